@@ -1,0 +1,70 @@
+#include "AdminCommands.h"
+
+#include "DemoMatches.h"
+#include "app/LoginCheck.h"
+#include "app/Settings.h"
+#include "store/Session.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <stdexcept>
+
+namespace zorek {
+
+namespace {
+
+bool writeDefaultSettings(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("zorek.ini"));
+    if (QFileInfo::exists(path)) {
+        return false;
+    }
+    const Settings defaults;
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(QStringLiteral("Database/Password"), defaults.databasePassword);
+    file.setValue(QStringLiteral("Application/Title"), defaults.applicationTitle);
+    file.setValue(QStringLiteral("Application/WebAddress"), defaults.webAddress);
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+} // namespace
+
+CreateReport CreateNewDatabase(const CreateOptions& options, const QString& loginPassword)
+{
+    if (loginPassword.isEmpty()) {
+        throw std::runtime_error("the login password must not be empty");
+    }
+    if (options.user.isEmpty()) {
+        throw std::runtime_error("the user name must not be empty");
+    }
+    if (!QDir().mkpath(options.folder)) {
+        throw std::runtime_error("cannot make the folder " + options.folder.toStdString());
+    }
+    CreateReport report;
+    report.databasePath = DatabasePath(options.folder);
+    if (QFileInfo::exists(report.databasePath)) {
+        throw std::runtime_error(
+            report.databasePath.toStdString() + " already exists; it is left as it is");
+    }
+    const Settings settings = LoadSettings(options.folder);
+    const QString hash = HashLoginPassword(loginPassword);
+    const QByteArray demo = options.demo ? DemoMatchesJson() : QByteArray();
+
+    CreateDataBase(report.databasePath, settings.databasePassword, [&](Session& session) {
+        OpenTable& login = session.login();
+        OpenTable::NewRow row = login.addNew();
+        row.set(login.column(u"User"), options.user);
+        row.set(login.column(u"Pass"), hash);
+        login.append(row);
+        if (options.demo) {
+            report.demoMatches = StoreDemoMatches(session, demo);
+        }
+    });
+    report.wroteSettings = writeDefaultSettings(options.folder);
+    return report;
+}
+
+} // namespace zorek

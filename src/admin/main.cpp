@@ -1,0 +1,106 @@
+// zorek-admin: looks after ZOREK's database file from the command line.
+#include "AdminCommands.h"
+#include "TerminalPassword.h"
+#include "app/Settings.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <iostream>
+
+namespace {
+
+void printUsage()
+{
+    std::cerr << "usage: zorek-admin create [--folder DIR] [--user NAME] [--demo]\n"
+                 "\n"
+                 "  create   make a new Info.mdb (never overwrites one). The login password\n"
+                 "           is asked twice on the terminal, or taken from the environment\n"
+                 "           variable ZOREK_LOGIN_PASSWORD when there is no terminal.\n"
+                 "  --folder the folder for Info.mdb (default: the application folder,\n"
+                 "           ZOREK_HOME when set)\n"
+                 "  --user   the operator's name shown on the start panel\n"
+                 "           (default: Administrator)\n"
+                 "  --demo   also store 18 real ODIs (facts from Cricsheet, ODC-BY 1.0)\n";
+}
+
+std::optional<QString> loginPassword()
+{
+    if (!zorek::InputIsTerminal()) {
+        const QString fromEnvironment = qEnvironmentVariable("ZOREK_LOGIN_PASSWORD");
+        if (fromEnvironment.isEmpty()) {
+            std::cerr << "zorek-admin: no terminal to ask for the login password; set "
+                         "ZOREK_LOGIN_PASSWORD\n";
+            return std::nullopt;
+        }
+        return fromEnvironment;
+    }
+    const auto first = zorek::ReadHiddenLine(QStringLiteral("Login password: "));
+    if (!first) {
+        return std::nullopt;
+    }
+    const auto second = zorek::ReadHiddenLine(QStringLiteral("Login password again: "));
+    if (!second || *second != *first) {
+        std::cerr << "zorek-admin: the two passwords differ; nothing was made\n";
+        return std::nullopt;
+    }
+    return first;
+}
+
+int create(const QStringList& arguments)
+{
+    zorek::CreateOptions options;
+    options.folder = zorek::ApplicationFolder();
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--demo")) {
+            options.demo = true;
+        } else if (argument == QStringLiteral("--folder") && i + 1 < arguments.size()) {
+            options.folder = arguments[++i];
+        } else if (argument == QStringLiteral("--user") && i + 1 < arguments.size()) {
+            options.user = arguments[++i];
+        } else {
+            printUsage();
+            return 2;
+        }
+    }
+    const auto password = loginPassword();
+    if (!password) {
+        return 1;
+    }
+    try {
+        const zorek::CreateReport report = zorek::CreateNewDatabase(options, *password);
+        std::cout << "Made " << report.databasePath.toStdString() << " with the login of "
+                  << options.user.toStdString();
+        if (options.demo) {
+            std::cout << " and " << report.demoMatches
+                      << " demo matches (facts from Cricsheet, cricsheet.org, ODC-BY 1.0)";
+        }
+        std::cout << ".\n";
+        if (report.wroteSettings) {
+            std::cout << "Wrote the default settings to zorek.ini beside it.\n";
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "zorek-admin: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty()) {
+        printUsage();
+        return 2;
+    }
+    const QString command = arguments.takeFirst();
+    if (command == QStringLiteral("create")) {
+        return create(arguments);
+    }
+    printUsage();
+    return 2;
+}

@@ -1,0 +1,115 @@
+#include "SimpleCombo.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace zorek {
+
+SimpleCombo::SimpleCombo(QWidget* parent)
+    : QWidget(parent)
+    , m_edit(new QLineEdit(this))
+    , m_list(new QListWidget(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_edit);
+    layout->addWidget(m_list, 1);
+    // The list belongs to the box: clicking it leaves the focus in the edit line.
+    m_list->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(m_edit);
+    m_edit->installEventFilter(this);
+
+    connect(m_edit, &QLineEdit::textChanged, this, &SimpleCombo::textChanged);
+    connect(m_list, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem* item) { choose(m_list->row(item)); });
+}
+
+QString SimpleCombo::text() const
+{
+    return m_edit->text();
+}
+
+void SimpleCombo::setText(const QString& text)
+{
+    m_edit->setText(text);
+}
+
+void SimpleCombo::setMaxLength(int length)
+{
+    m_edit->setMaxLength(length);
+}
+
+void SimpleCombo::addItem(const QString& entry)
+{
+    m_list->addItem(entry);
+}
+
+void SimpleCombo::addItems(const QStringList& entries)
+{
+    m_list->addItems(entries);
+}
+
+void SimpleCombo::clear()
+{
+    m_list->clear();
+}
+
+int SimpleCombo::count() const
+{
+    return m_list->count();
+}
+
+QString SimpleCombo::itemText(int position) const
+{
+    const QListWidgetItem* item = m_list->item(position);
+    return item != nullptr ? item->text() : QString();
+}
+
+void SimpleCombo::choose(int row)
+{
+    if (row < 0 || row >= m_list->count()) {
+        return;
+    }
+    m_list->setCurrentRow(row);
+    const QString entry = m_list->item(row)->text();
+    m_edit->setText(entry);
+    m_edit->setFocus();
+    m_edit->selectAll();
+    Q_EMIT entryChosen(entry);
+}
+
+bool SimpleCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            Q_EMIT focusEntered();
+            break;
+        case QEvent::FocusOut:
+            Q_EMIT focusLeft();
+            break;
+        case QEvent::KeyPress: {
+            // Up and Down walk the list as in a simple combo box.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+                const int step = key->key() == Qt::Key_Down ? 1 : -1;
+                const int row = m_list->currentRow() + step;
+                if (row >= 0 && row < m_list->count()) {
+                    choose(row);
+                }
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zorek

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+
+namespace zorek {
+
+// A combo box whose list is always shown under its edit line. The height of the
+// widget decides how many entries of the list can be seen.
+class SimpleCombo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SimpleCombo(QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+    void setMaxLength(int length);
+
+    void addItem(const QString& entry);
+    void addItems(const QStringList& entries);
+    void clear(); // empties the list, not the text
+    int count() const;
+    // The entry at a position; a position beyond the last reads as the empty text.
+    QString itemText(int position) const;
+
+    QLineEdit* lineEdit() const { return m_edit; }
+    QListWidget* listView() const { return m_list; }
+
+Q_SIGNALS:
+    void textChanged(const QString& text); // typed or set from the program
+    void entryChosen(const QString& entry); // clicked in the list
+    void focusEntered();
+    void focusLeft();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void choose(int row);
+
+    QLineEdit* m_edit;
+    QListWidget* m_list;
+};
+
+} // namespace zorek

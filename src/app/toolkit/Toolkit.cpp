@@ -1,0 +1,97 @@
+#include "Toolkit.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <cmath>
+
+namespace zorek::toolkit {
+
+namespace {
+
+double logicalDpi(const QWidget* widget)
+{
+    const QScreen* screen = widget != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+}
+
+class MinimiseToHide final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* window = qobject_cast<QWidget*>(watched);
+            if (window != nullptr && window->isMinimized()) {
+                // Hide after the state change has run its course.
+                QTimer::singleShot(0, window, [window] {
+                    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                    window->hide();
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int TwipsToPixels(int twips, const QWidget* onScreenOf)
+{
+    return static_cast<int>(std::lround(twips / 15.0 * logicalDpi(onScreenOf) / 96.0));
+}
+
+int PixelsToTwips(int pixels, const QWidget* onScreenOf)
+{
+    return static_cast<int>(std::lround(pixels * 15.0 * 96.0 / logicalDpi(onScreenOf)));
+}
+
+QColor ColourFromBgr(quint32 bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xffU), static_cast<int>((bgr >> 8) & 0xffU),
+        static_cast<int>((bgr >> 16) & 0xffU));
+}
+
+void ApplyBackColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SelectWholeText(QLineEdit* box)
+{
+    box->selectAll();
+}
+
+void PopupMenuAtMouse(QMenu* menu)
+{
+    menu->popup(QCursor::pos());
+}
+
+void HideWhenMinimised(QWidget* window)
+{
+    window->installEventFilter(new MinimiseToHide(window));
+}
+
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace zorek::toolkit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+
+class QLineEdit;
+class QMenu;
+class QWidget;
+
+// Small pieces of window behaviour that every window of the program relies on.
+namespace zorek::toolkit {
+
+// Positions and sizes are given in twips (1440 to the inch): 15 twips make a
+// pixel at 96 dpi, scaled with the logical dpi of the widget's screen.
+int TwipsToPixels(int twips, const QWidget* onScreenOf = nullptr);
+int PixelsToTwips(int pixels, const QWidget* onScreenOf = nullptr);
+
+// A colour given as a number in blue-green-red byte order (&H00BBGGRR).
+QColor ColourFromBgr(quint32 bgr);
+
+// Gives a widget (window or label) a plain background of that colour.
+void ApplyBackColour(QWidget* widget, const QColor& colour);
+
+// Selects the whole text of the box, as Home then Shift+End do.
+void SelectWholeText(QLineEdit* box);
+
+// Pops a menu up at the mouse pointer, from any window.
+void PopupMenuAtMouse(QMenu* menu);
+
+// A working window that is minimised hides itself instead; showing it again
+// brings it back at its normal size.
+void HideWhenMinimised(QWidget* window);
+
+// The hourglass pointer for as long as it lives.
+class WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace zorek::toolkit

@@ -1,0 +1,49 @@
+#include "AppContext.h"
+
+#include "WindowRegistry.h"
+#include "app/toolkit/Toolkit.h"
+#include "store/StoreError.h"
+
+namespace zorek {
+
+AppContext::AppContext(QString folder, Settings settings, AppServices services)
+    : m_folder(std::move(folder))
+    , m_settings(std::move(settings))
+    , m_services(services)
+    , m_windows(std::make_unique<WindowRegistry>())
+{
+}
+
+AppContext::~AppContext()
+{
+    m_windows.reset();
+    closeDataBase();
+}
+
+void AppContext::openDataBase()
+{
+    m_session = OpenDataBase(DatabasePath(m_folder), m_settings.databasePassword);
+    m_backColour = toolkit::ColourFromBgr(kBackColourBgr);
+}
+
+void AppContext::closeDataBase()
+{
+    CloseDataBase(m_session);
+}
+
+Session& AppContext::session()
+{
+    if (!m_session) {
+        throw StoreError(StoreError::Kind::NoCurrentRow, "no database session is open");
+    }
+    return *m_session;
+}
+
+void AppContext::applyBackColour(QWidget* widget) const
+{
+    if (m_backColour) {
+        toolkit::ApplyBackColour(widget, *m_backColour);
+    }
+}
+
+} // namespace zorek

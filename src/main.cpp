@@ -1,0 +1,31 @@
+#include "app/Settings.h"
+#include "app/toolkit/DesktopService.h"
+#include "app/toolkit/MessageService.h"
+#include "app/toolkit/ModalService.h"
+#include "app/windows/AppContext.h"
+#include "app/windows/StartupFlow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // The windows end the program themselves (login cancelled, main window closed);
+    // the moment between the start-up and login windows must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString folder = zorek::ApplicationFolder();
+    const zorek::Settings settings = zorek::LoadSettings(folder);
+
+    zorek::QtMessageService messages(settings.applicationTitle);
+    zorek::QtModalService modal;
+    zorek::QtDesktopService desktop;
+    zorek::AppContext context(folder, settings, { messages, modal, desktop });
+
+    zorek::StartupFlow flow(context);
+    QObject::connect(&flow, &zorek::StartupFlow::finished, &application, &QApplication::exit);
+    if (!flow.start()) {
+        return 1;
+    }
+    return QApplication::exec();
+}

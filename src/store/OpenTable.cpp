@@ -1,0 +1,492 @@
+#include "OpenTable.h"
+
+#include "Sqlite.h"
+#include "StoreError.h"
+#include "TextConversions.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace zorek {
+
+namespace {
+
+std::string quoteIdentifier(const QString& name)
+{
+    std::string quoted = "\"";
+    for (const char c : name.toUtf8()) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    quoted += '"';
+    return quoted;
+}
+
+schema::ColumnKind kindFromDeclaredType(const QString& declared, bool primaryKey)
+{
+    const QString type = declared.toUpper();
+    if (primaryKey && type == QStringLiteral("INTEGER")) {
+        return schema::ColumnKind::Id;
+    }
+    if (type.contains(QStringLiteral("NUM")) || type.contains(QStringLiteral("INT"))
+        || type.contains(QStringLiteral("REAL")) || type.contains(QStringLiteral("DOUB"))
+        || type.contains(QStringLiteral("FLOA"))) {
+        return schema::ColumnKind::Number;
+    }
+    return schema::ColumnKind::Text;
+}
+
+std::string toUtf8(QStringView text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return { bytes.constData(), static_cast<std::size_t>(bytes.size()) };
+}
+
+QString fromUtf8(std::string_view bytes)
+{
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string numberUtf8(double value)
+{
+    return toUtf8(text::NumberText(value));
+}
+
+// Reads column i of a result row the way the table keeps it.
+std::optional<std::string> readValue(const sql::Statement& statement, int i, schema::ColumnKind kind)
+{
+    switch (statement.columnType(i)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return std::to_string(statement.columnInt(i));
+    case SQLITE_FLOAT:
+        if (kind == schema::ColumnKind::Text) {
+            return std::string(statement.columnText(i));
+        }
+        return numberUtf8(statement.columnDouble(i));
+    default:
+        return std::string(statement.columnText(i));
+    }
+}
+
+} // namespace
+
+OpenTable::OpenTable(sql::Connection& connection, const QString& tableName)
+    : m_connection(connection)
+    , m_name(tableName)
+    , m_quotedName(quoteIdentifier(tableName))
+{
+    loadColumns();
+    loadRows();
+}
+
+OpenTable::~OpenTable() = default;
+
+void OpenTable::loadColumns()
+{
+    sql::Statement info(m_connection, "PRAGMA table_info(" + m_quotedName + ")");
+    while (info.step()) {
+        ColumnInfo column;
+        column.name = info.columnQString(1);
+        column.quotedName = quoteIdentifier(column.name);
+        column.kind = kindFromDeclaredType(info.columnQString(2), info.columnInt(5) != 0);
+        if (column.kind == schema::ColumnKind::Id) {
+            m_idColumn = static_cast<int>(m_columns.size());
+        }
+        m_columnByFoldedName.insert(column.name.toCaseFolded(), static_cast<int>(m_columns.size()));
+        m_columns.push_back(std::move(column));
+    }
+    if (m_columns.empty()) {
+        throw StoreError(StoreError::Kind::OpenFailed, "table missing: " + toUtf8(m_name));
+    }
+}
+
+void OpenTable::loadRows()
+{
+    std::string select = "SELECT rowid";
+    for (const ColumnInfo& column : m_columns) {
+        select += ", " + column.quotedName;
+    }
+    select += " FROM " + m_quotedName + " ORDER BY rowid";
+    sql::Statement statement(m_connection, select);
+    std::vector<std::optional<std::string>> values(m_columns.size());
+    while (statement.step()) {
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            values[i] = readValue(statement, static_cast<int>(i) + 1, m_columns[i].kind);
+        }
+        m_rows.push_back(Row { statement.columnInt(0), PackedRow(values) });
+    }
+}
+
+QString OpenTable::columnName(int index) const
+{
+    return m_columns.at(static_cast<std::size_t>(index)).name;
+}
+
+std::optional<Column> OpenTable::findColumn(QStringView name) const
+{
+    const auto it = m_columnByFoldedName.constFind(name.toString().toCaseFolded());
+    if (it == m_columnByFoldedName.constEnd()) {
+        return std::nullopt;
+    }
+    return Column { it.value() };
+}
+
+Column OpenTable::column(QStringView name) const
+{
+    if (const auto found = findColumn(name)) {
+        return *found;
+    }
+    throw StoreError(StoreError::Kind::UnknownColumn,
+        "no column " + toUtf8(name) + " in table " + toUtf8(m_name));
+}
+
+int OpenTable::recordCount() const
+{
+    return m_filtered ? static_cast<int>(m_view.size()) : static_cast<int>(m_rows.size());
+}
+
+void OpenTable::moveFirst()
+{
+    m_position = 0;
+}
+
+void OpenTable::moveLast()
+{
+    m_position = recordCount() > 0 ? recordCount() - 1 : 0;
+}
+
+void OpenTable::moveNext()
+{
+    if (m_position < recordCount()) {
+        ++m_position;
+    }
+}
+
+bool OpenTable::eof() const
+{
+    return m_position >= recordCount();
+}
+
+int OpenTable::baseIndexAt(int viewPosition) const
+{
+    return m_filtered ? m_view[static_cast<std::size_t>(viewPosition)] : viewPosition;
+}
+
+const OpenTable::Row& OpenTable::currentRow() const
+{
+    if (eof()) {
+        throw StoreError(StoreError::Kind::NoCurrentRow, "no current row in " + toUtf8(m_name));
+    }
+    return m_rows[static_cast<std::size_t>(baseIndexAt(m_position))];
+}
+
+bool OpenTable::matchesFilter(const Row& row) const
+{
+    for (const int column : m_filterColumns) {
+        if (!row.values.isMissing(column) && row.values.text(column) == m_filterValue) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void OpenTable::rebuildView()
+{
+    m_view.clear();
+    if (!m_filtered) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (matchesFilter(m_rows[i])) {
+            m_view.push_back(static_cast<int>(i));
+        }
+    }
+}
+
+void OpenTable::setFilter(Column column, const QString& value)
+{
+    m_filtered = true;
+    m_filterColumns = { column.index };
+    m_filterValue = toUtf8(value);
+    rebuildView();
+    m_position = 0;
+}
+
+void OpenTable::setFilter(Column first, Column second, const QString& value)
+{
+    m_filtered = true;
+    m_filterColumns = { first.index, second.index };
+    m_filterValue = toUtf8(value);
+    rebuildView();
+    m_position = 0;
+}
+
+void OpenTable::clearFilter()
+{
+    m_filtered = false;
+    m_filterColumns.clear();
+    m_filterValue.clear();
+    m_view.clear();
+    m_position = 0;
+}
+
+bool OpenTable::find(Column column, QStringView value)
+{
+    const ColumnInfo& info = m_columns.at(static_cast<std::size_t>(column.index));
+    if (info.kind == schema::ColumnKind::Text) {
+        const std::string wanted = toUtf8(value);
+        for (; !eof(); ++m_position) {
+            if (fieldEquals(column, wanted)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    const auto number = text::StrictNumber(value, QLocale::c());
+    if (!number) {
+        m_position = recordCount();
+        return false;
+    }
+    if (info.kind == schema::ColumnKind::Id) {
+        const double id = *number;
+        if (std::trunc(id) != id) {
+            m_position = recordCount();
+            return false;
+        }
+        return findId(static_cast<std::int64_t>(id));
+    }
+    for (; !eof(); ++m_position) {
+        const Row& row = currentRow();
+        if (!row.values.isMissing(column.index)
+            && text::StrictNumber(fromUtf8(row.values.text(column.index)), QLocale::c())
+                == number) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OpenTable::findId(std::int64_t id)
+{
+    for (; !eof(); ++m_position) {
+        if (m_rows[static_cast<std::size_t>(baseIndexAt(m_position))].rowId == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+FieldValue OpenTable::field(Column column) const
+{
+    const Row& row = currentRow();
+    if (row.values.isMissing(column.index)) {
+        return std::nullopt;
+    }
+    return fromUtf8(row.values.text(column.index));
+}
+
+FieldValue OpenTable::field(QStringView columnName) const
+{
+    return field(column(columnName));
+}
+
+QString OpenTable::text(Column column) const
+{
+    return field(column).value_or(QString());
+}
+
+QString OpenTable::text(QStringView columnName) const
+{
+    return text(column(columnName));
+}
+
+bool OpenTable::fieldEquals(Column column, std::string_view utf8) const
+{
+    const Row& row = currentRow();
+    return !row.values.isMissing(column.index) && row.values.text(column.index) == utf8;
+}
+
+OpenTable::NewRow::NewRow(int columns)
+    : m_values(static_cast<std::size_t>(columns))
+{
+}
+
+void OpenTable::NewRow::set(Column column, FieldValue value)
+{
+    m_values.at(static_cast<std::size_t>(column.index)) = std::move(value);
+}
+
+OpenTable::NewRow OpenTable::addNew() const
+{
+    return NewRow(columnCount());
+}
+
+std::optional<std::string> OpenTable::storedForm(
+    const ColumnInfo& column, const FieldValue& value) const
+{
+    if (!value) {
+        return std::nullopt;
+    }
+    switch (column.kind) {
+    case schema::ColumnKind::Id:
+        throw StoreError(StoreError::Kind::Refused, "the id is assigned by the database");
+    case schema::ColumnKind::Number: {
+        const auto number = text::StrictNumber(*value, QLocale::c());
+        if (!number) {
+            throw StoreError(StoreError::Kind::Refused,
+                "not a number for column " + toUtf8(column.name) + ": " + toUtf8(*value));
+        }
+        return numberUtf8(*number);
+    }
+    case schema::ColumnKind::Text:
+        break;
+    }
+    return toUtf8(*value);
+}
+
+void OpenTable::bindStored(sql::Statement& statement, int index, const ColumnInfo& column,
+    const std::optional<std::string>& stored) const
+{
+    if (!stored) {
+        statement.bindNull(index);
+        return;
+    }
+    if (column.kind == schema::ColumnKind::Number) {
+        const double number = text::StrictNumber(fromUtf8(*stored), QLocale::c()).value_or(0.0);
+        if (std::trunc(number) == number && std::fabs(number) < 9.0e15) {
+            statement.bindInt(index, static_cast<std::int64_t>(number));
+        } else {
+            statement.bindDouble(index, number);
+        }
+        return;
+    }
+    statement.bindText(index, *stored);
+}
+
+void OpenTable::append(const NewRow& row)
+{
+    std::vector<int> setColumns;
+    std::vector<std::optional<std::string>> stored;
+    for (std::size_t i = 0; i < row.m_values.size(); ++i) {
+        if (row.m_values[i]) {
+            setColumns.push_back(static_cast<int>(i));
+            stored.push_back(storedForm(m_columns[i], *row.m_values[i]));
+        }
+    }
+
+    std::string insert = "INSERT INTO " + m_quotedName;
+    if (setColumns.empty()) {
+        insert += " DEFAULT VALUES";
+    } else {
+        std::string names;
+        std::string marks;
+        for (const int column : setColumns) {
+            names += (names.empty() ? "" : ", ") + m_columns[static_cast<std::size_t>(column)].quotedName;
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        insert += " (" + names + ") VALUES (" + marks + ")";
+    }
+
+    sql::Transaction transaction(m_connection);
+    sql::Statement statement(m_connection, insert);
+    for (std::size_t i = 0; i < setColumns.size(); ++i) {
+        bindStored(statement, static_cast<int>(i) + 1,
+            m_columns[static_cast<std::size_t>(setColumns[i])], stored[i]);
+    }
+    statement.run();
+    const std::int64_t rowId = m_connection.lastInsertRowId();
+
+    // Read the row back as the file holds it: the id it assigned, and the default of
+    // every column that was not set.
+    std::string select = "SELECT ";
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        select += (i == 0 ? "" : ", ") + m_columns[i].quotedName;
+    }
+    select += " FROM " + m_quotedName + " WHERE rowid = ?";
+    sql::Statement readBack(m_connection, select);
+    readBack.bindInt(1, rowId);
+    std::vector<std::optional<std::string>> values(m_columns.size());
+    if (readBack.step()) {
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            values[i] = readValue(readBack, static_cast<int>(i), m_columns[i].kind);
+        }
+    }
+    transaction.commit();
+
+    m_rows.push_back(Row { rowId, PackedRow(values) });
+    if (!m_filtered) {
+        m_position = static_cast<int>(m_rows.size()) - 1;
+        return;
+    }
+    if (matchesFilter(m_rows.back())) {
+        m_view.push_back(static_cast<int>(m_rows.size()) - 1);
+        m_position = static_cast<int>(m_view.size()) - 1;
+    } else {
+        m_position = recordCount();
+    }
+}
+
+void OpenTable::update(const std::vector<std::pair<Column, FieldValue>>& changes)
+{
+    const Row& row = currentRow();
+    if (changes.empty()) {
+        return;
+    }
+    std::vector<std::optional<std::string>> stored;
+    std::string assignments;
+    for (const auto& [column, value] : changes) {
+        const ColumnInfo& info = m_columns.at(static_cast<std::size_t>(column.index));
+        stored.push_back(storedForm(info, value));
+        assignments += (assignments.empty() ? "" : ", ") + info.quotedName + " = ?";
+    }
+
+    sql::Transaction transaction(m_connection);
+    sql::Statement statement(
+        m_connection, "UPDATE " + m_quotedName + " SET " + assignments + " WHERE rowid = ?");
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        bindStored(statement, static_cast<int>(i) + 1,
+            m_columns[static_cast<std::size_t>(changes[i].first.index)], stored[i]);
+    }
+    statement.bindInt(static_cast<int>(changes.size()) + 1, row.rowId);
+    statement.run();
+    transaction.commit();
+
+    auto values = row.values.unpack();
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        values[static_cast<std::size_t>(changes[i].first.index)] = stored[i];
+    }
+    m_rows[static_cast<std::size_t>(baseIndexAt(m_position))].values = PackedRow(values);
+}
+
+void OpenTable::update(Column column, FieldValue value)
+{
+    update({ { column, std::move(value) } });
+}
+
+void OpenTable::deleteCurrent()
+{
+    const Row& row = currentRow();
+    sql::Transaction transaction(m_connection);
+    sql::Statement statement(m_connection, "DELETE FROM " + m_quotedName + " WHERE rowid = ?");
+    statement.bindInt(1, row.rowId);
+    statement.run();
+    transaction.commit();
+
+    const int baseIndex = baseIndexAt(m_position);
+    m_rows.erase(m_rows.begin() + baseIndex);
+    if (m_filtered) {
+        m_view.erase(m_view.begin() + m_position);
+        for (int& index : m_view) {
+            if (index > baseIndex) {
+                --index;
+            }
+        }
+    }
+}
+
+} // namespace zorek

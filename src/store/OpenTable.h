@@ -1,0 +1,148 @@
+#pragma once
+
+#include "PackedRow.h"
+#include "Schema.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorek {
+
+namespace sql {
+class Connection;
+class Statement;
+}
+
+// A column's value: a text, or missing (the database's null).
+using FieldValue = std::optional<QString>;
+
+// A column resolved once by name, for loops that read the same column of many rows.
+struct Column
+{
+    int index = -1;
+};
+
+// One table of the file, open for the whole run. The rows are read once when the
+// table opens and kept in that order; added rows go to the end, deleted rows drop
+// out. There is exactly one current row, shared by every user of the table.
+//
+// Every write goes to the file first, in a transaction of its own; only when the
+// file has taken it does the table in memory change. A refused write therefore
+// leaves both exactly as they were.
+class OpenTable
+{
+public:
+    OpenTable(sql::Connection& connection, const QString& tableName);
+    ~OpenTable();
+    OpenTable(const OpenTable&) = delete;
+    OpenTable& operator=(const OpenTable&) = delete;
+
+    const QString& name() const { return m_name; }
+
+    // Columns, matched by name without regard to letter case.
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    QString columnName(int index) const;
+    std::optional<Column> findColumn(QStringView name) const;
+    Column column(QStringView name) const; // throws UnknownColumn
+
+    // Position in the current view.
+    void moveFirst();
+    void moveLast();
+    void moveNext(); // past the last row it stays at the end
+    bool eof() const;
+    int recordCount() const;
+    int position() const { return m_position; }
+
+    // Narrows the view to the rows whose column holds exactly the given text (or
+    // whose first or second column does). The value is only ever compared, never
+    // read as a condition. The view starts at its first row.
+    void setFilter(Column column, const QString& value);
+    void setFilter(Column first, Column second, const QString& value);
+    void clearFilter();
+    bool isFiltered() const { return m_filtered; }
+
+    // From the current row forward, goes to the first row whose column equals the
+    // value: texts exactly, the id and number columns as numbers. False (and at the
+    // end) when there is none.
+    bool find(Column column, QStringView value);
+    bool findId(std::int64_t id);
+
+    // Field of the current row; throws NoCurrentRow at the end of the view.
+    FieldValue field(Column column) const;
+    FieldValue field(QStringView columnName) const;
+    // The same with a missing value read as the empty text.
+    QString text(Column column) const;
+    QString text(QStringView columnName) const;
+    // Cheaper test for loops: does the current row's column hold exactly this text.
+    bool fieldEquals(Column column, std::string_view utf8) const;
+
+    // A row being built: AddNew, the field writes, then append() as the Update.
+    class NewRow
+    {
+    public:
+        void set(Column column, FieldValue value);
+
+    private:
+        friend class OpenTable;
+        explicit NewRow(int columns);
+        std::vector<std::optional<FieldValue>> m_values; // unset, or a value
+    };
+    NewRow addNew() const;
+    // Stores the row at the end of the table and makes it the current row.
+    void append(const NewRow& row);
+
+    // Sets columns of the current row and stores them together.
+    void update(const std::vector<std::pair<Column, FieldValue>>& changes);
+    void update(Column column, FieldValue value);
+
+    // Removes the current row; the row after it becomes current.
+    void deleteCurrent();
+
+private:
+    struct ColumnInfo
+    {
+        QString name;
+        std::string quotedName;
+        schema::ColumnKind kind;
+    };
+    struct Row
+    {
+        std::int64_t rowId;
+        PackedRow values;
+    };
+
+    void loadColumns();
+    void loadRows();
+    const Row& currentRow() const;
+    int baseIndexAt(int viewPosition) const;
+    bool matchesFilter(const Row& row) const;
+    void rebuildView();
+    // Turns a value into what the file stores; throws Refused for a text that a
+    // number column cannot take.
+    std::optional<std::string> storedForm(const ColumnInfo& column, const FieldValue& value) const;
+    void bindStored(sql::Statement& statement, int index, const ColumnInfo& column,
+        const std::optional<std::string>& stored) const;
+
+    sql::Connection& m_connection;
+    QString m_name;
+    std::string m_quotedName;
+    std::vector<ColumnInfo> m_columns;
+    QHash<QString, int> m_columnByFoldedName;
+    int m_idColumn = -1;
+    std::vector<Row> m_rows;
+
+    bool m_filtered = false;
+    std::vector<int> m_filterColumns;
+    std::string m_filterValue;
+    std::vector<int> m_view; // base indices of the filtered view
+    int m_position = 0;
+};
+
+} // namespace zorek

@@ -1,0 +1,134 @@
+#include "Session.h"
+
+#include "Schema.h"
+#include "Sqlite.h"
+#include "StoreError.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace zorek {
+
+namespace {
+
+QByteArray keyFor(const QString& password)
+{
+    return password.toUtf8();
+}
+
+int schemaVersion(sql::Connection& connection)
+{
+    sql::Statement statement(connection, "PRAGMA user_version");
+    return statement.step() ? static_cast<int>(statement.columnInt(0)) : 0;
+}
+
+void createSchema(sql::Connection& connection)
+{
+    sql::Transaction transaction(connection);
+    for (const schema::TableDef* table :
+        { &schema::matchTable(), &schema::loginTable(), &schema::playerTable() }) {
+        connection.execute(schema::createTableSql(*table).c_str());
+    }
+    connection.execute(("PRAGMA user_version = " + std::to_string(schema::kVersion)).c_str());
+    transaction.commit();
+}
+
+} // namespace
+
+Session::Session(const QString& path, std::unique_ptr<sql::Connection> connection)
+    : m_path(path)
+    , m_connection(std::move(connection))
+{
+    m_matches = std::make_unique<OpenTable>(*m_connection, QStringLiteral("ODI"));
+    m_login = std::make_unique<OpenTable>(*m_connection, QStringLiteral("Login"));
+    m_players = std::make_unique<OpenTable>(*m_connection, QStringLiteral("Players"));
+}
+
+Session::~Session()
+{
+    // The tables hold statements on the connection; they go first.
+    m_players.reset();
+    m_login.reset();
+    m_matches.reset();
+    m_connection.reset();
+}
+
+std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& password)
+{
+    try {
+        const QFileInfo info(path);
+        if (!info.exists() || !info.isFile()) {
+            throw StoreError(StoreError::Kind::OpenFailed, "no database file");
+        }
+        auto connection = std::make_unique<sql::Connection>(
+            path, keyFor(password), sql::Connection::Mode::OpenExisting);
+        // Keep the lock for as long as the session is open: a second program that
+        // tries to open the file is refused instead of working on a stale copy.
+        connection->execute("PRAGMA locking_mode = EXCLUSIVE");
+        connection->execute("PRAGMA synchronous = FULL");
+        sql::Transaction lock(*connection);
+        connection->execute("SELECT count(*) FROM sqlite_master"); // a wrong key fails here
+        const int version = schemaVersion(*connection);
+        if (version > schema::kVersion) {
+            throw StoreError(StoreError::Kind::OpenFailed, "database made by a newer ZOREK");
+        }
+        std::unique_ptr<Session> session(new Session(path, std::move(connection)));
+        lock.commit();
+        return session;
+    } catch (const StoreError& error) {
+        throw StoreError(StoreError::Kind::OpenFailed, error.what());
+    } catch (const std::exception& error) {
+        throw StoreError(StoreError::Kind::OpenFailed, error.what());
+    }
+}
+
+void CloseDataBase(std::unique_ptr<Session>& session)
+{
+    session.reset();
+}
+
+void CreateDataBase(const QString& path, const QString& password,
+    const std::function<void(Session&)>& fill)
+{
+    if (QFileInfo::exists(path)) {
+        throw StoreError(StoreError::Kind::Refused, "a database already exists there");
+    }
+    const QString temporary = path + QStringLiteral(".new-")
+        + QString::number(QCoreApplication::applicationPid());
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const auto removeTemporary = [&temporaryName] {
+        ::unlink(temporaryName.constData());
+        ::unlink(QByteArray(temporaryName + "-journal").constData());
+    };
+    removeTemporary();
+    try {
+        {
+            sql::Connection connection(temporary, keyFor(password), sql::Connection::Mode::CreateNew);
+            createSchema(connection);
+        }
+        {
+            auto session = OpenDataBase(temporary, password);
+            if (fill) {
+                fill(*session);
+            }
+        }
+        // link() refuses an existing name, so a database that appeared meanwhile is
+        // never overwritten.
+        if (::link(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
+            throw StoreError(StoreError::Kind::Refused,
+                std::string("cannot create the database file: ") + std::strerror(errno));
+        }
+    } catch (...) {
+        removeTemporary();
+        throw;
+    }
+    removeTemporary();
+}
+
+} // namespace zorek

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "OpenTable.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace zorek {
+
+namespace sql {
+class Connection;
+}
+
+// The database session: one connection to Info.mdb and its three tables, open
+// for the whole run. While a session is open the file is locked, so a second
+// copy of the program cannot open it and overwrite its changes.
+class Session
+{
+public:
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    OpenTable& matches() { return *m_matches; } // ODI
+    OpenTable& login() { return *m_login; } // Login
+    OpenTable& players() { return *m_players; } // Players
+
+    const QString& path() const { return m_path; }
+
+private:
+    friend std::unique_ptr<Session> OpenDataBase(const QString&, const QString&);
+    Session(const QString& path, std::unique_ptr<sql::Connection> connection);
+
+    QString m_path;
+    std::unique_ptr<sql::Connection> m_connection;
+    std::unique_ptr<OpenTable> m_matches;
+    std::unique_ptr<OpenTable> m_login;
+    std::unique_ptr<OpenTable> m_players;
+};
+
+// Opens the file with the database password and its tables ODI, Login and
+// Players. Every failure (no file, wrong password, not a database, a damaged
+// page, a table missing, the file in use) is one StoreError of kind OpenFailed,
+// after which nothing is left open and the file is as it was.
+std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& password);
+
+// Closes the session and its tables; never fails.
+void CloseDataBase(std::unique_ptr<Session>& session);
+
+// Makes a new database file at path, which must not exist yet: the tables, the
+// schema version, and whatever fill() stores through the open session (the login
+// row, demo matches). The file appears under its name only when all of that has
+// succeeded; a failure leaves nothing behind. Throws StoreError.
+void CreateDataBase(const QString& path, const QString& password,
+    const std::function<void(Session&)>& fill);
+
+} // namespace zorek

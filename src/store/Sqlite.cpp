@@ -1,0 +1,199 @@
+#include "Sqlite.h"
+
+#include "StoreError.h"
+
+#include <string>
+
+namespace zorek::sql {
+
+namespace {
+
+StoreError::Kind kindFor(int resultCode)
+{
+    switch (resultCode & 0xff) {
+    case SQLITE_CONSTRAINT:
+    case SQLITE_TOOBIG:
+    case SQLITE_MISMATCH:
+        return StoreError::Kind::Refused;
+    default:
+        return StoreError::Kind::Io;
+    }
+}
+
+} // namespace
+
+void throwEngineError(Connection& connection, int resultCode, const char* during)
+{
+    throw StoreError(kindFor(resultCode),
+        std::string(during) + ": " + connection.errorMessage() + " (code "
+            + std::to_string(resultCode) + ")");
+}
+
+Connection::Connection(const QString& path, const QByteArray& key, Mode mode)
+{
+    const QByteArray utf8Path = path.toUtf8();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+    if (mode == Mode::CreateNew) {
+        flags |= SQLITE_OPEN_CREATE;
+    }
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(utf8Path.constData(), &raw, flags, nullptr);
+    m_db.reset(raw);
+    if (rc != SQLITE_OK) {
+        throw StoreError(StoreError::Kind::OpenFailed, "cannot open database file");
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    if (sqlite3_key(raw, key.constData(), static_cast<int>(key.size())) != SQLITE_OK) {
+        throw StoreError(StoreError::Kind::OpenFailed, "cannot apply the database key");
+    }
+}
+
+void Connection::execute(const char* sqlText)
+{
+    char* message = nullptr;
+    const int rc = sqlite3_exec(m_db.get(), sqlText, nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK) {
+        throwEngineError(*this, rc, sqlText);
+    }
+}
+
+std::int64_t Connection::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_db.get());
+}
+
+std::string Connection::errorMessage() const
+{
+    return sqlite3_errmsg(m_db.get());
+}
+
+Statement::Statement(Connection& connection, std::string_view sqlText)
+    : m_connection(connection)
+{
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(connection.handle(), sqlText.data(),
+        static_cast<int>(sqlText.size()), &raw, nullptr);
+    m_stmt.reset(raw);
+    if (rc != SQLITE_OK) {
+        throwEngineError(connection, rc, "prepare");
+    }
+}
+
+void Statement::bindNull(int index)
+{
+    const int rc = sqlite3_bind_null(m_stmt.get(), index);
+    if (rc != SQLITE_OK) {
+        throwEngineError(m_connection, rc, "bind");
+    }
+}
+
+void Statement::bindText(int index, std::string_view utf8)
+{
+    const int rc = sqlite3_bind_text64(m_stmt.get(), index, utf8.data(), utf8.size(),
+        SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (rc != SQLITE_OK) {
+        throwEngineError(m_connection, rc, "bind");
+    }
+}
+
+void Statement::bindInt(int index, std::int64_t value)
+{
+    const int rc = sqlite3_bind_int64(m_stmt.get(), index, value);
+    if (rc != SQLITE_OK) {
+        throwEngineError(m_connection, rc, "bind");
+    }
+}
+
+void Statement::bindDouble(int index, double value)
+{
+    const int rc = sqlite3_bind_double(m_stmt.get(), index, value);
+    if (rc != SQLITE_OK) {
+        throwEngineError(m_connection, rc, "bind");
+    }
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt.get());
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return false;
+    }
+    sqlite3_reset(m_stmt.get());
+    throwEngineError(m_connection, rc, "step");
+}
+
+void Statement::run()
+{
+    while (step()) { }
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt.get());
+    sqlite3_clear_bindings(m_stmt.get());
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt.get());
+}
+
+bool Statement::isNull(int column) const
+{
+    return columnType(column) == SQLITE_NULL;
+}
+
+int Statement::columnType(int column) const
+{
+    return sqlite3_column_type(m_stmt.get(), column);
+}
+
+std::int64_t Statement::columnInt(int column) const
+{
+    return sqlite3_column_int64(m_stmt.get(), column);
+}
+
+double Statement::columnDouble(int column) const
+{
+    return sqlite3_column_double(m_stmt.get(), column);
+}
+
+std::string_view Statement::columnText(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt.get(), column));
+    if (text == nullptr) {
+        return {};
+    }
+    return { text, static_cast<std::size_t>(sqlite3_column_bytes(m_stmt.get(), column)) };
+}
+
+QString Statement::columnQString(int column) const
+{
+    const std::string_view text = columnText(column);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Transaction::Transaction(Connection& connection)
+    : m_connection(connection)
+{
+    m_connection.execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (m_open) {
+        sqlite3_exec(m_connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Transaction::commit()
+{
+    m_connection.execute("COMMIT");
+    m_open = false;
+}
+
+} // namespace zorek::sql

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace zorek::sql {
+
+struct ConnectionCloser
+{
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer
+{
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+
+// One open SQLCipher connection. Opening never creates a file unless asked to.
+class Connection
+{
+public:
+    enum class Mode { OpenExisting, CreateNew };
+
+    // Opens the file and applies the key. Throws StoreError(OpenFailed) when the
+    // engine cannot open the path; a wrong key is only noticed by the first read.
+    Connection(const QString& path, const QByteArray& key, Mode mode);
+
+    sqlite3* handle() const { return m_db.get(); }
+
+    // Runs statements that take no parameters (pragmas, schema text).
+    void execute(const char* sqlText);
+
+    std::int64_t lastInsertRowId() const;
+    std::string errorMessage() const;
+
+private:
+    std::unique_ptr<sqlite3, ConnectionCloser> m_db;
+};
+
+// A prepared statement with bound parameters. Values are only ever bound,
+// never pasted into the statement text.
+class Statement
+{
+public:
+    Statement(Connection& connection, std::string_view sqlText);
+
+    void bindNull(int index);
+    void bindText(int index, std::string_view utf8);
+    void bindInt(int index, std::int64_t value);
+    void bindDouble(int index, double value);
+
+    // Steps once; returns true while a row is available.
+    bool step();
+    // Steps to completion, for statements that return nothing.
+    void run();
+    void reset();
+
+    int columnCount() const;
+    bool isNull(int column) const;
+    int columnType(int column) const;
+    std::int64_t columnInt(int column) const;
+    double columnDouble(int column) const;
+    std::string_view columnText(int column) const;
+    QString columnQString(int column) const;
+
+private:
+    Connection& m_connection;
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> m_stmt;
+};
+
+// Rolls back in its destructor unless committed, so a write that fails half way
+// leaves the file as it was.
+class Transaction
+{
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Connection& m_connection;
+    bool m_open = true;
+};
+
+// Throws the StoreError that fits an engine result code.
+[[noreturn]] void throwEngineError(Connection& connection, int resultCode, const char* during);
+
+} // namespace zorek::sql
