@@ -45,6 +45,10 @@ Session::Session(const QString& path, std::unique_ptr<sql::Connection> connectio
     : m_path(path)
     , m_connection(std::move(connection))
 {
+}
+
+void Session::openTables()
+{
     m_matches = std::make_unique<OpenTable>(*m_connection, QStringLiteral("ODI"));
     m_login = std::make_unique<OpenTable>(*m_connection, QStringLiteral("Login"));
     m_players = std::make_unique<OpenTable>(*m_connection, QStringLiteral("Players"));
@@ -66,19 +70,25 @@ std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& passwo
         if (!info.exists() || !info.isFile()) {
             throw StoreError(StoreError::Kind::OpenFailed, "no database file");
         }
+        // The file is always encrypted; an empty password would open a plain file.
+        if (password.isEmpty()) {
+            throw StoreError(StoreError::Kind::OpenFailed, "the database password is empty");
+        }
         auto connection = std::make_unique<sql::Connection>(
             path, keyFor(password), sql::Connection::Mode::OpenExisting);
         // Keep the lock for as long as the session is open: a second program that
         // tries to open the file is refused instead of working on a stale copy.
         connection->execute("PRAGMA locking_mode = EXCLUSIVE");
         connection->execute("PRAGMA synchronous = FULL");
-        sql::Transaction lock(*connection);
-        connection->execute("SELECT count(*) FROM sqlite_master"); // a wrong key fails here
-        const int version = schemaVersion(*connection);
-        if (version > schema::kVersion) {
+        sql::Connection& engine = *connection;
+        std::unique_ptr<Session> session(new Session(path, std::move(connection)));
+        // Declared after the session, so a failure rolls back before the connection closes.
+        sql::Transaction lock(engine);
+        engine.execute("SELECT count(*) FROM sqlite_master"); // a wrong key fails here
+        if (schemaVersion(engine) > schema::kVersion) {
             throw StoreError(StoreError::Kind::OpenFailed, "database made by a newer ZOREK");
         }
-        std::unique_ptr<Session> session(new Session(path, std::move(connection)));
+        session->openTables();
         lock.commit();
         return session;
     } catch (const StoreError& error) {
@@ -98,6 +108,9 @@ void CreateDataBase(const QString& path, const QString& password,
 {
     if (QFileInfo::exists(path)) {
         throw StoreError(StoreError::Kind::Refused, "a database already exists there");
+    }
+    if (password.isEmpty()) {
+        throw StoreError(StoreError::Kind::Refused, "the database password setting is empty");
     }
     const QString temporary = path + QStringLiteral(".new-")
         + QString::number(QCoreApplication::applicationPid());

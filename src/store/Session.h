@@ -32,6 +32,7 @@ public:
 private:
     friend std::unique_ptr<Session> OpenDataBase(const QString&, const QString&);
     Session(const QString& path, std::unique_ptr<sql::Connection> connection);
+    void openTables();
 
     QString m_path;
     std::unique_ptr<sql::Connection> m_connection;

@@ -43,7 +43,9 @@ Connection::Connection(const QString& path, const QByteArray& key, Mode mode)
         throw StoreError(StoreError::Kind::OpenFailed, "cannot open database file");
     }
     sqlite3_extended_result_codes(raw, 1);
-    if (sqlite3_key(raw, key.constData(), static_cast<int>(key.size())) != SQLITE_OK) {
+    // An empty key leaves the file unencrypted; only tools and tests ask for that.
+    if (!key.isEmpty()
+        && sqlite3_key(raw, key.constData(), static_cast<int>(key.size())) != SQLITE_OK) {
         throw StoreError(StoreError::Kind::OpenFailed, "cannot apply the database key");
     }
 }

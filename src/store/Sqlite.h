@@ -27,8 +27,9 @@ class Connection
 public:
     enum class Mode { OpenExisting, CreateNew };
 
-    // Opens the file and applies the key. Throws StoreError(OpenFailed) when the
-    // engine cannot open the path; a wrong key is only noticed by the first read.
+    // Opens the file and applies the key (none when it is empty). Throws
+    // StoreError(OpenFailed) when the engine cannot open the path; a wrong key is
+    // only noticed by the first read.
     Connection(const QString& path, const QByteArray& key, Mode mode);
 
     sqlite3* handle() const { return m_db.get(); }

@@ -1,15 +1,19 @@
 #include "WindowRegistry.h"
 
+#include "app/toolkit/Toolkit.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace zorek {
 
-void WindowRegistry::add(const QString& name, Placement placement, Factory factory)
+void WindowRegistry::add(
+    const QString& name, Placement placement, Factory factory, bool hideWhenMinimised)
 {
     Entry& entry = m_entries[name];
     entry.placement = placement;
     entry.factory = std::move(factory);
+    entry.hideWhenMinimised = hideWhenMinimised;
 }
 
 void WindowRegistry::adopt(const QString& name, QWidget* window)
@@ -65,6 +69,9 @@ QWidget* WindowRegistry::load(const QString& name)
         frame->setWindowTitle(widget->windowTitle());
         frame->setWindowIcon(widget->windowIcon());
         entry.frame = frame;
+    }
+    if (entry.hideWhenMinimised) {
+        toolkit::HideWhenMinimised(frameOf(entry));
     }
     return widget;
 }

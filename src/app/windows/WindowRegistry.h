@@ -25,8 +25,10 @@ public:
     void setMdiArea(QMdiArea* area) { m_area = area; }
     QMdiArea* mdiArea() const { return m_area; }
 
-    // Makes a window known. A child window lives inside the main window.
-    void add(const QString& name, Placement placement, Factory factory);
+    // Makes a window known. A child window lives inside the main window. A working
+    // window that is minimised hides itself instead.
+    void add(const QString& name, Placement placement, Factory factory,
+        bool hideWhenMinimised = true);
     // Hands over a window that was made elsewhere (the start-up and login windows),
     // so that unloading by name reaches it.
     void adopt(const QString& name, QWidget* window);
@@ -52,6 +54,7 @@ private:
     {
         Placement placement = Placement::Child;
         Factory factory;
+        bool hideWhenMinimised = true;
         QPointer<QWidget> widget;
         QPointer<QMdiSubWindow> frame;
     };

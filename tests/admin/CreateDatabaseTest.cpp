@@ -1,0 +1,72 @@
+#include "TestDatabase.h"
+#include "admin/AdminCommands.h"
+#include "app/LoginCheck.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+TEST(CreateNewDatabase, MakesTheLoginAndTheDemoMatchesAsMatchEntryWould)
+{
+    TestFolder folder;
+    const CreateReport report = CreateNewDatabase({ folder.path(), QStringLiteral("Asha"), true }, QStringLiteral("pw"));
+    EXPECT_EQ(report.demoMatches, 18);
+    EXPECT_TRUE(report.wroteSettings);
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("zorek.ini"))));
+
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    OpenTable& login = session->login();
+    ASSERT_EQ(login.recordCount(), 1);
+    login.moveFirst();
+    EXPECT_EQ(login.text(u"User"), QStringLiteral("Asha"));
+    EXPECT_TRUE(IsPasswordHash(login.text(u"Pass")));
+    EXPECT_EQ(CheckLogin(login, QStringLiteral("pw")), LoginOutcome::Accepted);
+
+    OpenTable& matches = session->matches();
+    ASSERT_EQ(matches.recordCount(), 18);
+    matches.moveFirst();
+    // 2011 quarter-final: West Indies batted first; Pakistan's innings had two batters.
+    EXPECT_EQ(matches.text(u"Team1"), QStringLiteral("WEST INDIES"));
+    EXPECT_EQ(matches.text(u"Team2"), QStringLiteral("PAKISTAN"));
+    EXPECT_EQ(matches.text(u"Toss"), QStringLiteral("West Indies"));
+    EXPECT_EQ(matches.text(u"Decision"), QStringLiteral("Elected to Bat first"));
+    EXPECT_EQ(matches.text(u"AP1"), QStringLiteral("SHIVNARINE CHANDERPAUL"));
+    EXPECT_EQ(matches.text(u"APR1"), QStringLiteral("44"));
+    EXPECT_EQ(matches.text(u"BP3"), QStringLiteral("NIL"));
+    EXPECT_EQ(matches.text(u"BPR4"), QStringLiteral("Nil"));
+    EXPECT_EQ(matches.text(u"Ovr1"), QStringLiteral("43.3"));
+    EXPECT_EQ(matches.text(u"Series"), QStringLiteral("ICC CRICKET WORLD CUP 2011"));
+    // Series facts sit in the first row of each series; the finals carry TRUE.
+    EXPECT_EQ(matches.text(u"Player"), QStringLiteral("YUVRAJ SINGH"));
+    EXPECT_EQ(matches.text(u"Win"), QStringLiteral("INDIA"));
+    int finals = 0;
+    int seriesFacts = 0;
+    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        finals += matches.text(u"Final") == QStringLiteral("TRUE") ? 1 : 0;
+        seriesFacts += matches.field(u"Win").has_value() ? 1 : 0;
+    }
+    EXPECT_EQ(finals, 2);
+    EXPECT_EQ(seriesFacts, 4);
+}
+
+TEST(CreateNewDatabase, RefusesAnExistingDatabaseAndEmptyPasswords)
+{
+    TestFolder folder;
+    CreateNewDatabase({ folder.path(), QStringLiteral("Administrator"), false }, QStringLiteral("pw"));
+    const QByteArray before = FileBytes(folder.databasePath());
+    EXPECT_THROW(CreateNewDatabase({ folder.path(), QStringLiteral("Administrator"), true }, QStringLiteral("x")),
+        std::exception);
+    EXPECT_EQ(FileBytes(folder.databasePath()), before);
+
+    TestFolder other;
+    EXPECT_THROW(CreateNewDatabase({ other.path(), QStringLiteral("Administrator"), false }, QString()),
+        std::exception);
+    EXPECT_FALSE(QFile::exists(other.databasePath()));
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "TestDatabase.h"
+#include "app/LoginCheck.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+LoginOutcome loginWith(const TestFolder& folder, const QString& typed)
+{
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    return CheckLogin(session->login(), typed);
+}
+
+std::optional<QString> storedPass(const TestFolder& folder)
+{
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    session->login().moveFirst();
+    return session->login().field(u"Pass");
+}
+
+TEST(Login, APlainTextPassIsComparedExactlyAndThenReplacedByItsHash)
+{
+    TestFolder folder;
+    folder.createDatabase(QStringLiteral("abc"));
+    EXPECT_EQ(loginWith(folder, QStringLiteral("ABC")), LoginOutcome::Rejected);
+    EXPECT_EQ(loginWith(folder, QStringLiteral("abc ")), LoginOutcome::Rejected);
+    EXPECT_EQ(loginWith(folder, QStringLiteral("")), LoginOutcome::Rejected);
+    EXPECT_EQ(storedPass(folder), QStringLiteral("abc")) << "a failed login changes nothing";
+
+    EXPECT_EQ(loginWith(folder, QStringLiteral("abc")), LoginOutcome::Accepted);
+    const auto stored = storedPass(folder);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(IsPasswordHash(*stored));
+    EXPECT_FALSE(stored->contains(QStringLiteral("abc")));
+
+    EXPECT_EQ(loginWith(folder, QStringLiteral("abc")), LoginOutcome::Accepted);
+    EXPECT_EQ(loginWith(folder, QStringLiteral("ABC")), LoginOutcome::Rejected);
+    EXPECT_EQ(storedPass(folder), stored) << "a hash is not hashed again";
+}
+
+TEST(Login, AHashedPassVerifiesOnlyTheSameText)
+{
+    TestFolder folder;
+    folder.createDatabase(HashLoginPassword(QStringLiteral(" Pass wörd ")));
+    EXPECT_EQ(loginWith(folder, QStringLiteral(" Pass wörd ")), LoginOutcome::Accepted);
+    EXPECT_EQ(loginWith(folder, QStringLiteral("Pass wörd")), LoginOutcome::Rejected);
+    EXPECT_EQ(loginWith(folder, QStringLiteral(" pass wörd ")), LoginOutcome::Rejected);
+}
+
+TEST(Login, AMissingPassNeverMatchesAndNoRowIsNoAccount)
+{
+    TestFolder withoutPass;
+    CreateDataBase(withoutPass.databasePath(), kTestPassword, [](Session& session) {
+        OpenTable::NewRow row = session.login().addNew();
+        row.set(session.login().column(u"User"), QStringLiteral("Administrator"));
+        session.login().append(row);
+    });
+    EXPECT_EQ(loginWith(withoutPass, QString()), LoginOutcome::Rejected);
+    EXPECT_EQ(loginWith(withoutPass, QStringLiteral("x")), LoginOutcome::Rejected);
+
+    TestFolder noRow;
+    noRow.createDatabase(std::nullopt);
+    EXPECT_EQ(loginWith(noRow, QStringLiteral("abc")), LoginOutcome::NoAccount);
+}
+
+TEST(Login, OnlyTheFirstRowCounts)
+{
+    TestFolder folder;
+    CreateDataBase(folder.databasePath(), kTestPassword, [](Session& session) {
+        for (const char* pass : { "first", "second" }) {
+            OpenTable::NewRow row = session.login().addNew();
+            row.set(session.login().column(u"Pass"), QString::fromLatin1(pass));
+            session.login().append(row);
+        }
+    });
+    EXPECT_EQ(loginWith(folder, QStringLiteral("second")), LoginOutcome::Rejected);
+    EXPECT_EQ(loginWith(folder, QStringLiteral("first")), LoginOutcome::Accepted);
+}
+
+} // namespace

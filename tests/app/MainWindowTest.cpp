@@ -1,0 +1,204 @@
+#include "TestDatabase.h"
+#include "app/windows/MDIForm1.h"
+#include "app/windows/WindowCommands.h"
+#include "app/windows/WindowRegistry.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder.createDatabase();
+        app.context.openDataBase();
+        commands = std::make_unique<WindowCommands>(app.context);
+        main = std::make_unique<MDIForm1>(app.context, *commands);
+        main->show();
+    }
+
+    void addMatches(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            AppendMatch(app.context.session().matches(),
+                SampleMatch(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S")));
+        }
+    }
+
+    // A child window with a text box, standing in for the working windows.
+    QLineEdit* openWindowWithBox(const QString& name)
+    {
+        app.context.windows().add(name, WindowRegistry::Placement::Child, [name] {
+            auto* window = new QWidget;
+            window->setObjectName(name);
+            auto* box = new QLineEdit(window);
+            box->setObjectName(QStringLiteral("box"));
+            box->setText(QStringLiteral("some text"));
+            (new QVBoxLayout(window))->addWidget(box);
+            return window;
+        });
+        QWidget* window = app.context.windows().showNormal(name);
+        auto* box = window->findChild<QLineEdit*>(QStringLiteral("box"));
+        QApplication::setActiveWindow(main.get());
+        box->setFocus();
+        return box;
+    }
+
+    TestFolder folder;
+    TestApp app { folder };
+    std::unique_ptr<WindowCommands> commands;
+    std::unique_ptr<MDIForm1> main;
+};
+
+TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
+{
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("ZOREK"));
+    struct Expected
+    {
+        const char* menu;
+        const char* menuCaption;
+        const char* item;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Expected table[] = {
+        { "Info", "&Match Info_ODI", "AMD", "&Add ODI Match Details", "Ctrl+A" },
+        { "Info", "&Match Info_ODI", "ASD", "Add S&eries Details", "Ctrl+E" },
+        { "Info", "&Match Info_ODI", "SOMD", "&Search ODI Match Details", "Ctrl+S" },
+        { "Info", "&Match Info_ODI", "STMD", "Search &ODI Series Details", "Ctrl+O" },
+        { "Info", "&Match Info_ODI", "DOM", "&Delete ODI Match", "Ctrl+D" },
+        { "Info", "&Match Info_ODI", "Spr", "Search &Player", "Ctrl+P" },
+        { "Pword", "&Password", "CP", "&Change Password", "Ctrl+C" },
+        { "Pla", "&Players", "ADT", " Add De&tails", "Ctrl+T" },
+        { "Pla", "&Players", "SPl", "Sea&rch Player", "Ctrl+R" },
+        { "File", "File", "PS", "Pri&nt / Save", "Ctrl+N" },
+        { "File", "File", "InfoUp", "&Info Upto", "Ctrl+I" },
+        { "File", "File", "Clo", "&Close", "Ctrl+F4" },
+    };
+    for (const Expected& row : table) {
+        SCOPED_TRACE(row.item);
+        QMenu* menu = main->menu(QString::fromLatin1(row.menu));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title(), QString::fromLatin1(row.menuCaption));
+        QAction* action = main->action(QString::fromLatin1(row.item));
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(menu->actions().contains(action));
+        EXPECT_EQ(action->text(), QString::fromLatin1(row.caption));
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(row.shortcut)));
+    }
+    QStringList barMenus;
+    for (QAction* entry : main->menuBar()->actions()) {
+        if (entry->isVisible()) {
+            barMenus.append(entry->text());
+        }
+    }
+    EXPECT_EQ(barMenus,
+        (QStringList { QStringLiteral("&Match Info_ODI"), QStringLiteral("&Password"), QStringLiteral("&Players") }))
+        << "the File menu is off the menu bar";
+    EXPECT_EQ(main->mdiArea()->background().color(), QColor(238, 237, 254));
+}
+
+TEST_F(MainWindowTest, ShortcutsWinOverATextBoxOwnKeys)
+{
+    QLineEdit* box = openWindowWithBox(QStringLiteral("Frm1"));
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(app.messages.shown.size(), 1U);
+    EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("This Information Upto :against "));
+    EXPECT_EQ(app.messages.shown[0].title, std::nullopt) << "no title of its own";
+
+    // Ctrl+S with a single match: the guard, not the box.
+    addMatches(1);
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(app.messages.shown.size(), 2U);
+    EXPECT_EQ(app.messages.shown[1].text,
+        QStringLiteral("There is one or no Match to search.To search minimum 2 Matches are required."));
+    EXPECT_EQ(app.messages.shown[1].title, QStringLiteral("Message"));
+
+    // Ctrl+A runs the menu item instead of selecting the box's text.
+    box->deselect();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), QString());
+    EXPECT_EQ(box->text(), QStringLiteral("some text"));
+
+    // The hidden File menu's items answer their keys too.
+    QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(app.messages.shown.size(), 3U);
+    EXPECT_EQ(app.messages.shown[2].text, QStringLiteral("OK"));
+    EXPECT_EQ(app.messages.shown[2].title, std::nullopt);
+}
+
+TEST_F(MainWindowTest, MatchSearchNeedsTwoMatches)
+{
+    bool opened = false;
+    app.context.windows().add(QStringLiteral("Form2"), WindowRegistry::Placement::TopLevel, [&opened] {
+        opened = true;
+        return new QWidget;
+    });
+    for (int rows = 0; rows < 2; ++rows) {
+        main->action(QStringLiteral("SOMD"))->trigger();
+        ASSERT_EQ(app.messages.shown.size(), static_cast<std::size_t>(rows + 1));
+        EXPECT_FALSE(opened);
+        addMatches(1);
+    }
+    main->action(QStringLiteral("SOMD"))->trigger();
+    EXPECT_EQ(app.messages.shown.size(), 2U);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(app.context.windows().window(QStringLiteral("Form2"))->isVisible());
+}
+
+TEST_F(MainWindowTest, InfoUptoShowsTheLastCardAndCloseCardIsQuietWithoutOne)
+{
+    main->action(QStringLiteral("Clo"))->trigger();
+    EXPECT_TRUE(app.messages.shown.empty());
+    app.context.lastCard = { QStringLiteral("12/03/2019"), QStringLiteral("AUSTRALIA") };
+    main->action(QStringLiteral("InfoUp"))->trigger();
+    ASSERT_EQ(app.messages.shown.size(), 1U);
+    EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("This Information Upto :12/03/2019against AUSTRALIA"));
+}
+
+TEST_F(MainWindowTest, OpeningCommandsBringAMinimisedWindowBackAndCloseUnloadsInOrder)
+{
+    openWindowWithBox(QStringLiteral("Frm1"));
+    QWidget* frame = app.context.windows().window(QStringLiteral("Frm1"))->parentWidget();
+    frame->showMinimized();
+    QTest::qWait(10);
+    EXPECT_FALSE(frame->isMinimized() && frame->isVisible());
+    main->action(QStringLiteral("AMD"))->trigger();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(frame->isMinimized());
+
+    QStringList destroyed;
+    for (const QString& name : { QStringLiteral("Form5"), QStringLiteral("Form2"), QStringLiteral("Form8") }) {
+        app.context.windows().add(name, WindowRegistry::Placement::Child, [name, &destroyed] {
+            auto* window = new QWidget;
+            QObject::connect(window, &QObject::destroyed, window, [name, &destroyed] { destroyed.append(name); });
+            return window;
+        });
+        app.context.windows().load(name);
+    }
+    QObject::connect(app.context.windows().window(QStringLiteral("Frm1")), &QObject::destroyed,
+        main.get(), [&destroyed] { destroyed.append(QStringLiteral("Frm1")); });
+    QSignalSpy unloaded(main.get(), &MDIForm1::unloaded);
+    main->close();
+    EXPECT_EQ(destroyed,
+        (QStringList { QStringLiteral("Frm1"), QStringLiteral("Form8"), QStringLiteral("Form2"), QStringLiteral("Form5") }));
+    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_FALSE(app.context.hasSession());
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "TestDatabase.h"
+#include "app/windows/FrmLogin.h"
+#include "app/windows/FrmSplash.h"
+#include "app/windows/MDIForm1.h"
+#include "app/windows/StartupFlow.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+class StartupFlowTest : public ::testing::Test
+{
+protected:
+    void startFlow()
+    {
+        flow = std::make_unique<StartupFlow>(app.context);
+        finished = std::make_unique<QSignalSpy>(flow.get(), &StartupFlow::finished);
+    }
+
+    bool waitForLogin()
+    {
+        return QTest::qWaitFor([this] { return flow->login() != nullptr && flow->login()->isVisible(); }, 5000);
+    }
+
+    void typePassword(const QString& password)
+    {
+        QLineEdit* box = flow->login()->passwordBox();
+        box->setText(password);
+        flow->login()->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    }
+
+    TestFolder folder;
+    TestApp app { folder };
+    std::unique_ptr<StartupFlow> flow;
+    std::unique_ptr<QSignalSpy> finished;
+};
+
+TEST_F(StartupFlowTest, CaptionsFollowTheScheduleThenTheLoginAppears)
+{
+    folder.createDatabase(QStringLiteral("abc"));
+    app.context.schedule = StartupSchedule { 40, { 60, 70, 80 } };
+    startFlow();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(flow->start());
+    FrmSplash* splash = flow->splash();
+    ASSERT_NE(splash, nullptr);
+    QSignalSpy captions(splash, &FrmSplash::statusChanged);
+    EXPECT_EQ(splash->statusCaption(), QStringLiteral(" "));
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_TRUE(app.context.hasSession()) << "the session opens while the window loads";
+    EXPECT_TRUE(app.context.backColour().has_value());
+
+    ASSERT_TRUE(waitForLogin());
+    EXPECT_GE(clock.elapsed(), 40 + 60 + 70 + 80);
+    ASSERT_EQ(captions.count(), 3);
+    EXPECT_EQ(captions.at(0).at(0).toString(), QStringLiteral("Loading........."));
+    EXPECT_EQ(captions.at(1).at(0).toString(), QStringLiteral("Opening Data Base Files Please Wait....."));
+    EXPECT_EQ(captions.at(2).at(0).toString(), QStringLiteral("Loading Complete."));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+    EXPECT_EQ(flow->login()->windowTitle(), QStringLiteral("Login"));
+    EXPECT_EQ(flow->login()->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->text(),
+        QStringLiteral("Administrator"));
+    EXPECT_TRUE(app.messages.shown.empty());
+}
+
+TEST_F(StartupFlowTest, AWrongPasswordAsksAgainWithoutLimitThenTheMainWindowOpens)
+{
+    folder.createDatabase(QStringLiteral("abc"));
+    startFlow();
+    ASSERT_TRUE(flow->start());
+    ASSERT_TRUE(waitForLogin());
+    for (const char* wrong : { "ABC", "abc ", "" }) {
+        typePassword(QString::fromLatin1(wrong));
+        ASSERT_FALSE(app.messages.shown.empty());
+        EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Invalid Password, try again!"));
+        EXPECT_EQ(app.messages.shown.back().title, QStringLiteral("Login"));
+        EXPECT_EQ(flow->login()->passwordBox()->selectedText(), QString::fromLatin1(wrong));
+        EXPECT_EQ(flow->mainWindow(), nullptr);
+    }
+    typePassword(QStringLiteral("abc"));
+    ASSERT_NE(flow->mainWindow(), nullptr);
+    EXPECT_TRUE(flow->mainWindow()->isVisible());
+    EXPECT_FALSE(flow->login()->isVisible()) << "the login window is hidden, not closed";
+    EXPECT_EQ(finished->count(), 0);
+
+    flow->mainWindow()->close();
+    ASSERT_EQ(finished->count(), 1);
+    EXPECT_FALSE(app.context.hasSession());
+    EXPECT_EQ(flow->login(), nullptr) << "the unload reached the login window";
+}
+
+TEST_F(StartupFlowTest, DatabaseNotFoundEndsBeforeAnyWindowShows)
+{
+    // No Info.mdb in the folder, then one that the password does not open.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt == 1) {
+            CreateDataBase(folder.databasePath(), QStringLiteral("other"), nullptr);
+        }
+        app.messages.shown.clear();
+        startFlow();
+        EXPECT_FALSE(flow->start());
+        ASSERT_EQ(app.messages.shown.size(), 1U);
+        EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("Database Not Found."));
+        EXPECT_EQ(app.messages.shown[0].title, QStringLiteral("Message"));
+        EXPECT_FALSE(app.context.hasSession());
+        EXPECT_FALSE(app.context.backColour().has_value());
+        EXPECT_EQ(flow->splash(), nullptr);
+    }
+}
+
+TEST_F(StartupFlowTest, CancelClosesTheSessionAndEnds)
+{
+    folder.createDatabase(QStringLiteral("abc"));
+    startFlow();
+    ASSERT_TRUE(flow->start());
+    ASSERT_TRUE(waitForLogin());
+    QTest::keyClick(flow->login()->passwordBox(), Qt::Key_Escape);
+    ASSERT_EQ(finished->count(), 1);
+    EXPECT_EQ(finished->at(0).at(0).toInt(), 0);
+    EXPECT_FALSE(app.context.hasSession());
+    EXPECT_EQ(flow->mainWindow(), nullptr);
+}
+
+TEST_F(StartupFlowTest, ADatabaseWithoutALoginRowEndsInOrder)
+{
+    folder.createDatabase(std::nullopt);
+    startFlow();
+    ASSERT_TRUE(flow->start());
+    ASSERT_TRUE(waitForLogin());
+    typePassword(QStringLiteral("anything"));
+    ASSERT_EQ(app.messages.shown.size(), 1U);
+    EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("No login account found in the database."));
+    EXPECT_EQ(app.messages.shown[0].title, QStringLiteral("Login"));
+    EXPECT_EQ(finished->count(), 1);
+    EXPECT_FALSE(app.context.hasSession());
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+#include "TestDatabase.h"
+#include "store/StoreError.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+class OpenTableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder.createDatabase();
+        session = OpenDataBase(folder.databasePath(), kTestPassword);
+    }
+
+    void reopen()
+    {
+        CloseDataBase(session);
+        session = OpenDataBase(folder.databasePath(), kTestPassword);
+    }
+
+    OpenTable& matches() { return session->matches(); }
+
+    void addMatches(const std::vector<std::pair<QString, QString>>& teams,
+        const QString& series = QStringLiteral("S"))
+    {
+        for (const auto& [a, b] : teams) {
+            AppendMatch(matches(), SampleMatch(a, b, series));
+        }
+    }
+
+    QStringList column(const char16_t* name)
+    {
+        QStringList values;
+        const Column c = matches().column(name);
+        for (matches().moveFirst(); !matches().eof(); matches().moveNext()) {
+            values.append(matches().field(c).value_or(QStringLiteral("<missing>")));
+        }
+        return values;
+    }
+
+    TestFolder folder;
+    std::unique_ptr<Session> session;
+};
+
+TEST_F(OpenTableTest, ColumnNamesIgnoreLetterCaseAndUnknownOnesFail)
+{
+    addMatches({ { QStringLiteral("INDIA"), QStringLiteral("PAKISTAN") } });
+    matches().moveFirst();
+    EXPECT_EQ(matches().field(u"team1"), matches().field(u"Team1"));
+    EXPECT_EQ(matches().field(u"TEAM1"), QStringLiteral("INDIA"));
+    EXPECT_THROW(matches().column(u"Team3"), StoreError);
+    EXPECT_EQ(matches().columnCount(), 47);
+}
+
+TEST_F(OpenTableTest, ColumnsNeverWrittenReadAsMissing)
+{
+    addMatches({ { QStringLiteral("A"), QStringLiteral("B") } });
+    matches().moveFirst();
+    EXPECT_EQ(matches().field(u"Player"), std::nullopt);
+    EXPECT_EQ(matches().field(u"Final"), std::nullopt);
+    EXPECT_EQ(matches().text(u"Win"), QString());
+    reopen();
+    matches().moveFirst();
+    EXPECT_EQ(matches().field(u"Player"), std::nullopt);
+    EXPECT_EQ(matches().field(u"Series"), QStringLiteral("S"));
+}
+
+TEST_F(OpenTableTest, PositionIsSharedAndEofBehaves)
+{
+    EXPECT_EQ(matches().recordCount(), 0);
+    matches().moveFirst();
+    EXPECT_TRUE(matches().eof());
+    EXPECT_THROW(matches().field(u"Team1"), StoreError);
+    matches().moveNext(); // stays at the end without failing
+    EXPECT_TRUE(matches().eof());
+
+    addMatches({ { QStringLiteral("A"), QStringLiteral("B") }, { QStringLiteral("C"), QStringLiteral("D") },
+        { QStringLiteral("E"), QStringLiteral("F") } });
+    // The new row is the current one; every user of the table sees the same position.
+    OpenTable& alias = session->matches();
+    EXPECT_EQ(alias.text(u"Team1"), QStringLiteral("E"));
+    matches().moveFirst();
+    matches().moveNext();
+    EXPECT_EQ(alias.text(u"Team1"), QStringLiteral("C"));
+    alias.moveLast();
+    EXPECT_EQ(matches().text(u"Team1"), QStringLiteral("E"));
+    matches().moveNext();
+    EXPECT_TRUE(alias.eof());
+}
+
+TEST_F(OpenTableTest, FiltersTakeTheValueLiterally)
+{
+    const QString tricky[] = { QStringLiteral("O'BRIEN"), QStringLiteral("100%"), QStringLiteral("A*"),
+        QStringLiteral("' OR 1=1 --"), QStringLiteral("\"Q\""), QStringLiteral("[X]") };
+    for (const QString& name : tricky) {
+        addMatches({ { name, QStringLiteral("PLAIN") } });
+    }
+    addMatches({ { QStringLiteral("AB"), QStringLiteral("PLAIN") } });
+    const Column team1 = matches().column(u"Team1");
+    for (const QString& name : tricky) {
+        matches().setFilter(team1, name);
+        ASSERT_EQ(matches().recordCount(), 1) << name.toStdString();
+        EXPECT_EQ(matches().text(team1), name);
+    }
+    matches().setFilter(team1, QStringLiteral("A%"));
+    EXPECT_EQ(matches().recordCount(), 0);
+    matches().setFilter(team1, QStringLiteral("o'brien"));
+    EXPECT_EQ(matches().recordCount(), 0) << "letter case counts";
+    matches().clearFilter();
+    EXPECT_EQ(matches().recordCount(), 7);
+}
+
+TEST_F(OpenTableTest, EitherColumnFilterKeepsTableOrder)
+{
+    addMatches({ { QStringLiteral("INDIA"), QStringLiteral("PAKISTAN") },
+        { QStringLiteral("AUSTRALIA"), QStringLiteral("ENGLAND") },
+        { QStringLiteral("SRI LANKA"), QStringLiteral("INDIA") } });
+    matches().setFilter(matches().column(u"team1"), matches().column(u"team2"), QStringLiteral("INDIA"));
+    EXPECT_EQ(matches().recordCount(), 2);
+    EXPECT_EQ(column(u"Team1"), (QStringList { QStringLiteral("INDIA"), QStringLiteral("SRI LANKA") }));
+    // A write through the filtered view lands on the right row.
+    matches().moveFirst();
+    matches().moveNext();
+    matches().update(matches().column(u"Final"), QStringLiteral("TRUE"));
+    matches().clearFilter();
+    EXPECT_EQ(column(u"Final"),
+        (QStringList { QStringLiteral("<missing>"), QStringLiteral("<missing>"), QStringLiteral("TRUE") }));
+}
+
+TEST_F(OpenTableTest, FindGoesForwardFromTheCurrentRow)
+{
+    addMatches({ { QStringLiteral("A"), QStringLiteral("X") }, { QStringLiteral("B"), QStringLiteral("X") },
+        { QStringLiteral("A"), QStringLiteral("Y") } });
+    const Column team1 = matches().column(u"Team1");
+    matches().moveFirst();
+    ASSERT_TRUE(matches().find(team1, u"A"));
+    EXPECT_EQ(matches().text(u"Team2"), QStringLiteral("X"));
+    ASSERT_TRUE(matches().find(team1, u"A")) << "the current row counts";
+    EXPECT_EQ(matches().text(u"Team2"), QStringLiteral("X"));
+    matches().moveNext();
+    ASSERT_TRUE(matches().find(team1, u"A"));
+    EXPECT_EQ(matches().text(u"Team2"), QStringLiteral("Y"));
+    matches().moveNext();
+    EXPECT_FALSE(matches().find(team1, u"A"));
+    EXPECT_TRUE(matches().eof());
+
+    // The id is compared as a number, whatever its text looks like.
+    const Column id = matches().column(u"Id");
+    matches().moveFirst();
+    ASSERT_TRUE(matches().find(id, u" 2"));
+    EXPECT_EQ(matches().text(team1), QStringLiteral("B"));
+    matches().moveFirst();
+    EXPECT_TRUE(matches().find(id, u"3.0"));
+    matches().moveFirst();
+    EXPECT_FALSE(matches().find(id, u"2 OR 1=1"));
+    matches().moveFirst();
+    EXPECT_FALSE(matches().findId(99));
+}
+
+TEST_F(OpenTableTest, RefusedWritesLeaveFileAndTableAsTheyWere)
+{
+    addMatches({ { QStringLiteral("A"), QStringLiteral("B") } });
+    const QString tooLong(256, u'x');
+
+    MatchValues values = SampleMatch(QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("S"));
+    values[QStringLiteral("Venue")] = tooLong;
+    EXPECT_THROW(AppendMatch(matches(), values), StoreError);
+    EXPECT_EQ(matches().recordCount(), 1);
+
+    matches().moveFirst();
+    try {
+        matches().update({ { matches().column(u"Player"), QStringLiteral("X") },
+            { matches().column(u"Win"), tooLong } });
+        FAIL() << "a text of 256 characters was taken";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.kind(), StoreError::Kind::Refused);
+    }
+    EXPECT_EQ(matches().field(u"Player"), std::nullopt) << "half of the update landed";
+    EXPECT_THROW(matches().update(matches().column(u"id"), QStringLiteral("7")), StoreError);
+
+    // 255 characters, also beyond ASCII, are fine.
+    matches().update(matches().column(u"Win"), QString(255, u'é'));
+    reopen();
+    EXPECT_EQ(matches().recordCount(), 1);
+    matches().moveFirst();
+    EXPECT_EQ(matches().field(u"Player"), std::nullopt);
+    EXPECT_EQ(matches().text(u"Win"), QString(255, u'é'));
+    EXPECT_EQ(matches().text(u"Venue"), QStringLiteral("Nil"));
+}
+
+TEST_F(OpenTableTest, NumberColumnsRefuseTextsThatAreNoNumbers)
+{
+    OpenTable& players = session->players();
+    OpenTable::NewRow row = players.addNew();
+    row.set(players.column(u"Name"), QStringLiteral("X"));
+    row.set(players.column(u"Overs"), QStringLiteral("abc"));
+    EXPECT_THROW(players.append(row), StoreError);
+    EXPECT_EQ(players.recordCount(), 0);
+
+    row.set(players.column(u"Overs"), QStringLiteral("16.1"));
+    row.set(players.column(u"Runs"), QStringLiteral("1000"));
+    players.append(row);
+    reopen();
+    OpenTable& reopened = session->players();
+    reopened.moveFirst();
+    EXPECT_EQ(reopened.text(u"overs"), QStringLiteral("16.1"));
+    EXPECT_EQ(reopened.text(u"runs"), QStringLiteral("1000"));
+    EXPECT_EQ(reopened.field(u"Man"), std::nullopt);
+    EXPECT_TRUE(reopened.find(reopened.column(u"Runs"), u"1000.0"));
+}
+
+TEST_F(OpenTableTest, AddedRowsGoToTheEndAndDeletedOnesDropOut)
+{
+    addMatches({ { QStringLiteral("A"), QStringLiteral("1") }, { QStringLiteral("B"), QStringLiteral("2") },
+        { QStringLiteral("C"), QStringLiteral("3") } });
+    matches().moveFirst();
+    matches().moveNext();
+    const QString deletedId = matches().text(u"id");
+    matches().deleteCurrent();
+    EXPECT_EQ(matches().text(u"Team1"), QStringLiteral("C")) << "the next row becomes current";
+    addMatches({ { QStringLiteral("D"), QStringLiteral("4") } });
+    EXPECT_EQ(column(u"Team1"), (QStringList { QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D") }));
+    reopen();
+    EXPECT_EQ(column(u"Team1"), (QStringList { QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D") }));
+    // Ids are never handed out twice, even after the last row was deleted.
+    matches().moveLast();
+    const QString lastId = matches().text(u"id");
+    matches().deleteCurrent();
+    addMatches({ { QStringLiteral("E"), QStringLiteral("5") } });
+    EXPECT_GT(matches().text(u"id").toInt(), lastId.toInt());
+    EXPECT_NE(matches().text(u"id"), deletedId);
+}
+
+TEST_F(OpenTableTest, DeletingInAFilteredViewKeepsTheViewRight)
+{
+    addMatches({ { QStringLiteral("A"), QStringLiteral("X") }, { QStringLiteral("B"), QStringLiteral("X") },
+        { QStringLiteral("A"), QStringLiteral("Y") }, { QStringLiteral("A"), QStringLiteral("Z") } });
+    matches().setFilter(matches().column(u"Team1"), QStringLiteral("A"));
+    matches().moveFirst();
+    matches().deleteCurrent();
+    EXPECT_EQ(matches().recordCount(), 2);
+    EXPECT_EQ(matches().text(u"Team2"), QStringLiteral("Y"));
+    matches().moveNext();
+    EXPECT_EQ(matches().text(u"Team2"), QStringLiteral("Z"));
+    matches().clearFilter();
+    EXPECT_EQ(column(u"Team2"), (QStringList { QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z") }));
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "TestDatabase.h"
+#include "store/Sqlite.h"
+#include "store/StoreError.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void expectOpenFails(const QString& path, const QString& password = kTestPassword)
+{
+    try {
+        auto session = OpenDataBase(path, password);
+        ADD_FAILURE() << "the file opened";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.kind(), StoreError::Kind::OpenFailed);
+    }
+}
+
+TEST(OpenDataBase, EveryKindOfBadFileIsOneFailureAndStaysUntouched)
+{
+    TestFolder good;
+    good.createDatabase();
+    const QByteArray valid = FileBytes(good.databasePath());
+    ASSERT_GT(valid.size(), 4096);
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(const QString& path)> make;
+        QString password = kTestPassword;
+    };
+    QByteArray corrupted = valid;
+    for (qsizetype i = 1024; i < corrupted.size(); i += 7) {
+        corrupted[i] = static_cast<char>(corrupted[i] ^ 0x5a);
+    }
+    const std::vector<Case> cases = {
+        { "wrong password", [&](const QString& p) { writeFile(p, valid); }, QStringLiteral("tobrin7kale") },
+        { "empty password", [&](const QString& p) { writeFile(p, valid); }, QString() },
+        { "not a database", [](const QString& p) { writeFile(p, "just some text\n"); } },
+        { "empty file", [](const QString& p) { writeFile(p, QByteArray()); } },
+        { "truncated", [&](const QString& p) { writeFile(p, valid.left(1500)); } },
+        { "corrupted", [&](const QString& p) { writeFile(p, corrupted); } },
+        { "plain sqlite file",
+            [](const QString& p) {
+                sql::Connection plain(p, QByteArray(), sql::Connection::Mode::CreateNew);
+                plain.execute("CREATE TABLE ODI (id INTEGER PRIMARY KEY)");
+            } },
+        { "table missing",
+            [](const QString& p) {
+                sql::Connection keyed(p, kTestPassword.toUtf8(), sql::Connection::Mode::CreateNew);
+                keyed.execute("CREATE TABLE ODI (id INTEGER PRIMARY KEY, Team1 TEXT)");
+                keyed.execute("CREATE TABLE Login (User TEXT, Pass TEXT)");
+            } },
+        { "newer schema",
+            [&](const QString& p) {
+                writeFile(p, valid);
+                sql::Connection keyed(p, kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
+                keyed.execute("PRAGMA user_version = 99");
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        c.make(folder.databasePath());
+        const QByteArray before = FileBytes(folder.databasePath());
+        expectOpenFails(folder.databasePath(), c.password);
+        EXPECT_EQ(FileBytes(folder.databasePath()), before);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("Info.mdb") });
+    }
+
+    TestFolder empty;
+    expectOpenFails(empty.databasePath());
+    EXPECT_FALSE(QFile::exists(empty.databasePath())) << "opening must never create the file";
+    QDir(empty.path()).mkdir(QStringLiteral("Info.mdb"));
+    expectOpenFails(empty.databasePath());
+}
+
+TEST(OpenDataBase, ASecondOpenerIsRefusedWhileTheFileIsOpen)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    {
+        auto first = OpenDataBase(folder.databasePath(), kTestPassword);
+        expectOpenFails(folder.databasePath());
+
+        // Another process is refused as well.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int code = 1;
+            try {
+                auto second = OpenDataBase(folder.databasePath(), kTestPassword);
+            } catch (const StoreError&) {
+                code = 0;
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a second process opened the file";
+
+        // The first session still works.
+        AppendMatch(first->matches(), SampleMatch(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S")));
+    }
+    auto again = OpenDataBase(folder.databasePath(), kTestPassword);
+    EXPECT_EQ(again->matches().recordCount(), 1);
+}
+
+TEST(OpenDataBase, AnAcknowledgedWriteSurvivesTheProcessBeingKilled)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        try {
+            auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+            AppendMatch(session->matches(),
+                SampleMatch(QStringLiteral("KILLED"), QStringLiteral("B"), QStringLiteral("S")));
+            session->matches().moveFirst();
+            session->matches().update(session->matches().column(u"Final"), QStringLiteral("TRUE"));
+            const char stored = 's';
+            [[maybe_unused]] const auto written = ::write(pipeEnds[1], &stored, 1);
+        } catch (...) {
+            ::_exit(2);
+        }
+        for (;;) {
+            ::pause();
+        }
+    }
+    ::close(pipeEnds[1]);
+    char ack = 0;
+    ASSERT_EQ(::read(pipeEnds[0], &ack, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeEnds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(session->matches().recordCount(), 1);
+    session->matches().moveFirst();
+    EXPECT_EQ(session->matches().text(u"Team1"), QStringLiteral("KILLED"));
+    EXPECT_EQ(session->matches().text(u"Final"), QStringLiteral("TRUE"));
+}
+
+TEST(CreateDataBase, NeverOverwritesAndLeavesNothingOnFailure)
+{
+    TestFolder folder;
+    folder.createDatabase(QStringLiteral("first"));
+    const QByteArray before = FileBytes(folder.databasePath());
+    EXPECT_THROW(folder.createDatabase(QStringLiteral("second")), StoreError);
+    EXPECT_EQ(FileBytes(folder.databasePath()), before);
+
+    TestFolder other;
+    EXPECT_THROW(CreateDataBase(other.databasePath(), kTestPassword,
+                     [](Session& session) {
+                         OpenTable& login = session.login();
+                         OpenTable::NewRow row = login.addNew();
+                         row.set(login.column(u"User"), QString(300, u'x'));
+                         login.append(row);
+                     }),
+        StoreError);
+    EXPECT_TRUE(QDir(other.path()).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace

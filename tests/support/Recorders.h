@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/toolkit/DesktopService.h"
+#include "app/toolkit/MessageService.h"
+#include "app/toolkit/ModalService.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zorek::testing {
+
+struct ShownMessage
+{
+    QString text;
+    std::optional<QString> title;
+    MessageButtons buttons;
+};
+
+// Remembers every message box and answers it at once: Yes/No boxes take the next
+// queued answer (Yes when none is queued).
+class RecordingMessages final : public MessageService
+{
+public:
+    MessageAnswer show(const QString& text, const std::optional<QString>& title,
+        MessageButtons buttons) override;
+
+    void queueAnswer(MessageAnswer answer) { m_answers.push_back(answer); }
+    // Runs while the box would be open (for instance to look at the windows).
+    std::function<void(const ShownMessage&)> onShow;
+
+    std::vector<ShownMessage> shown;
+    QStringList texts() const;
+
+private:
+    std::deque<MessageAnswer> m_answers;
+};
+
+// Remembers each modal window and closes it at once.
+class RecordingModal final : public ModalService
+{
+public:
+    void showModal(QDialog& dialog) override;
+
+    std::function<void(QDialog&)> onShow;
+    QStringList shownWindows; // object names
+};
+
+class RecordingDesktop final : public DesktopService
+{
+public:
+    bool open(const QUrl& target) override;
+
+    std::vector<QUrl> opened;
+    bool answer = true;
+};
+
+} // namespace zorek::testing

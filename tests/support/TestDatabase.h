@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Recorders.h"
+#include "app/Settings.h"
+#include "app/windows/AppContext.h"
+#include "store/Session.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace zorek::testing {
+
+inline const QString kTestPassword = QStringLiteral("Tobrin7Kale");
+
+// A temporary application folder with its own Info.mdb.
+class TestFolder
+{
+public:
+    TestFolder();
+    QString path() const { return m_dir.path(); }
+    QString databasePath() const { return DatabasePath(path()); }
+    QString file(const QString& name) const;
+
+    // Makes Info.mdb with the schema and, when given, one login row whose Pass is
+    // stored exactly as given (plain text or a hash).
+    void createDatabase(std::optional<QString> loginPass = QStringLiteral("abc"),
+        const QString& user = QStringLiteral("Administrator"));
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A match row of plain texts for the tests, column name to value.
+using MatchValues = std::map<QString, QString>;
+MatchValues SampleMatch(const QString& team1, const QString& team2, const QString& series);
+void AppendMatch(OpenTable& matches, const MatchValues& values);
+
+QByteArray FileBytes(const QString& path);
+
+// An application context over a test folder, with recorders for every service.
+struct TestApp
+{
+    explicit TestApp(const TestFolder& folder);
+
+    RecordingMessages messages;
+    RecordingModal modal;
+    RecordingDesktop desktop;
+    AppContext context;
+};
+
+} // namespace zorek::testing
