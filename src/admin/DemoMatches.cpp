@@ -48,14 +48,16 @@ void setScorers(OpenTable& table, OpenTable::NewRow& row, const QJsonArray& scor
     }
 }
 
-void setBowlers(OpenTable& table, OpenTable::NewRow& row, const QJsonArray& bowlers,
-    const QString& prefix)
+void setBowlers(
+    OpenTable& table, OpenTable::NewRow& row, const QJsonArray& bowlers, const QString& prefix)
 {
     for (int place = 0; place < 2 && place < bowlers.size(); ++place) {
         const QJsonObject bowler = bowlers.at(place).toObject();
         const QString suffix = QString::number(place + 1);
-        row.set(table.column(QString(prefix + suffix)), UpperCase(bowler.value(u"name").toString()));
-        row.set(table.column(QString(prefix + u'R' + suffix)), number(bowler.value(u"runs_conceded")));
+        row.set(
+            table.column(QString(prefix + suffix)), UpperCase(bowler.value(u"name").toString()));
+        row.set(
+            table.column(QString(prefix + u'R' + suffix)), number(bowler.value(u"runs_conceded")));
         row.set(table.column(QString(prefix + u'W' + suffix)), number(bowler.value(u"wickets")));
     }
 }

@@ -47,8 +47,8 @@ bool PasswordMatches(const QString& typed, const std::optional<QString>& stored)
         ensureSodium();
         const QByteArray hash = stored->toLatin1();
         const QByteArray utf8 = typed.toUtf8();
-        return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
-                   static_cast<unsigned long long>(utf8.size()))
+        return crypto_pwhash_str_verify(
+                   hash.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size()))
             == 0;
     }
     return typed == *stored;

@@ -21,7 +21,12 @@ bool IsPasswordHash(const QString& stored);
 // is compared exactly (letter case and blanks counting). A missing Pass never matches.
 bool PasswordMatches(const QString& typed, const std::optional<QString>& stored);
 
-enum class LoginOutcome { Accepted, Rejected, NoAccount };
+enum class LoginOutcome
+{
+    Accepted,
+    Rejected,
+    NoAccount
+};
 
 // The login check against the login table's current row. On a match with a Pass
 // held as plain text, the row's Pass is replaced by its hash, so the clear text

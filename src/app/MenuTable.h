@@ -5,7 +5,8 @@
 namespace zorek {
 
 // What a menu item runs.
-enum class MenuCommand {
+enum class MenuCommand
+{
     OpenMatchEntry,
     OpenSeriesDetails,
     OpenMatchSearch,

@@ -9,8 +9,8 @@ namespace zorek {
 Settings LoadSettings(const QString& applicationFolder)
 {
     Settings settings;
-    const QSettings file(QDir(applicationFolder).filePath(QStringLiteral("zorek.ini")),
-        QSettings::IniFormat);
+    const QSettings file(
+        QDir(applicationFolder).filePath(QStringLiteral("zorek.ini")), QSettings::IniFormat);
     settings.databasePassword
         = file.value(QStringLiteral("Database/Password"), settings.databasePassword).toString();
     settings.applicationTitle

@@ -56,7 +56,8 @@ std::string numberUtf8(double value)
 }
 
 // Reads column i of a result row the way the table keeps it.
-std::optional<std::string> readValue(const sql::Statement& statement, int i, schema::ColumnKind kind)
+std::optional<std::string> readValue(
+    const sql::Statement& statement, int i, schema::ColumnKind kind)
 {
     switch (statement.columnType(i)) {
     case SQLITE_NULL:
@@ -113,10 +114,26 @@ void OpenTable::loadRows()
     }
     select += " FROM " + m_quotedName + " ORDER BY rowid";
     sql::Statement statement(m_connection, select);
-    std::vector<std::optional<std::string>> values(m_columns.size());
+    // Texts are packed straight from the engine's buffers; only numbers need a
+    // text of their own, kept in a scratch string per column.
+    std::vector<std::optional<std::string_view>> values(m_columns.size());
+    std::vector<std::string> scratch(m_columns.size());
     while (statement.step()) {
         for (std::size_t i = 0; i < m_columns.size(); ++i) {
-            values[i] = readValue(statement, static_cast<int>(i) + 1, m_columns[i].kind);
+            const int index = static_cast<int>(i) + 1;
+            if (m_columns[i].kind == schema::ColumnKind::Text) {
+                values[i] = statement.columnTextOrNull(index);
+                continue;
+            }
+            const int type = statement.columnType(index);
+            if (type == SQLITE_NULL) {
+                values[i].reset();
+            } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+                values[i] = statement.columnText(index);
+            } else {
+                scratch[i] = readValue(statement, index, m_columns[i].kind).value_or(std::string());
+                values[i] = scratch[i];
+            }
         }
         m_rows.push_back(Row { statement.columnInt(0), PackedRow(values) });
     }
@@ -313,8 +330,7 @@ bool OpenTable::fieldEquals(Column column, std::string_view utf8) const
 
 OpenTable::NewRow::NewRow(int columns)
     : m_values(static_cast<std::size_t>(columns))
-{
-}
+{ }
 
 void OpenTable::NewRow::set(Column column, FieldValue value)
 {
@@ -386,7 +402,8 @@ void OpenTable::append(const NewRow& row)
         std::string names;
         std::string marks;
         for (const int column : setColumns) {
-            names += (names.empty() ? "" : ", ") + m_columns[static_cast<std::size_t>(column)].quotedName;
+            names += (names.empty() ? "" : ", ")
+                + m_columns[static_cast<std::size_t>(column)].quotedName;
             marks += marks.empty() ? "?" : ", ?";
         }
         insert += " (" + names + ") VALUES (" + marks + ")";

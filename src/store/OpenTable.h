@@ -18,7 +18,7 @@ namespace zorek {
 namespace sql {
 class Connection;
 class Statement;
-}
+} // namespace sql
 
 // A column's value: a text, or missing (the database's null).
 using FieldValue = std::optional<QString>;

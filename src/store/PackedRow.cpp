@@ -13,6 +13,16 @@ constexpr std::size_t kEntrySize = sizeof(std::uint32_t);
 
 PackedRow::PackedRow(const std::vector<std::optional<std::string>>& values)
 {
+    pack(values);
+}
+
+PackedRow::PackedRow(const std::vector<std::optional<std::string_view>>& values)
+{
+    pack(values);
+}
+
+template<typename Values> void PackedRow::pack(const Values& values)
+{
     const std::size_t header = values.size() * kEntrySize + kEntrySize;
     std::size_t total = header;
     for (const auto& value : values) {

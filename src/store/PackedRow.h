@@ -17,6 +17,7 @@ class PackedRow
 public:
     PackedRow() = default;
     explicit PackedRow(const std::vector<std::optional<std::string>>& values);
+    explicit PackedRow(const std::vector<std::optional<std::string_view>>& values);
 
     int size() const { return static_cast<int>(offsetCount()); }
     bool isMissing(int column) const;
@@ -25,6 +26,7 @@ public:
     std::vector<std::optional<std::string>> unpack() const;
 
 private:
+    template<typename Values> void pack(const Values& values);
     std::size_t offsetCount() const;
     std::uint32_t entry(int column) const;
     std::size_t begin(int column) const;

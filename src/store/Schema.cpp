@@ -103,9 +103,18 @@ std::string quoted(const char* identifier)
 
 } // namespace
 
-const TableDef& matchTable() { return kMatch; }
-const TableDef& loginTable() { return kLogin; }
-const TableDef& playerTable() { return kPlayers; }
+const TableDef& matchTable()
+{
+    return kMatch;
+}
+const TableDef& loginTable()
+{
+    return kLogin;
+}
+const TableDef& playerTable()
+{
+    return kPlayers;
+}
 
 std::string createTableSql(const TableDef& table)
 {
@@ -124,11 +133,12 @@ std::string createTableSql(const TableDef& table)
             sqlText += name + " INTEGER PRIMARY KEY AUTOINCREMENT";
             break;
         case ColumnKind::Text:
-            sqlText += name + " TEXT CHECK (length(" + name + ") <= "
-                + std::to_string(kMaxTextLength) + ")";
+            sqlText += name + " TEXT CHECK (length(" + name
+                + ") <= " + std::to_string(kMaxTextLength) + ")";
             break;
         case ColumnKind::Number:
-            sqlText += name + " NUMERIC CHECK (typeof(" + name + ") IN ('integer', 'real', 'null'))";
+            sqlText
+                += name + " NUMERIC CHECK (typeof(" + name + ") IN ('integer', 'real', 'null'))";
             break;
         }
     }

@@ -7,7 +7,12 @@ namespace zorek::schema {
 
 // How a column holds its values. Every value the program writes is a text; number
 // columns keep the number the text stands for, the id column is assigned by the file.
-enum class ColumnKind { Id, Text, Number };
+enum class ColumnKind
+{
+    Id,
+    Text,
+    Number
+};
 
 struct ColumnDef
 {

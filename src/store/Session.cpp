@@ -44,8 +44,7 @@ void createSchema(sql::Connection& connection)
 Session::Session(const QString& path, std::unique_ptr<sql::Connection> connection)
     : m_path(path)
     , m_connection(std::move(connection))
-{
-}
+{ }
 
 void Session::openTables()
 {
@@ -103,8 +102,8 @@ void CloseDataBase(std::unique_ptr<Session>& session)
     session.reset();
 }
 
-void CreateDataBase(const QString& path, const QString& password,
-    const std::function<void(Session&)>& fill)
+void CreateDataBase(
+    const QString& path, const QString& password, const std::function<void(Session&)>& fill)
 {
     if (QFileInfo::exists(path)) {
         throw StoreError(StoreError::Kind::Refused, "a database already exists there");
@@ -112,8 +111,8 @@ void CreateDataBase(const QString& path, const QString& password,
     if (password.isEmpty()) {
         throw StoreError(StoreError::Kind::Refused, "the database password setting is empty");
     }
-    const QString temporary = path + QStringLiteral(".new-")
-        + QString::number(QCoreApplication::applicationPid());
+    const QString temporary
+        = path + QStringLiteral(".new-") + QString::number(QCoreApplication::applicationPid());
     const QByteArray temporaryName = QFile::encodeName(temporary);
     const auto removeTemporary = [&temporaryName] {
         ::unlink(temporaryName.constData());
@@ -122,7 +121,8 @@ void CreateDataBase(const QString& path, const QString& password,
     removeTemporary();
     try {
         {
-            sql::Connection connection(temporary, keyFor(password), sql::Connection::Mode::CreateNew);
+            sql::Connection connection(
+                temporary, keyFor(password), sql::Connection::Mode::CreateNew);
             createSchema(connection);
         }
         {

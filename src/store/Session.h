@@ -54,7 +54,7 @@ void CloseDataBase(std::unique_ptr<Session>& session);
 // schema version, and whatever fill() stores through the open session (the login
 // row, demo matches). The file appears under its name only when all of that has
 // succeeded; a failure leaves nothing behind. Throws StoreError.
-void CreateDataBase(const QString& path, const QString& password,
-    const std::function<void(Session&)>& fill);
+void CreateDataBase(
+    const QString& path, const QString& password, const std::function<void(Session&)>& fill);
 
 } // namespace zorek

@@ -32,7 +32,8 @@ void throwEngineError(Connection& connection, int resultCode, const char* during
 Connection::Connection(const QString& path, const QByteArray& key, Mode mode)
 {
     const QByteArray utf8Path = path.toUtf8();
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+    // One connection, used from the window thread only: no per-call locking needed.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == Mode::CreateNew) {
         flags |= SQLITE_OPEN_CREATE;
     }
@@ -74,8 +75,8 @@ Statement::Statement(Connection& connection, std::string_view sqlText)
     : m_connection(connection)
 {
     sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v2(connection.handle(), sqlText.data(),
-        static_cast<int>(sqlText.size()), &raw, nullptr);
+    const int rc = sqlite3_prepare_v2(
+        connection.handle(), sqlText.data(), static_cast<int>(sqlText.size()), &raw, nullptr);
     m_stmt.reset(raw);
     if (rc != SQLITE_OK) {
         throwEngineError(connection, rc, "prepare");
@@ -92,8 +93,8 @@ void Statement::bindNull(int index)
 
 void Statement::bindText(int index, std::string_view utf8)
 {
-    const int rc = sqlite3_bind_text64(m_stmt.get(), index, utf8.data(), utf8.size(),
-        SQLITE_TRANSIENT, SQLITE_UTF8);
+    const int rc = sqlite3_bind_text64(
+        m_stmt.get(), index, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     if (rc != SQLITE_OK) {
         throwEngineError(m_connection, rc, "bind");
     }
@@ -171,6 +172,20 @@ std::string_view Statement::columnText(int column) const
         return {};
     }
     return { text, static_cast<std::size_t>(sqlite3_column_bytes(m_stmt.get(), column)) };
+}
+
+std::optional<std::string_view> Statement::columnTextOrNull(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt.get(), column));
+    if (text == nullptr) {
+        // A null, or an allocation failure the engine reports as an error.
+        if (sqlite3_errcode(m_connection.handle()) == SQLITE_NOMEM) {
+            throwEngineError(m_connection, SQLITE_NOMEM, "read");
+        }
+        return std::nullopt;
+    }
+    return std::string_view(
+        text, static_cast<std::size_t>(sqlite3_column_bytes(m_stmt.get(), column)));
 }
 
 QString Statement::columnQString(int column) const

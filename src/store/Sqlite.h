@@ -25,7 +25,11 @@ struct StatementFinalizer
 class Connection
 {
 public:
-    enum class Mode { OpenExisting, CreateNew };
+    enum class Mode
+    {
+        OpenExisting,
+        CreateNew
+    };
 
     // Opens the file and applies the key (none when it is empty). Throws
     // StoreError(OpenFailed) when the engine cannot open the path; a wrong key is
@@ -68,6 +72,8 @@ public:
     std::int64_t columnInt(int column) const;
     double columnDouble(int column) const;
     std::string_view columnText(int column) const;
+    // The column as text in one call, nothing for a null.
+    std::optional<std::string_view> columnTextOrNull(int column) const;
     QString columnQString(int column) const;
 
 private:

@@ -10,7 +10,8 @@ namespace zorek {
 class StoreError : public std::runtime_error
 {
 public:
-    enum class Kind {
+    enum class Kind
+    {
         OpenFailed, // the file could not be opened as a ZOREK database
         Refused, // the database refused a write (too long, not a number, ...)
         NoCurrentRow, // a field was read or written past the end of the view
@@ -21,8 +22,7 @@ public:
     StoreError(Kind kind, const std::string& what)
         : std::runtime_error(what)
         , m_kind(kind)
-    {
-    }
+    { }
 
     Kind kind() const { return m_kind; }
 

@@ -140,8 +140,8 @@ std::string fixedDigits(double value)
 {
     // The longest fixed form of a double (a denormal) needs about 1,080 characters.
     std::array<char, 1200> buffer {};
-    const auto result
-        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    const auto result = std::to_chars(
+        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     return { buffer.data(), result.ptr };
 }
 

@@ -27,8 +27,8 @@ bool IsNumeric(QStringView text, const QLocale& locale = QLocale());
 
 // The whole text (apart from blanks around it) as a number, in the form IsNumeric
 // accepts; nothing when it is not one. The caller must meet the failure.
-[[nodiscard]] std::optional<double> StrictNumber(QStringView text,
-    const QLocale& locale = QLocale());
+[[nodiscard]] std::optional<double> StrictNumber(
+    QStringView text, const QLocale& locale = QLocale());
 
 // The number a text begins with. Blanks, tabs and line feeds are skipped wherever
 // they stand; an optional sign, digits, one full stop and an exponent (E or D, sign,

@@ -14,7 +14,8 @@ namespace {
 TEST(CreateNewDatabase, MakesTheLoginAndTheDemoMatchesAsMatchEntryWould)
 {
     TestFolder folder;
-    const CreateReport report = CreateNewDatabase({ folder.path(), QStringLiteral("Asha"), true }, QStringLiteral("pw"));
+    const CreateReport report
+        = CreateNewDatabase({ folder.path(), QStringLiteral("Asha"), true }, QStringLiteral("pw"));
     EXPECT_EQ(report.demoMatches, 18);
     EXPECT_TRUE(report.wroteSettings);
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("zorek.ini"))));
@@ -57,14 +58,17 @@ TEST(CreateNewDatabase, MakesTheLoginAndTheDemoMatchesAsMatchEntryWould)
 TEST(CreateNewDatabase, RefusesAnExistingDatabaseAndEmptyPasswords)
 {
     TestFolder folder;
-    CreateNewDatabase({ folder.path(), QStringLiteral("Administrator"), false }, QStringLiteral("pw"));
+    CreateNewDatabase(
+        { folder.path(), QStringLiteral("Administrator"), false }, QStringLiteral("pw"));
     const QByteArray before = FileBytes(folder.databasePath());
-    EXPECT_THROW(CreateNewDatabase({ folder.path(), QStringLiteral("Administrator"), true }, QStringLiteral("x")),
+    EXPECT_THROW(CreateNewDatabase(
+                     { folder.path(), QStringLiteral("Administrator"), true }, QStringLiteral("x")),
         std::exception);
     EXPECT_EQ(FileBytes(folder.databasePath()), before);
 
     TestFolder other;
-    EXPECT_THROW(CreateNewDatabase({ other.path(), QStringLiteral("Administrator"), false }, QString()),
+    EXPECT_THROW(
+        CreateNewDatabase({ other.path(), QStringLiteral("Administrator"), false }, QString()),
         std::exception);
     EXPECT_FALSE(QFile::exists(other.databasePath()));
 }

@@ -1,5 +1,6 @@
-#include "TestDatabase.h"
 #include "app/LoginCheck.h"
+
+#include "TestDatabase.h"
 
 #include <gtest/gtest.h>
 

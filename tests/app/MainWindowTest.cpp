@@ -107,7 +107,8 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
         }
     }
     EXPECT_EQ(barMenus,
-        (QStringList { QStringLiteral("&Match Info_ODI"), QStringLiteral("&Password"), QStringLiteral("&Players") }))
+        (QStringList { QStringLiteral("&Match Info_ODI"), QStringLiteral("&Password"),
+            QStringLiteral("&Players") }))
         << "the File menu is off the menu bar";
     EXPECT_EQ(main->mdiArea()->background().color(), QColor(238, 237, 254));
 }
@@ -126,7 +127,8 @@ TEST_F(MainWindowTest, ShortcutsWinOverATextBoxOwnKeys)
     QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(app.messages.shown.size(), 2U);
     EXPECT_EQ(app.messages.shown[1].text,
-        QStringLiteral("There is one or no Match to search.To search minimum 2 Matches are required."));
+        QStringLiteral(
+            "There is one or no Match to search.To search minimum 2 Matches are required."));
     EXPECT_EQ(app.messages.shown[1].title, QStringLiteral("Message"));
 
     // Ctrl+A runs the menu item instead of selecting the box's text.
@@ -145,10 +147,11 @@ TEST_F(MainWindowTest, ShortcutsWinOverATextBoxOwnKeys)
 TEST_F(MainWindowTest, MatchSearchNeedsTwoMatches)
 {
     bool opened = false;
-    app.context.windows().add(QStringLiteral("Form2"), WindowRegistry::Placement::TopLevel, [&opened] {
-        opened = true;
-        return new QWidget;
-    });
+    app.context.windows().add(
+        QStringLiteral("Form2"), WindowRegistry::Placement::TopLevel, [&opened] {
+            opened = true;
+            return new QWidget;
+        });
     for (int rows = 0; rows < 2; ++rows) {
         main->action(QStringLiteral("SOMD"))->trigger();
         ASSERT_EQ(app.messages.shown.size(), static_cast<std::size_t>(rows + 1));
@@ -168,7 +171,8 @@ TEST_F(MainWindowTest, InfoUptoShowsTheLastCardAndCloseCardIsQuietWithoutOne)
     app.context.lastCard = { QStringLiteral("12/03/2019"), QStringLiteral("AUSTRALIA") };
     main->action(QStringLiteral("InfoUp"))->trigger();
     ASSERT_EQ(app.messages.shown.size(), 1U);
-    EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("This Information Upto :12/03/2019against AUSTRALIA"));
+    EXPECT_EQ(app.messages.shown[0].text,
+        QStringLiteral("This Information Upto :12/03/2019against AUSTRALIA"));
 }
 
 TEST_F(MainWindowTest, OpeningCommandsBringAMinimisedWindowBackAndCloseUnloadsInOrder)
@@ -183,10 +187,12 @@ TEST_F(MainWindowTest, OpeningCommandsBringAMinimisedWindowBackAndCloseUnloadsIn
     EXPECT_FALSE(frame->isMinimized());
 
     QStringList destroyed;
-    for (const QString& name : { QStringLiteral("Form5"), QStringLiteral("Form2"), QStringLiteral("Form8") }) {
+    for (const QString& name :
+        { QStringLiteral("Form5"), QStringLiteral("Form2"), QStringLiteral("Form8") }) {
         app.context.windows().add(name, WindowRegistry::Placement::Child, [name, &destroyed] {
             auto* window = new QWidget;
-            QObject::connect(window, &QObject::destroyed, window, [name, &destroyed] { destroyed.append(name); });
+            QObject::connect(window, &QObject::destroyed, window,
+                [name, &destroyed] { destroyed.append(name); });
             return window;
         });
         app.context.windows().load(name);
@@ -196,7 +202,8 @@ TEST_F(MainWindowTest, OpeningCommandsBringAMinimisedWindowBackAndCloseUnloadsIn
     QSignalSpy unloaded(main.get(), &MDIForm1::unloaded);
     main->close();
     EXPECT_EQ(destroyed,
-        (QStringList { QStringLiteral("Frm1"), QStringLiteral("Form8"), QStringLiteral("Form2"), QStringLiteral("Form5") }));
+        (QStringList { QStringLiteral("Frm1"), QStringLiteral("Form8"), QStringLiteral("Form2"),
+            QStringLiteral("Form5") }));
     EXPECT_EQ(unloaded.count(), 1);
     EXPECT_FALSE(app.context.hasSession());
 }

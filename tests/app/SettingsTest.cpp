@@ -1,5 +1,6 @@
-#include "TestDatabase.h"
 #include "app/Settings.h"
+
+#include "TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>

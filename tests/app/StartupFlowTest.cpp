@@ -1,8 +1,9 @@
+#include "app/windows/StartupFlow.h"
+
 #include "TestDatabase.h"
 #include "app/windows/FrmLogin.h"
 #include "app/windows/FrmSplash.h"
 #include "app/windows/MDIForm1.h"
-#include "app/windows/StartupFlow.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -28,7 +29,8 @@ protected:
 
     bool waitForLogin()
     {
-        return QTest::qWaitFor([this] { return flow->login() != nullptr && flow->login()->isVisible(); }, 5000);
+        return QTest::qWaitFor(
+            [this] { return flow->login() != nullptr && flow->login()->isVisible(); }, 5000);
     }
 
     void typePassword(const QString& password)
@@ -64,7 +66,8 @@ TEST_F(StartupFlowTest, CaptionsFollowTheScheduleThenTheLoginAppears)
     EXPECT_GE(clock.elapsed(), 40 + 60 + 70 + 80);
     ASSERT_EQ(captions.count(), 3);
     EXPECT_EQ(captions.at(0).at(0).toString(), QStringLiteral("Loading........."));
-    EXPECT_EQ(captions.at(1).at(0).toString(), QStringLiteral("Opening Data Base Files Please Wait....."));
+    EXPECT_EQ(captions.at(1).at(0).toString(),
+        QStringLiteral("Opening Data Base Files Please Wait....."));
     EXPECT_EQ(captions.at(2).at(0).toString(), QStringLiteral("Loading Complete."));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
     EXPECT_EQ(flow->login()->windowTitle(), QStringLiteral("Login"));
@@ -139,7 +142,8 @@ TEST_F(StartupFlowTest, ADatabaseWithoutALoginRowEndsInOrder)
     ASSERT_TRUE(waitForLogin());
     typePassword(QStringLiteral("anything"));
     ASSERT_EQ(app.messages.shown.size(), 1U);
-    EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("No login account found in the database."));
+    EXPECT_EQ(
+        app.messages.shown[0].text, QStringLiteral("No login account found in the database."));
     EXPECT_EQ(app.messages.shown[0].title, QStringLiteral("Login"));
     EXPECT_EQ(finished->count(), 1);
     EXPECT_FALSE(app.context.hasSession());

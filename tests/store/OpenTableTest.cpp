@@ -79,7 +79,8 @@ TEST_F(OpenTableTest, PositionIsSharedAndEofBehaves)
     matches().moveNext(); // stays at the end without failing
     EXPECT_TRUE(matches().eof());
 
-    addMatches({ { QStringLiteral("A"), QStringLiteral("B") }, { QStringLiteral("C"), QStringLiteral("D") },
+    addMatches({ { QStringLiteral("A"), QStringLiteral("B") },
+        { QStringLiteral("C"), QStringLiteral("D") },
         { QStringLiteral("E"), QStringLiteral("F") } });
     // The new row is the current one; every user of the table sees the same position.
     OpenTable& alias = session->matches();
@@ -95,8 +96,9 @@ TEST_F(OpenTableTest, PositionIsSharedAndEofBehaves)
 
 TEST_F(OpenTableTest, FiltersTakeTheValueLiterally)
 {
-    const QString tricky[] = { QStringLiteral("O'BRIEN"), QStringLiteral("100%"), QStringLiteral("A*"),
-        QStringLiteral("' OR 1=1 --"), QStringLiteral("\"Q\""), QStringLiteral("[X]") };
+    const QString tricky[]
+        = { QStringLiteral("O'BRIEN"), QStringLiteral("100%"), QStringLiteral("A*"),
+              QStringLiteral("' OR 1=1 --"), QStringLiteral("\"Q\""), QStringLiteral("[X]") };
     for (const QString& name : tricky) {
         addMatches({ { name, QStringLiteral("PLAIN") } });
     }
@@ -120,21 +122,25 @@ TEST_F(OpenTableTest, EitherColumnFilterKeepsTableOrder)
     addMatches({ { QStringLiteral("INDIA"), QStringLiteral("PAKISTAN") },
         { QStringLiteral("AUSTRALIA"), QStringLiteral("ENGLAND") },
         { QStringLiteral("SRI LANKA"), QStringLiteral("INDIA") } });
-    matches().setFilter(matches().column(u"team1"), matches().column(u"team2"), QStringLiteral("INDIA"));
+    matches().setFilter(
+        matches().column(u"team1"), matches().column(u"team2"), QStringLiteral("INDIA"));
     EXPECT_EQ(matches().recordCount(), 2);
-    EXPECT_EQ(column(u"Team1"), (QStringList { QStringLiteral("INDIA"), QStringLiteral("SRI LANKA") }));
+    EXPECT_EQ(
+        column(u"Team1"), (QStringList { QStringLiteral("INDIA"), QStringLiteral("SRI LANKA") }));
     // A write through the filtered view lands on the right row.
     matches().moveFirst();
     matches().moveNext();
     matches().update(matches().column(u"Final"), QStringLiteral("TRUE"));
     matches().clearFilter();
     EXPECT_EQ(column(u"Final"),
-        (QStringList { QStringLiteral("<missing>"), QStringLiteral("<missing>"), QStringLiteral("TRUE") }));
+        (QStringList {
+            QStringLiteral("<missing>"), QStringLiteral("<missing>"), QStringLiteral("TRUE") }));
 }
 
 TEST_F(OpenTableTest, FindGoesForwardFromTheCurrentRow)
 {
-    addMatches({ { QStringLiteral("A"), QStringLiteral("X") }, { QStringLiteral("B"), QStringLiteral("X") },
+    addMatches({ { QStringLiteral("A"), QStringLiteral("X") },
+        { QStringLiteral("B"), QStringLiteral("X") },
         { QStringLiteral("A"), QStringLiteral("Y") } });
     const Column team1 = matches().column(u"Team1");
     matches().moveFirst();
@@ -216,7 +222,8 @@ TEST_F(OpenTableTest, NumberColumnsRefuseTextsThatAreNoNumbers)
 
 TEST_F(OpenTableTest, AddedRowsGoToTheEndAndDeletedOnesDropOut)
 {
-    addMatches({ { QStringLiteral("A"), QStringLiteral("1") }, { QStringLiteral("B"), QStringLiteral("2") },
+    addMatches({ { QStringLiteral("A"), QStringLiteral("1") },
+        { QStringLiteral("B"), QStringLiteral("2") },
         { QStringLiteral("C"), QStringLiteral("3") } });
     matches().moveFirst();
     matches().moveNext();
@@ -224,9 +231,11 @@ TEST_F(OpenTableTest, AddedRowsGoToTheEndAndDeletedOnesDropOut)
     matches().deleteCurrent();
     EXPECT_EQ(matches().text(u"Team1"), QStringLiteral("C")) << "the next row becomes current";
     addMatches({ { QStringLiteral("D"), QStringLiteral("4") } });
-    EXPECT_EQ(column(u"Team1"), (QStringList { QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D") }));
+    EXPECT_EQ(column(u"Team1"),
+        (QStringList { QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D") }));
     reopen();
-    EXPECT_EQ(column(u"Team1"), (QStringList { QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D") }));
+    EXPECT_EQ(column(u"Team1"),
+        (QStringList { QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D") }));
     // Ids are never handed out twice, even after the last row was deleted.
     matches().moveLast();
     const QString lastId = matches().text(u"id");
@@ -238,8 +247,9 @@ TEST_F(OpenTableTest, AddedRowsGoToTheEndAndDeletedOnesDropOut)
 
 TEST_F(OpenTableTest, DeletingInAFilteredViewKeepsTheViewRight)
 {
-    addMatches({ { QStringLiteral("A"), QStringLiteral("X") }, { QStringLiteral("B"), QStringLiteral("X") },
-        { QStringLiteral("A"), QStringLiteral("Y") }, { QStringLiteral("A"), QStringLiteral("Z") } });
+    addMatches({ { QStringLiteral("A"), QStringLiteral("X") },
+        { QStringLiteral("B"), QStringLiteral("X") }, { QStringLiteral("A"), QStringLiteral("Y") },
+        { QStringLiteral("A"), QStringLiteral("Z") } });
     matches().setFilter(matches().column(u"Team1"), QStringLiteral("A"));
     matches().moveFirst();
     matches().deleteCurrent();
@@ -248,7 +258,8 @@ TEST_F(OpenTableTest, DeletingInAFilteredViewKeepsTheViewRight)
     matches().moveNext();
     EXPECT_EQ(matches().text(u"Team2"), QStringLiteral("Z"));
     matches().clearFilter();
-    EXPECT_EQ(column(u"Team2"), (QStringList { QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z") }));
+    EXPECT_EQ(column(u"Team2"),
+        (QStringList { QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z") }));
 }
 
 } // namespace

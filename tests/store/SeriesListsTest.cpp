@@ -1,5 +1,6 @@
-#include "TestDatabase.h"
 #include "store/SeriesLists.h"
+
+#include "TestDatabase.h"
 #include "store/SortedList.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ protected:
     void addSeries(const QStringList& names)
     {
         for (const QString& name : names) {
-            AppendMatch(session->matches(), SampleMatch(QStringLiteral("A"), QStringLiteral("B"), name));
+            AppendMatch(
+                session->matches(), SampleMatch(QStringLiteral("A"), QStringLiteral("B"), name));
         }
     }
 
@@ -46,14 +48,15 @@ TEST_F(SeriesListsTest, EntryListTakesRunsAndSearchListTakesEveryMatch)
         QStringLiteral("A") });
     SortedList entry;
     FillEntrySeriesList(session->matches(), entry);
-    EXPECT_EQ(entry.entries(), (QStringList { QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B") }));
+    EXPECT_EQ(entry.entries(),
+        (QStringList { QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B") }));
     EXPECT_EQ(session->matches().position(), 0) << "left on the first row";
 
     SortedList search;
     FillSearchSeriesList(session->matches(), search);
     EXPECT_EQ(search.entries(),
-        (QStringList { QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("A"),
-            QStringLiteral("B") }));
+        (QStringList { QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("A"),
+            QStringLiteral("A"), QStringLiteral("B") }));
     EXPECT_TRUE(session->matches().eof()) << "left past the last row";
     EXPECT_EQ(UniqueEntries(search), (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
 }
@@ -71,8 +74,8 @@ TEST(SortedList, SortsWithoutRegardToCaseAndKeepsRepeats)
     EXPECT_EQ(list.at(-1), QString());
     // The unique fill keeps names that differ in letter case apart and skips the empty text.
     EXPECT_EQ(UniqueEntries(list),
-        (QStringList { QStringLiteral("Australia"), QStringLiteral("england"), QStringLiteral("india"),
-            QStringLiteral("INDIA"), QStringLiteral("India") }));
+        (QStringList { QStringLiteral("Australia"), QStringLiteral("england"),
+            QStringLiteral("india"), QStringLiteral("INDIA"), QStringLiteral("India") }));
 }
 
 } // namespace

@@ -51,7 +51,8 @@ TEST(OpenDataBase, EveryKindOfBadFileIsOneFailureAndStaysUntouched)
         corrupted[i] = static_cast<char>(corrupted[i] ^ 0x5a);
     }
     const std::vector<Case> cases = {
-        { "wrong password", [&](const QString& p) { writeFile(p, valid); }, QStringLiteral("tobrin7kale") },
+        { "wrong password", [&](const QString& p) { writeFile(p, valid); },
+            QStringLiteral("tobrin7kale") },
         { "empty password", [&](const QString& p) { writeFile(p, valid); }, QString() },
         { "not a database", [](const QString& p) { writeFile(p, "just some text\n"); } },
         { "empty file", [](const QString& p) { writeFile(p, QByteArray()); } },
@@ -71,7 +72,8 @@ TEST(OpenDataBase, EveryKindOfBadFileIsOneFailureAndStaysUntouched)
         { "newer schema",
             [&](const QString& p) {
                 writeFile(p, valid);
-                sql::Connection keyed(p, kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
+                sql::Connection keyed(
+                    p, kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
                 keyed.execute("PRAGMA user_version = 99");
             } },
     };
@@ -82,7 +84,8 @@ TEST(OpenDataBase, EveryKindOfBadFileIsOneFailureAndStaysUntouched)
         const QByteArray before = FileBytes(folder.databasePath());
         expectOpenFails(folder.databasePath(), c.password);
         EXPECT_EQ(FileBytes(folder.databasePath()), before);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("Info.mdb") });
+        EXPECT_EQ(
+            QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("Info.mdb") });
     }
 
     TestFolder empty;
@@ -118,7 +121,8 @@ TEST(OpenDataBase, ASecondOpenerIsRefusedWhileTheFileIsOpen)
         EXPECT_EQ(WEXITSTATUS(status), 0) << "a second process opened the file";
 
         // The first session still works.
-        AppendMatch(first->matches(), SampleMatch(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S")));
+        AppendMatch(first->matches(),
+            SampleMatch(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S")));
     }
     auto again = OpenDataBase(folder.databasePath(), kTestPassword);
     EXPECT_EQ(again->matches().recordCount(), 1);

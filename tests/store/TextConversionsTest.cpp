@@ -17,7 +17,8 @@ struct LeadingCase
     double expected;
 };
 
-class LeadingNumberTest : public ::testing::TestWithParam<LeadingCase> { };
+class LeadingNumberTest : public ::testing::TestWithParam<LeadingCase>
+{ };
 
 TEST_P(LeadingNumberTest, ReadsTheNumberTheTextBeginsWith)
 {
@@ -36,10 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeadingNumberTest,
         LeadingCase { u"+4", 4 }, LeadingCase { u"--4", 0 }, LeadingCase { u".5", 0.5 },
         LeadingCase { u".", 0 }, LeadingCase { u"1.2.3", 1.2 }, LeadingCase { u"1e3", 1000 },
         LeadingCase { u"1D3", 1000 }, LeadingCase { u"2E-1", 0.2 }, LeadingCase { u"12e", 12 },
-        LeadingCase { u"12e+", 12 }, LeadingCase { u"1 e 2", 100 },
-        LeadingCase { u"&H1F", 31 }, LeadingCase { u"&hff", 255 }, LeadingCase { u"&O17", 15 },
-        LeadingCase { u"&O19", 1 }, LeadingCase { u"&H", 0 }, LeadingCase { u"&", 0 },
-        LeadingCase { u"&X12", 0 }, LeadingCase { u"1e400", 0 }, LeadingCase { u"1e-400", 0 },
+        LeadingCase { u"12e+", 12 }, LeadingCase { u"1 e 2", 100 }, LeadingCase { u"&H1F", 31 },
+        LeadingCase { u"&hff", 255 }, LeadingCase { u"&O17", 15 }, LeadingCase { u"&O19", 1 },
+        LeadingCase { u"&H", 0 }, LeadingCase { u"&", 0 }, LeadingCase { u"&X12", 0 },
+        LeadingCase { u"1e400", 0 }, LeadingCase { u"1e-400", 0 },
         LeadingCase { u"&HFFFFFFFFFFFFFFFFF", 0 }, LeadingCase { u"\r5", 0 },
         LeadingCase { u"99999999999999999999", 1e20 }));
 
@@ -49,7 +50,8 @@ struct NumericCase
     std::optional<double> value; // nothing: not numeric
 };
 
-class StrictNumberTest : public ::testing::TestWithParam<NumericCase> { };
+class StrictNumberTest : public ::testing::TestWithParam<NumericCase>
+{ };
 
 TEST_P(StrictNumberTest, TakesTheWholeTextOrFails)
 {
@@ -80,9 +82,9 @@ TEST(StrictNumber, AcceptsTheLocaleDecimalSeparatorBesideTheFullStop)
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
 {
-    const std::pair<double, double> cases[] = { { 2.5, 2 }, { 3.5, 4 }, { -2.5, -2 },
-        { -3.5, -4 }, { 0.5, 0 }, { 1.5, 2 }, { 2.4999, 2 }, { 2.5001, 3 }, { -0.4, 0 },
-        { 1e300, 1e300 }, { 4503599627370497.0, 4503599627370497.0 } };
+    const std::pair<double, double> cases[] = { { 2.5, 2 }, { 3.5, 4 }, { -2.5, -2 }, { -3.5, -4 },
+        { 0.5, 0 }, { 1.5, 2 }, { 2.4999, 2 }, { 2.5001, 3 }, { -0.4, 0 }, { 1e300, 1e300 },
+        { 4503599627370497.0, 4503599627370497.0 } };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(RoundHalfEven(value), expected) << value;
         EXPECT_FALSE(std::signbit(RoundHalfEven(value)) && expected == 0.0) << value;
@@ -91,25 +93,27 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
 
 TEST(TwoDecimalText, WritesTwoDecimalsWithoutALeadingZero)
 {
-    const std::pair<double, const char*> cases[] = { { 23.456, "23.46" }, { 3, "3.00" },
-        { 0.5, ".50" }, { 0, ".00" }, { 75.5, "75.50" }, { 400.0 / 3.0, "133.33" },
-        { 12345.6, "12345.60" }, { 1.005, "1.01" }, { 0.125, ".13" }, { 0.994, ".99" },
-        { 0.995, "1.00" }, { 9.999, "10.00" }, { -0.5, "-.50" }, { -0.001, ".00" },
-        { -23.456, "-23.46" }, { 1324.5033, "1324.50" }, { 1e-300, ".00" },
-        { 1e20, "100000000000000000000.00" } };
+    const std::pair<double, const char*> cases[]
+        = { { 23.456, "23.46" }, { 3, "3.00" }, { 0.5, ".50" }, { 0, ".00" }, { 75.5, "75.50" },
+              { 400.0 / 3.0, "133.33" }, { 12345.6, "12345.60" }, { 1.005, "1.01" },
+              { 0.125, ".13" }, { 0.994, ".99" }, { 0.995, "1.00" }, { 9.999, "10.00" },
+              { -0.5, "-.50" }, { -0.001, ".00" }, { -23.456, "-23.46" }, { 1324.5033, "1324.50" },
+              { 1e-300, ".00" }, { 1e20, "100000000000000000000.00" } };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(TwoDecimalText(value, QLocale::c()), QString::fromLatin1(expected)) << value;
     }
     EXPECT_EQ(TwoDecimalText(std::numeric_limits<double>::infinity(), QLocale::c()), QString());
     EXPECT_EQ(TwoDecimalText(std::nan(""), QLocale::c()), QString());
-    EXPECT_EQ(TwoDecimalText(0.5, QLocale(QLocale::German, QLocale::Germany)), QStringLiteral(",50"));
+    EXPECT_EQ(
+        TwoDecimalText(0.5, QLocale(QLocale::German, QLocale::Germany)), QStringLiteral(",50"));
 }
 
 TEST(NumberText, WritesTheShortestForm)
 {
-    const std::pair<double, const char*> cases[] = { { 12, "12" }, { -5, "-5" }, { 15.7, "15.7" },
-        { 0.1 + 0.2, "0.30000000000000004" }, { 100000, "100000" }, { -0.0, "0" }, { 0, "0" },
-        { 0.5, "0.5" }, { 1e21, "1E+21" }, { 1.5e-7, "1.5E-07" }, { 123456789012345.0, "123456789012345" } };
+    const std::pair<double, const char*> cases[]
+        = { { 12, "12" }, { -5, "-5" }, { 15.7, "15.7" }, { 0.1 + 0.2, "0.30000000000000004" },
+              { 100000, "100000" }, { -0.0, "0" }, { 0, "0" }, { 0.5, "0.5" }, { 1e21, "1E+21" },
+              { 1.5e-7, "1.5E-07" }, { 123456789012345.0, "123456789012345" } };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(NumberText(value), QString::fromLatin1(expected)) << value;
     }

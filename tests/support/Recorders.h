@@ -27,8 +27,8 @@ struct ShownMessage
 class RecordingMessages final : public MessageService
 {
 public:
-    MessageAnswer show(const QString& text, const std::optional<QString>& title,
-        MessageButtons buttons) override;
+    MessageAnswer show(
+        const QString& text, const std::optional<QString>& title, MessageButtons buttons) override;
 
     void queueAnswer(MessageAnswer answer) { m_answers.push_back(answer); }
     // Runs while the box would be open (for instance to look at the windows).

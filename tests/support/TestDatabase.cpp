@@ -53,8 +53,10 @@ MatchValues SampleMatch(const QString& team1, const QString& team2, const QStrin
     for (const QChar side : { u'A', u'B' }) {
         for (int place = 1; place <= 4; ++place) {
             const QString n = QString::number(place);
-            values[side + QStringLiteral("P") + n] = place <= 2 ? QStringLiteral("BATTER ") + side + n : QStringLiteral("NIL");
-            values[side + QStringLiteral("PR") + n] = place <= 2 ? QStringLiteral("40") : QStringLiteral("Nil");
+            values[side + QStringLiteral("P") + n]
+                = place <= 2 ? QStringLiteral("BATTER ") + side + n : QStringLiteral("NIL");
+            values[side + QStringLiteral("PR") + n]
+                = place <= 2 ? QStringLiteral("40") : QStringLiteral("Nil");
         }
         for (int place = 1; place <= 2; ++place) {
             const QString n = QString::number(place);

@@ -18,8 +18,7 @@ QString MessageBoxText(const QString& text)
 
 QtMessageService::QtMessageService(QString applicationTitle)
     : m_applicationTitle(std::move(applicationTitle))
-{
-}
+{ }
 
 MessageAnswer QtMessageService::show(
     const QString& text, const std::optional<QString>& title, MessageButtons buttons)

@@ -8,8 +8,17 @@ class QWidget;
 
 namespace zorek {
 
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons
+{
+    Ok,
+    YesNo
+};
+enum class MessageAnswer
+{
+    Ok,
+    Yes,
+    No
+};
 
 // Every message box of the program goes through this service, so tests can
 // answer and record them instead of blocking on a real box.
@@ -20,8 +29,8 @@ public:
 
     // Shows the text (a carriage return breaks the line) with the given title, or
     // the application's title when there is none, and returns the button pressed.
-    virtual MessageAnswer show(const QString& text, const std::optional<QString>& title,
-        MessageButtons buttons)
+    virtual MessageAnswer show(
+        const QString& text, const std::optional<QString>& title, MessageButtons buttons)
         = 0;
 
     void tell(const QString& text, const std::optional<QString>& title = std::nullopt)
@@ -43,8 +52,8 @@ class QtMessageService final : public MessageService
 {
 public:
     explicit QtMessageService(QString applicationTitle);
-    MessageAnswer show(const QString& text, const std::optional<QString>& title,
-        MessageButtons buttons) override;
+    MessageAnswer show(
+        const QString& text, const std::optional<QString>& title, MessageButtons buttons) override;
 
 private:
     QString m_applicationTitle;

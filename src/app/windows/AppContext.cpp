@@ -11,8 +11,7 @@ AppContext::AppContext(QString folder, Settings settings, AppServices services)
     , m_settings(std::move(settings))
     , m_services(services)
     , m_windows(std::make_unique<WindowRegistry>())
-{
-}
+{ }
 
 AppContext::~AppContext()
 {

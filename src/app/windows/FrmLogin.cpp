@@ -15,8 +15,8 @@ namespace zorek {
 
 FrmLogin::FrmLogin(AppContext& context)
     : QDialog(nullptr,
-          Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-              | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_context(context)
     , m_lblUserName(new QLabel(QStringLiteral("&User Name:"), this))
     , m_lblPassword(new QLabel(QStringLiteral("&Password:"), this))

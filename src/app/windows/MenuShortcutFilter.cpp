@@ -8,8 +8,7 @@ namespace zorek {
 
 MenuShortcutFilter::MenuShortcutFilter(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 void MenuShortcutFilter::add(QAction* action)
 {
@@ -33,7 +32,8 @@ bool MenuShortcutFilter::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     }
     // A message box, the tip window or an open menu keeps its keys.
-    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
+    if (QApplication::activeModalWidget() != nullptr
+        || QApplication::activePopupWidget() != nullptr) {
         return QObject::eventFilter(watched, event);
     }
     auto* key = static_cast<QKeyEvent*>(event);

@@ -7,13 +7,15 @@
 #include "WindowCommands.h"
 #include "WindowRegistry.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace zorek {
 
 StartupFlow::StartupFlow(AppContext& context)
     : m_context(context)
     , m_commands(std::make_unique<WindowCommands>(context))
-{
-}
+{ }
 
 StartupFlow::~StartupFlow()
 {
@@ -53,6 +55,10 @@ void StartupFlow::showMainWindow()
 {
     m_main = std::make_unique<MDIForm1>(m_context, *m_commands);
     connect(m_main.get(), &MDIForm1::unloaded, this, [this] { Q_EMIT finished(0); });
+    // Without a window manager "maximised" means nothing; fill the screen first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        m_main->setGeometry(screen->availableGeometry());
+    }
     m_main->showMaximized();
 }
 

@@ -26,8 +26,7 @@ template<typename Action> void ignoringFailures(Action&& action)
 
 WindowCommands::WindowCommands(AppContext& context)
     : m_context(context)
-{
-}
+{ }
 
 void WindowCommands::run(MenuCommand command)
 {

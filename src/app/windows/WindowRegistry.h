@@ -19,7 +19,11 @@ namespace zorek {
 class WindowRegistry
 {
 public:
-    enum class Placement { Child, TopLevel };
+    enum class Placement
+    {
+        Child,
+        TopLevel
+    };
     using Factory = std::function<QWidget*()>;
 
     void setMdiArea(QMdiArea* area) { m_area = area; }
@@ -27,8 +31,8 @@ public:
 
     // Makes a window known. A child window lives inside the main window. A working
     // window that is minimised hides itself instead.
-    void add(const QString& name, Placement placement, Factory factory,
-        bool hideWhenMinimised = true);
+    void add(
+        const QString& name, Placement placement, Factory factory, bool hideWhenMinimised = true);
     // Hands over a window that was made elsewhere (the start-up and login windows),
     // so that unloading by name reaches it.
     void adopt(const QString& name, QWidget* window);

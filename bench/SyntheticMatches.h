@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace zorek::bench {
+
+// Fills a new Info.mdb at path with count synthetic match rows shaped like real
+// ones: about 20 teams, 300 series (each series' matches next to each other),
+// 3,000 player names, the texts match entry stores. One transaction, so that
+// making 100,000 rows takes seconds.
+void CreateSyntheticDatabase(const QString& path, const QString& password, int count);
+
+// A folder under the system's temporary folder holding a database of count rows,
+// made on first use and kept for the rest of the run.
+QString SyntheticDatabase(int count);
+
+inline const QString kBenchPassword = QStringLiteral("Tobrin7Kale");
+
+} // namespace zorek::bench

@@ -1,0 +1,54 @@
+#include "app/toolkit/Toolkit.h"
+
+#include "app/toolkit/MessageService.h"
+#include "app/toolkit/SimpleCombo.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+
+namespace {
+
+TEST(Toolkit, TwipsAndColours)
+{
+    EXPECT_EQ(toolkit::TwipsToPixels(1440), 96);
+    EXPECT_EQ(toolkit::TwipsToPixels(370), 25);
+    EXPECT_EQ(toolkit::PixelsToTwips(96), 1440);
+    EXPECT_EQ(toolkit::ColourFromBgr(16707054), QColor(238, 237, 254));
+    EXPECT_EQ(MessageBoxText(QStringLiteral("Invalid Format\rForamt: dd/mm/yyyy")),
+        QStringLiteral("Invalid Format\nForamt: dd/mm/yyyy"));
+    EXPECT_EQ(MessageBoxText(QStringLiteral("a\r\nb")), QStringLiteral("a\nb"));
+}
+
+TEST(SimpleCombo, ListEntriesFillTheEditLineAndReadEmptyBeyondTheEnd)
+{
+    SimpleCombo combo;
+    combo.addItems({ QStringLiteral("INDIA"), QStringLiteral("PAKISTAN") });
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("PAKISTAN"));
+    EXPECT_EQ(combo.itemText(2), QString());
+    EXPECT_EQ(combo.itemText(-1), QString());
+
+    QSignalSpy changes(&combo, &SimpleCombo::textChanged);
+    combo.setText(QStringLiteral("set by the program"));
+    EXPECT_EQ(changes.count(), 1) << "a text set from the program counts as a change";
+
+    combo.show();
+    QListWidget* list = combo.listView();
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(combo.text(), QStringLiteral("PAKISTAN"));
+    QTest::keyClick(combo.lineEdit(), Qt::Key_Up);
+    EXPECT_EQ(combo.text(), QStringLiteral("INDIA"));
+
+    combo.clear();
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(combo.text(), QStringLiteral("INDIA")) << "clearing the list keeps the text";
+}
+
+} // namespace
