@@ -4,6 +4,7 @@
 #include "app/toolkit/ModalService.h"
 #include "app/windows/AppContext.h"
 #include "app/windows/StartupFlow.h"
+#include "matches/windows/MatchWindows.h"
 
 #include <QApplication>
 
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
     zorek::QtModalService modal;
     zorek::QtDesktopService desktop;
     zorek::AppContext context(folder, settings, { messages, modal, desktop });
+
+    zorek::RegisterMatchWindows(context);
 
     zorek::StartupFlow flow(context);
     QObject::connect(&flow, &zorek::StartupFlow::finished, &application, &QApplication::exit);

@@ -328,6 +328,15 @@ bool OpenTable::fieldEquals(Column column, std::string_view utf8) const
     return !row.values.isMissing(column.index) && row.values.text(column.index) == utf8;
 }
 
+std::optional<std::string_view> OpenTable::rawField(Column column) const
+{
+    const Row& row = currentRow();
+    if (row.values.isMissing(column.index)) {
+        return std::nullopt;
+    }
+    return row.values.text(column.index);
+}
+
 OpenTable::NewRow::NewRow(int columns)
     : m_values(static_cast<std::size_t>(columns))
 { }

@@ -82,6 +82,9 @@ public:
     QString text(QStringView columnName) const;
     // Cheaper test for loops: does the current row's column hold exactly this text.
     bool fieldEquals(Column column, std::string_view utf8) const;
+    // The field as the table holds it (UTF-8), nothing when missing; valid until the
+    // table next changes. For loaders that visit every row.
+    std::optional<std::string_view> rawField(Column column) const;
 
     // A row being built: AddNew, the field writes, then append() as the Update.
     class NewRow

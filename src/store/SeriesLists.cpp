@@ -15,7 +15,7 @@ void FillSearchSeriesList(OpenTable& matches, SortedList& hiddenList)
     }
     const Column series = matches.column(u"series");
     for (; !matches.eof(); matches.moveNext()) {
-        hiddenList.add(matches.text(series));
+        hiddenList.addUtf8(matches.rawField(series).value_or(std::string_view()));
     }
 }
 
@@ -23,12 +23,11 @@ void FillEntrySeriesList(OpenTable& matches, SortedList& hiddenList)
 {
     hiddenList.clear();
     const Column series = matches.column(u"Series");
-    QString previous;
+    std::string_view previous;
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        const FieldValue value = matches.field(series);
-        const QString current = value.value_or(QString());
+        const std::string_view current = matches.rawField(series).value_or(std::string_view());
         if (current != previous) {
-            hiddenList.add(current);
+            hiddenList.addUtf8(current);
         }
         previous = current;
     }

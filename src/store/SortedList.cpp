@@ -6,37 +6,42 @@ namespace zorek {
 
 void SortedList::add(const QString& entry)
 {
-    if (m_sorted && !m_entries.isEmpty()
-        && QString::compare(m_entries.constLast(), entry, Qt::CaseInsensitive) > 0) {
-        m_sorted = false;
+    const QByteArray utf8 = entry.toUtf8();
+    addUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+void SortedList::addUtf8(std::string_view entry)
+{
+    ++m_total;
+    const auto [it, inserted] = m_index.try_emplace(std::string(entry), static_cast<int>(m_distinct.size()));
+    if (!inserted) {
+        ++m_distinct[static_cast<std::size_t>(it->second)].count;
+        return;
     }
-    m_entries.append(entry);
+    m_distinct.push_back(
+        Entry { QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())), 1 });
+    m_sorted = false;
 }
 
 void SortedList::clear()
 {
-    m_entries.clear();
+    m_index.clear();
+    m_distinct.clear();
+    m_order.clear();
     m_sorted = true;
+    m_total = 0;
 }
 
 void SortedList::removeAll(const QString& entry)
 {
-    m_entries.removeAll(entry);
-}
-
-QString SortedList::at(int position) const
-{
-    sortIfNeeded();
-    if (position < 0 || position >= m_entries.size()) {
-        return {};
+    const QByteArray utf8 = entry.toUtf8();
+    const auto it = m_index.find(std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (it == m_index.end()) {
+        return;
     }
-    return m_entries.at(position);
-}
-
-const QStringList& SortedList::entries() const
-{
-    sortIfNeeded();
-    return m_entries;
+    Entry& removed = m_distinct[static_cast<std::size_t>(it->second)];
+    m_total -= removed.count;
+    removed.count = 0;
 }
 
 void SortedList::sortIfNeeded() const
@@ -44,22 +49,67 @@ void SortedList::sortIfNeeded() const
     if (m_sorted) {
         return;
     }
-    std::stable_sort(m_entries.begin(), m_entries.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    m_order.resize(m_distinct.size());
+    for (std::size_t i = 0; i < m_order.size(); ++i) {
+        m_order[i] = static_cast<int>(i);
+    }
+    std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) {
+        return QString::compare(m_distinct[static_cast<std::size_t>(a)].text,
+                   m_distinct[static_cast<std::size_t>(b)].text, Qt::CaseInsensitive)
+            < 0;
     });
     m_sorted = true;
 }
 
+QString SortedList::at(int position) const
+{
+    if (position < 0 || position >= m_total) {
+        return {};
+    }
+    sortIfNeeded();
+    for (const int index : m_order) {
+        const Entry& entry = m_distinct[static_cast<std::size_t>(index)];
+        if (position < entry.count) {
+            return entry.text;
+        }
+        position -= entry.count;
+    }
+    return {};
+}
+
+QStringList SortedList::entries() const
+{
+    sortIfNeeded();
+    QStringList all;
+    all.reserve(m_total);
+    for (const int index : m_order) {
+        const Entry& entry = m_distinct[static_cast<std::size_t>(index)];
+        for (int i = 0; i < entry.count; ++i) {
+            all.append(entry.text);
+        }
+    }
+    return all;
+}
+
+QStringList SortedList::distinctEntries() const
+{
+    sortIfNeeded();
+    QStringList distinct;
+    for (const int index : m_order) {
+        const Entry& entry = m_distinct[static_cast<std::size_t>(index)];
+        if (entry.count > 0) {
+            distinct.append(entry.text);
+        }
+    }
+    return distinct;
+}
+
 QStringList UniqueEntries(const SortedList& list)
 {
-    QStringList unique;
-    QString previous;
-    for (const QString& entry : list.entries()) {
-        if (entry != previous) {
-            unique.append(entry);
-        }
-        previous = entry;
-    }
+    // Repeats of one text stand together, so each distinct text differs from the
+    // entry before it; only the empty text never does.
+    QStringList unique = list.distinctEntries();
+    unique.removeAll(QString());
     return unique;
 }
 

@@ -3,30 +3,52 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 namespace zorek {
 
 // A hidden sorted list: its entries stay in alphabetical order without regard to
-// letter case, and the same text may stand in it more than once (entries equal
-// but for letter case keep the order in which they came). Sorting is put off until
-// the entries are read, so filling it from a whole table costs one sort.
+// letter case, and the same text may stand in it more than once. Texts equal but
+// for letter case keep the order in which they first came, and repeats of one text
+// stand together.
+//
+// The list keeps each distinct text once with its count and sorts only when read:
+// the name lists are filled from every row of the match table (over a million
+// entries for 100,000 matches) but hold only a few thousand distinct names.
 class SortedList
 {
 public:
     void add(const QString& entry);
+    // The same for a text given as UTF-8, as the open tables hold it.
+    void addUtf8(std::string_view entry);
     void clear();
     // Removes every entry that equals the text exactly.
     void removeAll(const QString& entry);
 
-    int count() const { return static_cast<int>(m_entries.size()); }
+    int count() const { return m_total; }
     // The entry at a position; a position outside the list reads as the empty text.
     QString at(int position) const;
-    const QStringList& entries() const;
+    // Every entry, repeats included, in order.
+    QStringList entries() const;
+    // Each distinct text once, in order.
+    QStringList distinctEntries() const;
 
 private:
+    struct Entry
+    {
+        QString text;
+        int count = 0;
+    };
     void sortIfNeeded() const;
 
-    mutable QStringList m_entries;
+    std::unordered_map<std::string, int> m_index; // UTF-8 text to its place in m_distinct
+    std::vector<Entry> m_distinct; // in order of first appearance
+    mutable std::vector<int> m_order; // m_distinct sorted
     mutable bool m_sorted = true;
+    int m_total = 0;
 };
 
 // The unique fill: each entry that differs (letter case counting) from the entry

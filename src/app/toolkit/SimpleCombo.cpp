@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -67,6 +68,13 @@ QString SimpleCombo::itemText(int position) const
 {
     const QListWidgetItem* item = m_list->item(position);
     return item != nullptr ? item->text() : QString();
+}
+
+void SimpleCombo::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A box no taller than its edit line shows no sliver of its list.
+    m_list->setVisible(height() - m_edit->sizeHint().height() >= 8);
 }
 
 void SimpleCombo::choose(int row)

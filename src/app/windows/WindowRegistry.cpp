@@ -7,6 +7,8 @@
 
 namespace zorek {
 
+LoadableWindow::~LoadableWindow() = default;
+
 void WindowRegistry::add(
     const QString& name, Placement placement, Factory factory, bool hideWhenMinimised)
 {
@@ -72,6 +74,9 @@ QWidget* WindowRegistry::load(const QString& name)
     }
     if (entry.hideWhenMinimised) {
         toolkit::HideWhenMinimised(frameOf(entry));
+    }
+    if (auto* loadable = dynamic_cast<LoadableWindow*>(widget)) {
+        loadable->load();
     }
     return widget;
 }

@@ -12,6 +12,15 @@ class QMdiSubWindow;
 
 namespace zorek {
 
+// A window whose load steps need it in place (inside the main window, sized).
+// The registry calls load() each time it creates the window.
+class LoadableWindow
+{
+public:
+    virtual ~LoadableWindow();
+    virtual void load() = 0;
+};
+
 // Knows every window of the program by its name, loads it when it is first
 // shown and unloads it on request. A window's widgets live from load to unload;
 // what must outlive them (counters, remembered values) the window keeps in a state

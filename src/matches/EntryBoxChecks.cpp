@@ -1,0 +1,80 @@
+#include "EntryBoxChecks.h"
+
+#include "store/TextConversions.h"
+
+namespace zorek {
+
+namespace {
+
+EntryFailure failure(const char* message, const char* focus)
+{
+    return { QString::fromLatin1(message), QString::fromLatin1(focus) };
+}
+
+} // namespace
+
+std::optional<EntryFailure> CheckTeam2Entered(const QString& text1)
+{
+    if (text1.isEmpty()) {
+        return failure("Empty Team1 Box", "Text1");
+    }
+    return std::nullopt;
+}
+
+std::optional<EntryFailure> CheckVenueEntered(const QString& text1, const QString& text2)
+{
+    if (text::Equal(text1, text2)) {
+        return failure("The Name of the Two Teams is same.", "Text2");
+    }
+    if (text2.isEmpty()) {
+        return failure("Empty Team2 Box", "Text2");
+    }
+    return std::nullopt;
+}
+
+std::optional<EntryFailure> CheckDecisionEntered(
+    const QString& tossText, const QString& tossEntry1, const QString& tossEntry2)
+{
+    if (!text::Equal(tossText, tossEntry1) && !text::Equal(tossText, tossEntry2)) {
+        return failure("Invalid Team", "Combo3");
+    }
+    return std::nullopt;
+}
+
+std::optional<EntryFailure> CheckTotalEntered(const QString& decision)
+{
+    if (!text::Equal(decision, BatFirstDecision()) && !text::Equal(decision, BowlFirstDecision())) {
+        return failure("Invalid Decision.", "Combo2");
+    }
+    return std::nullopt;
+}
+
+TossListOutcome TossListOnEntry(const QString& series, const QString& text1, const QString& text2)
+{
+    TossListOutcome outcome;
+    if (series.isEmpty()) {
+        outcome.failure = failure("Empty Series Box", "Series");
+        return outcome;
+    }
+    outcome.clearList = true;
+    if (text1.isEmpty()) {
+        outcome.failure = failure("Team1 Box Null", "Text1");
+    } else if (text2.isEmpty()) {
+        outcome.failure = failure("Team2 Box Null", "Text2");
+    } else {
+        outcome.list = { QStringLiteral("Select a Team"), text1, text2 };
+    }
+    return outcome;
+}
+
+QStringList DecisionList()
+{
+    return { QStringLiteral("Select a Decision"), BatFirstDecision(), BowlFirstDecision() };
+}
+
+QString DateForOffset(const QDate& today, int dayOffset)
+{
+    return text::DateText(today.addDays(-dayOffset));
+}
+
+} // namespace zorek

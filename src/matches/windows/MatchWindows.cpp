@@ -1,0 +1,19 @@
+#include "MatchWindows.h"
+
+#include "Frm1.h"
+#include "app/windows/AppContext.h"
+#include "app/windows/WindowRegistry.h"
+
+#include <memory>
+
+namespace zorek {
+
+void RegisterMatchWindows(AppContext& context)
+{
+    // The windows' own values live as long as the registry, across loads.
+    auto frm1State = std::make_shared<Frm1State>();
+    context.windows().add(QStringLiteral("Frm1"), WindowRegistry::Placement::Child,
+        [&context, frm1State] { return new Frm1(context, *frm1State); });
+}
+
+} // namespace zorek
