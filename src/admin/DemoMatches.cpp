@@ -1,5 +1,6 @@
 #include "DemoMatches.h"
 
+#include "matches/MatchEntry.h"
 #include "store/Session.h"
 #include "store/TextConversions.h"
 
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
 #include <stdexcept>
 
 static void initDemoResource()
@@ -30,36 +32,77 @@ QString number(const QJsonValue& value)
     return text::NumberText(value.toDouble());
 }
 
-void setScorers(OpenTable& table, OpenTable::NewRow& row, const QJsonArray& scorers,
-    const char* nameColumn, const char* runsColumn)
+// The places of one side's top scorers and bowlers, as the entry's boxes.
+struct SideBoxes
 {
-    for (int place = 0; place < 4; ++place) {
-        const QString suffix = QString::number(place + 1);
-        const Column name = table.column(QString(QString::fromLatin1(nameColumn) + suffix));
-        const Column runs = table.column(QString(QString::fromLatin1(runsColumn) + suffix));
-        if (place < scorers.size()) {
-            const QJsonObject scorer = scorers.at(place).toObject();
-            row.set(name, UpperCase(scorer.value(u"name").toString()));
-            row.set(runs, number(scorer.value(u"runs")));
-        } else {
-            row.set(name, QStringLiteral("NIL"));
-            row.set(runs, QStringLiteral("Nil"));
-        }
+    std::array<QString MatchEntry::*, 8> scorers; // name, runs, name, runs, ...
+    std::array<QString MatchEntry::*, 6> bowlers; // name, runs, wickets, name, ...
+};
+
+const SideBoxes kFirstSide { { &MatchEntry::Text5, &MatchEntry::Text6, &MatchEntry::Text7,
+                                 &MatchEntry::Text8, &MatchEntry::Text9, &MatchEntry::Text10,
+                                 &MatchEntry::Text20, &MatchEntry::Text21 },
+    { &MatchEntry::Text24, &MatchEntry::Text25, &MatchEntry::Text26, &MatchEntry::Text27,
+        &MatchEntry::Text28, &MatchEntry::Text29 } };
+const SideBoxes kSecondSide { { &MatchEntry::Text11, &MatchEntry::Text12, &MatchEntry::Text13,
+                                  &MatchEntry::Text14, &MatchEntry::Text15, &MatchEntry::Text16,
+                                  &MatchEntry::Text22, &MatchEntry::Text23 },
+    { &MatchEntry::Text30, &MatchEntry::Text31, &MatchEntry::Text32, &MatchEntry::Text33,
+        &MatchEntry::Text34, &MatchEntry::Text35 } };
+
+void fillSide(MatchEntry& entry, const QJsonObject& side, const SideBoxes& boxes)
+{
+    const QJsonArray scorers = side.value(u"top_run_scorers").toArray();
+    for (qsizetype place = 0; place < 4 && place < scorers.size(); ++place) {
+        const QJsonObject scorer = scorers.at(place).toObject();
+        entry.*boxes.scorers[static_cast<std::size_t>(place * 2)]
+            = scorer.value(u"name").toString();
+        entry.*boxes.scorers[static_cast<std::size_t>(place * 2 + 1)]
+            = number(scorer.value(u"runs"));
+    }
+    const QJsonArray bowlers = side.value(u"top_bowlers").toArray();
+    for (qsizetype place = 0; place < 2 && place < bowlers.size(); ++place) {
+        const QJsonObject bowler = bowlers.at(place).toObject();
+        const auto base = static_cast<std::size_t>(place * 3);
+        entry.*boxes.bowlers[base] = bowler.value(u"name").toString();
+        entry.*boxes.bowlers[base + 1] = number(bowler.value(u"runs_conceded"));
+        entry.*boxes.bowlers[base + 2] = number(bowler.value(u"wickets"));
     }
 }
 
-void setBowlers(
-    OpenTable& table, OpenTable::NewRow& row, const QJsonArray& bowlers, const QString& prefix)
+// The card an operator would type for the match.
+MatchEntry entryFor(const QJsonObject& match)
 {
-    for (int place = 0; place < 2 && place < bowlers.size(); ++place) {
-        const QJsonObject bowler = bowlers.at(place).toObject();
-        const QString suffix = QString::number(place + 1);
-        row.set(
-            table.column(QString(prefix + suffix)), UpperCase(bowler.value(u"name").toString()));
-        row.set(
-            table.column(QString(prefix + u'R' + suffix)), number(bowler.value(u"runs_conceded")));
-        row.set(table.column(QString(prefix + u'W' + suffix)), number(bowler.value(u"wickets")));
-    }
+    const QJsonObject first = match.value(u"batting_first").toObject();
+    const QJsonObject second = match.value(u"batting_second").toObject();
+    const QString toss = match.value(u"toss_winner").toString();
+    const QString decision = match.value(u"toss_decision").toString();
+    const QString firstTeam = first.value(u"team").toString();
+    const QString secondTeam = second.value(u"team").toString();
+
+    MatchEntry entry;
+    entry.DTPicker1 = match.value(u"date").toString();
+    entry.Text1 = firstTeam;
+    entry.Text2 = secondTeam;
+    entry.Text3 = match.value(u"venue").toString();
+    entry.Combo3 = toss;
+    entry.TossEntry1 = firstTeam;
+    entry.TossEntry2 = secondTeam;
+    entry.Combo2 = decision;
+    entry.TossWinner = toss;
+    entry.TossLoser = toss == firstTeam ? secondTeam : firstTeam;
+    entry.Series = match.value(u"series").toString();
+    entry.Text4 = number(first.value(u"total_runs"));
+    entry.Text17 = number(first.value(u"wickets"));
+    entry.Text38 = number(first.value(u"overs"));
+    entry.Text18 = number(second.value(u"total_runs"));
+    entry.Text19 = number(second.value(u"wickets"));
+    entry.Text39 = number(second.value(u"overs"));
+    fillSide(entry, first, kFirstSide);
+    fillSide(entry, second, kSecondSide);
+    entry.Text36 = match.value(u"result").toString();
+    entry.Text37 = match.value(u"player_of_match").toString();
+    return entry;
 }
 
 } // namespace
@@ -95,32 +138,15 @@ int StoreDemoMatches(Session& session, const QByteArray& json)
 
     for (const QJsonValue& value : matches) {
         const QJsonObject match = value.toObject();
-        const QJsonObject first = match.value(u"batting_first").toObject();
-        const QJsonObject second = match.value(u"batting_second").toObject();
         const QString series = UpperCase(match.value(u"series").toString());
 
-        OpenTable::NewRow row = table.addNew();
-        row.set(table.column(u"Date"), match.value(u"date").toString());
-        row.set(table.column(u"Team1"), UpperCase(first.value(u"team").toString()));
-        row.set(table.column(u"Team2"), UpperCase(second.value(u"team").toString()));
-        const QString venue = match.value(u"venue").toString();
-        row.set(table.column(u"Venue"), venue.isEmpty() ? QStringLiteral("Nil") : venue);
-        row.set(table.column(u"Toss"), match.value(u"toss_winner").toString());
-        row.set(table.column(u"Decision"), match.value(u"toss_decision").toString());
-        row.set(table.column(u"TRuns1"), number(first.value(u"total_runs")));
-        row.set(table.column(u"TRuns2"), number(second.value(u"total_runs")));
-        row.set(table.column(u"Wkt1"), number(first.value(u"wickets")));
-        row.set(table.column(u"Wkt2"), number(second.value(u"wickets")));
-        row.set(table.column(u"Ovr1"), number(first.value(u"overs")));
-        row.set(table.column(u"Ovr2"), number(second.value(u"overs")));
-        setScorers(table, row, first.value(u"top_run_scorers").toArray(), "AP", "APR");
-        setScorers(table, row, second.value(u"top_run_scorers").toArray(), "BP", "BPR");
-        setBowlers(table, row, first.value(u"top_bowlers").toArray(), QStringLiteral("AB"));
-        setBowlers(table, row, second.value(u"top_bowlers").toArray(), QStringLiteral("BB"));
-        row.set(table.column(u"RESULT"), match.value(u"result").toString());
-        row.set(table.column(u"MAN"), UpperCase(match.value(u"player_of_match").toString()));
-        row.set(table.column(u"Series"), series);
-        table.append(row);
+        MatchEntry entry = entryFor(match);
+        if (const auto failure = CheckMatchEntry(entry)) {
+            throw std::runtime_error("demo match "
+                + match.value(u"match_id").toString().toStdString()
+                + " is not a valid card: " + failure->message.toStdString());
+        }
+        StoreMatchEntry(entry, table);
 
         const QString matchId = match.value(u"match_id").toString();
         idOfMatch.insert(matchId, std::stoll(table.text(table.column(u"id")).toStdString()));

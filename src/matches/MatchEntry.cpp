@@ -85,7 +85,8 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
              OptionalPlace { e.Text15, e.Text16, "Text15", "Text16" },
              OptionalPlace { e.Text20, e.Text21, "Text20", "Text21" },
              OptionalPlace { e.Text22, e.Text23, "Text22", "Text23" } }) {
-        if (auto failed = checkOptionalPlace(place.name, place.runs, place.nameBox, place.runsBox)) {
+        if (auto failed
+            = checkOptionalPlace(place.name, place.runs, place.nameBox, place.runsBox)) {
             return failed;
         }
     }
@@ -133,7 +134,8 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
     fillNil(e.Text9);
     fillNil(e.Text10);
     if (auto failed = runRules({ { e.Text11, false, "Empty Box", "Text11" },
-            { e.Text12, true, "Invalid Runs", "Text12" }, { e.Text13, false, "Empty Box", "Text13" },
+            { e.Text12, true, "Invalid Runs", "Text12" },
+            { e.Text13, false, "Empty Box", "Text13" },
             { e.Text14, true, "Invalid Runs.", "Text14" } })) {
         return failed;
     }
@@ -154,11 +156,14 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
     if (auto failed = runRules({ { e.Text24, false, "Empty Box", "Text24" },
             { e.Text25, true, "Invalid Runs", "Text25" },
             { e.Text26, true, "Invalid Wickets.", "Text26" },
-            { e.Text27, false, "Empty Box", "Text27" }, { e.Text28, true, "Invalid Runs", "Text28" },
+            { e.Text27, false, "Empty Box", "Text27" },
+            { e.Text28, true, "Invalid Runs", "Text28" },
             { e.Text29, true, "Invalid Wickets.", "Text29" },
-            { e.Text30, false, "Empty Box", "Text30" }, { e.Text31, true, "Invalid Runs", "Text31" },
+            { e.Text30, false, "Empty Box", "Text30" },
+            { e.Text31, true, "Invalid Runs", "Text31" },
             { e.Text32, true, "Invalid Wickets", "Text32" },
-            { e.Text33, false, "Empty Box", "Text33" }, { e.Text34, true, "Invalid Runs", "Text34" },
+            { e.Text33, false, "Empty Box", "Text33" },
+            { e.Text34, true, "Invalid Runs", "Text34" },
             { e.Text35, true, "Invalid Wickets", "Text35" },
             { e.Text38, true, "Invalid Overs.", "Text38" },
             { e.Text39, true, "Invalid Overs.", "Text39" } })) {

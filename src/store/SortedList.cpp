@@ -13,7 +13,8 @@ void SortedList::add(const QString& entry)
 void SortedList::addUtf8(std::string_view entry)
 {
     ++m_total;
-    const auto [it, inserted] = m_index.try_emplace(std::string(entry), static_cast<int>(m_distinct.size()));
+    const auto [it, inserted]
+        = m_index.try_emplace(std::string(entry), static_cast<int>(m_distinct.size()));
     if (!inserted) {
         ++m_distinct[static_cast<std::size_t>(it->second)].count;
         return;
@@ -35,7 +36,8 @@ void SortedList::clear()
 void SortedList::removeAll(const QString& entry)
 {
     const QByteArray utf8 = entry.toUtf8();
-    const auto it = m_index.find(std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const auto it
+        = m_index.find(std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     if (it == m_index.end()) {
         return;
     }

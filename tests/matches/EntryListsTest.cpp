@@ -1,6 +1,7 @@
+#include "matches/EntryLists.h"
+
 #include "TestDatabase.h"
 #include "matches/EntryBoxChecks.h"
-#include "matches/EntryLists.h"
 #include "matches/TossHeadings.h"
 #include "store/SortedList.h"
 
@@ -19,7 +20,8 @@ protected:
         folder.createDatabase();
         session = OpenDataBase(folder.databasePath(), kTestPassword);
     }
-    void add(const QString& a, const QString& b, const QString& series, const MatchValues& extra = {})
+    void add(
+        const QString& a, const QString& b, const QString& series, const MatchValues& extra = {})
     {
         MatchValues values = SampleMatch(a, b, series);
         for (const auto& [column, value] : extra) {
@@ -44,24 +46,31 @@ TEST_F(EntryListsTest, EmptyTableGivesEmptyLists)
 TEST_F(EntryListsTest, EachNameIsOfferedOnceAndNilNever)
 {
     add(QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("A"),
-        { { QStringLiteral("MAN"), QStringLiteral("SACHIN") }, { QStringLiteral("AP1"), QStringLiteral("SACHIN") } });
+        { { QStringLiteral("MAN"), QStringLiteral("SACHIN") },
+            { QStringLiteral("AP1"), QStringLiteral("SACHIN") } });
     add(QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("A"),
-        { { QStringLiteral("BP2"), QStringLiteral("SACHIN") }, { QStringLiteral("Player"), QStringLiteral("SACHIN") } });
+        { { QStringLiteral("BP2"), QStringLiteral("SACHIN") },
+            { QStringLiteral("Player"), QStringLiteral("SACHIN") } });
     add(QStringLiteral("PAKISTAN"), QStringLiteral("INDIA"), QStringLiteral("B"));
     add(QStringLiteral("AUSTRALIA"), QStringLiteral("INDIA"), QStringLiteral("A"));
     add(QStringLiteral("AUSTRALIA"), QStringLiteral("INDIA"), QStringLiteral("A"),
         { { QStringLiteral("AP4"), QString() } });
 
     SortedList series;
-    EXPECT_EQ(EntrySeriesNames(session->matches(), series), (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
-    EXPECT_EQ(series.entries(), (QStringList { QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B") }));
+    EXPECT_EQ(EntrySeriesNames(session->matches(), series),
+        (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
+    EXPECT_EQ(series.entries(),
+        (QStringList { QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B") }));
 
     SortedList teams;
     MainXXXX(session->matches(), teams);
     // team1: INDIA, PAKISTAN, AUSTRALIA; team2: PAKISTAN, INDIA (runs collapse).
-    EXPECT_EQ(teams.entries(), (QStringList { QStringLiteral("AUSTRALIA"), QStringLiteral("INDIA"),
-                                   QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("PAKISTAN") }));
-    EXPECT_EQ(UniqueEntries(teams), (QStringList { QStringLiteral("AUSTRALIA"), QStringLiteral("INDIA"), QStringLiteral("PAKISTAN") }));
+    EXPECT_EQ(teams.entries(),
+        (QStringList { QStringLiteral("AUSTRALIA"), QStringLiteral("INDIA"),
+            QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("PAKISTAN") }));
+    EXPECT_EQ(UniqueEntries(teams),
+        (QStringList {
+            QStringLiteral("AUSTRALIA"), QStringLiteral("INDIA"), QStringLiteral("PAKISTAN") }));
     EXPECT_EQ(session->matches().position(), 0);
 
     SortedList players;
@@ -70,8 +79,10 @@ TEST_F(EntryListsTest, EachNameIsOfferedOnceAndNilNever)
     EXPECT_EQ(offered.count(QStringLiteral("SACHIN")), 1);
     EXPECT_FALSE(offered.contains(QStringLiteral("NIL")));
     EXPECT_TRUE(offered.contains(QStringLiteral("BATTER A1")));
-    EXPECT_TRUE(std::is_sorted(offered.begin(), offered.end(),
-        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }));
+    EXPECT_TRUE(
+        std::is_sorted(offered.begin(), offered.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        }));
 }
 
 TEST(TossHeadings, NameTheBlocksAfterTheSideThatBattedFirst)
@@ -85,17 +96,17 @@ TEST(TossHeadings, NameTheBlocksAfterTheSideThatBattedFirst)
     ASSERT_TRUE(outcome.headings);
     EXPECT_EQ(*outcome.headings,
         (SideHeadings { QStringLiteral("Top Scorers:Pakistan"), QStringLiteral("Top Scorers:India"),
-            QStringLiteral("Total Runs:Pakistan"), QStringLiteral("Total Runs:India"), QStringLiteral("Pakistan"),
-            QStringLiteral("India") }));
+            QStringLiteral("Total Runs:Pakistan"), QStringLiteral("Total Runs:India"),
+            QStringLiteral("Pakistan"), QStringLiteral("India") }));
 
-    outcome = ApplyTossDecision(QStringLiteral("Pakistan"), QStringLiteral("India"), QStringLiteral("Pakistan"),
-        QStringLiteral("Elected to Bat first"), winner, loser);
+    outcome = ApplyTossDecision(QStringLiteral("Pakistan"), QStringLiteral("India"),
+        QStringLiteral("Pakistan"), QStringLiteral("Elected to Bat first"), winner, loser);
     EXPECT_EQ(outcome.headings->Label8, QStringLiteral("Top Scorers:Pakistan"));
     EXPECT_EQ(outcome.headings->Label36, QStringLiteral("India"));
 
     // A toss text outside the list leaves the loser as it was; no decision, no headings.
-    outcome = ApplyTossDecision(QStringLiteral("Kenya"), QStringLiteral("India"), QStringLiteral("Pakistan"),
-        QStringLiteral("Select a Decision"), winner, loser);
+    outcome = ApplyTossDecision(QStringLiteral("Kenya"), QStringLiteral("India"),
+        QStringLiteral("Pakistan"), QStringLiteral("Select a Decision"), winner, loser);
     EXPECT_EQ(winner, QStringLiteral("Kenya"));
     EXPECT_EQ(loser, QStringLiteral("India"));
     EXPECT_FALSE(outcome.headings);
@@ -109,12 +120,15 @@ TEST(EntryBoxChecks, TossBoxChecksTheSeriesFirst)
     EXPECT_EQ(outcome.failure->message, QStringLiteral("Empty Series Box"));
     EXPECT_FALSE(outcome.clearList);
     outcome = TossListOnEntry(QStringLiteral("S"), {}, QStringLiteral("B"));
-    EXPECT_EQ(outcome.failure, (EntryFailure { QStringLiteral("Team1 Box Null"), QStringLiteral("Text1") }));
+    EXPECT_EQ(outcome.failure,
+        (EntryFailure { QStringLiteral("Team1 Box Null"), QStringLiteral("Text1") }));
     EXPECT_TRUE(outcome.clearList);
     outcome = TossListOnEntry(QStringLiteral("S"), QStringLiteral("A"), {});
     EXPECT_EQ(outcome.failure->message, QStringLiteral("Team2 Box Null"));
     outcome = TossListOnEntry(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("B"));
-    EXPECT_EQ(outcome.list, (QStringList { QStringLiteral("Select a Team"), QStringLiteral("A"), QStringLiteral("B") }));
+    EXPECT_EQ(outcome.list,
+        (QStringList {
+            QStringLiteral("Select a Team"), QStringLiteral("A"), QStringLiteral("B") }));
     EXPECT_EQ(DateForOffset(QDate(2004, 3, 1), 1), QStringLiteral("29/02/2004"));
     EXPECT_EQ(DateForOffset(QDate(2004, 3, 1), -1), QStringLiteral("02/03/2004"));
 }

@@ -1,10 +1,11 @@
+#include "matches/windows/Frm1.h"
+
 #include "TestDatabase.h"
 #include "app/toolkit/SimpleCombo.h"
 #include "app/windows/FrmTip.h"
 #include "app/windows/MDIForm1.h"
 #include "app/windows/WindowCommands.h"
 #include "app/windows/WindowRegistry.h"
-#include "matches/windows/Frm1.h"
 #include "matches/windows/MatchWindows.h"
 #include "store/TextConversions.h"
 
@@ -30,7 +31,8 @@ protected:
         folder.createDatabase();
         app.context.openDataBase();
         AppendMatch(app.context.session().matches(),
-            SampleMatch(QStringLiteral("AUSTRALIA"), QStringLiteral("ENGLAND"), QStringLiteral("ASHES")));
+            SampleMatch(
+                QStringLiteral("AUSTRALIA"), QStringLiteral("ENGLAND"), QStringLiteral("ASHES")));
         RegisterMatchWindows(app.context);
         commands = std::make_unique<WindowCommands>(app.context);
         main = std::make_unique<MDIForm1>(app.context, *commands);
@@ -86,10 +88,11 @@ protected:
         dropDown(window, "Combo2")->setCurrentIndex(1); // and batted first
         const std::pair<const char*, const char*> boxes[] = { { "Text4", "274" }, { "Text17", "6" },
             { "Text5", "Mahela Jayawardene" }, { "Text6", "103" }, { "Text7", "Kumar Sangakkara" },
-            { "Text8", "48" }, { "Text18", "277" }, { "Text19", "4" }, { "Text11", "Gautam Gambhir" },
-            { "Text12", "97" }, { "Text13", "MS Dhoni" }, { "Text14", "91" }, { "Text24", "Lasith Malinga" },
-            { "Text25", "42" }, { "Text26", "2" }, { "Text27", "Suraj Randiv" }, { "Text28", "43" },
-            { "Text29", "1" }, { "Text30", "Zaheer Khan" }, { "Text31", "60" }, { "Text32", "2" },
+            { "Text8", "48" }, { "Text18", "277" }, { "Text19", "4" },
+            { "Text11", "Gautam Gambhir" }, { "Text12", "97" }, { "Text13", "MS Dhoni" },
+            { "Text14", "91" }, { "Text24", "Lasith Malinga" }, { "Text25", "42" },
+            { "Text26", "2" }, { "Text27", "Suraj Randiv" }, { "Text28", "43" }, { "Text29", "1" },
+            { "Text30", "Zaheer Khan" }, { "Text31", "60" }, { "Text32", "2" },
             { "Text33", "Yuvraj Singh" }, { "Text34", "49" }, { "Text35", "2" },
             { "Text36", "India won by 6 wickets" }, { "Text37", "MS Dhoni" } };
         for (const auto& [name, text] : boxes) {
@@ -110,17 +113,20 @@ TEST_F(Frm1Test, LoadsEmptyAndShowsItsTipOncePerRun)
 {
     Frm1* window = open();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Add [One Day International] Match Details....."));
+    EXPECT_EQ(
+        window->windowTitle(), QStringLiteral("Add [One Day International] Match Details....."));
     EXPECT_EQ(window->boxText(QStringLiteral("DTPicker1")), text::DateText(QDate::currentDate()));
     EXPECT_FALSE(window->box(QStringLiteral("Command1"))->isEnabled());
     EXPECT_EQ(window->boxText(QStringLiteral("Combo2")), QStringLiteral("Select a Decision"));
     EXPECT_EQ(dropDown(window, "Combo2")->count(), 3);
     EXPECT_EQ(window->parentWidget()->height(), 636) << "9540 twips";
-    EXPECT_EQ(window->parentWidget()->width(), main->width() - 21) << "315 twips less than the main window";
+    EXPECT_EQ(window->parentWidget()->width(), main->width() - 21)
+        << "315 twips less than the main window";
 
     focusBox(window, QStringLiteral("DTPicker1"));
     ASSERT_EQ(tips.size(), 1);
-    EXPECT_TRUE(tips[0].startsWith(QStringLiteral("This window is used to ADD ODI Match Details:The Spelling")));
+    EXPECT_TRUE(tips[0].startsWith(
+        QStringLiteral("This window is used to ADD ODI Match Details:The Spelling")));
     EXPECT_EQ(qobject_cast<QLineEdit*>(window->box(QStringLiteral("DTPicker1")))->selectedText(),
         window->boxText(QStringLiteral("DTPicker1")));
     focusBox(window, QStringLiteral("Text3"));
@@ -140,7 +146,8 @@ TEST_F(Frm1Test, AWholeMatchTypedAndSubmittedLandsInTheFile)
     EXPECT_EQ(qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text1")))->count(), 2);
     fillCard(window);
     EXPECT_TRUE(app.messages.shown.empty()) << app.messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(window->label(QStringLiteral("Label8"))->text(), QStringLiteral("Top Scorers:Sri Lanka"));
+    EXPECT_EQ(
+        window->label(QStringLiteral("Label8"))->text(), QStringLiteral("Top Scorers:Sri Lanka"));
     EXPECT_EQ(window->label(QStringLiteral("Label22"))->text(), QStringLiteral("Total Runs:India"));
     EXPECT_EQ(window->boxText(QStringLiteral("Text38")), QStringLiteral("50"));
     ASSERT_TRUE(window->box(QStringLiteral("Command1"))->isEnabled());
@@ -188,12 +195,14 @@ TEST_F(Frm1Test, ASecondMatchNeedsItsOwnDecision)
     type(window, QStringLiteral("Text1"), QStringLiteral("India"));
     type(window, QStringLiteral("Text2"), QStringLiteral("Sri Lanka"));
     type(window, QStringLiteral("Series"), QStringLiteral("X"));
-    const std::pair<const char*, const char*> boxes[] = { { "Text4", "1" }, { "Text17", "1" }, { "Text5", "A" },
-        { "Text6", "1" }, { "Text7", "B" }, { "Text8", "1" }, { "Text18", "1" }, { "Text19", "1" }, { "Text11", "C" },
-        { "Text12", "1" }, { "Text13", "D" }, { "Text14", "1" }, { "Text24", "E" }, { "Text25", "1" }, { "Text26", "1" },
-        { "Text27", "F" }, { "Text28", "1" }, { "Text29", "1" }, { "Text30", "G" }, { "Text31", "1" }, { "Text32", "1" },
-        { "Text33", "H" }, { "Text34", "1" }, { "Text35", "1" }, { "Text36", "R" }, { "Text37", "M" },
-        { "Text38", "1" }, { "Text39", "1" } };
+    const std::pair<const char*, const char*> boxes[]
+        = { { "Text4", "1" }, { "Text17", "1" }, { "Text5", "A" }, { "Text6", "1" },
+              { "Text7", "B" }, { "Text8", "1" }, { "Text18", "1" }, { "Text19", "1" },
+              { "Text11", "C" }, { "Text12", "1" }, { "Text13", "D" }, { "Text14", "1" },
+              { "Text24", "E" }, { "Text25", "1" }, { "Text26", "1" }, { "Text27", "F" },
+              { "Text28", "1" }, { "Text29", "1" }, { "Text30", "G" }, { "Text31", "1" },
+              { "Text32", "1" }, { "Text33", "H" }, { "Text34", "1" }, { "Text35", "1" },
+              { "Text36", "R" }, { "Text37", "M" }, { "Text38", "1" }, { "Text39", "1" } };
     for (const auto& [name, text] : boxes) {
         QWidget* box = window->box(QString::fromLatin1(name));
         if (auto* line = qobject_cast<QLineEdit*>(box)) {
@@ -221,8 +230,10 @@ TEST_F(Frm1Test, ATooLongNameGivesTheMessageAndNoRow)
     ASSERT_EQ(app.messages.shown.size(), 1U);
     EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("Your one of the data is too long."));
     EXPECT_EQ(app.context.session().matches().recordCount(), 1);
-    EXPECT_EQ(window->boxText(QStringLiteral("Text5")), QString(300, u'X')) << "the boxes keep the upper-cased names";
-    EXPECT_EQ(window->boxText(QStringLiteral("Text9")), QStringLiteral("NIL")) << "filled, then upper-cased";
+    EXPECT_EQ(window->boxText(QStringLiteral("Text5")), QString(300, u'X'))
+        << "the boxes keep the upper-cased names";
+    EXPECT_EQ(window->boxText(QStringLiteral("Text9")), QStringLiteral("NIL"))
+        << "filled, then upper-cased";
 }
 
 TEST_F(Frm1Test, BoxChecksAsTheFocusMoves)
@@ -231,11 +242,13 @@ TEST_F(Frm1Test, BoxChecksAsTheFocusMoves)
     focusBox(window, QStringLiteral("Combo3"));
     ASSERT_EQ(app.messages.shown.size(), 1U);
     EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("Empty Series Box"));
-    EXPECT_TRUE(qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Series")))->lineEdit()->hasFocus());
+    EXPECT_TRUE(
+        qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Series")))->lineEdit()->hasFocus());
 
     focusBox(window, QStringLiteral("Text2"));
     EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Empty Team1 Box"));
-    EXPECT_TRUE(qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text1")))->lineEdit()->hasFocus());
+    EXPECT_TRUE(
+        qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text1")))->lineEdit()->hasFocus());
 
     focusBox(window, QStringLiteral("Text4"));
     EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Invalid Decision."));

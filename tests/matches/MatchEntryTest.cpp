@@ -1,5 +1,6 @@
-#include "TestDatabase.h"
 #include "matches/MatchEntry.h"
+
+#include "TestDatabase.h"
 #include "store/StoreError.h"
 
 #include <gtest/gtest.h>
@@ -69,27 +70,39 @@ const QString kAbc = QStringLiteral("abc");
 TEST(CheckMatchEntry, EveryRuleFailsWithItsMessageAndFocus)
 {
     const std::vector<RuleCase> cases = {
-        { "1", [](MatchEntry& e) { e.DTPicker1 = QStringLiteral("31/02/2004"); }, "Invalid Format\rForamt: dd/mm/yyyy", "DTPicker1" },
+        { "1", [](MatchEntry& e) { e.DTPicker1 = QStringLiteral("31/02/2004"); },
+            "Invalid Format\rForamt: dd/mm/yyyy", "DTPicker1" },
         { "2", [](MatchEntry& e) { e.Text37.clear(); }, "Empty Man of the Match", "Text37" },
         { "3", [](MatchEntry& e) { e.Text36.clear(); }, "Empty Match Result", "Text36" },
-        { "4", [](MatchEntry& e) { e.Text2 = e.Text1; }, "The Name of the Two Teams is same.", "Text2" },
+        { "4", [](MatchEntry& e) { e.Text2 = e.Text1; }, "The Name of the Two Teams is same.",
+            "Text2" },
         { "5 bad runs", [](MatchEntry& e) { e.Text10 = kAbc; }, "Invalid Runs.", "Text10" },
-        { "5 no name", [](MatchEntry& e) { e.Text10 = QStringLiteral("12"); }, "You Entered Runs with out Name.", "Text9" },
-        { "6", [](MatchEntry& e) { e.Text9 = QStringLiteral("X"); }, "You Entered Name with out Runs.", "Text10" },
+        { "5 no name", [](MatchEntry& e) { e.Text10 = QStringLiteral("12"); },
+            "You Entered Runs with out Name.", "Text9" },
+        { "6", [](MatchEntry& e) { e.Text9 = QStringLiteral("X"); },
+            "You Entered Name with out Runs.", "Text10" },
         { "7 bad runs", [](MatchEntry& e) { e.Text16 = kAbc; }, "Invalid Runs.", "Text16" },
-        { "7 no name", [](MatchEntry& e) { e.Text16 = QStringLiteral("1"); }, "You Entered Runs with out Name.", "Text15" },
-        { "8", [](MatchEntry& e) { e.Text15 = QStringLiteral("X"); }, "You Entered Name with out Runs.", "Text16" },
+        { "7 no name", [](MatchEntry& e) { e.Text16 = QStringLiteral("1"); },
+            "You Entered Runs with out Name.", "Text15" },
+        { "8", [](MatchEntry& e) { e.Text15 = QStringLiteral("X"); },
+            "You Entered Name with out Runs.", "Text16" },
         { "9 bad runs", [](MatchEntry& e) { e.Text21 = kAbc; }, "Invalid Runs.", "Text21" },
-        { "9 no name", [](MatchEntry& e) { e.Text21 = QStringLiteral("-5"); }, "You Entered Runs with out Name.", "Text20" },
-        { "10", [](MatchEntry& e) { e.Text20 = QStringLiteral("X"); }, "You Entered Name with out Runs.", "Text21" },
+        { "9 no name", [](MatchEntry& e) { e.Text21 = QStringLiteral("-5"); },
+            "You Entered Runs with out Name.", "Text20" },
+        { "10", [](MatchEntry& e) { e.Text20 = QStringLiteral("X"); },
+            "You Entered Name with out Runs.", "Text21" },
         { "11 bad runs", [](MatchEntry& e) { e.Text23 = kAbc; }, "Invalid Runs.", "Text23" },
-        { "11 no name", [](MatchEntry& e) { e.Text23 = QStringLiteral("3.5"); }, "You Entered Runs with out Name.", "Text22" },
-        { "12", [](MatchEntry& e) { e.Text22 = QStringLiteral("X"); }, "You Entered Name with out Runs.", "Text23" },
+        { "11 no name", [](MatchEntry& e) { e.Text23 = QStringLiteral("3.5"); },
+            "You Entered Runs with out Name.", "Text22" },
+        { "12", [](MatchEntry& e) { e.Text22 = QStringLiteral("X"); },
+            "You Entered Name with out Runs.", "Text23" },
         { "13", [](MatchEntry& e) { e.Text1.clear(); }, "You must enter in Team Box", "Text1" },
         { "14", [](MatchEntry& e) { e.Text2.clear(); }, "You must enter in Team Box", "Text2" },
         { "16", [](MatchEntry& e) { e.Text4.clear(); }, "Invalid Runs.", "Text4" },
-        { "17", [](MatchEntry& e) { e.Combo3 = QStringLiteral("Select a Team"); }, "Invalid Team", "Combo3" },
-        { "18", [](MatchEntry& e) { e.Combo2 = QStringLiteral("Select a Decision"); }, "Invalid Decision.", "Combo2" },
+        { "17", [](MatchEntry& e) { e.Combo3 = QStringLiteral("Select a Team"); }, "Invalid Team",
+            "Combo3" },
+        { "18", [](MatchEntry& e) { e.Combo2 = QStringLiteral("Select a Decision"); },
+            "Invalid Decision.", "Combo2" },
         { "19", [](MatchEntry& e) { e.Text5.clear(); }, "Empty Box", "Text5" },
         { "20", [](MatchEntry& e) { e.Text6 = QStringLiteral("45*"); }, "Invalid Runs.", "Text6" },
         { "21", [](MatchEntry& e) { e.Text7.clear(); }, "Empty Box", "Text7" },
@@ -115,8 +128,14 @@ TEST(CheckMatchEntry, EveryRuleFailsWithItsMessageAndFocus)
         { "44", [](MatchEntry& e) { e.Text34 = kAbc; }, "Invalid Runs", "Text34" },
         { "45", [](MatchEntry& e) { e.Text35 = kAbc; }, "Invalid Wickets", "Text35" },
         { "46", [](MatchEntry& e) { e.Text38.clear(); }, "Invalid Overs.", "Text38" },
-        { "47", [](MatchEntry& e) { e.Text39 = QStringLiteral("fifty"); }, "Invalid Overs.", "Text39" },
-        { "48", [](MatchEntry& e) { e.TossWinner.clear(); e.TossLoser.clear(); }, "Incomplete data", "" },
+        { "47", [](MatchEntry& e) { e.Text39 = QStringLiteral("fifty"); }, "Invalid Overs.",
+            "Text39" },
+        { "48",
+            [](MatchEntry& e) {
+                e.TossWinner.clear();
+                e.TossLoser.clear();
+            },
+            "Incomplete data", "" },
     };
     MatchEntry valid = validEntry();
     ASSERT_EQ(CheckMatchEntry(valid), std::nullopt);
@@ -142,7 +161,8 @@ TEST(CheckMatchEntry, EdgesOfTheRules)
     MatchEntry noTeams = validEntry();
     noTeams.Text1.clear();
     noTeams.Text2.clear();
-    EXPECT_EQ(CheckMatchEntry(noTeams)->message, QStringLiteral("The Name of the Two Teams is same."));
+    EXPECT_EQ(
+        CheckMatchEntry(noTeams)->message, QStringLiteral("The Name of the Two Teams is same."));
 
     // Teams differing only in letter case pass.
     MatchEntry cases = validEntry();
@@ -178,7 +198,8 @@ TEST(CheckMatchEntry, EdgesOfTheRules)
     wild.Text36 = QString(10000, u'\'');
     EXPECT_EQ(CheckMatchEntry(wild), std::nullopt);
     wild.Text4 = QString(10000, u'9'); // beyond any number a double holds
-    EXPECT_EQ(CheckMatchEntry(wild), (EntryFailure { QStringLiteral("Invalid Runs."), QStringLiteral("Text4") }));
+    EXPECT_EQ(CheckMatchEntry(wild),
+        (EntryFailure { QStringLiteral("Invalid Runs."), QStringLiteral("Text4") }));
 }
 
 class StoreMatchEntryTest : public ::testing::Test
@@ -202,7 +223,8 @@ TEST_F(StoreMatchEntryTest, TheSideThatBattedFirstIsTeam1ForBothDecisions)
         entry.Text3.clear();
         ASSERT_EQ(CheckMatchEntry(entry), std::nullopt);
         StoreMatchEntry(entry, session->matches());
-        EXPECT_EQ(entry.Text5, QStringLiteral("INZAMAM-UL-HAQ")) << "names are upper-cased in place";
+        EXPECT_EQ(entry.Text5, QStringLiteral("INZAMAM-UL-HAQ"))
+            << "names are upper-cased in place";
         EXPECT_EQ(entry.TossWinner, QStringLiteral("INDIA"));
     }
     CloseDataBase(session);
@@ -211,21 +233,35 @@ TEST_F(StoreMatchEntryTest, TheSideThatBattedFirstIsTeam1ForBothDecisions)
     ASSERT_EQ(matches.recordCount(), 2);
 
     const std::map<QString, QString> common = {
-        { QStringLiteral("Date"), QStringLiteral("01/02/2004") }, { QStringLiteral("Venue"), QStringLiteral("Nil") },
-        { QStringLiteral("Toss"), QStringLiteral("India") }, { QStringLiteral("TRuns1"), QStringLiteral("292") },
-        { QStringLiteral("TRuns2"), QStringLiteral("293") }, { QStringLiteral("Wkt1"), QStringLiteral("9") },
-        { QStringLiteral("Wkt2"), QStringLiteral("5") }, { QStringLiteral("Ovr1"), QStringLiteral("50") },
-        { QStringLiteral("Ovr2"), QStringLiteral("47.2") }, { QStringLiteral("AP1"), QStringLiteral("INZAMAM-UL-HAQ") },
-        { QStringLiteral("APR1"), QStringLiteral("123") }, { QStringLiteral("AP2"), QStringLiteral("YOUSUF YOUHANA") },
-        { QStringLiteral("AP3"), QStringLiteral("NIL") }, { QStringLiteral("APR3"), QStringLiteral("Nil") },
-        { QStringLiteral("AP4"), QStringLiteral("NIL") }, { QStringLiteral("APR4"), QStringLiteral("Nil") },
-        { QStringLiteral("BP1"), QStringLiteral("RAHUL DRAVID") }, { QStringLiteral("BPR2"), QStringLiteral("71") },
-        { QStringLiteral("BP3"), QStringLiteral("NIL") }, { QStringLiteral("BPR4"), QStringLiteral("Nil") },
-        { QStringLiteral("AB1"), QStringLiteral("ZAHEER KHAN") }, { QStringLiteral("ABR1"), QStringLiteral("62") },
-        { QStringLiteral("ABW2"), QStringLiteral("2") }, { QStringLiteral("BB2"), QStringLiteral("ABDUL RAZZAQ") },
-        { QStringLiteral("BBR2"), QStringLiteral("61") }, { QStringLiteral("BBW2"), QStringLiteral("1") },
+        { QStringLiteral("Date"), QStringLiteral("01/02/2004") },
+        { QStringLiteral("Venue"), QStringLiteral("Nil") },
+        { QStringLiteral("Toss"), QStringLiteral("India") },
+        { QStringLiteral("TRuns1"), QStringLiteral("292") },
+        { QStringLiteral("TRuns2"), QStringLiteral("293") },
+        { QStringLiteral("Wkt1"), QStringLiteral("9") },
+        { QStringLiteral("Wkt2"), QStringLiteral("5") },
+        { QStringLiteral("Ovr1"), QStringLiteral("50") },
+        { QStringLiteral("Ovr2"), QStringLiteral("47.2") },
+        { QStringLiteral("AP1"), QStringLiteral("INZAMAM-UL-HAQ") },
+        { QStringLiteral("APR1"), QStringLiteral("123") },
+        { QStringLiteral("AP2"), QStringLiteral("YOUSUF YOUHANA") },
+        { QStringLiteral("AP3"), QStringLiteral("NIL") },
+        { QStringLiteral("APR3"), QStringLiteral("Nil") },
+        { QStringLiteral("AP4"), QStringLiteral("NIL") },
+        { QStringLiteral("APR4"), QStringLiteral("Nil") },
+        { QStringLiteral("BP1"), QStringLiteral("RAHUL DRAVID") },
+        { QStringLiteral("BPR2"), QStringLiteral("71") },
+        { QStringLiteral("BP3"), QStringLiteral("NIL") },
+        { QStringLiteral("BPR4"), QStringLiteral("Nil") },
+        { QStringLiteral("AB1"), QStringLiteral("ZAHEER KHAN") },
+        { QStringLiteral("ABR1"), QStringLiteral("62") },
+        { QStringLiteral("ABW2"), QStringLiteral("2") },
+        { QStringLiteral("BB2"), QStringLiteral("ABDUL RAZZAQ") },
+        { QStringLiteral("BBR2"), QStringLiteral("61") },
+        { QStringLiteral("BBW2"), QStringLiteral("1") },
         { QStringLiteral("RESULT"), QStringLiteral("India won by 5 wickets") },
-        { QStringLiteral("MAN"), QStringLiteral("RAHUL DRAVID") }, { QStringLiteral("Series"), QStringLiteral("SAMSUNG CUP") },
+        { QStringLiteral("MAN"), QStringLiteral("RAHUL DRAVID") },
+        { QStringLiteral("Series"), QStringLiteral("SAMSUNG CUP") },
     };
     matches.moveFirst();
     for (const auto& [column, value] : common) {
@@ -244,8 +280,8 @@ TEST_F(StoreMatchEntryTest, TheSideThatBattedFirstIsTeam1ForBothDecisions)
 
 TEST_F(StoreMatchEntryTest, ARefusedRowLeavesNothingBehind)
 {
-    for (const auto& [field, length] : { std::pair { &MatchEntry::Text5, 256 }, std::pair { &MatchEntry::Series, 10000 },
-             std::pair { &MatchEntry::Text37, 300 } }) {
+    for (const auto& [field, length] : { std::pair { &MatchEntry::Text5, 256 },
+             std::pair { &MatchEntry::Series, 10000 }, std::pair { &MatchEntry::Text37, 300 } }) {
         MatchEntry entry = validEntry();
         entry.*field = QString(length, u'é');
         ASSERT_EQ(CheckMatchEntry(entry), std::nullopt);

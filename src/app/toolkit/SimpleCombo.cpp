@@ -2,9 +2,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QResizeEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace zorek {

@@ -14,7 +14,8 @@
 namespace zorek {
 
 FrmTip::FrmTip(const QString& tip, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_label1(new QLabel(QStringLiteral("Did you know..."), this))
     , m_tip(new QLabel(tip, this))
     , m_cmdOK(new QPushButton(QStringLiteral("OK"), this))

@@ -94,12 +94,12 @@ const BoxField kBoxFields[] = {
 };
 
 // The order in which Tab walks the card, as an operator reads it.
-const char* const kTabOrder[] = { "DTPicker1", "Text1", "Text2", "Text3", "Series", "Combo3",
-    "Combo2", "Text4", "Text17", "Text38", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
-    "Text20", "Text21", "Text18", "Text19", "Text39", "Text11", "Text12", "Text13", "Text14",
-    "Text15", "Text16", "Text22", "Text23", "Text24", "Text25", "Text26", "Text27", "Text28",
-    "Text29", "Text30", "Text31", "Text32", "Text33", "Text34", "Text35", "Text36", "Text37",
-    "Command1" };
+const char* const kTabOrder[]
+    = { "DTPicker1", "Text1", "Text2", "Text3", "Series", "Combo3", "Combo2", "Text4", "Text17",
+          "Text38", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text20", "Text21",
+          "Text18", "Text19", "Text39", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16",
+          "Text22", "Text23", "Text24", "Text25", "Text26", "Text27", "Text28", "Text29", "Text30",
+          "Text31", "Text32", "Text33", "Text34", "Text35", "Text36", "Text37", "Command1" };
 
 QWidget* focusTarget(QWidget* box)
 {
@@ -221,7 +221,8 @@ void Frm1::buildControls()
             }
         });
     connect(qobject_cast<SimpleCombo*>(m_boxes.value(QStringLiteral("Text37"))),
-        &SimpleCombo::textChanged, this, [submit](const QString& text) { submit->setEnabled(!text.isEmpty()); });
+        &SimpleCombo::textChanged, this,
+        [submit](const QString& text) { submit->setEnabled(!text.isEmpty()); });
     connect(submit, &QPushButton::clicked, this, &Frm1::command1Click);
 }
 
@@ -286,7 +287,8 @@ void Frm1::buildLayout()
     innings->setColumnStretch(0, 3);
     innings->setColumnStretch(7, 4);
 
-    const auto scorerBlock = [&](const char* heading, std::initializer_list<std::pair<const char*, const char*>> rows) {
+    const auto scorerBlock = [&](const char* heading,
+                                 std::initializer_list<std::pair<const char*, const char*>> rows) {
         auto* block = new QGridLayout;
         block->addWidget(m_labels.value(QString::fromLatin1(heading)), 0, 0, 1, 3);
         block->addWidget(caption(QStringLiteral("Name of the Player")), 1, 1);
@@ -304,38 +306,45 @@ void Frm1::buildLayout()
         return block;
     };
     auto* scorers = new QHBoxLayout;
-    scorers->addLayout(scorerBlock("Label8", { { "Text5", "Text6" }, { "Text7", "Text8" },
-                                                 { "Text9", "Text10" }, { "Text20", "Text21" } }),
+    scorers->addLayout(scorerBlock("Label8",
+                           { { "Text5", "Text6" }, { "Text7", "Text8" }, { "Text9", "Text10" },
+                               { "Text20", "Text21" } }),
         1);
     scorers->addSpacing(tw(600));
-    scorers->addLayout(scorerBlock("Label14", { { "Text11", "Text12" }, { "Text13", "Text14" },
-                                                  { "Text15", "Text16" }, { "Text22", "Text23" } }),
+    scorers->addLayout(scorerBlock("Label14",
+                           { { "Text11", "Text12" }, { "Text13", "Text14" }, { "Text15", "Text16" },
+                               { "Text22", "Text23" } }),
         1);
 
-    const auto bowlerBlock = [&](const char* heading, std::initializer_list<std::array<const char*, 3>> rows) {
-        auto* block = new QGridLayout;
-        block->addWidget(m_labels.value(QString::fromLatin1(heading)), 0, 0, 1, 4);
-        block->addWidget(caption(QStringLiteral("Name of the Player")), 1, 1);
-        block->addWidget(caption(QStringLiteral("Runs")), 1, 2);
-        block->addWidget(caption(QStringLiteral("Wkts")), 1, 3);
-        const char* const places[] = { "First", "Second" };
-        int row = 2;
-        for (const auto& names : rows) {
-            block->addWidget(caption(QString::fromLatin1(places[row - 2])), row, 0);
-            block->addWidget(nameSlot(QString::fromLatin1(names[0])), row, 1);
-            block->addWidget(m_boxes.value(QString::fromLatin1(names[1])), row, 2);
-            block->addWidget(m_boxes.value(QString::fromLatin1(names[2])), row, 3);
-            ++row;
-        }
-        block->setColumnStretch(1, 4);
-        block->setColumnStretch(2, 1);
-        block->setColumnStretch(3, 1);
-        return block;
-    };
+    const auto bowlerBlock
+        = [&](const char* heading, std::initializer_list<std::array<const char*, 3>> rows) {
+              auto* block = new QGridLayout;
+              block->addWidget(m_labels.value(QString::fromLatin1(heading)), 0, 0, 1, 4);
+              block->addWidget(caption(QStringLiteral("Name of the Player")), 1, 1);
+              block->addWidget(caption(QStringLiteral("Runs")), 1, 2);
+              block->addWidget(caption(QStringLiteral("Wkts")), 1, 3);
+              const char* const places[] = { "First", "Second" };
+              int row = 2;
+              for (const auto& names : rows) {
+                  block->addWidget(caption(QString::fromLatin1(places[row - 2])), row, 0);
+                  block->addWidget(nameSlot(QString::fromLatin1(names[0])), row, 1);
+                  block->addWidget(m_boxes.value(QString::fromLatin1(names[1])), row, 2);
+                  block->addWidget(m_boxes.value(QString::fromLatin1(names[2])), row, 3);
+                  ++row;
+              }
+              block->setColumnStretch(1, 4);
+              block->setColumnStretch(2, 1);
+              block->setColumnStretch(3, 1);
+              return block;
+          };
     auto* bowlers = new QHBoxLayout;
-    bowlers->addLayout(bowlerBlock("Label35", { { "Text24", "Text25", "Text26" }, { "Text27", "Text28", "Text29" } }), 1);
+    bowlers->addLayout(bowlerBlock("Label35",
+                           { { "Text24", "Text25", "Text26" }, { "Text27", "Text28", "Text29" } }),
+        1);
     bowlers->addSpacing(tw(600));
-    bowlers->addLayout(bowlerBlock("Label36", { { "Text30", "Text31", "Text32" }, { "Text33", "Text34", "Text35" } }), 1);
+    bowlers->addLayout(bowlerBlock("Label36",
+                           { { "Text30", "Text31", "Text32" }, { "Text33", "Text34", "Text35" } }),
+        1);
 
     auto* bottom = new QGridLayout;
     bottom->addWidget(caption(QStringLiteral("Match Result")), 0, 0);
@@ -519,8 +528,9 @@ void Frm1::decisionChanged()
         return;
     }
     auto* toss = qobject_cast<QComboBox*>(m_boxes.value(QStringLiteral("Combo3")));
-    const TossOutcome outcome = ApplyTossDecision(toss->currentText(), toss->itemText(1),
-        toss->itemText(2), boxText(QStringLiteral("Combo2")), m_state.tossWinner, m_state.tossLoser);
+    const TossOutcome outcome
+        = ApplyTossDecision(toss->currentText(), toss->itemText(1), toss->itemText(2),
+            boxText(QStringLiteral("Combo2")), m_state.tossWinner, m_state.tossLoser);
     if (outcome.emptyDecision) {
         tell(QStringLiteral("Emtpy Toss"));
     }
@@ -542,7 +552,8 @@ bool Frm1::gotFocus(const QString& name)
         return false;
     }
     if (name == QStringLiteral("Text1") || name == QStringLiteral("Text2")) {
-        if (name == QStringLiteral("Text2") && fail(CheckTeam2Entered(boxText(QStringLiteral("Text1"))))) {
+        if (name == QStringLiteral("Text2")
+            && fail(CheckTeam2Entered(boxText(QStringLiteral("Text1"))))) {
             return true;
         }
         auto* combo = qobject_cast<SimpleCombo*>(m_boxes.value(name));
@@ -551,13 +562,13 @@ bool Frm1::gotFocus(const QString& name)
         return false;
     }
     if (name == QStringLiteral("Text3")) {
-        return fail(CheckVenueEntered(boxText(QStringLiteral("Text1")), boxText(QStringLiteral("Text2"))));
+        return fail(
+            CheckVenueEntered(boxText(QStringLiteral("Text1")), boxText(QStringLiteral("Text2"))));
     }
     if (name == QStringLiteral("Series")) {
         try {
             loadSeriesNames();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) { }
         return false;
     }
     if (name == QStringLiteral("Combo3")) {
@@ -576,7 +587,8 @@ bool Frm1::gotFocus(const QString& name)
     }
     if (name == QStringLiteral("Combo2")) {
         auto* toss = qobject_cast<QComboBox*>(m_boxes.value(QStringLiteral("Combo3")));
-        return fail(CheckDecisionEntered(toss->currentText(), toss->itemText(1), toss->itemText(2)));
+        return fail(
+            CheckDecisionEntered(toss->currentText(), toss->itemText(1), toss->itemText(2)));
     }
     if (name == QStringLiteral("Text4")) {
         return fail(CheckTotalEntered(boxText(QStringLiteral("Combo2"))));
@@ -669,8 +681,7 @@ void Frm1::resetAfterStore()
     m_state.tossLoser.clear();
     try {
         MainXXXX(m_context.session().matches(), m_list2);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) { }
     moveFocus(QStringLiteral("DTPicker1"));
 }
 
