@@ -1,0 +1,98 @@
+#include "queries/ReportPages.h"
+
+#include "TestDatabase.h"
+#include "queries/windows/ShowReportPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+const QString kGolden = QStringLiteral(ZOREK_GOLDEN_DIR);
+
+QJsonObject goldenData()
+{
+    return QJsonDocument::fromJson(FileBytes(QDir(kGolden).filePath(QStringLiteral("cards.json"))))
+        .object();
+}
+
+QString golden(const QString& name)
+{
+    return QString::fromUtf8(FileBytes(QDir(kGolden).filePath(name)));
+}
+
+MatchCard cardFrom(const QJsonObject& o)
+{
+    MatchCard c;
+    const auto v = [&o](const char* key) { return o.value(QLatin1StringView(key)).toString(); };
+    c = { v("team1"), v("team2"), v("series"), v("date"), v("venue"), v("toss"), v("decision"),
+        v("truns1"), v("wkt1"), v("ovr1"), v("truns2"), v("wkt2"), v("ovr2"), v("result"), v("man"),
+        v("ap1"), v("ap2"), v("ap3"), v("ap4"), v("apr1"), v("apr2"), v("apr3"), v("apr4"),
+        v("bp1"), v("bp2"), v("bp3"), v("bp4"), v("bpr1"), v("bpr2"), v("bpr3"), v("bpr4"),
+        v("ab1"), v("abr1"), v("abw1"), v("ab2"), v("abr2"), v("abw2"), v("bb1"), v("bbr1"),
+        v("bbw1"), v("bb2"), v("bbr2"), v("bbw2"), v("id") };
+    return c;
+}
+
+TEST(ReportPages, MatchCardPagesMatchTheGoldenFiles)
+{
+    const QJsonObject cards = goldenData().value(u"cards").toObject();
+    ASSERT_EQ(cards.size(), 3);
+    for (auto it = cards.begin(); it != cards.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_EQ(MatchCardPage(cardFrom(it.value().toObject())),
+            golden(QStringLiteral("card-") + it.key() + u".htm"));
+    }
+    // Four places filled: four batting rows and two bowling rows.
+    const QString full = MatchCardBody(cardFrom(cards.value(u"full").toObject()));
+    EXPECT_EQ(full.count(QStringLiteral("<td width=60><b>&nbsp;</b></td><td width=240><b>")), 4);
+    EXPECT_EQ(full.count(QStringLiteral(" / ")), 4);
+}
+
+TEST(ReportPages, SeriesReportsMatchTheGoldenFiles)
+{
+    const QJsonObject data = goldenData();
+    const QJsonObject cards = data.value(u"cards").toObject();
+    const QJsonObject series = data.value(u"series").toObject();
+    ASSERT_EQ(series.size(), 2);
+    for (auto it = series.begin(); it != series.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        std::vector<MatchCard> list;
+        for (const QJsonValue& name : it.value().toObject().value(u"cards").toArray()) {
+            list.push_back(cardFrom(cards.value(name.toString()).toObject()));
+        }
+        const QJsonObject f = it.value().toObject().value(u"facts").toObject();
+        const SeriesFacts facts { f.value(u"manOfSeries").toString(), f.value(u"winner").toString(),
+            f.value(u"finalId").toString() };
+        const QString page = SeriesReportPage(list, facts);
+        EXPECT_EQ(page, golden(QStringLiteral("series-") + it.key() + u".htm"));
+        EXPECT_EQ(page.count(QStringLiteral("The Final<br>")), facts.finalId.isEmpty() ? 0 : 1);
+    }
+}
+
+TEST(ShowReportPage, WritesEmptyHtmAndAsksTheDesktopToOpenIt)
+{
+    TestFolder folder;
+    TestApp app(folder);
+    ASSERT_TRUE(ShowReportPage(app.context, QStringLiteral("<html>é</html>")));
+    EXPECT_EQ(FileBytes(folder.file(QStringLiteral("empty.htm"))),
+        QByteArray("\xEF\xBB\xBF<html>\xC3\xA9</html>\r\n"));
+    ASSERT_EQ(app.desktop.opened.size(), 1U);
+    EXPECT_EQ(app.desktop.opened[0], QUrl::fromLocalFile(folder.file(QStringLiteral("empty.htm"))));
+
+    // A page that cannot be written opens nothing.
+    QFile::remove(folder.file(QStringLiteral("empty.htm")));
+    QDir(folder.path()).mkdir(QStringLiteral("empty.htm"));
+    EXPECT_FALSE(ShowReportPage(app.context, QStringLiteral("<html></html>")));
+    EXPECT_EQ(app.desktop.opened.size(), 1U);
+}
+
+} // namespace
