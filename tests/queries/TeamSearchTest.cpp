@@ -1,0 +1,59 @@
+#include "queries/TeamSearch.h"
+
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+class TeamSearchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder.createDatabase();
+        session = OpenDataBase(folder.databasePath(), kTestPassword);
+        for (const auto& [a, b] :
+            { std::pair { "INDIA", "PAKISTAN" }, std::pair { "AUSTRALIA", "ENGLAND" },
+                std::pair { "SRI LANKA", "INDIA" }, std::pair { "O'BRIEN XI", "KENYA" } }) {
+            AppendMatch(session->matches(),
+                SampleMatch(QString::fromLatin1(a), QString::fromLatin1(b), QStringLiteral("S")));
+        }
+    }
+    TestFolder folder;
+    std::unique_ptr<Session> session;
+};
+
+TEST_F(TeamSearchTest, FindsEitherSideWhateverTheLetterCaseTyped)
+{
+    const auto cards = SearchTeamMatches(session->matches(), QStringLiteral("india"));
+    ASSERT_EQ(cards.size(), 2U);
+    EXPECT_EQ(cards[0].team1, QStringLiteral("INDIA"));
+    EXPECT_EQ(cards[1].team2, QStringLiteral("INDIA")) << "found through team2 only";
+    EXPECT_EQ(cards[1].ap1, QStringLiteral("BATTER A1"));
+    EXPECT_EQ(cards[1].bbw2, QStringLiteral("2"));
+    EXPECT_EQ(cards[1].id, QStringLiteral("3"));
+    EXPECT_FALSE(session->matches().isFiltered());
+    EXPECT_EQ(session->matches().recordCount(), 4);
+
+    EXPECT_EQ(TeamResultLine(cards[1]), QStringLiteral("SRI LANKA\t\tINDIA"));
+    EXPECT_EQ(
+        TeamResultTip(cards[1]), QStringLiteral("SRI LANKA vs INDIA   Match Date: 01/02/2004"));
+    EXPECT_EQ(MatchesFoundText(1), QStringLiteral("1   Matches Found"));
+}
+
+TEST_F(TeamSearchTest, NothingFoundLeavesNoFilterAndQuotesAreLiteral)
+{
+    for (const char* typed : { "", "ZIMBABWE", "' OR '1'='1", "INDIA%" }) {
+        SCOPED_TRACE(typed);
+        EXPECT_TRUE(SearchTeamMatches(session->matches(), QString::fromLatin1(typed)).empty());
+        EXPECT_FALSE(session->matches().isFiltered());
+        EXPECT_EQ(session->matches().recordCount(), 4);
+    }
+    ASSERT_EQ(SearchTeamMatches(session->matches(), QStringLiteral("o'brien xi")).size(), 1U);
+}
+
+} // namespace
