@@ -5,6 +5,7 @@
 #include "app/windows/AppContext.h"
 #include "app/windows/StartupFlow.h"
 #include "matches/windows/MatchWindows.h"
+#include "queries/windows/QueryWindows.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     zorek::AppContext context(folder, settings, { messages, modal, desktop });
 
     zorek::RegisterMatchWindows(context);
+    zorek::RegisterQueryWindows(context);
 
     zorek::StartupFlow flow(context);
     QObject::connect(&flow, &zorek::StartupFlow::finished, &application, &QApplication::exit);

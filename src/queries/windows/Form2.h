@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/windows/FrmTip.h"
+#include "app/windows/WindowRegistry.h"
+#include "queries/ReportPages.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace zorek {
+
+class AppContext;
+
+struct Form2State
+{
+    TipCounter teamTip; // the team box's first focus shows the tip
+};
+
+// The team-wise search: the matches a team played, one of them as a score card
+// in labels, and its printable page.
+class Form2 : public QWidget, public LoadableWindow
+{
+    Q_OBJECT
+
+public:
+    Form2(AppContext& context, Form2State& state);
+
+    void load() override;
+
+    QLineEdit* teamBox() const { return m_text1; }
+    QListWidget* resultList() const { return m_list1; }
+    QPushButton* showButton() const { return m_command3; }
+    QPushButton* printButton() const { return m_command2; }
+    QLabel* cardLabel(const QString& name) const { return m_cardLabels.value(name); }
+
+    void search(); // "&Search", Enter in the team box
+    void showCard(); // "Show", double-click, Enter in the list
+    void printSave(); // "Print / Save"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    QLabel* cardLabelFor(const QString& name);
+    MatchCard cardFromLabels() const;
+
+    AppContext& m_context;
+    Form2State& m_state;
+    QLineEdit* m_text1;
+    QPushButton* m_command1;
+    QListWidget* m_list1;
+    QPushButton* m_command3;
+    QPushButton* m_command2;
+    QHash<QString, QLabel*> m_cardLabels;
+    std::vector<MatchCard> m_results; // line k of the list is position k
+};
+
+} // namespace zorek
