@@ -77,15 +77,30 @@ private:
     OpenTable& m_table;
 };
 
+// The card's columns resolved once, for searches that read many rows.
+std::array<Column, kCardColumns.size()> resolveColumns(const OpenTable& matches)
+{
+    std::array<Column, kCardColumns.size()> columns {};
+    for (std::size_t i = 0; i < kCardColumns.size(); ++i) {
+        columns[i] = matches.column(kCardColumns[i].column);
+    }
+    return columns;
+}
+
+MatchCard readCard(const OpenTable& matches, const std::array<Column, kCardColumns.size()>& columns)
+{
+    MatchCard card;
+    for (std::size_t i = 0; i < kCardColumns.size(); ++i) {
+        card.*kCardColumns[i].field = matches.text(columns[i]);
+    }
+    return card;
+}
+
 } // namespace
 
 MatchCard ReadMatchCard(OpenTable& matches)
 {
-    MatchCard card;
-    for (const CardColumn& column : kCardColumns) {
-        card.*column.field = matches.text(matches.column(column.column));
-    }
-    return card;
+    return readCard(matches, resolveColumns(matches));
 }
 
 std::vector<MatchCard> SearchTeamMatches(OpenTable& matches, const QString& typedTeam)
@@ -95,8 +110,9 @@ std::vector<MatchCard> SearchTeamMatches(OpenTable& matches, const QString& type
         matches.column(u"team1"), matches.column(u"team2"), text::UpperCase(typedTeam));
     std::vector<MatchCard> cards;
     cards.reserve(static_cast<std::size_t>(matches.recordCount()));
+    const auto columns = resolveColumns(matches);
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        cards.push_back(ReadMatchCard(matches));
+        cards.push_back(readCard(matches, columns));
     }
     return cards;
 }
