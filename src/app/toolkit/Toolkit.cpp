@@ -69,6 +69,14 @@ void ApplyBackColour(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
+QFont WorkingWindowFont()
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
 void SelectWholeText(QLineEdit* box)
 {
     box->selectAll();

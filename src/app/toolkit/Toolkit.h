@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 
 class QLineEdit;
@@ -20,6 +21,9 @@ QColor ColourFromBgr(quint32 bgr);
 
 // Gives a widget (window or label) a plain background of that colour.
 void ApplyBackColour(QWidget* widget, const QColor& colour);
+
+// The working windows' font: Times New Roman 8.25 points, bold.
+QFont WorkingWindowFont();
 
 // Selects the whole text of the box, as Home then Shift+End do.
 void SelectWholeText(QLineEdit* box);

@@ -117,10 +117,7 @@ Frm1::Frm1(AppContext& context, Frm1State& state)
 {
     setObjectName(QStringLiteral("Frm1"));
     setWindowTitle(QStringLiteral("Add [One Day International] Match Details....."));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(toolkit::WorkingWindowFont());
     buildControls();
     buildLayout();
     buildTabOrder();

@@ -100,10 +100,7 @@ Form2::Form2(AppContext& context, Form2State& state)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(toolkit::WorkingWindowFont());
 
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setToolTip(QStringLiteral("Enter Team...Eg:- India"));
