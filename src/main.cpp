@@ -5,6 +5,7 @@
 #include "app/windows/AppContext.h"
 #include "app/windows/StartupFlow.h"
 #include "matches/windows/MatchWindows.h"
+#include "players/windows/PlayerWindows.h"
 #include "queries/windows/QueryWindows.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
 
     zorek::RegisterMatchWindows(context);
     zorek::RegisterQueryWindows(context);
+    zorek::RegisterPlayerWindows(context);
 
     zorek::StartupFlow flow(context);
     QObject::connect(&flow, &zorek::StartupFlow::finished, &application, &QApplication::exit);

@@ -1,0 +1,132 @@
+#include "Form5.h"
+
+#include "app/toolkit/MessageService.h"
+#include "app/toolkit/SimpleCombo.h"
+#include "app/toolkit/Toolkit.h"
+#include "app/windows/AppContext.h"
+#include "players/PerformancePage.h"
+#include "players/PlayersPerformance.h"
+#include "queries/windows/ShowReportPage.h"
+#include "store/Session.h"
+#include "store/TextConversions.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace zorek {
+
+namespace {
+
+const QString kMessageTitle = QStringLiteral("Message");
+
+QString tipText()
+{
+    return QStringLiteral("This window is used to Search Players' Performance.") + u'\r'
+        + QStringLiteral("Print or Save their Performace,");
+}
+
+} // namespace
+
+Form5::Form5(AppContext& context, Form5State& state)
+    : m_context(context)
+    , m_state(state)
+    , m_label1(new QLabel(QStringLiteral("Player:"), this))
+    , m_combo1(new SimpleCombo(this))
+    , m_command1(new QPushButton(QStringLiteral("Search"), this))
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Search for Players' Performance...."));
+    setFont(toolkit::WorkingWindowFont());
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setText(QStringLiteral(" "));
+    m_command1->setObjectName(QStringLiteral("Command1"));
+
+    // The label keeps its own colour when the window takes the back colour.
+    m_label1->setAutoFillBackground(true);
+    m_label1->setPalette(m_label1->palette());
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_label1, 0, 0, Qt::AlignTop);
+    layout->addWidget(m_combo1, 0, 1);
+    layout->addWidget(m_command1, 0, 2, Qt::AlignTop);
+    layout->setColumnStretch(1, 1);
+
+    m_combo1->lineEdit()->installEventFilter(this);
+    connect(m_command1, &QPushButton::clicked, this, &Form5::search);
+}
+
+void Form5::load()
+{
+    m_context.tipText = tipText();
+    m_context.applyBackColour(this);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        frame->resize(toolkit::TwipsToPixels(5310, this), toolkit::TwipsToPixels(3330, this));
+    }
+    try {
+        SearchPlayers(m_context.session().matches(), m_list1);
+    } catch (const std::exception&) {
+        // Without the list the box still takes a typed name.
+        m_list1.clear();
+    }
+}
+
+void Form5::fillPlayerBox()
+{
+    m_combo1->clear();
+    m_combo1->addItems(PlayerBoxEntries(m_list1));
+}
+
+void Form5::playerBoxFocused()
+{
+    fillPlayerBox();
+    m_state.playerTip.firstBoxFocused(m_context);
+    m_combo1->setFocus();
+}
+
+void Form5::search()
+{
+    PlayerPerformance found;
+    try {
+        found = CollectPerformance(m_context.session().matches(), m_combo1->text());
+    } catch (const std::exception&) {
+        found = { text::UpperCase(m_combo1->text()), {} };
+    }
+    m_combo1->setText(found.name);
+    if (!found.record.foundAnything()) {
+        m_context.messages().tell(QStringLiteral("Not Found"), kMessageTitle);
+    } else {
+        m_context.messages().tell(PerformanceFoundText(found.record), kMessageTitle);
+        ShowReportPage(m_context, RenderPerformancePage(found.name, found.record));
+    }
+    m_combo1->setFocus();
+}
+
+bool Form5::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_combo1->lineEdit() && event->type() == QEvent::FocusIn) {
+        // The focus coming back from a message box, the tip or another window is no
+        // new entry into the box.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            playerBoxFocused();
+        }
+    }
+    if (watched == m_combo1->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            search();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zorek
