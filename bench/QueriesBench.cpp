@@ -1,8 +1,12 @@
 // The searches at 10,000 and 100,000 match rows.
 #include "SyntheticMatches.h"
+#include "players/PerformancePage.h"
+#include "players/PlayersPerformance.h"
 #include "queries/ReportPages.h"
 #include "queries/TeamSearch.h"
+#include "store/OpenTable.h"
 #include "store/Session.h"
+#include "store/SortedList.h"
 
 #include <QCoreApplication>
 
@@ -19,13 +23,14 @@ void BM_TeamSearchWithLines(benchmark::State& state)
         = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
     std::size_t found = 0;
     for (auto _ : state) {
-        const auto cards = SearchTeamMatches(session->matches(), QStringLiteral("india"));
+        const FoundMatches matches = SearchTeamMatches(session->matches(), QStringLiteral("india"));
         QStringList lines;
-        for (const MatchCard& card : cards) {
-            lines.append(TeamResultLine(card));
+        lines.reserve(static_cast<qsizetype>(matches.size()));
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            lines.append(matches.line(i));
         }
         benchmark::DoNotOptimize(lines);
-        found = cards.size();
+        found = matches.size();
     }
     state.counters["matches"] = static_cast<double>(found);
 }
@@ -40,6 +45,42 @@ void BM_MatchCardPage(benchmark::State& state)
     }
 }
 
+// The name list built when the performance window loads, and the box's entries.
+void BM_SearchPlayers(benchmark::State& state)
+{
+    auto session
+        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    SortedList names;
+    qsizetype offered = 0;
+    for (auto _ : state) {
+        SearchPlayers(session->matches(), names);
+        offered = PlayerBoxEntries(names).size();
+    }
+    state.counters["names"] = static_cast<double>(offered);
+}
+
+// One player's walk over every match row and his page.
+void BM_PerformanceSearchAndPage(benchmark::State& state)
+{
+    auto session
+        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    session->matches().moveFirst();
+    const QString player = session->matches().text(u"ap1");
+    std::size_t entries = 0;
+    qsizetype pageSize = 0;
+    for (auto _ : state) {
+        const PlayerPerformance found = CollectPerformance(session->matches(), player);
+        const QString page = RenderPerformancePage(found.name, found.record);
+        entries = found.record.foundCount() + found.record.matchAwards.size();
+        pageSize = page.size();
+        benchmark::DoNotOptimize(page);
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+    state.counters["page_kB"] = static_cast<double>(pageSize) / 1024.0;
+}
+
+BENCHMARK(BM_SearchPlayers)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerformanceSearchAndPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamSearchWithLines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchCardPage)->Unit(benchmark::kMicrosecond);
 

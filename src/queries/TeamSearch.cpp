@@ -78,17 +78,29 @@ private:
 };
 
 // The card's columns resolved once, for searches that read many rows.
-std::array<Column, kCardColumns.size()> resolveColumns(const OpenTable& matches)
+std::vector<Column> resolveColumns(const OpenTable& matches)
 {
-    std::array<Column, kCardColumns.size()> columns {};
+    std::vector<Column> columns(kCardColumns.size());
     for (std::size_t i = 0; i < kCardColumns.size(); ++i) {
         columns[i] = matches.column(kCardColumns[i].column);
     }
     return columns;
 }
 
-MatchCard readCard(const OpenTable& matches, const std::array<Column, kCardColumns.size()>& columns)
+QString fieldText(const PackedRow& row, Column column)
 {
+    if (row.isMissing(column.index)) {
+        return {};
+    }
+    const std::string_view text = row.text(column.index);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+MatchCard ReadMatchCard(OpenTable& matches)
+{
+    const std::vector<Column> columns = resolveColumns(matches);
     MatchCard card;
     for (std::size_t i = 0; i < kCardColumns.size(); ++i) {
         card.*kCardColumns[i].field = matches.text(columns[i]);
@@ -96,36 +108,65 @@ MatchCard readCard(const OpenTable& matches, const std::array<Column, kCardColum
     return card;
 }
 
-} // namespace
-
-MatchCard ReadMatchCard(OpenTable& matches)
+QString FoundMatches::value(std::size_t index, Column column) const
 {
-    return readCard(matches, resolveColumns(matches));
+    return fieldText(m_rows.at(index), column);
 }
 
-std::vector<MatchCard> SearchTeamMatches(OpenTable& matches, const QString& typedTeam)
+MatchCard FoundMatches::card(std::size_t index) const
+{
+    const PackedRow& row = m_rows.at(index);
+    MatchCard card;
+    for (std::size_t i = 0; i < kCardColumns.size(); ++i) {
+        card.*kCardColumns[i].field = fieldText(row, m_cardColumns[i]);
+    }
+    return card;
+}
+
+QString FoundMatches::line(std::size_t index) const
+{
+    return TeamResultLine(value(index, m_team1), value(index, m_team2));
+}
+
+QString FoundMatches::tip(std::size_t index) const
+{
+    return TeamResultTip(value(index, m_team1), value(index, m_team2), value(index, m_date));
+}
+
+FoundMatches SearchTeamMatches(OpenTable& matches, const QString& typedTeam)
 {
     FilterGuard guard(matches);
-    matches.setFilter(
-        matches.column(u"team1"), matches.column(u"team2"), text::UpperCase(typedTeam));
-    std::vector<MatchCard> cards;
-    cards.reserve(static_cast<std::size_t>(matches.recordCount()));
-    const auto columns = resolveColumns(matches);
+    FoundMatches found;
+    found.m_cardColumns = resolveColumns(matches);
+    found.m_team1 = matches.column(u"team1");
+    found.m_team2 = matches.column(u"team2");
+    found.m_date = matches.column(u"date");
+    matches.setFilter(found.m_team1, found.m_team2, text::UpperCase(typedTeam));
+    found.m_rows.reserve(static_cast<std::size_t>(matches.recordCount()));
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        cards.push_back(readCard(matches, columns));
+        found.m_rows.push_back(matches.rowSnapshot());
     }
-    return cards;
+    return found;
+}
+
+QString TeamResultLine(const QString& team1, const QString& team2)
+{
+    return team1 + QStringLiteral("\t\t") + team2;
 }
 
 QString TeamResultLine(const MatchCard& card)
 {
-    return card.team1 + QStringLiteral("\t\t") + card.team2;
+    return TeamResultLine(card.team1, card.team2);
+}
+
+QString TeamResultTip(const QString& team1, const QString& team2, const QString& date)
+{
+    return team1 + QStringLiteral(" vs ") + team2 + QStringLiteral("   Match Date: ") + date;
 }
 
 QString TeamResultTip(const MatchCard& card)
 {
-    return card.team1 + QStringLiteral(" vs ") + card.team2 + QStringLiteral("   Match Date: ")
-        + card.date;
+    return TeamResultTip(card.team1, card.team2, card.date);
 }
 
 QString MatchesFoundText(std::size_t count)

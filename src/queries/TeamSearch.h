@@ -1,26 +1,51 @@
 #pragma once
 
 #include "ReportPages.h"
+#include "store/OpenTable.h"
+#include "store/PackedRow.h"
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace zorek {
-
-class OpenTable;
 
 // The card of the match table's current row, every column as text; a missing
 // value reads as the empty text.
 MatchCard ReadMatchCard(OpenTable& matches);
 
+// The matches a team search found, in table order. Each is kept as its row stood
+// when it was found, in one buffer; its card is built only when it is asked for,
+// since a team has thousands of matches and the operator looks at a few.
+class FoundMatches
+{
+public:
+    std::size_t size() const { return m_rows.size(); }
+    bool empty() const { return m_rows.empty(); }
+
+    MatchCard card(std::size_t index) const;
+    QString line(std::size_t index) const; // the result list's line
+    QString tip(std::size_t index) const; // the result list's tip
+
+private:
+    friend FoundMatches SearchTeamMatches(OpenTable& matches, const QString& typedTeam);
+    QString value(std::size_t index, Column column) const;
+
+    std::vector<Column> m_cardColumns; // in the order of the card's fields
+    Column m_team1, m_team2, m_date;
+    std::vector<PackedRow> m_rows;
+};
+
 // Every match in which the typed team (upper-cased, taken literally) was either
 // side, in table order. The match table's filter is cleared again whatever happens.
-std::vector<MatchCard> SearchTeamMatches(OpenTable& matches, const QString& typedTeam);
+FoundMatches SearchTeamMatches(OpenTable& matches, const QString& typedTeam);
 
 // A line of the result list: team1, two tabs, team2.
+QString TeamResultLine(const QString& team1, const QString& team2);
 QString TeamResultLine(const MatchCard& card);
 // The result list's tip for a line: "A vs B   Match Date: d".
+QString TeamResultTip(const QString& team1, const QString& team2, const QString& date);
 QString TeamResultTip(const MatchCard& card);
 // The count message: "7   Matches Found".
 QString MatchesFoundText(std::size_t count);

@@ -328,6 +328,11 @@ bool OpenTable::fieldEquals(Column column, std::string_view utf8) const
     return !row.values.isMissing(column.index) && row.values.text(column.index) == utf8;
 }
 
+PackedRow OpenTable::rowSnapshot() const
+{
+    return currentRow().values;
+}
+
 std::optional<std::string_view> OpenTable::rawField(Column column) const
 {
     const Row& row = currentRow();

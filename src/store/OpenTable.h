@@ -85,6 +85,9 @@ public:
     // The field as the table holds it (UTF-8), nothing when missing; valid until the
     // table next changes. For loaders that visit every row.
     std::optional<std::string_view> rawField(Column column) const;
+    // A copy of the current row's values as they stand now, in one buffer; read its
+    // fields by column index.
+    PackedRow rowSnapshot() const;
 
     // A row being built: AddNew, the field writes, then append() as the Update.
     class NewRow

@@ -1,12 +1,15 @@
 #include "app/toolkit/Toolkit.h"
 
+#include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/SimpleCombo.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,33 @@ TEST(Toolkit, TwipsAndColours)
     EXPECT_EQ(MessageBoxText(QStringLiteral("Invalid Format\rForamt: dd/mm/yyyy")),
         QStringLiteral("Invalid Format\nForamt: dd/mm/yyyy"));
     EXPECT_EQ(MessageBoxText(QStringLiteral("a\r\nb")), QStringLiteral("a\nb"));
+}
+
+TEST(FocusEntryWatcher, OnlyANewEntryIntoTheBoxCounts)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(box);
+    layout->addWidget(other);
+    QSignalSpy entries(new FocusEntryWatcher(box), &FocusEntryWatcher::entered);
+    box->setFocus();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_EQ(entries.count(), 1) << "the focus the window gives the box as it opens";
+
+    // A message box or another window takes the focus and gives it back.
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(entries.count(), 1);
+
+    other->setFocus(Qt::TabFocusReason);
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(entries.count(), 2);
 }
 
 TEST(SimpleCombo, ListEntriesFillTheEditLineAndReadEmptyBeyondTheEnd)

@@ -7,6 +7,7 @@
 #include "queries/windows/QueryWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,12 +36,18 @@ TEST(Form2, SearchShowTheCardAndPrintIt)
     WindowCommands commands(app.context);
     MDIForm1 main(app.context, commands);
     main.show();
+    QApplication::setActiveWindow(&main);
     main.action(QStringLiteral("SOMD"))->trigger();
     auto* window = qobject_cast<Form2*>(app.context.windows().window(QStringLiteral("Form2")));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Form2"));
     EXPECT_FALSE(window->showButton()->isEnabled());
     EXPECT_FALSE(window->printButton()->isEnabled());
+
+    // The team box's first focus shows the tip, once.
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(window->teamBox()->hasFocus());
+    EXPECT_EQ(app.modal.shownWindows.size(), 1);
 
     // Nothing found.
     QTest::keyClicks(window->teamBox(), QStringLiteral("kenya"));
@@ -80,6 +87,7 @@ TEST(Form2, SearchShowTheCardAndPrintIt)
     EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Select a Row and Click."));
     EXPECT_EQ(app.messages.shown.back().title, std::nullopt);
     EXPECT_EQ(window->cardLabel(QStringLiteral("Team1"))->text(), QStringLiteral("SRI LANKA"));
+    EXPECT_EQ(app.modal.shownWindows.size(), 1);
 }
 
 } // namespace

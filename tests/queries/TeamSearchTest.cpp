@@ -29,19 +29,26 @@ protected:
 
 TEST_F(TeamSearchTest, FindsEitherSideWhateverTheLetterCaseTyped)
 {
-    const auto cards = SearchTeamMatches(session->matches(), QStringLiteral("india"));
-    ASSERT_EQ(cards.size(), 2U);
-    EXPECT_EQ(cards[0].team1, QStringLiteral("INDIA"));
-    EXPECT_EQ(cards[1].team2, QStringLiteral("INDIA")) << "found through team2 only";
-    EXPECT_EQ(cards[1].ap1, QStringLiteral("BATTER A1"));
-    EXPECT_EQ(cards[1].bbw2, QStringLiteral("2"));
-    EXPECT_EQ(cards[1].id, QStringLiteral("3"));
+    const FoundMatches found = SearchTeamMatches(session->matches(), QStringLiteral("india"));
+    ASSERT_EQ(found.size(), 2U);
+    EXPECT_EQ(found.card(0).team1, QStringLiteral("INDIA"));
+    const MatchCard second = found.card(1);
+    EXPECT_EQ(second.team2, QStringLiteral("INDIA")) << "found through team2 only";
+    EXPECT_EQ(second.ap1, QStringLiteral("BATTER A1"));
+    EXPECT_EQ(second.bbw2, QStringLiteral("2"));
+    EXPECT_EQ(second.id, QStringLiteral("3"));
     EXPECT_FALSE(session->matches().isFiltered());
     EXPECT_EQ(session->matches().recordCount(), 4);
 
-    EXPECT_EQ(TeamResultLine(cards[1]), QStringLiteral("SRI LANKA\t\tINDIA"));
-    EXPECT_EQ(
-        TeamResultTip(cards[1]), QStringLiteral("SRI LANKA vs INDIA   Match Date: 01/02/2004"));
+    EXPECT_EQ(found.line(1), QStringLiteral("SRI LANKA\t\tINDIA"));
+    EXPECT_EQ(found.line(1), TeamResultLine(second));
+    EXPECT_EQ(found.tip(1), QStringLiteral("SRI LANKA vs INDIA   Match Date: 01/02/2004"));
+    EXPECT_EQ(found.tip(1), TeamResultTip(second));
+
+    // The found rows stand as they were when found.
+    session->matches().moveFirst();
+    session->matches().deleteCurrent();
+    EXPECT_EQ(found.card(0).team2, QStringLiteral("PAKISTAN"));
     EXPECT_EQ(MatchesFoundText(1), QStringLiteral("1   Matches Found"));
 }
 

@@ -1,5 +1,6 @@
 #include "Form5.h"
 
+#include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/SimpleCombo.h"
 #include "app/toolkit/Toolkit.h"
@@ -58,6 +59,8 @@ Form5::Form5(AppContext& context, Form5State& state)
     layout->setColumnStretch(1, 1);
 
     m_combo1->lineEdit()->installEventFilter(this);
+    connect(new FocusEntryWatcher(m_combo1->lineEdit()), &FocusEntryWatcher::entered, this,
+        &Form5::playerBoxFocused);
     connect(m_command1, &QPushButton::clicked, this, &Form5::search);
 }
 
@@ -89,6 +92,9 @@ void Form5::playerBoxFocused()
     fillPlayerBox();
     m_state.playerTip.firstBoxFocused(m_context);
     m_combo1->setFocus();
+    // A combo box selects its text when the focus enters it, so typing replaces
+    // the initial blank instead of following it.
+    m_combo1->lineEdit()->selectAll();
 }
 
 void Form5::search()
@@ -111,14 +117,6 @@ void Form5::search()
 
 bool Form5::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_combo1->lineEdit() && event->type() == QEvent::FocusIn) {
-        // The focus coming back from a message box, the tip or another window is no
-        // new entry into the box.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            playerBoxFocused();
-        }
-    }
     if (watched == m_combo1->lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "ShowReportPage.h"
+#include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
@@ -120,6 +121,10 @@ Form2::Form2(AppContext& context, Form2State& state)
     buildLayout();
 
     m_text1->installEventFilter(this);
+    connect(new FocusEntryWatcher(m_text1), &FocusEntryWatcher::entered, this, [this] {
+        m_state.teamTip.firstBoxFocused(m_context);
+        toolkit::SelectWholeText(m_text1);
+    });
     m_list1->installEventFilter(this);
     connect(m_command1, &QPushButton::clicked, this, &Form2::search);
     connect(m_command3, &QPushButton::clicked, this, &Form2::showCard);
@@ -127,7 +132,7 @@ Form2::Form2(AppContext& context, Form2State& state)
     connect(m_list1, &QListWidget::itemDoubleClicked, this, &Form2::showCard);
     connect(m_list1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && static_cast<std::size_t>(row) < m_results.size()) {
-            m_list1->setToolTip(TeamResultTip(m_results[static_cast<std::size_t>(row)]));
+            m_list1->setToolTip(m_results.tip(static_cast<std::size_t>(row)));
         }
     });
 }
@@ -273,11 +278,11 @@ void Form2::load()
 void Form2::search()
 {
     m_list1->clear();
-    m_results.clear();
+    m_results = FoundMatches();
     try {
         m_results = SearchTeamMatches(m_context.session().matches(), m_text1->text());
     } catch (const std::exception&) {
-        m_results.clear();
+        m_results = FoundMatches();
     }
     if (m_results.empty()) {
         m_context.messages().tell(QStringLiteral("No Match Found...."), kMessageTitle);
@@ -286,8 +291,8 @@ void Form2::search()
     m_context.messages().tell(MatchesFoundText(m_results.size()), kMessageTitle);
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(m_results.size()));
-    for (const MatchCard& card : m_results) {
-        lines.append(TeamResultLine(card));
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        lines.append(m_results.line(i));
     }
     m_list1->addItems(lines);
     m_list1->setFocus();
@@ -303,7 +308,7 @@ void Form2::showCard()
         m_context.messages().tell(QStringLiteral("Select a Row and Click."));
         return;
     }
-    const MatchCard& card = m_results[static_cast<std::size_t>(row)];
+    const MatchCard card = m_results.card(static_cast<std::size_t>(row));
     for (const CardLabel& label : kCardLabels) {
         m_cardLabels.value(QString::fromLatin1(label.label))->setText(card.*label.field);
     }
@@ -338,13 +343,6 @@ void Form2::printSave()
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_text1 && event->type() == QEvent::FocusIn) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            m_state.teamTip.firstBoxFocused(m_context);
-            toolkit::SelectWholeText(m_text1);
-        }
-    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

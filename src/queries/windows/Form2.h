@@ -3,6 +3,7 @@
 #include "app/windows/FrmTip.h"
 #include "app/windows/WindowRegistry.h"
 #include "queries/ReportPages.h"
+#include "queries/TeamSearch.h"
 
 #include <QHash>
 #include <QWidget>
@@ -60,7 +61,7 @@ private:
     QPushButton* m_command3;
     QPushButton* m_command2;
     QHash<QString, QLabel*> m_cardLabels;
-    std::vector<MatchCard> m_results; // line k of the list is position k
+    FoundMatches m_results; // line k of the list is match k
 };
 
 } // namespace zorek
