@@ -1,12 +1,15 @@
 #include "AdminCommands.h"
 
 #include "DemoMatches.h"
+#include "ShippedResources.h"
 #include "app/LoginCheck.h"
 #include "app/Settings.h"
 #include "store/Session.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <stdexcept>
@@ -64,7 +67,31 @@ CreateReport CreateNewDatabase(const CreateOptions& options, const QString& logi
         }
     });
     report.wroteSettings = writeDefaultSettings(options.folder);
+    report.wrotePages = InstallShippedPages(options.folder);
     return report;
+}
+
+int InstallShippedPages(const QString& folder)
+{
+    int written = 0;
+    for (const QString& name : { QStringLiteral("load.htm") }) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo::exists(path)) {
+            continue;
+        }
+        InitShippedResources();
+        QFile shipped(QStringLiteral(":/pages/") + name);
+        QSaveFile file(path);
+        if (!shipped.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly)) {
+            throw std::runtime_error("cannot write " + path.toStdString());
+        }
+        file.write(shipped.readAll());
+        if (!file.commit()) {
+            throw std::runtime_error("cannot write " + path.toStdString());
+        }
+        ++written;
+    }
+    return written;
 }
 
 } // namespace zorek

@@ -16,12 +16,18 @@ struct CreateReport
     QString databasePath;
     int demoMatches = 0;
     bool wroteSettings = false;
+    int wrotePages = 0;
 };
 
 // Makes a new Info.mdb in the folder: the tables, one login row whose password is
 // kept as its hash, and with demo the shipped matches. Refuses to overwrite an
-// existing database. Writes a zorek.ini with the default settings when the folder
-// has none, so the operator can see what can be set. Throws std::exception.
+// existing database. Puts the shipped pages beside it. Writes a zorek.ini with the default settings
+// when the folder has none, so the operator can see what can be set. Throws std::exception.
 CreateReport CreateNewDatabase(const CreateOptions& options, const QString& loginPassword);
+
+// Puts the pages that come with the program (load.htm, the series search's start
+// page) into the folder where they are missing; a page already there is left as
+// it is. Returns how many were written; throws std::exception when one cannot be.
+int InstallShippedPages(const QString& folder);
 
 } // namespace zorek

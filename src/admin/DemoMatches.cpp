@@ -1,5 +1,6 @@
 #include "DemoMatches.h"
 
+#include "ShippedResources.h"
 #include "matches/MatchEntry.h"
 #include "store/Session.h"
 #include "store/TextConversions.h"
@@ -12,11 +13,6 @@
 
 #include <array>
 #include <stdexcept>
-
-static void initDemoResource()
-{
-    Q_INIT_RESOURCE(demo);
-}
 
 namespace zorek {
 
@@ -109,7 +105,7 @@ MatchEntry entryFor(const QJsonObject& match)
 
 QByteArray DemoMatchesJson()
 {
-    initDemoResource();
+    InitShippedResources();
     QFile file(QStringLiteral(":/demo/demo-odis.json"));
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("the demo matches are missing from the program");

@@ -13,6 +13,7 @@ namespace {
 void printUsage()
 {
     std::cerr << "usage: zorek-admin create [--folder DIR] [--user NAME] [--demo]\n"
+                 "       zorek-admin pages [--folder DIR]\n"
                  "\n"
                  "  create   make a new Info.mdb (never overwrites one). The login password\n"
                  "           is asked twice on the terminal, or taken from the environment\n"
@@ -21,7 +22,9 @@ void printUsage()
                  "           ZOREK_HOME when set)\n"
                  "  --user   the operator's name shown on the start panel\n"
                  "           (default: Administrator)\n"
-                 "  --demo   also store 18 real ODIs (facts from Cricsheet, ODC-BY 1.0)\n";
+                 "  --demo   also store 18 real ODIs (facts from Cricsheet, ODC-BY 1.0)\n"
+                 "  pages    put the pages that come with ZOREK (load.htm) into the folder\n"
+                 "           where they are missing\n";
 }
 
 std::optional<QString> loginPassword()
@@ -87,6 +90,27 @@ int create(const QStringList& arguments)
     }
 }
 
+int pages(const QStringList& arguments)
+{
+    QString folder = zorek::ApplicationFolder();
+    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--folder")) {
+        folder = arguments[1];
+    } else if (!arguments.isEmpty()) {
+        printUsage();
+        return 2;
+    }
+    try {
+        const int written = zorek::InstallShippedPages(folder);
+        if (written > 0) {
+            std::cout << "Put " << written << " page(s) into " << folder.toStdString() << ".\n";
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "zorek-admin: " << error.what() << '\n';
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -100,6 +124,9 @@ int main(int argc, char* argv[])
     const QString command = arguments.takeFirst();
     if (command == QStringLiteral("create")) {
         return create(arguments);
+    }
+    if (command == QStringLiteral("pages")) {
+        return pages(arguments);
     }
     printUsage();
     return 2;

@@ -204,7 +204,12 @@ QString SeriesReportPage(const std::vector<MatchCard>& cards, const SeriesFacts&
 
 QString WriteReportFile(const QString& folder, const QString& page)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("empty.htm"));
+    return WritePageFile(folder, QStringLiteral("empty.htm"), page);
+}
+
+QString WritePageFile(const QString& folder, const QString& fileName, const QString& page)
+{
+    const QString path = QDir(folder).filePath(fileName);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return {};

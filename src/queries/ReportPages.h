@@ -45,5 +45,7 @@ QString SeriesReportPage(const std::vector<MatchCard>& cards, const SeriesFacts&
 // page followed by CR LF), replacing what was there. The file is replaced whole or
 // not at all. Returns the file's path, or an empty text when it cannot be written.
 QString WriteReportFile(const QString& folder, const QString& page);
+// The same for any page file of the folder.
+QString WritePageFile(const QString& folder, const QString& fileName, const QString& page);
 
 } // namespace zorek

@@ -1,5 +1,6 @@
 #include "TeamSearch.h"
 
+#include "store/FilterGuard.h"
 #include "store/OpenTable.h"
 #include "store/TextConversions.h"
 
@@ -60,21 +61,6 @@ const std::array kCardColumns = {
     CardColumn { u"bbr2", &MatchCard::bbr2 },
     CardColumn { u"bbw2", &MatchCard::bbw2 },
     CardColumn { u"id", &MatchCard::id },
-};
-
-// Clears the filter when the search ends, whichever way it ends.
-class FilterGuard
-{
-public:
-    explicit FilterGuard(OpenTable& table)
-        : m_table(table)
-    { }
-    ~FilterGuard() { m_table.clearFilter(); }
-    FilterGuard(const FilterGuard&) = delete;
-    FilterGuard& operator=(const FilterGuard&) = delete;
-
-private:
-    OpenTable& m_table;
 };
 
 // The card's columns resolved once, for searches that read many rows.

@@ -494,6 +494,49 @@ void OpenTable::update(const std::vector<std::pair<Column, FieldValue>>& changes
     m_rows[static_cast<std::size_t>(baseIndexAt(m_position))].values = PackedRow(values);
 }
 
+void OpenTable::updateRows(const std::vector<RowChange>& rowChanges)
+{
+    struct Prepared
+    {
+        std::size_t baseIndex;
+        std::vector<std::pair<int, std::optional<std::string>>> stored;
+    };
+    std::vector<Prepared> prepared;
+    prepared.reserve(rowChanges.size());
+    for (const RowChange& rowChange : rowChanges) {
+        if (rowChange.position < 0 || rowChange.position >= recordCount()) {
+            throw StoreError(StoreError::Kind::NoCurrentRow, "no such row in " + toUtf8(m_name));
+        }
+        Prepared row { static_cast<std::size_t>(baseIndexAt(rowChange.position)), {} };
+        for (const auto& [column, value] : rowChange.changes) {
+            const ColumnInfo& info = m_columns.at(static_cast<std::size_t>(column.index));
+            row.stored.emplace_back(column.index, storedForm(info, value));
+        }
+        prepared.push_back(std::move(row));
+    }
+
+    sql::Transaction transaction(m_connection);
+    for (const Prepared& row : prepared) {
+        for (const auto& [column, stored] : row.stored) {
+            const ColumnInfo& info = m_columns[static_cast<std::size_t>(column)];
+            sql::Statement statement(m_connection,
+                "UPDATE " + m_quotedName + " SET " + info.quotedName + " = ? WHERE rowid = ?");
+            bindStored(statement, 1, info, stored);
+            statement.bindInt(2, m_rows[row.baseIndex].rowId);
+            statement.run();
+        }
+    }
+    transaction.commit();
+
+    for (const Prepared& row : prepared) {
+        auto values = m_rows[row.baseIndex].values.unpack();
+        for (const auto& [column, stored] : row.stored) {
+            values[static_cast<std::size_t>(column)] = stored;
+        }
+        m_rows[row.baseIndex].values = PackedRow(values);
+    }
+}
+
 void OpenTable::update(Column column, FieldValue value)
 {
     update({ { column, std::move(value) } });

@@ -108,6 +108,16 @@ public:
     void update(const std::vector<std::pair<Column, FieldValue>>& changes);
     void update(Column column, FieldValue value);
 
+    // Changes to several rows of the current view (by position), stored in one
+    // transaction: all of them land or none. A row may appear more than once; its
+    // changes apply in order. The position stays where it was.
+    struct RowChange
+    {
+        int position;
+        std::vector<std::pair<Column, FieldValue>> changes;
+    };
+    void updateRows(const std::vector<RowChange>& rowChanges);
+
     // Removes the current row; the row after it becomes current.
     void deleteCurrent();
 

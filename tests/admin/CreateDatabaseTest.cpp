@@ -11,6 +11,18 @@ using namespace zorek::testing;
 
 namespace {
 
+TEST(InstallShippedPages, WritesOnlyTheMissingPages)
+{
+    TestFolder folder;
+    EXPECT_EQ(InstallShippedPages(folder.path()), 1);
+    QFile own(folder.file(QStringLiteral("load.htm")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    own.write("mine");
+    own.close();
+    EXPECT_EQ(InstallShippedPages(folder.path()), 0);
+    EXPECT_EQ(FileBytes(folder.file(QStringLiteral("load.htm"))), QByteArray("mine"));
+}
+
 TEST(CreateNewDatabase, MakesTheLoginAndTheDemoMatchesAsMatchEntryWould)
 {
     TestFolder folder;
@@ -19,6 +31,8 @@ TEST(CreateNewDatabase, MakesTheLoginAndTheDemoMatchesAsMatchEntryWould)
     EXPECT_EQ(report.demoMatches, 18);
     EXPECT_TRUE(report.wroteSettings);
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("zorek.ini"))));
+    EXPECT_EQ(report.wrotePages, 1);
+    EXPECT_TRUE(FileBytes(folder.file(QStringLiteral("load.htm"))).contains("Search a Series"));
 
     auto session = OpenDataBase(folder.databasePath(), kTestPassword);
     OpenTable& login = session->login();

@@ -1,6 +1,6 @@
 #include "matches/EntryLists.h"
 
-#include "TestDatabase.h"
+#include "MatchTableTest.h"
 #include "matches/EntryBoxChecks.h"
 #include "matches/TossHeadings.h"
 #include "store/SortedList.h"
@@ -12,26 +12,7 @@ using namespace zorek::testing;
 
 namespace {
 
-class EntryListsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        folder.createDatabase();
-        session = OpenDataBase(folder.databasePath(), kTestPassword);
-    }
-    void add(
-        const QString& a, const QString& b, const QString& series, const MatchValues& extra = {})
-    {
-        MatchValues values = SampleMatch(a, b, series);
-        for (const auto& [column, value] : extra) {
-            values[column] = value;
-        }
-        AppendMatch(session->matches(), values);
-    }
-    TestFolder folder;
-    std::unique_ptr<Session> session;
-};
+using EntryListsTest = MatchTableTest;
 
 TEST_F(EntryListsTest, EmptyTableGivesEmptyLists)
 {

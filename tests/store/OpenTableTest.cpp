@@ -199,6 +199,32 @@ TEST_F(OpenTableTest, RefusedWritesLeaveFileAndTableAsTheyWere)
     EXPECT_EQ(matches().text(u"Venue"), QStringLiteral("Nil"));
 }
 
+TEST_F(OpenTableTest, ChangesToSeveralRowsLandTogetherOrNotAtAll)
+{
+    addMatches({ { QStringLiteral("A"), QStringLiteral("B") },
+        { QStringLiteral("C"), QStringLiteral("D") } });
+    const Column final = matches().column(u"Final");
+    const Column player = matches().column(u"Player");
+    matches().moveFirst();
+    EXPECT_THROW(matches().updateRows({ { 0, { { player, QStringLiteral("X") } } },
+                     { 1, { { final, QString(256, u'x') } } } }),
+        StoreError);
+    EXPECT_THROW(matches().updateRows({ { 0, { { player, QStringLiteral("X") } } },
+                     { 2, { { final, QStringLiteral("TRUE") } } } }),
+        StoreError);
+    EXPECT_EQ(column(u"Player"),
+        QStringList({ QStringLiteral("<missing>"), QStringLiteral("<missing>") }));
+
+    matches().moveLast();
+    matches().updateRows(
+        { { 0, { { player, QStringLiteral("X") }, { final, QStringLiteral("TRUE") } } },
+            { 1, { { final, QStringLiteral("TRUE") } } }, { 0, { { final, QString() } } } });
+    EXPECT_EQ(matches().position(), 1);
+    reopen();
+    EXPECT_EQ(column(u"Player"), QStringList({ QStringLiteral("X"), QStringLiteral("<missing>") }));
+    EXPECT_EQ(column(u"Final"), QStringList({ QString(), QStringLiteral("TRUE") }));
+}
+
 TEST_F(OpenTableTest, NumberColumnsRefuseTextsThatAreNoNumbers)
 {
     OpenTable& players = session->players();

@@ -69,6 +69,18 @@ void ApplyBackColour(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
+void KeepOwnBackColour(QWidget* label)
+{
+    label->setAutoFillBackground(true);
+    label->setPalette(label->palette());
+}
+
+void RemoveMaximiseButton(QWidget* frame)
+{
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
 QFont WorkingWindowFont()
 {
     QFont font(QStringLiteral("Times New Roman"));

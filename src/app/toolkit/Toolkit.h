@@ -22,6 +22,14 @@ QColor ColourFromBgr(quint32 bgr);
 // Gives a widget (window or label) a plain background of that colour.
 void ApplyBackColour(QWidget* widget, const QColor& colour);
 
+// Keeps a label's own background colour when its window takes another: set
+// before the window's back colour is applied.
+void KeepOwnBackColour(QWidget* label);
+
+// Takes the maximise button off the frame of a child window (minimise and close
+// stay).
+void RemoveMaximiseButton(QWidget* frame);
+
 // The working windows' font: Times New Roman 8.25 points, bold.
 QFont WorkingWindowFont();
 

@@ -132,4 +132,17 @@ void WindowRegistry::unload(const QString& name)
     it->frame.clear();
 }
 
+void WindowRegistry::unloadLater(const QString& name)
+{
+    const auto it = m_entries.find(name);
+    if (it == m_entries.end() || !it->widget) {
+        return;
+    }
+    QWidget* frame = frameOf(it.value());
+    frame->close();
+    frame->deleteLater();
+    it->widget.clear();
+    it->frame.clear();
+}
+
 } // namespace zorek

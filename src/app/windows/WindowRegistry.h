@@ -61,6 +61,9 @@ public:
     void hide(const QString& name);
     // Destroys the window; its close handling runs. Passes over a window not loaded.
     void unload(const QString& name);
+    // The same for a window that unloads itself from one of its own handlers: it
+    // closes now and is destroyed once the handler has returned.
+    void unloadLater(const QString& name);
 
 private:
     struct Entry

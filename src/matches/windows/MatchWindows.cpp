@@ -1,5 +1,6 @@
 #include "MatchWindows.h"
 
+#include "Form4.h"
 #include "Frm1.h"
 #include "app/windows/AppContext.h"
 #include "app/windows/WindowRegistry.h"
@@ -14,6 +15,9 @@ void RegisterMatchWindows(AppContext& context)
     auto frm1State = std::make_shared<Frm1State>();
     context.windows().add(QStringLiteral("Frm1"), WindowRegistry::Placement::Child,
         [&context, frm1State] { return new Frm1(context, *frm1State); });
+    auto form4State = std::make_shared<Form4State>();
+    context.windows().add(QStringLiteral("Form4"), WindowRegistry::Placement::TopLevel,
+        [&context, form4State] { return new Form4(context, *form4State); });
 }
 
 } // namespace zorek

@@ -49,8 +49,7 @@ Form5::Form5(AppContext& context, Form5State& state)
     m_command1->setObjectName(QStringLiteral("Command1"));
 
     // The label keeps its own colour when the window takes the back colour.
-    m_label1->setAutoFillBackground(true);
-    m_label1->setPalette(m_label1->palette());
+    toolkit::KeepOwnBackColour(m_label1);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_label1, 0, 0, Qt::AlignTop);
@@ -69,8 +68,7 @@ void Form5::load()
     m_context.tipText = tipText();
     m_context.applyBackColour(this);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        toolkit::RemoveMaximiseButton(frame);
         frame->resize(toolkit::TwipsToPixels(5310, this), toolkit::TwipsToPixels(3330, this));
     }
     try {

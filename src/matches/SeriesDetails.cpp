@@ -1,0 +1,175 @@
+#include "SeriesDetails.h"
+
+#include "store/FilterGuard.h"
+#include "store/OpenTable.h"
+#include "store/SortedList.h"
+#include "store/TextConversions.h"
+
+#include <charconv>
+#include <string>
+
+namespace zorek {
+
+namespace {
+
+const QString kMessageTitle = QStringLiteral("Message");
+const QString kFinalMark = QStringLiteral("TRUE");
+
+SeriesDetailsFailure seriesNotFound()
+{
+    return { QStringLiteral("Series not Found."), QStringLiteral("Error @ Message"),
+        SeriesDetailsBox::Series };
+}
+
+// The row's id as the table holds it (a whole number), or nothing.
+std::optional<std::int64_t> rowId(const OpenTable& matches, Column id)
+{
+    const auto raw = matches.rawField(id);
+    std::int64_t value = 0;
+    if (!raw || std::from_chars(raw->data(), raw->data() + raw->size(), value).ec != std::errc()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string utf8(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace
+
+void MainXX(OpenTable& matches, SortedList& seriesList)
+{
+    seriesList.clear();
+    const Column series = matches.column(u"series");
+    std::optional<std::string_view> previous;
+    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        const std::string_view current = matches.rawField(series).value_or(std::string_view());
+        if (!previous || current != *previous) {
+            seriesList.addUtf8(current);
+        }
+        previous = current;
+    }
+    matches.moveFirst();
+}
+
+void MainZ(OpenTable& matches, SortedList& teamList)
+{
+    teamList.clear();
+    const Column team1 = matches.column(u"team1");
+    const Column team2 = matches.column(u"team2");
+    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        for (const Column column : { team1, team2 }) {
+            if (const auto value = matches.rawField(column)) {
+                teamList.addUtf8(*value);
+            }
+        }
+    }
+    matches.moveFirst();
+}
+
+QStringList DistinctFill(const SortedList& list)
+{
+    return list.distinctEntries();
+}
+
+std::vector<FinalChoice> SeriesFinalChoices(OpenTable& matches, const QString& series)
+{
+    FilterGuard guard(matches, FilterGuard::Then::MoveFirst);
+
+    const Column date = matches.column(u"date");
+    const Column team1 = matches.column(u"team1");
+    const Column team2 = matches.column(u"team2");
+    const Column id = matches.column(u"id");
+    matches.setFilter(matches.column(u"series"), series);
+    std::vector<FinalChoice> choices;
+    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        choices.push_back({ matches.text(date) + QStringLiteral(" : ") + matches.text(team1) + u'\t'
+                + matches.text(team2),
+            rowId(matches, id).value_or(0) });
+    }
+    return choices;
+}
+
+QString SeriesDetailsUpdatedText()
+{
+    return QStringLiteral("Man of The Series") + u'\r' + QStringLiteral("and")
+        + QStringLiteral("Winner") + u'\r' + QStringLiteral("Updated.");
+}
+
+std::optional<SeriesDetailsFailure> SaveSeriesDetails(OpenTable& matches, SeriesDetailsEntry& entry)
+{
+    const QString winner = text::UpperCase(entry.winner);
+    bool known = false;
+    for (const QString& team : std::as_const(entry.winnerEntries)) {
+        known = known || text::UpperCase(team) == winner;
+    }
+    if (!known) {
+        return SeriesDetailsFailure { QStringLiteral("Invalid Data."), kMessageTitle,
+            SeriesDetailsBox::Winner };
+    }
+    entry.manOfSeries = text::UpperCase(entry.manOfSeries);
+    entry.winner = winner;
+    if (entry.winner.isEmpty() || entry.manOfSeries.isEmpty() || !entry.finalId) {
+        const SeriesDetailsBox focus = !entry.finalId ? SeriesDetailsBox::FinalList
+            : entry.winner.isEmpty()                  ? SeriesDetailsBox::Winner
+                                                      : SeriesDetailsBox::ManOfSeries;
+        return SeriesDetailsFailure { QStringLiteral("Invalid Data"), kMessageTitle, focus };
+    }
+
+    try {
+        matches.clearFilter();
+        const Column series = matches.column(u"series");
+        const Column final = matches.column(u"Final");
+        const Column id = matches.column(u"id");
+        const std::string seriesName = utf8(text::UpperCase(entry.series));
+        const std::string mark = utf8(kFinalMark);
+
+        // One pass finds the series' first row, the chosen final's row and its
+        // series, and every row that carries a final mark.
+        std::optional<int> firstRow;
+        std::optional<int> finalRow;
+        std::string finalSeries;
+        std::vector<std::pair<int, std::string>> markedRows; // position, series
+        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+            const std::string rowSeries(matches.rawField(series).value_or(std::string_view()));
+            if (!firstRow && rowSeries == seriesName) {
+                firstRow = matches.position();
+            }
+            if (!finalRow && rowId(matches, id) == entry.finalId) {
+                finalRow = matches.position();
+                finalSeries = rowSeries;
+            }
+            if (matches.fieldEquals(final, mark)) {
+                markedRows.emplace_back(matches.position(), rowSeries);
+            }
+        }
+        if (!firstRow || !finalRow) {
+            matches.moveFirst();
+            return seriesNotFound();
+        }
+
+        std::vector<OpenTable::RowChange> changes;
+        changes.push_back({ *firstRow,
+            { { matches.column(u"Player"), entry.manOfSeries },
+                { matches.column(u"Win"), entry.winner } } });
+        // Only the series' own earlier final loses its mark; the finals of other
+        // series stay as they were recorded.
+        for (const auto& [position, rowSeries] : markedRows) {
+            if (rowSeries == seriesName || rowSeries == finalSeries) {
+                changes.push_back({ position, { { final, QString() } } });
+            }
+        }
+        changes.push_back({ *finalRow, { { final, kFinalMark } } });
+        matches.updateRows(changes);
+        matches.moveFirst();
+    } catch (const std::exception&) {
+        matches.moveFirst();
+        return seriesNotFound();
+    }
+    return std::nullopt;
+}
+
+} // namespace zorek

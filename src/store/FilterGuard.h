@@ -1,0 +1,37 @@
+#pragma once
+
+#include "OpenTable.h"
+
+namespace zorek {
+
+// Clears a table's filter when a search ends, whichever way it ends, and where
+// the search says so goes back to the first row.
+class FilterGuard
+{
+public:
+    enum class Then
+    {
+        Stay,
+        MoveFirst,
+    };
+
+    explicit FilterGuard(OpenTable& table, Then then = Then::Stay)
+        : m_table(table)
+        , m_then(then)
+    { }
+    ~FilterGuard()
+    {
+        m_table.clearFilter();
+        if (m_then == Then::MoveFirst) {
+            m_table.moveFirst();
+        }
+    }
+    FilterGuard(const FilterGuard&) = delete;
+    FilterGuard& operator=(const FilterGuard&) = delete;
+
+private:
+    OpenTable& m_table;
+    Then m_then;
+};
+
+} // namespace zorek
