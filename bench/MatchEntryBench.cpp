@@ -7,6 +7,7 @@
 #include "app/windows/AppContext.h"
 #include "matches/EntryLists.h"
 #include "matches/MatchEntry.h"
+#include "matches/SeriesDetails.h"
 #include "matches/windows/Frm1.h"
 #include "store/Session.h"
 #include "store/SortedList.h"
@@ -126,6 +127,32 @@ void BM_CheckAndStoreMatch(benchmark::State& state)
     }
 }
 
+// Recording one series' facts: the checks, the pass over the table and the writes.
+void BM_SaveSeriesDetails(benchmark::State& state)
+{
+    auto session
+        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    const QString series = matches.text(u"series");
+    const QString team = matches.text(u"team1");
+    const auto choices = SeriesFinalChoices(matches, series);
+    for (auto _ : state) {
+        SeriesDetailsEntry entry;
+        entry.series = series;
+        entry.manOfSeries = QStringLiteral("some player");
+        entry.winner = team;
+        entry.winnerEntries = { team };
+        entry.finalId = choices.back().id;
+        if (SaveSeriesDetails(matches, entry)) {
+            state.SkipWithError("the series details were refused");
+            break;
+        }
+    }
+    state.counters["series_matches"] = static_cast<double>(choices.size());
+}
+
+BENCHMARK(BM_SaveSeriesDetails)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EntryLists)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frm1Load)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAndStoreMatch)

@@ -3,6 +3,7 @@
 #include "players/PerformancePage.h"
 #include "players/PlayersPerformance.h"
 #include "queries/ReportPages.h"
+#include "queries/SeriesSearch.h"
 #include "queries/TeamSearch.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
@@ -79,6 +80,23 @@ void BM_PerformanceSearchAndPage(benchmark::State& state)
     state.counters["page_kB"] = static_cast<double>(pageSize) / 1024.0;
 }
 
+// A series search with the listing the window shows.
+void BM_SeriesSearchWithListing(benchmark::State& state)
+{
+    auto session
+        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    session->matches().moveLast();
+    const QString series = session->matches().text(u"series");
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const auto result = SearchSeries(session->matches(), series);
+        benchmark::DoNotOptimize(SeriesListingPage(series, result->cards));
+        found = result->cards.size();
+    }
+    state.counters["matches"] = static_cast<double>(found);
+}
+
+BENCHMARK(BM_SeriesSearchWithListing)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchPlayers)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerformanceSearchAndPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamSearchWithLines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

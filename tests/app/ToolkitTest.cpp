@@ -1,13 +1,16 @@
 #include "app/toolkit/Toolkit.h"
 
 #include "app/toolkit/FocusEntryWatcher.h"
+#include "app/toolkit/HtmlView.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/SimpleCombo.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -53,6 +56,29 @@ TEST(FocusEntryWatcher, OnlyANewEntryIntoTheBoxCounts)
     other->setFocus(Qt::TabFocusReason);
     box->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(entries.count(), 2);
+}
+
+TEST(TextBrowserView, ShowsTheFileAsItIsNowWithBrowserColours)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.htm"));
+    const auto write = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    TextBrowserView view;
+    write("\xEF\xBB\xBF<table><tr><td bgcolor=999fff>Sri Lank\xC4\x81</td></tr></table>");
+    view.showFile(path);
+    EXPECT_EQ(view.shownFile(), path);
+    EXPECT_EQ(view.toPlainText().trimmed(), QStringLiteral("Sri Lank\u0101"));
+    EXPECT_TRUE(view.toHtml().contains(QStringLiteral("#999fff")));
+
+    write("<b>second</b>");
+    view.showFile(path);
+    EXPECT_EQ(view.toPlainText(), QStringLiteral("second"));
+    view.showFile(dir.filePath(QStringLiteral("missing.htm")));
+    EXPECT_TRUE(view.toPlainText().isEmpty());
 }
 
 TEST(SimpleCombo, ListEntriesFillTheEditLineAndReadEmptyBeyondTheEnd)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -28,7 +29,12 @@ void TextBrowserView::showFile(const QString& path)
     // The byte-order mark or the page's own charset decides; UTF-8 otherwise.
     QStringDecoder decoder(
         QStringConverter::encodingForHtml(bytes).value_or(QStringConverter::Utf8));
-    const QString html = decoder(bytes);
+    QString html = decoder(bytes);
+    // Browsers read a colour given as six hex digits without its "#"; Qt's rich
+    // text would draw it black.
+    static const QRegularExpression bareColour(
+        QStringLiteral("(bgcolor|color)=([0-9A-Fa-f]{6})(?=[\\s>])"));
+    html.replace(bareColour, QStringLiteral("\\1=#\\2"));
     document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath() + u'/'));
     setHtml(html);
 }

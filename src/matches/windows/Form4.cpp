@@ -108,7 +108,7 @@ void Form4::load()
     m_context.applyBackColour(this);
     m_context.applyBackColour(m_label1);
     m_context.applyBackColour(m_label2);
-    resize(toolkit::TwipsToPixels(6600, this), toolkit::TwipsToPixels(4800, this));
+    resize(toolkit::TwipsToPixels(8400, this), toolkit::TwipsToPixels(4800, this));
     try {
         OpenTable& matches = m_context.session().matches();
         matches.moveLast();
