@@ -48,10 +48,7 @@ public:
     {
         m_changes.emplace_back(m_table.column(column), std::move(value));
     }
-    void setNumber(const char16_t* column, double value)
-    {
-        set(column, text::NumberText(value));
-    }
+    void setNumber(const char16_t* column, double value) { set(column, text::NumberText(value)); }
     // A text stored as typed; a name must not be blank.
     void text(const char16_t* column, const QString& typed, const char* label, bool required)
     {
@@ -69,8 +66,8 @@ public:
         }
         return value;
     }
-    void countColumn(const char16_t* column, const QString& typed, const char* label,
-        bool emptyIsZero = false)
+    void countColumn(
+        const char16_t* column, const QString& typed, const char* label, bool emptyIsZero = false)
     {
         if (const auto value = count(typed, label, emptyIsZero)) {
             setNumber(column, *value);
@@ -138,7 +135,8 @@ QStringList FillPlayerNames(OpenTable& players, SortedList& nameList)
     return UniqueEntries(nameList);
 }
 
-std::optional<QString> AddPlayer(OpenTable& players, const NewPlayerEntry& entry, const QDate& today)
+std::optional<QString> AddPlayer(
+    OpenTable& players, const NewPlayerEntry& entry, const QDate& today)
 {
     RowBuilder row(players);
     row.text(u"Name", entry.name, "Name", true);
@@ -233,8 +231,8 @@ MatchUpdateResult UpdatePlayer(OpenTable& players, const MatchUpdateEntry& entry
     const bool batted = !entry.runsScored.trimmed().isEmpty();
     const auto runs = row.count(entry.runsScored, "Runs Scored", true);
     const auto balls = row.count(entry.ballsFaced, "Balls Faced", true);
-    const auto overBalls = entry.overs.trimmed().isEmpty() ? std::optional(0LL)
-                                                           : OversTextToBalls(entry.overs);
+    const auto overBalls
+        = entry.overs.trimmed().isEmpty() ? std::optional(0LL) : OversTextToBalls(entry.overs);
     if (!overBalls) {
         row.fail(QStringLiteral("Invalid Overs."));
     }
@@ -279,7 +277,8 @@ MatchUpdateResult UpdatePlayer(OpenTable& players, const MatchUpdateEntry& entry
         const double best = text::LeadingNumber(highest);
         const bool bestNotOut = highest.trimmed().endsWith(u'*');
         if (*runs > best || (*runs == best && entry.notOut && !bestNotOut) || highest.isEmpty()) {
-            row.set(u"Highest", text::NumberText(*runs) + (entry.notOut ? QStringLiteral("*") : QString()));
+            row.set(u"Highest",
+                text::NumberText(*runs) + (entry.notOut ? QStringLiteral("*") : QString()));
         }
         row.set(u"Avg", AverageText(newRuns, newInng - newNotout));
     }
@@ -364,7 +363,8 @@ std::optional<PlayerCard> ShowPlayerCard(OpenTable& players, const QString& type
     card.five = shown(players, u"Five");
     card.best = shown(players, u"Best");
     card.catches = shown(players, u"Catch");
-    card.infoUpto = { players.text(players.column(u"Date")), players.text(players.column(u"Last")) };
+    card.infoUpto
+        = { players.text(players.column(u"Date")), players.text(players.column(u"Last")) };
     players.moveFirst();
     return card;
 }

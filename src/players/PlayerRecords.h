@@ -32,7 +32,8 @@ struct NewPlayerEntry
 
 // Checks every box and appends the player's row; the message of the first box
 // that is wrong otherwise, and nothing is stored.
-std::optional<QString> AddPlayer(OpenTable& players, const NewPlayerEntry& entry, const QDate& today);
+std::optional<QString> AddPlayer(
+    OpenTable& players, const NewPlayerEntry& entry, const QDate& today);
 
 // The update window's boxes, as typed.
 struct MatchUpdateEntry

@@ -67,7 +67,8 @@ protected:
 TEST_F(PlayerRecordsTest, BadBoxesGiveTheirMessageAndStoreNothing)
 {
     const QString huge(10000, u'9');
-    const struct {
+    const struct
+    {
         QString NewPlayerEntry::*box;
         QString typed;
         const char* message;

@@ -10,7 +10,8 @@ namespace {
 TEST(PlayerRules, AgeFromTheDobOrAgeBox)
 {
     const QDate today(2026, 12, 22);
-    const struct {
+    const struct
+    {
         const char* typed;
         std::optional<double> age;
     } cases[] = {
@@ -52,7 +53,8 @@ TEST(PlayerRules, BallsStrikeRatesAndAverages)
 
 TEST(PlayerRules, OversAreCountedInBalls)
 {
-    const struct {
+    const struct
+    {
         const char* typed;
         std::optional<long long> balls;
     } cases[] = {
@@ -79,7 +81,8 @@ TEST(PlayerRules, OversAreCountedInBalls)
 
 TEST(PlayerRules, BestBowling)
 {
-    const struct {
+    const struct
+    {
         const char* stored;
         const char* wickets;
         const char* runs;
@@ -98,9 +101,11 @@ TEST(PlayerRules, BestBowling)
         ASSERT_TRUE(best) << c.stored;
         EXPECT_EQ(best->best, QString::fromLatin1(c.best)) << c.stored << " " << c.wickets;
     }
-    EXPECT_EQ(BestBowling(QStringLiteral("4/30"), QStringLiteral("4"), QStringLiteral("25"))->comparedRuns,
+    EXPECT_EQ(BestBowling(QStringLiteral("4/30"), QStringLiteral("4"), QStringLiteral("25"))
+                  ->comparedRuns,
         QStringLiteral("30"));
-    EXPECT_EQ(BestBowling(QStringLiteral("4/xx"), QStringLiteral("4"), QStringLiteral("25")), std::nullopt);
+    EXPECT_EQ(BestBowling(QStringLiteral("4/xx"), QStringLiteral("4"), QStringLiteral("25")),
+        std::nullopt);
 }
 
 TEST(PlayerRules, Counts)
