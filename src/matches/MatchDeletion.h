@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zorek {
+
+class OpenTable;
+
+// A line of the deletion list, "team1<TAB>Team2", and the id of its row. Lines are
+// mapped to rows through their position, never through their text.
+struct MatchLine
+{
+    QString line;
+    std::int64_t id = 0;
+};
+
+// Every match in table order. Leaves the match table past its last row.
+std::vector<MatchLine> MainXXX(OpenTable& matches);
+
+// The date and result shown for a selected match ("Nil" for an empty or missing
+// value); nothing when no row has the id. Leaves the table on the found row.
+struct MatchSummary
+{
+    QString date;
+    QString result;
+};
+std::optional<MatchSummary> SelectedMatchSummary(OpenTable& matches, std::int64_t id);
+
+// A match can be deleted only while the table holds more than one.
+bool CanDeleteAMatch(const OpenTable& matches);
+
+// Deletes the row with the id; false when no row has it. Leaves the match table on
+// its first row.
+bool DeleteMatch(OpenTable& matches, std::int64_t id);
+
+} // namespace zorek
