@@ -3,6 +3,7 @@
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/ModalService.h"
 #include "app/windows/AppContext.h"
+#include "app/windows/ShellWindows.h"
 #include "app/windows/StartupFlow.h"
 #include "matches/windows/MatchWindows.h"
 #include "players/windows/PlayerWindows.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     zorek::QtDesktopService desktop;
     zorek::AppContext context(folder, settings, { messages, modal, desktop });
 
+    zorek::RegisterShellWindows(context);
     zorek::RegisterMatchWindows(context);
     zorek::RegisterQueryWindows(context);
     zorek::RegisterPlayerWindows(context);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -79,6 +80,14 @@ void RemoveMaximiseButton(QWidget* frame)
 {
     frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+void PaintFixedBorder(QWidget* window)
+{
+    QPainter painter(window);
+    painter.setPen(QPen(window->palette().color(QPalette::Dark), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(window->rect().adjusted(1, 1, -1, -1));
 }
 
 QFont WorkingWindowFont()

@@ -30,6 +30,10 @@ void KeepOwnBackColour(QWidget* label);
 // stay).
 void RemoveMaximiseButton(QWidget* frame);
 
+// Draws the thin fixed border of a window that has no frame of its own (the
+// panels and the player card); called from the window's paint event.
+void PaintFixedBorder(QWidget* window);
+
 // The working windows' font: Times New Roman 8.25 points, bold.
 QFont WorkingWindowFont();
 

@@ -15,6 +15,12 @@
 
 namespace zorek {
 
+namespace {
+
+const QString kStartPanel = QStringLiteral("frmSplash3");
+
+} // namespace
+
 MDIForm1::MDIForm1(AppContext& context, WindowCommands& commands)
     : m_context(context)
     , m_commands(commands)
@@ -36,6 +42,28 @@ MDIForm1::MDIForm1(AppContext& context, WindowCommands& commands)
     m_menus.value(QStringLiteral("File"))->menuAction()->setVisible(false);
 
     qApp->installEventFilter(m_shortcuts);
+    // A click on the empty area puts the start panel away.
+    connect(this, &MDIForm1::emptyAreaClicked, this, [this] {
+        if (m_context.windows().isKnown(kStartPanel)) {
+            m_context.windows().hide(kStartPanel);
+        }
+    });
+}
+
+void MDIForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_panelsShown) {
+        return;
+    }
+    // The desktop the operator sees first: the welcome panel and the start bar,
+    // placed once the main window has its size.
+    m_panelsShown = true;
+    for (const QString& panel : { QStringLiteral("frmSplash1"), QStringLiteral("frmSplash2") }) {
+        if (m_context.windows().isKnown(panel)) {
+            m_context.windows().show(panel);
+        }
+    }
 }
 
 MDIForm1::~MDIForm1()

@@ -38,6 +38,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -49,6 +50,7 @@ private:
     QMdiArea* m_area;
     MenuShortcutFilter* m_shortcuts;
     QHash<QString, QMenu*> m_menus;
+    bool m_panelsShown = false;
     QHash<QString, QAction*> m_actions;
     bool m_unloaded = false;
 };

@@ -14,7 +14,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace zorek {
@@ -138,9 +137,7 @@ bool Display::showsBowling() const
 void Display::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Dark), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    toolkit::PaintFixedBorder(this);
 }
 
 void Display::mouseReleaseEvent(QMouseEvent* event)

@@ -1,0 +1,27 @@
+#include "PasswordChange.h"
+
+#include "LoginCheck.h"
+#include "store/OpenTable.h"
+
+namespace zorek {
+
+PasswordChangeOutcome ChangePassword(
+    OpenTable& login, const QString& oldPassword, const QString& newPassword)
+{
+    if (oldPassword.isEmpty() || newPassword.isEmpty()) {
+        return PasswordChangeOutcome::EmptyBox;
+    }
+    if (login.eof()) {
+        login.moveFirst();
+        if (login.eof()) {
+            return PasswordChangeOutcome::NoAccount;
+        }
+    }
+    if (!PasswordMatches(oldPassword, login.field(u"Pass"))) {
+        return PasswordChangeOutcome::WrongOldPassword;
+    }
+    StoreLoginPassword(login, newPassword);
+    return PasswordChangeOutcome::Changed;
+}
+
+} // namespace zorek

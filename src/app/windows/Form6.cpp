@@ -1,0 +1,108 @@
+#include "Form6.h"
+
+#include "AppContext.h"
+#include "app/PasswordChange.h"
+#include "app/toolkit/MessageService.h"
+#include "app/toolkit/Toolkit.h"
+#include "store/Session.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace zorek {
+
+namespace {
+
+const QString kMessageTitle = QStringLiteral("Message");
+
+} // namespace
+
+Form6::Form6(AppContext& context)
+    : m_context(context)
+    , m_text1(new QLineEdit(this))
+    , m_text2(new QLineEdit(this))
+    , m_command1(new QPushButton(QStringLiteral("Update"), this))
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("Change Password"));
+    setFont(toolkit::WorkingWindowFont());
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    for (QLineEdit* box : { m_text1, m_text2 }) {
+        box->setEchoMode(QLineEdit::Password);
+    }
+    auto* label1 = new QLabel(QStringLiteral("Old Password"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    auto* label2 = new QLabel(QStringLiteral("New Password"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(label1, 0, 0);
+    layout->addWidget(m_text1, 0, 1);
+    layout->addWidget(label2, 1, 0);
+    layout->addWidget(m_text2, 1, 1);
+    layout->addWidget(m_command1, 2, 1, Qt::AlignRight);
+    layout->setColumnStretch(1, 1);
+
+    m_text2->installEventFilter(this);
+    connect(m_command1, &QPushButton::clicked, this, &Form6::update);
+}
+
+void Form6::load()
+{
+    m_text1->clear();
+    m_text2->clear();
+    m_context.applyBackColour(this);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        frame->resize(toolkit::TwipsToPixels(4785, this), toolkit::TwipsToPixels(2685, this));
+    }
+}
+
+void Form6::update()
+{
+    PasswordChangeOutcome outcome = PasswordChangeOutcome::EmptyBox;
+    try {
+        outcome = ChangePassword(m_context.session().login(), m_text1->text(), m_text2->text());
+    } catch (const std::exception&) {
+        m_context.messages().tell(
+            QStringLiteral("The password could not be changed."), kMessageTitle);
+        return;
+    }
+    switch (outcome) {
+    case PasswordChangeOutcome::EmptyBox:
+        m_context.messages().tell(QStringLiteral("Empty Box"), kMessageTitle);
+        m_text1->setFocus();
+        return;
+    case PasswordChangeOutcome::Changed:
+        m_context.messages().tell(QStringLiteral("Password Changed."), kMessageTitle);
+        break;
+    case PasswordChangeOutcome::WrongOldPassword:
+        break;
+    case PasswordChangeOutcome::NoAccount:
+        m_context.messages().tell(
+            QStringLiteral("No login account found in the database."), kMessageTitle);
+        break;
+    }
+    m_context.windows().unloadLater(QStringLiteral("Form6"));
+}
+
+bool Form6::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_text2 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            update();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zorek

@@ -1,0 +1,193 @@
+#include "app/DesktopPanels.h"
+
+#include "TestDatabase.h"
+#include "app/LoginCheck.h"
+#include "app/PasswordChange.h"
+#include "app/windows/Form6.h"
+#include "app/windows/FrmSplash1.h"
+#include "app/windows/FrmSplash2.h"
+#include "app/windows/FrmSplash3.h"
+#include "app/windows/MDIForm1.h"
+#include "app/windows/ShellWindows.h"
+#include "app/windows/WindowCommands.h"
+#include "app/windows/WindowRegistry.h"
+#include "matches/windows/MatchWindows.h"
+#include "store/OpenTable.h"
+#include "store/Session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+TEST(DesktopPanels, DaysLeftInTheYear)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    EXPECT_TRUE(
+        DaysLeftText(QDate(2026, 12, 31), english).startsWith(u"1 days left in the year.\r"));
+    EXPECT_TRUE(DaysLeftText(QDate(2028, 1, 1), english).startsWith(u"366 days left"));
+    EXPECT_TRUE(DaysLeftText(QDate(2027, 1, 1), english).startsWith(u"365 days left"));
+    EXPECT_TRUE(
+        DaysLeftText(QDate(2026, 12, 22), english).endsWith(u"\rTuesday, 22 December 2026"));
+}
+
+TEST(DesktopPanels, LabelsWrapWithinTheSameTick)
+{
+    ScrollPositions positions { 3700, 30 };
+    positions = NextScrollPositions(positions);
+    EXPECT_EQ(positions, (ScrollPositions { 3720, 10 }));
+    positions = NextScrollPositions(positions);
+    EXPECT_EQ(positions, (ScrollPositions { 0, kScrollLimit }));
+}
+
+TEST(DesktopPanels, HoverResetHappensOnce)
+{
+    StartPanelHighlight highlight;
+    EXPECT_FALSE(highlight.overBackground()) << "nothing was highlighted yet";
+    highlight.over(StartPanelHighlight::Item::MatchInfo);
+    EXPECT_EQ(highlight.highlighted(), StartPanelHighlight::Item::MatchInfo);
+    EXPECT_TRUE(highlight.overBackground());
+    EXPECT_FALSE(highlight.overBackground());
+    highlight.over(StartPanelHighlight::Item::Password);
+    EXPECT_TRUE(highlight.overBackground());
+}
+
+class ShellWindowsTest : public ::testing::Test
+{
+protected:
+    ShellWindowsTest()
+        : app((folder.createDatabase(QStringLiteral("old pass"), QStringLiteral("Asha")), folder))
+    { }
+    void SetUp() override
+    {
+        app.context.openDataBase();
+        RegisterShellWindows(app.context);
+        RegisterMatchWindows(app.context);
+        main = std::make_unique<MDIForm1>(app.context, commands);
+        main->resize(1200, 800);
+        main->show();
+        QApplication::setActiveWindow(main.get());
+    }
+    bool startPanelShown()
+    {
+        QWidget* panel = app.context.windows().window(QStringLiteral("frmSplash3"));
+        return panel != nullptr && panel->isVisibleTo(main.get());
+    }
+
+    TestFolder folder;
+    TestApp app;
+    WindowCommands commands { app.context };
+    std::unique_ptr<MDIForm1> main;
+};
+
+TEST_F(ShellWindowsTest, PanelsAtLoadAndTheStartPanelComingAndGoing)
+{
+    auto* welcome
+        = qobject_cast<FrmSplash1*>(app.context.windows().window(QStringLiteral("frmSplash1")));
+    auto* bar
+        = qobject_cast<FrmSplash2*>(app.context.windows().window(QStringLiteral("frmSplash2")));
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(welcome->isScrolling());
+    EXPECT_TRUE(welcome->daysLeft()->text().contains(QStringLiteral(" days left in the year.")));
+    const ScrollPositions before = welcome->positions();
+    welcome->tick();
+    EXPECT_EQ(welcome->positions(), NextScrollPositions(before));
+    EXPECT_EQ(bar->startButton()->toolTip(), QStringLiteral("Begins here"));
+    EXPECT_EQ(bar->webAddress()->toolTip(), QStringLiteral("Go to the Web Site"));
+
+    bar->webAddress()->setText(QStringLiteral("ignored: the setting is opened"));
+    QTest::mouseClick(bar->webAddress(), Qt::LeftButton);
+    ASSERT_EQ(app.desktop.opened.size(), 1U);
+    EXPECT_EQ(app.desktop.opened[0], QUrl(Settings {}.webAddress));
+
+    bar->startButton()->click();
+    ASSERT_TRUE(startPanelShown());
+    auto* panel
+        = qobject_cast<FrmSplash3*>(app.context.windows().window(QStringLiteral("frmSplash3")));
+    EXPECT_EQ(panel->userName()->text(), QStringLiteral("Asha"));
+
+    // Each window-opening command hides it; "&Change Password" leaves it.
+    main->action(QStringLiteral("CP"))->trigger();
+    EXPECT_TRUE(startPanelShown());
+    main->action(QStringLiteral("SOMD"))->trigger();
+    EXPECT_FALSE(startPanelShown());
+    EXPECT_EQ(app.messages.shown.back().text,
+        QStringLiteral(
+            "There is one or no Match to search.To search minimum 2 Matches are required."));
+
+    bar->startButton()->click();
+    QTest::mouseClick(main->mdiArea()->viewport(), Qt::LeftButton, {}, QPoint(600, 30));
+    EXPECT_FALSE(startPanelShown());
+
+    // A hidden welcome panel does not scroll.
+    app.context.windows().hide(QStringLiteral("frmSplash1"));
+    EXPECT_FALSE(welcome->isScrolling());
+}
+
+TEST_F(ShellWindowsTest, PasswordChange)
+{
+    main->action(QStringLiteral("CP"))->trigger();
+    auto* form6 = qobject_cast<Form6*>(app.context.windows().window(QStringLiteral("Form6")));
+    ASSERT_NE(form6, nullptr);
+    EXPECT_EQ(form6->windowTitle(), QStringLiteral("Change Password"));
+    EXPECT_EQ(form6->newPasswordBox()->echoMode(), QLineEdit::Password);
+
+    for (const auto& [oldText, newText] :
+        { std::pair { "", "new" }, std::pair { "old pass", "" } }) {
+        form6->oldPasswordBox()->setText(QString::fromLatin1(oldText));
+        form6->newPasswordBox()->setText(QString::fromLatin1(newText));
+        form6->updateButton()->click();
+        EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Empty Box"));
+        EXPECT_TRUE(form6->oldPasswordBox()->hasFocus());
+    }
+    EXPECT_TRUE(app.context.windows().isLoaded(QStringLiteral("Form6")));
+
+    // A wrong old password closes the window without a word.
+    const std::size_t messages = app.messages.shown.size();
+    form6->oldPasswordBox()->setText(QStringLiteral("Old Pass"));
+    form6->newPasswordBox()->setText(QStringLiteral("x"));
+    form6->updateButton()->click();
+    EXPECT_EQ(app.messages.shown.size(), messages);
+    EXPECT_FALSE(app.context.windows().isLoaded(QStringLiteral("Form6")));
+
+    main->action(QStringLiteral("CP"))->trigger();
+    form6 = qobject_cast<Form6*>(app.context.windows().window(QStringLiteral("Form6")));
+    ASSERT_NE(form6, nullptr);
+    EXPECT_TRUE(form6->oldPasswordBox()->text().isEmpty());
+    form6->oldPasswordBox()->setText(QStringLiteral("old pass"));
+    form6->newPasswordBox()->setText(QStringLiteral(" New "));
+    QTest::keyClick(form6->newPasswordBox(), Qt::Key_Return);
+    EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Password Changed."));
+
+    // The next session's login takes only the new text.
+    app.context.closeDataBase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    session->login().moveFirst();
+    EXPECT_TRUE(IsPasswordHash(session->login().text(u"Pass")));
+    EXPECT_EQ(CheckLogin(session->login(), QStringLiteral("old pass")), LoginOutcome::Rejected);
+    EXPECT_EQ(CheckLogin(session->login(), QStringLiteral(" new ")), LoginOutcome::Rejected);
+    EXPECT_EQ(CheckLogin(session->login(), QStringLiteral(" New ")), LoginOutcome::Accepted);
+}
+
+TEST(PasswordChange, NoLoginRowIsAnOrderlyOutcome)
+{
+    TestFolder folder;
+    folder.createDatabase(std::nullopt);
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    EXPECT_EQ(ChangePassword(session->login(), QStringLiteral("a"), QStringLiteral("b")),
+        PasswordChangeOutcome::NoAccount);
+}
+
+} // namespace
