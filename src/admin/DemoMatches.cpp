@@ -1,5 +1,6 @@
 #include "DemoMatches.h"
 
+#include "CardFacts.h"
 #include "ShippedResources.h"
 #include "matches/MatchEntry.h"
 #include "store/Session.h"
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <array>
 #include <stdexcept>
 
 namespace zorek {
@@ -28,77 +28,40 @@ QString number(const QJsonValue& value)
     return text::NumberText(value.toDouble());
 }
 
-// The places of one side's top scorers and bowlers, as the entry's boxes.
-struct SideBoxes
+InningsFacts inningsFacts(const QJsonObject& side)
 {
-    std::array<QString MatchEntry::*, 8> scorers; // name, runs, name, runs, ...
-    std::array<QString MatchEntry::*, 6> bowlers; // name, runs, wickets, name, ...
-};
-
-const SideBoxes kFirstSide { { &MatchEntry::Text5, &MatchEntry::Text6, &MatchEntry::Text7,
-                                 &MatchEntry::Text8, &MatchEntry::Text9, &MatchEntry::Text10,
-                                 &MatchEntry::Text20, &MatchEntry::Text21 },
-    { &MatchEntry::Text24, &MatchEntry::Text25, &MatchEntry::Text26, &MatchEntry::Text27,
-        &MatchEntry::Text28, &MatchEntry::Text29 } };
-const SideBoxes kSecondSide { { &MatchEntry::Text11, &MatchEntry::Text12, &MatchEntry::Text13,
-                                  &MatchEntry::Text14, &MatchEntry::Text15, &MatchEntry::Text16,
-                                  &MatchEntry::Text22, &MatchEntry::Text23 },
-    { &MatchEntry::Text30, &MatchEntry::Text31, &MatchEntry::Text32, &MatchEntry::Text33,
-        &MatchEntry::Text34, &MatchEntry::Text35 } };
-
-void fillSide(MatchEntry& entry, const QJsonObject& side, const SideBoxes& boxes)
-{
-    const QJsonArray scorers = side.value(u"top_run_scorers").toArray();
-    for (qsizetype place = 0; place < 4 && place < scorers.size(); ++place) {
-        const QJsonObject scorer = scorers.at(place).toObject();
-        entry.*boxes.scorers[static_cast<std::size_t>(place * 2)]
-            = scorer.value(u"name").toString();
-        entry.*boxes.scorers[static_cast<std::size_t>(place * 2 + 1)]
-            = number(scorer.value(u"runs"));
+    InningsFacts innings;
+    innings.team = side.value(u"team").toString();
+    innings.runs = number(side.value(u"total_runs"));
+    innings.wickets = number(side.value(u"wickets"));
+    innings.overs = number(side.value(u"overs"));
+    for (const QJsonValue& value : side.value(u"top_run_scorers").toArray()) {
+        const QJsonObject scorer = value.toObject();
+        innings.scorers.push_back(
+            { scorer.value(u"name").toString(), number(scorer.value(u"runs")) });
     }
-    const QJsonArray bowlers = side.value(u"top_bowlers").toArray();
-    for (qsizetype place = 0; place < 2 && place < bowlers.size(); ++place) {
-        const QJsonObject bowler = bowlers.at(place).toObject();
-        const auto base = static_cast<std::size_t>(place * 3);
-        entry.*boxes.bowlers[base] = bowler.value(u"name").toString();
-        entry.*boxes.bowlers[base + 1] = number(bowler.value(u"runs_conceded"));
-        entry.*boxes.bowlers[base + 2] = number(bowler.value(u"wickets"));
+    for (const QJsonValue& value : side.value(u"top_bowlers").toArray()) {
+        const QJsonObject bowler = value.toObject();
+        innings.bowlers.push_back({ bowler.value(u"name").toString(),
+            number(bowler.value(u"runs_conceded")), number(bowler.value(u"wickets")) });
     }
+    return innings;
 }
 
 // The card an operator would type for the match.
 MatchEntry entryFor(const QJsonObject& match)
 {
-    const QJsonObject first = match.value(u"batting_first").toObject();
-    const QJsonObject second = match.value(u"batting_second").toObject();
-    const QString toss = match.value(u"toss_winner").toString();
-    const QString decision = match.value(u"toss_decision").toString();
-    const QString firstTeam = first.value(u"team").toString();
-    const QString secondTeam = second.value(u"team").toString();
-
-    MatchEntry entry;
-    entry.DTPicker1 = match.value(u"date").toString();
-    entry.Text1 = firstTeam;
-    entry.Text2 = secondTeam;
-    entry.Text3 = match.value(u"venue").toString();
-    entry.Combo3 = toss;
-    entry.TossEntry1 = firstTeam;
-    entry.TossEntry2 = secondTeam;
-    entry.Combo2 = decision;
-    entry.TossWinner = toss;
-    entry.TossLoser = toss == firstTeam ? secondTeam : firstTeam;
-    entry.Series = match.value(u"series").toString();
-    entry.Text4 = number(first.value(u"total_runs"));
-    entry.Text17 = number(first.value(u"wickets"));
-    entry.Text38 = number(first.value(u"overs"));
-    entry.Text18 = number(second.value(u"total_runs"));
-    entry.Text19 = number(second.value(u"wickets"));
-    entry.Text39 = number(second.value(u"overs"));
-    fillSide(entry, first, kFirstSide);
-    fillSide(entry, second, kSecondSide);
-    entry.Text36 = match.value(u"result").toString();
-    entry.Text37 = match.value(u"player_of_match").toString();
-    return entry;
+    CardFacts facts;
+    facts.date = match.value(u"date").toString();
+    facts.venue = match.value(u"venue").toString();
+    facts.tossWinner = match.value(u"toss_winner").toString();
+    facts.decision = match.value(u"toss_decision").toString();
+    facts.series = match.value(u"series").toString();
+    facts.result = match.value(u"result").toString();
+    facts.playerOfMatch = match.value(u"player_of_match").toString();
+    facts.first = inningsFacts(match.value(u"batting_first").toObject());
+    facts.second = inningsFacts(match.value(u"batting_second").toObject());
+    return EntryFromFacts(facts);
 }
 
 } // namespace

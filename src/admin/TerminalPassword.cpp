@@ -8,6 +8,11 @@
 
 namespace zorek {
 
+bool ErrorIsTerminal()
+{
+    return isatty(STDERR_FILENO) == 1;
+}
+
 bool InputIsTerminal()
 {
     return ::isatty(STDIN_FILENO) == 1;

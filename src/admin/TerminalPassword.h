@@ -8,6 +8,8 @@ namespace zorek {
 
 // True when standard input is a terminal the operator types at.
 bool InputIsTerminal();
+// True when standard error is a terminal (a progress line can then redraw itself).
+bool ErrorIsTerminal();
 
 // Asks for a password on the terminal without showing what is typed; nothing when
 // the input ends.

@@ -1,12 +1,16 @@
 // zorek-admin: looks after ZOREK's database file from the command line.
 #include "AdminCommands.h"
+#include "CricsheetImport.h"
+#include "CsvExport.h"
 #include "TerminalPassword.h"
 #include "app/Settings.h"
+#include "store/Session.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -14,6 +18,8 @@ void printUsage()
 {
     std::cerr << "usage: zorek-admin create [--folder DIR] [--user NAME] [--demo]\n"
                  "       zorek-admin pages [--folder DIR]\n"
+                 "       zorek-admin import-cricsheet [--folder DIR] PATH...\n"
+                 "       zorek-admin export-csv [--folder DIR] OUTDIR\n"
                  "\n"
                  "  create   make a new Info.mdb (never overwrites one). The login password\n"
                  "           is asked twice on the terminal, or taken from the environment\n"
@@ -24,7 +30,11 @@ void printUsage()
                  "           (default: Administrator)\n"
                  "  --demo   also store 18 real ODIs (facts from Cricsheet, ODC-BY 1.0)\n"
                  "  pages    put the pages that come with ZOREK (load.htm) into the folder\n"
-                 "           where they are missing\n";
+                 "           where they are missing\n"
+                 "  import-cricsheet  store the ODIs of Cricsheet JSON files (files, or\n"
+                 "           folders searched for .json files) as typed cards; matches\n"
+                 "           already in the table are skipped (data: cricsheet.org, ODC-BY 1.0)\n"
+                 "  export-csv  write ODI.csv and Players.csv into OUTDIR\n";
 }
 
 std::optional<QString> loginPassword()
@@ -111,6 +121,80 @@ int pages(const QStringList& arguments)
     }
 }
 
+// The folder's database, opened with the folder's settings.
+std::unique_ptr<zorek::Session> openFolder(const QString& folder)
+{
+    const zorek::Settings settings = zorek::LoadSettings(folder);
+    return zorek::OpenDataBase(zorek::DatabasePath(folder), settings.databasePassword);
+}
+
+// Takes "--folder DIR" out of the arguments; the application folder otherwise.
+QString takeFolder(QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--folder"));
+    if (at < 0 || at + 1 >= arguments.size()) {
+        return zorek::ApplicationFolder();
+    }
+    const QString folder = arguments.at(at + 1);
+    arguments.remove(at, 2);
+    return folder;
+}
+
+int importCricsheet(QStringList arguments)
+{
+    const QString folder = takeFolder(arguments);
+    if (arguments.isEmpty() || arguments.contains(QStringLiteral("--folder"))) {
+        printUsage();
+        return 2;
+    }
+    try {
+        auto session = openFolder(folder);
+        const bool terminal = zorek::ErrorIsTerminal();
+        const zorek::ImportReport report = zorek::ImportCricsheet(
+            *session, arguments, [terminal](const zorek::ImportReport& progress) {
+                if (terminal || progress.filesRead % 500 == 0) {
+                    std::cerr << (terminal ? "\r" : "") << "files read " << progress.filesRead
+                              << ", matches stored " << progress.stored << ", skipped "
+                              << progress.skipped.size() << (terminal ? "" : "\n") << std::flush;
+                }
+            });
+        if (terminal) {
+            std::cerr << '\n';
+        }
+        zorek::CloseDataBase(session);
+        std::cout << "Read " << report.filesRead << " file(s): stored " << report.stored
+                  << " match(es), skipped " << report.skipped.size()
+                  << ". Match facts from Cricsheet (cricsheet.org), ODC-BY 1.0.\n";
+        for (const zorek::SkippedFile& skipped : report.skipped) {
+            std::cout << "  skipped " << skipped.path.toStdString() << ": "
+                      << skipped.reason.toStdString() << '\n';
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "zorek-admin: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+int exportCsv(QStringList arguments)
+{
+    const QString folder = takeFolder(arguments);
+    if (arguments.size() != 1) {
+        printUsage();
+        return 2;
+    }
+    try {
+        auto session = openFolder(folder);
+        zorek::ExportCsv(*session, arguments.first());
+        std::cout << "Wrote ODI.csv and Players.csv into " << arguments.first().toStdString()
+                  << ".\n";
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "zorek-admin: " << error.what() << '\n';
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -127,6 +211,12 @@ int main(int argc, char* argv[])
     }
     if (command == QStringLiteral("pages")) {
         return pages(arguments);
+    }
+    if (command == QStringLiteral("import-cricsheet")) {
+        return importCricsheet(arguments);
+    }
+    if (command == QStringLiteral("export-csv")) {
+        return exportCsv(arguments);
     }
     printUsage();
     return 2;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace zorek {
+
+class Session;
+
+struct SkippedFile
+{
+    QString path;
+    QString reason;
+};
+
+struct ImportReport
+{
+    int filesRead = 0;
+    int stored = 0;
+    std::vector<SkippedFile> skipped;
+};
+
+// Imports Cricsheet JSON files (given one by one, or folders searched for .json
+// files, in name order): each ODI is stored as the card an operator would type,
+// through the match entry's own checks. A match already in the table (the same
+// date and the same two teams) is skipped, so a second import adds nothing. The
+// progress is told after every file.
+ImportReport ImportCricsheet(Session& session, const QStringList& paths,
+    const std::function<void(const ImportReport&)>& progress = {});
+
+} // namespace zorek

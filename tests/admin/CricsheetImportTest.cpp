@@ -1,0 +1,219 @@
+#include "admin/CricsheetImport.h"
+
+#include "TestDatabase.h"
+#include "admin/CricsheetCard.h"
+#include "admin/CsvExport.h"
+#include "store/OpenTable.h"
+#include "store/Session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+const QString kFiles = QStringLiteral(ZOREK_CRICSHEET_DIR);
+
+CardFacts factsOf(const char* match)
+{
+    QFile file(kFiles + u'/' + QString::fromLatin1(match) + QStringLiteral(".json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const CricsheetCard card = CardFromCricsheet(file.readAll());
+    EXPECT_TRUE(card.facts) << match << ": " << card.skipReason.toStdString();
+    return card.facts.value_or(CardFacts {});
+}
+
+TEST(CricsheetCard, TheWorldCupFinalAsTheScorecardPrintsIt)
+{
+    const CardFacts final = factsOf("433606");
+    EXPECT_EQ(final.date, QStringLiteral("02/04/2011"));
+    EXPECT_EQ(final.venue, QStringLiteral("Wankhede Stadium"));
+    EXPECT_EQ(final.tossWinner, QStringLiteral("Sri Lanka"));
+    EXPECT_EQ(final.decision, QStringLiteral("Elected to Bat first"));
+    EXPECT_EQ(final.series, QStringLiteral("ICC Cricket World Cup 2010/11"));
+    EXPECT_EQ(final.result, QStringLiteral("India won by 6 wickets"));
+    EXPECT_EQ(final.playerOfMatch, QStringLiteral("MS Dhoni"));
+    EXPECT_EQ(final.first.team, QStringLiteral("Sri Lanka"));
+    EXPECT_EQ((QStringList { final.first.runs, final.first.wickets, final.first.overs }),
+        (QStringList { QStringLiteral("274"), QStringLiteral("6"), QStringLiteral("50") }));
+    EXPECT_EQ((QStringList { final.second.runs, final.second.wickets, final.second.overs }),
+        (QStringList { QStringLiteral("277"), QStringLiteral("4"), QStringLiteral("48.2") }));
+    ASSERT_EQ(final.first.scorers.size(), 4U);
+    EXPECT_EQ(final.first.scorers[0].name, QStringLiteral("DPMD Jayawardene"));
+    EXPECT_EQ(final.first.scorers[0].runs, QStringLiteral("103"));
+    EXPECT_EQ(final.second.scorers[0].name, QStringLiteral("G Gambhir"));
+    EXPECT_EQ(final.second.scorers[0].runs, QStringLiteral("97"));
+    // Sri Lanka's bowlers bowled in India's innings; India's in Sri Lanka's.
+    ASSERT_EQ(final.first.bowlers.size(), 2U);
+    EXPECT_EQ(final.first.bowlers[0].name, QStringLiteral("SL Malinga"));
+    EXPECT_EQ(final.first.bowlers[0].wickets + u'/' + final.first.bowlers[0].runsConceded,
+        QStringLiteral("2/42"));
+    EXPECT_EQ(final.second.bowlers[0].name + u' ' + final.second.bowlers[0].wickets + u'/'
+            + final.second.bowlers[0].runsConceded,
+        QStringLiteral("Yuvraj Singh 2/49"));
+    EXPECT_EQ(final.second.bowlers[1].name + u' ' + final.second.bowlers[1].wickets + u'/'
+            + final.second.bowlers[1].runsConceded,
+        QStringLiteral("Z Khan 2/60"));
+}
+
+TEST(CricsheetCard, OtherRealMatches)
+{
+    const struct
+    {
+        const char* match;
+        const char* first;
+        const char* second;
+        const char* result;
+    } cases[] = {
+        // A batter retired hurt is no wicket.
+        { "1000895", "Australia 369/7 50", "Pakistan 312/9 49.1", "Australia won by 57 runs" },
+        { "1059712", "Zimbabwe 257/10 50", "West Indies 257/8 50", "Match tied" },
+        { "1079248", "Zimbabwe 129/10 32.4", "Afghanistan 126/10 29.3", "Zimbabwe won by 3 runs" },
+        { "1041523", "South Africa Women 251/7 50", "Bangladesh Women 157/10 50",
+            "South Africa Women won by 94 runs" },
+        { "433603", "England 229/6 50", "Sri Lanka 231/0 39.3", "Sri Lanka won by 10 wickets" },
+    };
+    for (const auto& c : cases) {
+        const CardFacts facts = factsOf(c.match);
+        const auto line = [](const InningsFacts& i) -> QString {
+            return i.team + u' ' + i.runs + u'/' + i.wickets + u' ' + i.overs;
+        };
+        EXPECT_EQ(line(facts.first), QString::fromLatin1(c.first)) << c.match;
+        EXPECT_EQ(line(facts.second), QString::fromLatin1(c.second)) << c.match;
+        EXPECT_EQ(facts.result, QString::fromLatin1(c.result)) << c.match;
+    }
+    EXPECT_EQ(factsOf("1079248").playerOfMatch, QStringLiteral("TL Chatara"));
+    // Only two batted for Sri Lanka: the other places stay empty.
+    EXPECT_EQ(factsOf("433603").second.scorers.size(), 2U);
+}
+
+TEST(CricsheetCard, ResultsAndSkipReasons)
+{
+    const auto result = [](const char* json) {
+        return CricsheetResultText(QJsonDocument::fromJson(json).object());
+    };
+    EXPECT_EQ(result(R"({"by":{"runs":78},"method":"D/L","winner":"Afghanistan"})"),
+        QStringLiteral("Afghanistan won by 78 runs (D/L method)"));
+    EXPECT_EQ(result(R"({"by":{"wickets":1},"winner":"India"})"),
+        QStringLiteral("India won by 1 wicket"));
+    EXPECT_EQ(result(R"({"result":"no result"})"), QStringLiteral("No result"));
+
+    const struct
+    {
+        QByteArray json;
+        const char* reason;
+    } cases[] = {
+        { "not json at all", "not a JSON file" },
+        { R"({"meta":{}})", "not a Cricsheet match" },
+        { R"({"info":{"match_type":"T20"},"innings":[]})", "not an ODI" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CardFromCricsheet(c.json).skipReason, QString::fromLatin1(c.reason));
+    }
+}
+
+TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    int calls = 0;
+    const ImportReport first
+        = ImportCricsheet(*session, { kFiles }, [&](const ImportReport&) { ++calls; });
+    EXPECT_EQ(first.filesRead, 14);
+    EXPECT_EQ(calls, 14);
+    EXPECT_EQ(first.stored, 12);
+    ASSERT_EQ(first.skipped.size(), 2U);
+    EXPECT_TRUE(first.skipped[0].path.endsWith(QStringLiteral("1003271.json")));
+    EXPECT_EQ(first.skipped[0].reason, QStringLiteral("one innings only"));
+    EXPECT_EQ(first.skipped[1].reason, QStringLiteral("no player of the match"));
+
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    EXPECT_TRUE(matches.find(matches.column(u"Date"), u"02/04/2011"));
+    EXPECT_EQ(matches.text(u"Team1"), QStringLiteral("SRI LANKA"));
+    EXPECT_EQ(matches.text(u"AP1"), QStringLiteral("DPMD JAYAWARDENE"));
+    EXPECT_EQ(matches.text(u"BB1"), QStringLiteral("YUVRAJ SINGH"));
+    EXPECT_EQ(matches.text(u"Man"), QStringLiteral("MS DHONI"));
+    EXPECT_EQ(matches.text(u"Series"), QStringLiteral("ICC CRICKET WORLD CUP 2010/11"));
+
+    const ImportReport second = ImportCricsheet(*session,
+        { kFiles + QStringLiteral("/433606.json"), folder.file(QStringLiteral("missing.json")) });
+    EXPECT_EQ(second.stored, 0);
+    ASSERT_EQ(second.skipped.size(), 2U);
+    EXPECT_EQ(second.skipped[0].reason, QStringLiteral("already in the table"));
+    EXPECT_EQ(second.skipped[1].reason, QStringLiteral("cannot be read"));
+    EXPECT_EQ(matches.recordCount(), 12);
+}
+
+// Reads RFC 4180 text back into rows of fields; a field that was never quoted
+// and is empty reads as missing.
+std::vector<std::vector<std::optional<QString>>> parseCsv(const QString& text)
+{
+    std::vector<std::vector<std::optional<QString>>> rows(1);
+    std::optional<QString> field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field->append(u'"');
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field->append(c);
+            }
+        } else if (c == u'"') {
+            quoted = true;
+            field = field.value_or(QString());
+        } else if (c == u',') {
+            rows.back().push_back(field);
+            field.reset();
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            rows.back().push_back(field);
+            field.reset();
+            rows.emplace_back();
+            ++i;
+        } else {
+            field = field.value_or(QString()) + c;
+        }
+    }
+    rows.pop_back(); // after the last line end
+    return rows;
+}
+
+TEST(CsvExport, AwkwardValuesComeBackAsStored)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    OpenTable& players = session->players();
+    const QString name = QStringLiteral("Muttiah \"Murali\" Muralitharan, Jr.\r\nline two é ñ 中");
+    OpenTable::NewRow row = players.addNew();
+    row.set(players.column(u"Name"), name);
+    row.set(players.column(u"Nation"), QString());
+    row.set(players.column(u"Runs"), QStringLiteral("1258"));
+    players.append(row);
+    ExportCsv(*session, folder.file(QStringLiteral("out")));
+
+    const QByteArray bytes = FileBytes(folder.file(QStringLiteral("out/Players.csv")));
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const auto rows = parseCsv(QString::fromUtf8(bytes.mid(3)));
+    ASSERT_EQ(rows.size(), 2U);
+    ASSERT_EQ(rows[0].size(), static_cast<std::size_t>(players.columnCount()));
+    EXPECT_EQ(rows[0][0], QStringLiteral("Name"));
+    ASSERT_EQ(rows[1].size(), rows[0].size());
+    EXPECT_EQ(rows[1][0], name);
+    EXPECT_EQ(rows[1][1], QString()) << "an empty text is \"\"";
+    EXPECT_EQ(rows[1][2], std::nullopt) << "a missing value is an empty field";
+    EXPECT_EQ(rows[1][7], QStringLiteral("1258"));
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("out/ODI.csv"))));
+}
+
+} // namespace
