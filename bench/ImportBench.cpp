@@ -3,7 +3,6 @@
 #include "admin/CricsheetImport.h"
 #include "store/Session.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -74,12 +73,3 @@ void BM_ImportCricsheet(benchmark::State& state)
 BENCHMARK(BM_ImportCricsheet)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}

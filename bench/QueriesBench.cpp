@@ -9,7 +9,6 @@
 #include "store/Session.h"
 #include "store/SortedList.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -103,12 +102,3 @@ BENCHMARK(BM_TeamSearchWithLines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMil
 BENCHMARK(BM_MatchCardPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}

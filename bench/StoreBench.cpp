@@ -4,7 +4,6 @@
 #include "store/Session.h"
 #include "store/SortedList.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -127,12 +126,3 @@ BENCHMARK(BM_AppendRowDurably)
     ->Iterations(50);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}

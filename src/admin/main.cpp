@@ -4,9 +4,11 @@
 #include "CsvExport.h"
 #include "TerminalPassword.h"
 #include "app/Settings.h"
+#include "store/JetMigration.h"
 #include "store/Session.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <iostream>
@@ -20,6 +22,7 @@ void printUsage()
                  "       zorek-admin pages [--folder DIR]\n"
                  "       zorek-admin import-cricsheet [--folder DIR] PATH...\n"
                  "       zorek-admin export-csv [--folder DIR] OUTDIR\n"
+                 "       zorek-admin migrate FILE [--folder DIR]\n"
                  "\n"
                  "  create   make a new Info.mdb (never overwrites one). The login password\n"
                  "           is asked twice on the terminal, or taken from the environment\n"
@@ -34,7 +37,11 @@ void printUsage()
                  "  import-cricsheet  store the ODIs of Cricsheet JSON files (files, or\n"
                  "           folders searched for .json files) as typed cards; matches\n"
                  "           already in the table are skipped (data: cricsheet.org, ODC-BY 1.0)\n"
-                 "  export-csv  write ODI.csv and Players.csv into OUTDIR\n";
+                 "  export-csv  write ODI.csv and Players.csv into OUTDIR\n"
+                 "  migrate  turn an older installation's Jet 4 Info.mdb (FILE) into a ZOREK\n"
+                 "           database in place, keeping the original as FILE.jet; the\n"
+                 "           database password is read from zorek.ini of DIR (default: the\n"
+                 "           folder of FILE)\n";
 }
 
 std::optional<QString> loginPassword()
@@ -195,6 +202,36 @@ int exportCsv(QStringList arguments)
     }
 }
 
+int migrate(QStringList arguments)
+{
+    const bool folderGiven = arguments.contains(QStringLiteral("--folder"));
+    QString folder = takeFolder(arguments);
+    if (arguments.size() != 1) {
+        printUsage();
+        return 2;
+    }
+    const QString file = arguments.first();
+    if (!folderGiven) {
+        folder = QFileInfo(file).absolutePath();
+    }
+    try {
+        if (!zorek::IsJetDatabase(file)) {
+            std::cerr << "zorek-admin: " << file.toStdString() << " is not a Jet database\n";
+            return 1;
+        }
+        const zorek::JetMigrationReport report
+            = zorek::MigrateJetDatabase(file, zorek::LoadSettings(folder).databasePassword);
+        std::cout << "Migrated " << file.toStdString() << ": ODI " << report.matches
+                  << " row(s), Login " << report.logins << ", Players " << report.players
+                  << ".\nThe original is kept as " << report.keptAs.toStdString() << ".\n";
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "zorek-admin: " << error.what() << "; " << file.toStdString()
+                  << " is left as it was\n";
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -217,6 +254,9 @@ int main(int argc, char* argv[])
     }
     if (command == QStringLiteral("export-csv")) {
         return exportCsv(arguments);
+    }
+    if (command == QStringLiteral("migrate")) {
+        return migrate(arguments);
     }
     printUsage();
     return 2;

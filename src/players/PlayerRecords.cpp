@@ -205,26 +205,25 @@ std::optional<QString> AddPlayer(
     return std::nullopt;
 }
 
-MatchUpdateResult UpdatePlayer(OpenTable& players, const MatchUpdateEntry& entry)
+namespace {
+
+// The update itself: the failure message, or nothing when the row was stored.
+// The labels' texts go into the result.
+std::optional<QString> applyUpdate(
+    OpenTable& players, const MatchUpdateEntry& entry, MatchUpdateResult& result)
 {
-    MatchUpdateResult result;
-    const auto done = [&](std::optional<QString> failure) {
-        players.moveFirst();
-        result.failure = std::move(failure);
-        return result;
-    };
     if (!FindPlayer(players, entry.name)) {
-        return done(QStringLiteral("Player not found."));
+        return QStringLiteral("Player not found.");
     }
     const auto matches = storedNumber(players, u"Match");
     if (!matches) {
-        return done(missing("Total Matches"));
+        return missing("Total Matches");
     }
     RowBuilder row(players);
     row.setNumber(u"Match", *matches + 1);
     if (entry.onlyPlayed) {
         players.update(row.changes());
-        return done(std::nullopt);
+        return std::nullopt;
     }
 
     // The match's figures; an empty box is a figure of 0.
@@ -247,7 +246,7 @@ MatchUpdateResult UpdatePlayer(OpenTable& players, const MatchUpdateEntry& entry
         row.fail(invalid("Against"));
     }
     if (row.failure()) {
-        return done(row.failure());
+        return row.failure();
     }
 
     if (batted) {
@@ -258,7 +257,7 @@ MatchUpdateResult UpdatePlayer(OpenTable& players, const MatchUpdateEntry& entry
         const auto fifty = storedNumber(players, u"Fifty");
         const auto hundred = storedNumber(players, u"Hundred");
         if (!inng || !notout || !totalRuns || !totalBalls || !fifty || !hundred) {
-            return done(missing("batting figures"));
+            return missing("batting figures");
         }
         const double newInng = *inng + 1;
         const double newNotout = *notout + (entry.notOut ? 1 : 0);
@@ -294,7 +293,7 @@ MatchUpdateResult UpdatePlayer(OpenTable& players, const MatchUpdateEntry& entry
     const auto five = storedNumber(players, u"Five");
     const auto catch_ = players.field(players.column(u"Catch"));
     if (!overs || !md || !wkts || !bowlRuns || !five || !catch_) {
-        return done(missing("bowling or fielding figures"));
+        return missing("bowling or fielding figures");
     }
     const long long totalBalls = StoredOversToBalls(*overs) + *overBalls;
     const double totalWickets = *wkts + *wickets;
@@ -314,7 +313,7 @@ MatchUpdateResult UpdatePlayer(OpenTable& players, const MatchUpdateEntry& entry
         const auto best = BestBowling(players.text(players.column(u"Best")),
             text::NumberText(*wickets), text::NumberText(*conceded));
         if (!best) {
-            return done(QStringLiteral("The player's Best Bowling is not a figure like 5/23."));
+            return QStringLiteral("The player's Best Bowling is not a figure like 5/23.");
         }
         row.set(u"Best", best->best);
         result.bestRuns = best->comparedRuns;
@@ -327,9 +326,19 @@ MatchUpdateResult UpdatePlayer(OpenTable& players, const MatchUpdateEntry& entry
     try {
         players.update(row.changes());
     } catch (const StoreError&) {
-        return done(QStringLiteral("The player could not be updated."));
+        return QStringLiteral("The player could not be updated.");
     }
-    return done(std::nullopt);
+    return std::nullopt;
+}
+
+} // namespace
+
+MatchUpdateResult UpdatePlayer(OpenTable& players, const MatchUpdateEntry& entry)
+{
+    MatchUpdateResult result;
+    result.failure = applyUpdate(players, entry, result);
+    players.moveFirst();
+    return result;
 }
 
 std::optional<PlayerCard> ShowPlayerCard(OpenTable& players, const QString& typedName)

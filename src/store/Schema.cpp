@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include "Sqlite.h"
+
 #include <array>
 
 namespace zorek::schema {
@@ -144,6 +146,16 @@ std::string createTableSql(const TableDef& table)
     }
     sqlText += ")";
     return sqlText;
+}
+
+void CreateTables(sql::Connection& connection)
+{
+    sql::Transaction transaction(connection);
+    for (const TableDef* table : { &matchTable(), &loginTable(), &playerTable() }) {
+        connection.execute(createTableSql(*table).c_str());
+    }
+    connection.execute(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
+    transaction.commit();
 }
 
 } // namespace zorek::schema

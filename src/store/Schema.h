@@ -42,3 +42,14 @@ const TableDef& playerTable(); // Players
 std::string createTableSql(const TableDef& table);
 
 } // namespace zorek::schema
+
+namespace zorek::sql {
+class Connection;
+}
+
+namespace zorek::schema {
+
+// Makes the three tables and sets the schema version, in one transaction.
+void CreateTables(sql::Connection& connection);
+
+} // namespace zorek::schema

@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "JetMigration.h"
 #include "Schema.h"
 #include "Sqlite.h"
 #include "StoreError.h"
@@ -26,17 +27,6 @@ int schemaVersion(sql::Connection& connection)
 {
     sql::Statement statement(connection, "PRAGMA user_version");
     return statement.step() ? static_cast<int>(statement.columnInt(0)) : 0;
-}
-
-void createSchema(sql::Connection& connection)
-{
-    sql::Transaction transaction(connection);
-    for (const schema::TableDef* table :
-        { &schema::matchTable(), &schema::loginTable(), &schema::playerTable() }) {
-        connection.execute(schema::createTableSql(*table).c_str());
-    }
-    connection.execute(("PRAGMA user_version = " + std::to_string(schema::kVersion)).c_str());
-    transaction.commit();
 }
 
 } // namespace
@@ -72,6 +62,10 @@ std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& passwo
         // The file is always encrypted; an empty password would open a plain file.
         if (password.isEmpty()) {
             throw StoreError(StoreError::Kind::OpenFailed, "the database password is empty");
+        }
+        // A database of the engine the program once used is turned into ours first.
+        if (IsJetDatabase(path)) {
+            MigrateJetDatabase(path, password);
         }
         auto connection = std::make_unique<sql::Connection>(
             path, keyFor(password), sql::Connection::Mode::OpenExisting);
@@ -123,7 +117,7 @@ void CreateDataBase(
         {
             sql::Connection connection(
                 temporary, keyFor(password), sql::Connection::Mode::CreateNew);
-            createSchema(connection);
+            schema::CreateTables(connection);
         }
         {
             auto session = OpenDataBase(temporary, password);
