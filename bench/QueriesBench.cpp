@@ -9,7 +9,6 @@
 #include "store/Session.h"
 #include "store/SortedList.h"
 
-
 #include <benchmark/benchmark.h>
 
 using namespace zorek;

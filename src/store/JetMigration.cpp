@@ -8,12 +8,14 @@
 #include "TextConversions.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -152,6 +154,23 @@ bool sameFile(const QString& a, const QString& b)
         && fa.readAll() == fb.readAll();
 }
 
+// A migration killed half-way leaves its temporary file behind; the next attempt
+// takes away those whose process is gone.
+void removeStaleTemporaries(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + QStringLiteral(".migrating-");
+    const QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList({ prefix + u'*' }, QDir::Files | QDir::Hidden)) {
+        const QString rest = name.mid(prefix.size()).section(u'-', 0, 0);
+        bool isNumber = false;
+        const qint64 pid = rest.toLongLong(&isNumber);
+        if (isNumber && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            QFile::remove(folder.filePath(name));
+        }
+    }
+}
+
 } // namespace
 
 bool IsJetDatabase(const QString& path)
@@ -196,6 +215,7 @@ JetMigrationReport MigrateJetDatabase(const QString& path, const QString& passwo
         ::unlink(temporaryName.constData());
         ::unlink(QByteArray(temporaryName + "-journal").constData());
     };
+    removeStaleTemporaries(path);
     removeTemporary();
     bool linkedKept = false;
     try {

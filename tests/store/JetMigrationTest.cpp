@@ -147,6 +147,21 @@ TEST_F(JetMigrationTest, AnyFailureLeavesTheOriginalAsItWas)
     }
 }
 
+TEST_F(JetMigrationTest, AMigrationKilledHalfWayLeavesNothingForTheNextStart)
+{
+    place("full.mdb");
+    // What a killed process leaves: its temporary file, under a process id that is gone.
+    for (const char* name :
+        { "Info.mdb.migrating-999999999", "Info.mdb.migrating-999999999-journal" }) {
+        QFile stale(folder.file(QString::fromLatin1(name)));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("half written");
+    }
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    EXPECT_EQ(session->matches().recordCount(), 3);
+    EXPECT_EQ(files(), QStringList({ QStringLiteral("Info.mdb"), QStringLiteral("Info.mdb.jet") }));
+}
+
 TEST_F(JetMigrationTest, AKeptOriginalIsNeverOverwritten)
 {
     place("full.mdb");
