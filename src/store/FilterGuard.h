@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OpenTable.h"
-
 namespace zorek {
+
+class OpenTable;
 
 // Clears a table's filter when a search ends, whichever way it ends, and where
 // the search says so goes back to the first row.
@@ -15,17 +15,8 @@ public:
         MoveFirst,
     };
 
-    explicit FilterGuard(OpenTable& table, Then then = Then::Stay)
-        : m_table(table)
-        , m_then(then)
-    { }
-    ~FilterGuard()
-    {
-        m_table.clearFilter();
-        if (m_then == Then::MoveFirst) {
-            m_table.moveFirst();
-        }
-    }
+    explicit FilterGuard(OpenTable& table, Then then = Then::Stay);
+    ~FilterGuard();
     FilterGuard(const FilterGuard&) = delete;
     FilterGuard& operator=(const FilterGuard&) = delete;
 
