@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -142,7 +143,11 @@ TEST_F(ShellWindowsTest, PasswordChange)
     auto* form6 = qobject_cast<Form6*>(app.context.windows().window(QStringLiteral("Form6")));
     ASSERT_NE(form6, nullptr);
     EXPECT_EQ(form6->windowTitle(), QStringLiteral("Change Password"));
-    EXPECT_EQ(form6->newPasswordBox()->echoMode(), QLineEdit::Password);
+    for (QLineEdit* box : { form6->oldPasswordBox(), form6->newPasswordBox() }) {
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(
+            box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box), u'*');
+    }
 
     for (const auto& [oldText, newText] :
         { std::pair { "", "new" }, std::pair { "old pass", "" } }) {

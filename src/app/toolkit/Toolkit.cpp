@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -96,6 +97,31 @@ QFont WorkingWindowFont()
     font.setPointSizeF(8.25);
     font.setBold(true);
     return font;
+}
+
+namespace {
+
+class AsteriskStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_LineEdit_PasswordCharacter) {
+            return u'*';
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void MaskWithAsterisks(QLineEdit* box)
+{
+    auto* style = new AsteriskStyle;
+    style->setParent(box);
+    box->setStyle(style);
+    box->setEchoMode(QLineEdit::Password);
 }
 
 void SelectWholeText(QLineEdit* box)

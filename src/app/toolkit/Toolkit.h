@@ -37,6 +37,10 @@ void PaintFixedBorder(QWidget* window);
 // The working windows' font: Times New Roman 8.25 points, bold.
 QFont WorkingWindowFont();
 
+// A password box: it shows "*" for each character typed, whatever the style's own
+// password character is.
+void MaskWithAsterisks(QLineEdit* box);
+
 // Selects the whole text of the box, as Home then Shift+End do.
 void SelectWholeText(QLineEdit* box);
 

@@ -34,7 +34,7 @@ Form6::Form6(AppContext& context)
     m_text2->setObjectName(QStringLiteral("Text2"));
     m_command1->setObjectName(QStringLiteral("Command1"));
     for (QLineEdit* box : { m_text1, m_text2 }) {
-        box->setEchoMode(QLineEdit::Password);
+        toolkit::MaskWithAsterisks(box);
     }
     auto* label1 = new QLabel(QStringLiteral("Old Password"), this);
     label1->setObjectName(QStringLiteral("Label1"));

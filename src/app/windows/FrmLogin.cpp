@@ -39,7 +39,7 @@ FrmLogin::FrmLogin(AppContext& context)
     m_txtUserName->setText(QStringLiteral("Administrator"));
     m_txtUserName->setReadOnly(true);
     m_txtUserName->setFocusPolicy(Qt::NoFocus);
-    m_txtPassword->setEchoMode(QLineEdit::Password);
+    toolkit::MaskWithAsterisks(m_txtPassword);
     m_cmdOK->setDefault(true);
     m_cmdOK->setAutoDefault(true);
     m_cmdCancel->setAutoDefault(false);
