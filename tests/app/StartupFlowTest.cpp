@@ -6,6 +6,7 @@
 #include "app/windows/MDIForm1.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -100,6 +101,23 @@ TEST_F(StartupFlowTest, AWrongPasswordAsksAgainWithoutLimitThenTheMainWindowOpen
     ASSERT_EQ(finished->count(), 1);
     EXPECT_FALSE(app.context.hasSession());
     EXPECT_EQ(flow->login(), nullptr) << "the unload reached the login window";
+}
+
+TEST_F(StartupFlowTest, AnOlderInstallationsJetFileStartsAsUsual)
+{
+    {
+        QFile jet(folder.databasePath());
+        ASSERT_TRUE(jet.open(QIODevice::WriteOnly));
+        jet.write(FileBytes(QStringLiteral(ZOREK_JET_DIR "/full.mdb")));
+    }
+    startFlow();
+    ASSERT_TRUE(flow->start());
+    ASSERT_TRUE(waitForLogin());
+    EXPECT_TRUE(app.messages.shown.empty());
+    typePassword(QStringLiteral("abc"));
+    ASSERT_NE(flow->mainWindow(), nullptr);
+    EXPECT_EQ(app.context.session().matches().recordCount(), 3);
+    EXPECT_TRUE(QFile::exists(folder.databasePath() + QStringLiteral(".jet")));
 }
 
 TEST_F(StartupFlowTest, DatabaseNotFoundEndsBeforeAnyWindowShows)
