@@ -70,6 +70,10 @@ QWidget* WindowRegistry::load(const QString& name)
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowTitle(widget->windowTitle());
         frame->setWindowIcon(widget->windowIcon());
+        // A child window opens at the top left of the main window unless its load
+        // places it elsewhere; the area's own placement would push it aside of the
+        // panels, partly out of sight.
+        frame->move(0, 0);
         entry.frame = frame;
     }
     if (entry.hideWhenMinimised) {
