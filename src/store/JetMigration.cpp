@@ -1,7 +1,7 @@
 #include "JetMigration.h"
 
 #include "JetHeader.h"
-#include "JetReader.h"
+#include "JetIsolatedReader.h"
 #include "Schema.h"
 #include "Sqlite.h"
 #include "StoreError.h"
@@ -195,15 +195,11 @@ JetMigrationReport MigrateJetDatabase(const QString& path, const QString& passwo
     }
 
     JetMigrationReport report;
-    JetTable matches;
-    JetTable logins;
-    JetTable players;
-    {
-        JetFile jet(path);
-        matches = jet.readTable(QStringLiteral("ODI"));
-        logins = jet.readTable(QStringLiteral("Login"));
-        players = jet.readTable(QStringLiteral("Players"));
-    }
+    std::vector<JetTable> tables = ReadJetTablesApart(
+        path, { QStringLiteral("ODI"), QStringLiteral("Login"), QStringLiteral("Players") });
+    const JetTable& matches = tables[0];
+    const JetTable& logins = tables[1];
+    const JetTable& players = tables[2];
 
     const QString temporary = path + QStringLiteral(".migrating-")
         + QString::number(QCoreApplication::applicationPid());

@@ -97,9 +97,12 @@ struct JetFile::Handle
 };
 
 JetFile::JetFile(const QString& path)
+    : JetFile(QFile::encodeName(path))
+{ }
+
+JetFile::JetFile(const QByteArray& name)
     : m_handle(std::make_unique<Handle>())
 {
-    const QByteArray name = QFile::encodeName(path);
     m_handle->mdb = mdb_open(name.constData(), MDB_NOFLAGS);
     if (m_handle->mdb == nullptr) {
         fail("not a readable Jet database");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -30,6 +31,8 @@ class JetFile
 {
 public:
     explicit JetFile(const QString& path);
+    // The same with the path already in the file system's encoding.
+    explicit JetFile(const QByteArray& encodedPath);
     ~JetFile();
     JetFile(const JetFile&) = delete;
     JetFile& operator=(const JetFile&) = delete;

@@ -133,7 +133,8 @@ TEST_F(JetMigrationTest, TheHeadersPasswordMustMatchTheSetting)
 
 TEST_F(JetMigrationTest, AnyFailureLeavesTheOriginalAsItWas)
 {
-    for (const char* name : { "other-password.mdb", "truncated.mdb", "no-players.mdb" }) {
+    for (const char* name :
+        { "other-password.mdb", "truncated.mdb", "no-players.mdb", "damaged.mdb" }) {
         SCOPED_TRACE(name);
         place(name);
         try {

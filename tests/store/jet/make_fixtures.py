@@ -13,6 +13,10 @@ password.mdb    the same tables with the database password "Tobrin7Kale" in the 
 other-password.mdb  with the database password "Someone else".
 truncated.mdb   full.mdb cut after its first three pages.
 no-players.mdb  ODI and Login only.
+
+damaged.mdb (not written by this script) is full.mdb with random bytes changed in its
+catalog, table-definition and data pages, kept because mdbtools crashes on it: the
+migration must fail cleanly all the same.
 """
 import datetime
 import pathlib
