@@ -1,0 +1,88 @@
+#include "PlayerRowBuilder.h"
+
+#include "PlayerRules.h"
+#include "store/TextConversions.h"
+
+#include <QLocale>
+
+namespace zorek::players {
+
+QString InvalidMessage(const char* what)
+{
+    return QStringLiteral("Invalid ") + QString::fromLatin1(what) + u'.';
+}
+
+QString MissingMessage(const char* what)
+{
+    return QStringLiteral("The player's record has no ") + QString::fromLatin1(what) + u'.';
+}
+
+bool IsBestBowlingText(const QString& best)
+{
+    if (best.isEmpty()) {
+        return true;
+    }
+    const qsizetype slash = best.indexOf(u'/');
+    return slash > 0 && CountFromText(best.left(slash), false)
+        && CountFromText(best.mid(slash + 1), false);
+}
+
+std::optional<double> StoredNumber(const OpenTable& players, const char16_t* column)
+{
+    const FieldValue value = players.field(players.column(column));
+    if (!value) {
+        return std::nullopt;
+    }
+    return text::StrictNumber(*value, QLocale::c());
+}
+
+PlayerRowBuilder::PlayerRowBuilder(OpenTable& table)
+    : m_table(table)
+{ }
+
+void PlayerRowBuilder::fail(const QString& message)
+{
+    if (!m_failure) {
+        m_failure = message;
+    }
+}
+
+void PlayerRowBuilder::set(const char16_t* column, FieldValue value)
+{
+    m_changes.emplace_back(m_table.column(column), std::move(value));
+}
+
+void PlayerRowBuilder::setNumber(const char16_t* column, double value)
+{
+    set(column, text::NumberText(value));
+}
+
+void PlayerRowBuilder::text(
+    const char16_t* column, const QString& typed, const char* label, bool required)
+{
+    if (typed.size() > kLongestPlayerText || (required && typed.trimmed().isEmpty())) {
+        fail(InvalidMessage(label));
+        return;
+    }
+    set(column, typed);
+}
+
+std::optional<double> PlayerRowBuilder::count(
+    const QString& typed, const char* label, bool emptyIsZero)
+{
+    const auto value = CountFromText(typed, emptyIsZero);
+    if (!value) {
+        fail(InvalidMessage(label));
+    }
+    return value;
+}
+
+void PlayerRowBuilder::countColumn(
+    const char16_t* column, const QString& typed, const char* label, bool emptyIsZero)
+{
+    if (const auto value = count(typed, label, emptyIsZero)) {
+        setNumber(column, *value);
+    }
+}
+
+} // namespace zorek::players

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "store/OpenTable.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The pieces the player table's operations share: how a row is collected from
+// the boxes and how stored figures are read back.
+namespace zorek::players {
+
+// Longest text a player column takes.
+inline constexpr qsizetype kLongestPlayerText = 255;
+
+// "Invalid <what>." and "The player's record has no <what>.".
+QString InvalidMessage(const char* what);
+QString MissingMessage(const char* what);
+
+// A best-bowling figure as the add takes it: "W/R" with whole numbers, or empty.
+bool IsBestBowlingText(const QString& best);
+
+// A number the player's current row holds; nothing when it is missing.
+std::optional<double> StoredNumber(const OpenTable& players, const char16_t* column);
+
+// Collects a row's values box by box and remembers the first failure, so the
+// checks read in the order of the window.
+class PlayerRowBuilder
+{
+public:
+    using Changes = std::vector<std::pair<Column, FieldValue>>;
+
+    explicit PlayerRowBuilder(OpenTable& table);
+
+    const std::optional<QString>& failure() const { return m_failure; }
+    const Changes& changes() const { return m_changes; }
+
+    void fail(const QString& message);
+    void set(const char16_t* column, FieldValue value);
+    void setNumber(const char16_t* column, double value);
+    // A text stored as typed; a required one must not be blank.
+    void text(const char16_t* column, const QString& typed, const char* label, bool required);
+    // A count typed in a box (see CountFromText); its failure is the box's message.
+    std::optional<double> count(const QString& typed, const char* label, bool emptyIsZero = false);
+    void countColumn(
+        const char16_t* column, const QString& typed, const char* label, bool emptyIsZero = false);
+
+private:
+    OpenTable& m_table;
+    Changes m_changes;
+    std::optional<QString> m_failure;
+};
+
+} // namespace zorek::players

@@ -1,0 +1,150 @@
+#include "PlayerRecords.h"
+#include "PlayerRowBuilder.h"
+#include "PlayerRules.h"
+#include "store/OpenTable.h"
+#include "store/StoreError.h"
+#include "store/TextConversions.h"
+
+#include <QLocale>
+
+namespace zorek {
+
+using namespace players;
+
+namespace {
+
+// The update itself: the failure message, or nothing when the row was stored.
+// The labels' texts go into the result.
+std::optional<QString> applyUpdate(
+    OpenTable& players, const MatchUpdateEntry& entry, MatchUpdateResult& result)
+{
+    if (!FindPlayer(players, entry.name)) {
+        return QStringLiteral("Player not found.");
+    }
+    const auto matches = StoredNumber(players, u"Match");
+    if (!matches) {
+        return MissingMessage("Total Matches");
+    }
+    PlayerRowBuilder row(players);
+    row.setNumber(u"Match", *matches + 1);
+    if (entry.onlyPlayed) {
+        players.update(row.changes());
+        return std::nullopt;
+    }
+
+    // The match's figures; an empty box is a figure of 0.
+    const bool batted = !entry.runsScored.trimmed().isEmpty();
+    const auto runs = row.count(entry.runsScored, "Runs Scored", true);
+    const auto balls = row.count(entry.ballsFaced, "Balls Faced", true);
+    const auto overBalls
+        = entry.overs.trimmed().isEmpty() ? std::optional(0LL) : OversTextToBalls(entry.overs);
+    if (!overBalls) {
+        row.fail(QStringLiteral("Invalid Overs."));
+    }
+    const auto maidens = row.count(entry.maidens, "Maidens", true);
+    const auto conceded = row.count(entry.runsConceded, "Runs", true);
+    const auto wickets = row.count(entry.wickets, "Wickets", true);
+    const auto catches = row.count(entry.catches, "Catches", true);
+    if (entry.date.size() > kLongestPlayerText) {
+        row.fail(InvalidMessage("Date"));
+    }
+    if (entry.against.size() > kLongestPlayerText) {
+        row.fail(InvalidMessage("Against"));
+    }
+    if (row.failure()) {
+        return row.failure();
+    }
+
+    if (batted) {
+        const auto inng = StoredNumber(players, u"Inng");
+        const auto notout = StoredNumber(players, u"Notout");
+        const auto totalRuns = StoredNumber(players, u"Runs");
+        const auto totalBalls = StoredNumber(players, u"Balls");
+        const auto fifty = StoredNumber(players, u"Fifty");
+        const auto hundred = StoredNumber(players, u"Hundred");
+        if (!inng || !notout || !totalRuns || !totalBalls || !fifty || !hundred) {
+            return MissingMessage("batting figures");
+        }
+        const double newInng = *inng + 1;
+        const double newNotout = *notout + (entry.notOut ? 1 : 0);
+        const double newRuns = *totalRuns + *runs;
+        row.setNumber(u"Inng", newInng);
+        row.setNumber(u"Notout", newNotout);
+        row.setNumber(u"Runs", newRuns);
+        row.setNumber(u"Balls", *totalBalls + *balls);
+        if (*runs >= 100) {
+            row.setNumber(u"Hundred", *hundred + 1);
+        } else if (*runs >= 50) {
+            row.setNumber(u"Fifty", *fifty + 1);
+        }
+        // A not-out score beats an equal score that was out.
+        const QString highest = players.text(players.column(u"Highest"));
+        const double best = text::LeadingNumber(highest);
+        const bool bestNotOut = highest.trimmed().endsWith(u'*');
+        if (*runs > best || (*runs == best && entry.notOut && !bestNotOut) || highest.isEmpty()) {
+            row.set(u"Highest",
+                text::NumberText(*runs) + (entry.notOut ? QStringLiteral("*") : QString()));
+        }
+        row.set(u"Avg", AverageText(newRuns, newInng - newNotout));
+    }
+    if (entry.manOfMatch) {
+        // Man was never written by older versions: no value counts as none won.
+        row.setNumber(u"Man", StoredNumber(players, u"Man").value_or(0) + 1);
+    }
+
+    const auto overs = StoredNumber(players, u"Overs");
+    const auto md = StoredNumber(players, u"Md");
+    const auto wkts = StoredNumber(players, u"Wkts");
+    const auto bowlRuns = StoredNumber(players, u"BowlRuns");
+    const auto five = StoredNumber(players, u"Five");
+    const auto catch_ = players.field(players.column(u"Catch"));
+    if (!overs || !md || !wkts || !bowlRuns || !five || !catch_) {
+        return MissingMessage("bowling or fielding figures");
+    }
+    const long long totalBalls = StoredOversToBalls(*overs) + *overBalls;
+    const double totalWickets = *wkts + *wickets;
+    const double totalConceded = *bowlRuns + *conceded;
+    result.bowlAverage = AverageText(totalConceded, totalWickets);
+    result.economy = EconomyText(totalConceded, totalBalls);
+    row.setNumber(u"Overs", BallsToOvers(totalBalls));
+    row.setNumber(u"Md", *md + *maidens);
+    row.setNumber(u"Wkts", totalWickets);
+    row.setNumber(u"BowlRuns", totalConceded);
+    row.set(u"BowlAvg", result.bowlAverage);
+    row.set(u"Economy", result.economy);
+    if (*wickets >= 5) {
+        row.setNumber(u"Five", *five + 1);
+    }
+    if (*overBalls > 0) {
+        const auto best = BestBowling(players.text(players.column(u"Best")),
+            text::NumberText(*wickets), text::NumberText(*conceded));
+        if (!best) {
+            return QStringLiteral("The player's Best Bowling is not a figure like 5/23.");
+        }
+        row.set(u"Best", best->best);
+        result.bestRuns = best->comparedRuns;
+    }
+    row.setNumber(u"Catch", text::LeadingNumber(*catch_) + *catches);
+    const auto date = text::ParseDate(entry.date);
+    row.set(u"Date", date ? text::DateText(*date) : entry.date);
+    row.set(u"Last", entry.against);
+
+    try {
+        players.update(row.changes());
+    } catch (const StoreError&) {
+        return QStringLiteral("The player could not be updated.");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+MatchUpdateResult UpdatePlayer(OpenTable& players, const MatchUpdateEntry& entry)
+{
+    MatchUpdateResult result;
+    result.failure = applyUpdate(players, entry, result);
+    players.moveFirst();
+    return result;
+}
+
+} // namespace zorek
