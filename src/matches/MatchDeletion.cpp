@@ -2,19 +2,9 @@
 
 #include "store/OpenTable.h"
 
-#include <charconv>
-
 namespace zorek {
 
 namespace {
-
-std::int64_t idOf(const OpenTable& matches, Column id)
-{
-    const auto raw = matches.rawField(id).value_or(std::string_view());
-    std::int64_t value = 0;
-    std::from_chars(raw.data(), raw.data() + raw.size(), value);
-    return value;
-}
 
 QString orNil(const QString& value)
 {
@@ -28,10 +18,9 @@ std::vector<MatchLine> MainXXX(OpenTable& matches)
     std::vector<MatchLine> lines;
     const Column team1 = matches.column(u"team1");
     const Column team2 = matches.column(u"Team2");
-    const Column id = matches.column(u"Id");
     lines.reserve(static_cast<std::size_t>(matches.recordCount()));
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        lines.push_back({ matches.text(team1) + u'\t' + matches.text(team2), idOf(matches, id) });
+        lines.push_back({ matches.text(team1) + u'\t' + matches.text(team2), matches.currentId() });
     }
     return lines;
 }

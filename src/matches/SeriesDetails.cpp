@@ -5,7 +5,6 @@
 #include "store/SortedList.h"
 #include "store/TextConversions.h"
 
-#include <charconv>
 #include <string>
 
 namespace zorek {
@@ -19,17 +18,6 @@ SeriesDetailsFailure seriesNotFound()
 {
     return { QStringLiteral("Series not Found."), QStringLiteral("Error @ Message"),
         SeriesDetailsBox::Series };
-}
-
-// The row's id as the table holds it (a whole number), or nothing.
-std::optional<std::int64_t> rowId(const OpenTable& matches, Column id)
-{
-    const auto raw = matches.rawField(id);
-    std::int64_t value = 0;
-    if (!raw || std::from_chars(raw->data(), raw->data() + raw->size(), value).ec != std::errc()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 std::string utf8(const QString& text)
@@ -82,13 +70,12 @@ std::vector<FinalChoice> SeriesFinalChoices(OpenTable& matches, const QString& s
     const Column date = matches.column(u"date");
     const Column team1 = matches.column(u"team1");
     const Column team2 = matches.column(u"team2");
-    const Column id = matches.column(u"id");
     matches.setFilter(matches.column(u"series"), series);
     std::vector<FinalChoice> choices;
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
         choices.push_back({ matches.text(date) + QStringLiteral(" : ") + matches.text(team1) + u'\t'
                 + matches.text(team2),
-            rowId(matches, id).value_or(0) });
+            matches.currentId() });
     }
     return choices;
 }
@@ -123,7 +110,6 @@ std::optional<SeriesDetailsFailure> SaveSeriesDetails(OpenTable& matches, Series
         matches.clearFilter();
         const Column series = matches.column(u"series");
         const Column final = matches.column(u"Final");
-        const Column id = matches.column(u"id");
         const std::string seriesName = utf8(text::UpperCase(entry.series));
         const std::string mark = utf8(kFinalMark);
 
@@ -138,7 +124,7 @@ std::optional<SeriesDetailsFailure> SaveSeriesDetails(OpenTable& matches, Series
             if (!firstRow && rowSeries == seriesName) {
                 firstRow = matches.position();
             }
-            if (!finalRow && rowId(matches, id) == entry.finalId) {
+            if (!finalRow && matches.currentId() == *entry.finalId) {
                 finalRow = matches.position();
                 finalSeries = rowSeries;
             }

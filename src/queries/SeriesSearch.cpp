@@ -37,6 +37,7 @@ std::optional<SeriesSearchResult> SearchSeries(OpenTable& matches, const QString
     const Column player = matches.column(u"Player");
     const Column win = matches.column(u"Win");
     const Column final = matches.column(u"Final");
+    const MatchCardReader reader(matches);
     SeriesSearchResult result;
     result.cards.reserve(static_cast<std::size_t>(matches.recordCount()));
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
@@ -48,7 +49,7 @@ std::optional<SeriesSearchResult> SearchSeries(OpenTable& matches, const QString
         if (!winner.isEmpty()) {
             result.facts.winner = winner;
         }
-        result.cards.push_back(ReadMatchCard(matches));
+        result.cards.push_back(reader.read(matches));
         if (matches.fieldEquals(final, "TRUE")) {
             result.facts.finalId = result.cards.back().id;
         }

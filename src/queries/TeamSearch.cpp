@@ -84,14 +84,22 @@ QString fieldText(const PackedRow& row, Column column)
 
 } // namespace
 
-MatchCard ReadMatchCard(OpenTable& matches)
+MatchCardReader::MatchCardReader(const OpenTable& matches)
+    : m_columns(resolveColumns(matches))
+{ }
+
+MatchCard MatchCardReader::read(const OpenTable& matches) const
 {
-    const std::vector<Column> columns = resolveColumns(matches);
     MatchCard card;
     for (std::size_t i = 0; i < kCardColumns.size(); ++i) {
-        card.*kCardColumns[i].field = matches.text(columns[i]);
+        card.*kCardColumns[i].field = matches.text(m_columns[i]);
     }
     return card;
+}
+
+MatchCard ReadMatchCard(OpenTable& matches)
+{
+    return MatchCardReader(matches).read(matches);
 }
 
 QString FoundMatches::value(std::size_t index, Column column) const

@@ -15,6 +15,17 @@ namespace zorek {
 // value reads as the empty text.
 MatchCard ReadMatchCard(OpenTable& matches);
 
+// The same for loops over many rows: the card's columns are looked up once.
+class MatchCardReader
+{
+public:
+    explicit MatchCardReader(const OpenTable& matches);
+    MatchCard read(const OpenTable& matches) const;
+
+private:
+    std::vector<Column> m_columns; // in the order of the card's fields
+};
+
 // The matches a team search found, in table order. Each is kept as its row stood
 // when it was found, in one buffer; its card is built only when it is asked for,
 // since a team has thousands of matches and the operator looks at a few.

@@ -14,7 +14,6 @@
 #include <QLocale>
 
 #include <cerrno>
-#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -113,11 +112,7 @@ int copyTable(sql::Connection& connection, const schema::TableDef& def, const Je
                 fail("not a number in " + std::string(def.name) + "." + plan[i].name.toStdString()
                     + ": " + *row[i]);
             }
-            if (std::trunc(*number) == *number && std::fabs(*number) < 9.0e15) {
-                insert.bindInt(index, static_cast<std::int64_t>(*number));
-            } else {
-                insert.bindDouble(index, *number);
-            }
+            insert.bindNumber(index, *number);
         }
         insert.run();
     }

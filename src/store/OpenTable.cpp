@@ -328,6 +328,11 @@ bool OpenTable::fieldEquals(Column column, std::string_view utf8) const
     return !row.values.isMissing(column.index) && row.values.text(column.index) == utf8;
 }
 
+std::int64_t OpenTable::currentId() const
+{
+    return currentRow().rowId;
+}
+
 PackedRow OpenTable::rowSnapshot() const
 {
     return currentRow().values;
@@ -388,11 +393,7 @@ void OpenTable::bindStored(sql::Statement& statement, int index, const ColumnInf
     }
     if (column.kind == schema::ColumnKind::Number) {
         const double number = text::StrictNumber(fromUtf8(*stored), QLocale::c()).value_or(0.0);
-        if (std::trunc(number) == number && std::fabs(number) < 9.0e15) {
-            statement.bindInt(index, static_cast<std::int64_t>(number));
-        } else {
-            statement.bindDouble(index, number);
-        }
+        statement.bindNumber(index, number);
         return;
     }
     statement.bindText(index, *stored);

@@ -85,6 +85,8 @@ public:
     // The field as the table holds it (UTF-8), nothing when missing; valid until the
     // table next changes. For loaders that visit every row.
     std::optional<std::string_view> rawField(Column column) const;
+    // The id of the current row (the ODI table's id column is the row's own id).
+    std::int64_t currentId() const;
     // A copy of the current row's values as they stand now, in one buffer; read its
     // fields by column index.
     PackedRow rowSnapshot() const;

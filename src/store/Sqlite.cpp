@@ -2,6 +2,7 @@
 
 #include "StoreError.h"
 
+#include <cmath>
 #include <string>
 
 namespace zorek::sql {
@@ -105,6 +106,15 @@ void Statement::bindInt(int index, std::int64_t value)
     const int rc = sqlite3_bind_int64(m_stmt.get(), index, value);
     if (rc != SQLITE_OK) {
         throwEngineError(m_connection, rc, "bind");
+    }
+}
+
+void Statement::bindNumber(int index, double value)
+{
+    if (std::trunc(value) == value && std::fabs(value) < 9.0e15) {
+        bindInt(index, static_cast<std::int64_t>(value));
+    } else {
+        bindDouble(index, value);
     }
 }
 

@@ -59,6 +59,8 @@ public:
     void bindText(int index, std::string_view utf8);
     void bindInt(int index, std::int64_t value);
     void bindDouble(int index, double value);
+    // A number as the engine keeps it best: whole numbers as integers, others as reals.
+    void bindNumber(int index, double value);
 
     // Steps once; returns true while a row is available.
     bool step();

@@ -1,6 +1,6 @@
 #include "players/PlayerRecords.h"
 
-#include "TestDatabase.h"
+#include "MatchTableTest.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
 #include "store/SortedList.h"
@@ -44,14 +44,9 @@ NewPlayerEntry sachin()
     return e;
 }
 
-class PlayerRecordsTest : public ::testing::Test
+class PlayerRecordsTest : public MatchTableTest
 {
 protected:
-    void SetUp() override
-    {
-        folder.createDatabase();
-        session = OpenDataBase(folder.databasePath(), kTestPassword);
-    }
     OpenTable& players() { return session->players(); }
     QString stored(const char16_t* column)
     {
@@ -60,8 +55,6 @@ protected:
         players().moveFirst();
         return value;
     }
-    TestFolder folder;
-    std::unique_ptr<Session> session;
 };
 
 TEST_F(PlayerRecordsTest, BadBoxesGiveTheirMessageAndStoreNothing)

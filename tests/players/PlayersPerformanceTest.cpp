@@ -1,6 +1,6 @@
 #include "players/PlayersPerformance.h"
 
-#include "TestDatabase.h"
+#include "MatchTableTest.h"
 #include "players/PerformancePage.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
@@ -29,15 +29,9 @@ QJsonObject goldenData()
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-class PlayersPerformance : public ::testing::Test
+class PlayersPerformance : public MatchTableTest
 {
 protected:
-    void SetUp() override
-    {
-        folder.createDatabase();
-        session = OpenDataBase(folder.databasePath(), kTestPassword);
-    }
-    OpenTable& matches() { return session->matches(); }
     void append(const MatchValues& values) { AppendMatch(matches(), values); }
     void appendGoldenMatches()
     {
@@ -50,9 +44,6 @@ protected:
             append(values);
         }
     }
-
-    TestFolder folder;
-    std::unique_ptr<Session> session;
 };
 
 TEST_F(PlayersPerformance, PagesMatchTheGoldenFiles)

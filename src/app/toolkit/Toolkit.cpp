@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
@@ -81,6 +83,17 @@ void RemoveMaximiseButton(QWidget* frame)
 {
     frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+void RemoveTitleBar(QWidget* frame)
+{
+    frame->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+}
+
+int MainWindowWidth(const QMdiSubWindow* frame, int fallback)
+{
+    const QMdiArea* area = frame->mdiArea();
+    return area != nullptr ? area->window()->width() : fallback;
 }
 
 void PaintFixedBorder(QWidget* window)

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QLineEdit;
+class QMdiSubWindow;
 class QMenu;
 class QWidget;
 
@@ -29,6 +30,14 @@ void KeepOwnBackColour(QWidget* label);
 // Takes the maximise button off the frame of a child window (minimise and close
 // stay).
 void RemoveMaximiseButton(QWidget* frame);
+
+// Takes the title bar off the frame of a child window: no caption, control menu
+// or buttons (the panels and the player card).
+void RemoveTitleBar(QWidget* frame);
+
+// The width of the main window that holds a child window's frame; the fallback
+// while the frame is in no main window.
+int MainWindowWidth(const QMdiSubWindow* frame, int fallback);
 
 // Draws the thin fixed border of a window that has no frame of its own (the
 // panels and the player card); called from the window's paint event.

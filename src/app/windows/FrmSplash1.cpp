@@ -5,7 +5,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 
@@ -76,9 +75,8 @@ void FrmSplash1::load()
         m_context.applyBackColour(label);
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-        const int mainWidth
-            = frame->mdiArea() != nullptr ? frame->mdiArea()->window()->width() : 800;
+        toolkit::RemoveTitleBar(frame);
+        const int mainWidth = toolkit::MainWindowWidth(frame, 800);
         frame->setGeometry(mainWidth / 4, toolkit::TwipsToPixels(1500, this), mainWidth / 2,
             toolkit::TwipsToPixels(kPanelHeight, this));
     }

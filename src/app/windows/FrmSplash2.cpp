@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -70,9 +69,8 @@ void FrmSplash2::load()
     m_context.applyBackColour(this);
     m_context.applyBackColour(m_label1);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-        const int mainWidth
-            = frame->mdiArea() != nullptr ? frame->mdiArea()->window()->width() : 800;
+        toolkit::RemoveTitleBar(frame);
+        const int mainWidth = toolkit::MainWindowWidth(frame, 800);
         frame->setGeometry(0, StartBarTop(this), mainWidth - toolkit::TwipsToPixels(174, this),
             toolkit::TwipsToPixels(kBarHeight, this));
     }

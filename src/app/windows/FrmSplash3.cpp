@@ -11,9 +11,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 
 namespace zorek {
 
@@ -96,7 +94,7 @@ FrmSplash3::FrmSplash3(AppContext& context)
 void FrmSplash3::load()
 {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+        toolkit::RemoveTitleBar(frame);
         frame->setGeometry(0, StartBarTop(this) - height(), width(), height());
     }
     try {
@@ -122,12 +120,7 @@ void FrmSplash3::showHighlight()
 
 void FrmSplash3::popUpMenu(const QString& name)
 {
-    QMdiArea* area = m_context.windows().mdiArea();
-    if (auto* main = qobject_cast<MDIForm1*>(area != nullptr ? area->window() : nullptr)) {
-        if (QMenu* menu = main->menu(name)) {
-            toolkit::PopupMenuAtMouse(menu);
-        }
-    }
+    PopUpMainMenu(m_context.windows().mdiArea(), name);
 }
 
 bool FrmSplash3::eventFilter(QObject* watched, QEvent* event)

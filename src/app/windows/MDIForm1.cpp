@@ -5,6 +5,7 @@
 #include "WindowCommands.h"
 #include "WindowRegistry.h"
 #include "app/MenuTable.h"
+#include "app/toolkit/Toolkit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,6 +101,15 @@ QMenu* MDIForm1::menu(const QString& name) const
 QAction* MDIForm1::action(const QString& name) const
 {
     return m_actions.value(name);
+}
+
+void PopUpMainMenu(QMdiArea* area, const QString& name)
+{
+    if (auto* main = qobject_cast<MDIForm1*>(area != nullptr ? area->window() : nullptr)) {
+        if (QMenu* menu = main->menu(name)) {
+            toolkit::PopupMenuAtMouse(menu);
+        }
+    }
 }
 
 QStringList MDIForm1::UnloadOrder()

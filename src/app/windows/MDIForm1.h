@@ -55,4 +55,8 @@ private:
     bool m_unloaded = false;
 };
 
+// Pops up one of the main window's menus ("Info", "Pword", "File", ...) at the
+// mouse pointer, from any child window of the area.
+void PopUpMainMenu(QMdiArea* area, const QString& name);
+
 } // namespace zorek

@@ -10,9 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -71,7 +69,7 @@ void Display::load()
     // No title bar: no caption, control menu or buttons. The card draws its own
     // fixed border.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+        toolkit::RemoveTitleBar(frame);
     }
 }
 
@@ -143,12 +141,7 @@ void Display::paintEvent(QPaintEvent* event)
 void Display::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
-        QMdiArea* area = m_context.windows().mdiArea();
-        if (auto* main = qobject_cast<MDIForm1*>(area != nullptr ? area->window() : nullptr)) {
-            if (QMenu* file = main->menu(QStringLiteral("File"))) {
-                toolkit::PopupMenuAtMouse(file);
-            }
-        }
+        PopUpMainMenu(m_context.windows().mdiArea(), QStringLiteral("File"));
     }
     QWidget::mouseReleaseEvent(event);
 }

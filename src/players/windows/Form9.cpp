@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,7 +77,7 @@ void Form9::load()
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (frame != nullptr) {
         toolkit::RemoveMaximiseButton(frame);
-        const int mainWidth = frame->mdiArea() != nullptr ? frame->mdiArea()->window()->width() : 0;
+        const int mainWidth = toolkit::MainWindowWidth(frame, 0);
         frame->setGeometry(std::max(0, mainWidth - toolkit::TwipsToPixels(10270, this)),
             toolkit::TwipsToPixels(5600, this), toolkit::TwipsToPixels(5550, this),
             toolkit::TwipsToPixels(2400, this));
@@ -115,8 +114,7 @@ void Form9::search()
     display->showCard(*card, rows);
     if (auto* cardFrame = qobject_cast<QMdiSubWindow*>(display->parentWidget())) {
         cardFrame->adjustSize();
-        const int mainWidth
-            = cardFrame->mdiArea() != nullptr ? cardFrame->mdiArea()->window()->width() : 0;
+        const int mainWidth = toolkit::MainWindowWidth(cardFrame, 0);
         cardFrame->move(mainWidth - cardFrame->width() - toolkit::TwipsToPixels(200, this),
             toolkit::TwipsToPixels(7500, this));
     }
