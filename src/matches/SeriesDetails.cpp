@@ -120,16 +120,17 @@ std::optional<SeriesDetailsFailure> SaveSeriesDetails(OpenTable& matches, Series
         std::string finalSeries;
         std::vector<std::pair<int, std::string>> markedRows; // position, series
         for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-            const std::string rowSeries(matches.rawField(series).value_or(std::string_view()));
+            const std::string_view rowSeries
+                = matches.rawField(series).value_or(std::string_view());
             if (!firstRow && rowSeries == seriesName) {
                 firstRow = matches.position();
             }
             if (!finalRow && matches.currentId() == *entry.finalId) {
                 finalRow = matches.position();
-                finalSeries = rowSeries;
+                finalSeries = std::string(rowSeries);
             }
             if (matches.fieldEquals(final, mark)) {
-                markedRows.emplace_back(matches.position(), rowSeries);
+                markedRows.emplace_back(matches.position(), std::string(rowSeries));
             }
         }
         if (!firstRow || !finalRow) {
