@@ -3,6 +3,7 @@
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/OverlaySlot.h"
 #include "app/toolkit/SimpleCombo.h"
+#include "app/toolkit/TabChain.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
 #include "matches/EntryBoxChecks.h"
@@ -369,14 +370,13 @@ void Frm1::buildLayout()
 
 void Frm1::buildTabOrder()
 {
-    QWidget* previous = nullptr;
+    // The name boxes float over their places and were re-parented for it, so the
+    // widgets' own focus chain no longer follows the card: Tab walks this order.
+    QList<QWidget*> order;
     for (const char* name : kTabOrder) {
-        QWidget* current = focusTarget(m_boxes.value(QString::fromLatin1(name)));
-        if (previous != nullptr) {
-            setTabOrder(previous, current);
-        }
-        previous = current;
+        order.append(m_boxes.value(QString::fromLatin1(name)));
     }
+    new TabChain(this, order);
 }
 
 QWidget* Frm1::box(const QString& name) const

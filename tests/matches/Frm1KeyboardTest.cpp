@@ -1,0 +1,158 @@
+// The match entry window driven as the operator drives it: keys to whatever has
+// the focus, clicks inside the boxes. The rows land in the file and are read back.
+#include "DesktopFixture.h"
+#include "PersonDriver.h"
+#include "admin/CricsheetCard.h"
+#include "app/toolkit/SimpleCombo.h"
+#include "app/windows/MDIForm1.h"
+#include "matches/MatchEntry.h"
+#include "matches/windows/Frm1.h"
+#include "store/Session.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+MatchEntry cardOf(const char* id)
+{
+    QFile file(QStringLiteral(ZOREK_CRICSHEET_DIR "/%1.json").arg(QString::fromLatin1(id)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const CricsheetCard card = CardFromCricsheet(file.readAll());
+    EXPECT_TRUE(card.facts.has_value()) << card.skipReason.toStdString();
+    return EntryFromFacts(*card.facts);
+}
+
+using Row = std::map<QString, QString>;
+
+Row lastRow(OpenTable& table)
+{
+    table.moveLast();
+    Row row;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        if (table.columnName(c).compare(QStringLiteral("id"), Qt::CaseInsensitive) != 0) {
+            row[table.columnName(c)] = table.text(table.columnName(c));
+        }
+    }
+    return row;
+}
+
+// The row the match entry rules store for the card, in a file of its own.
+Row storedByTheRules(MatchEntry entry)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    TestApp app(folder);
+    app.context.openDataBase();
+    EXPECT_FALSE(CheckMatchEntry(entry).has_value());
+    StoreMatchEntry(entry, app.context.session().matches());
+    return lastRow(app.context.session().matches());
+}
+
+// The card's boxes in the order the operator meets them, with what he types.
+std::vector<std::pair<QString, QString>> typedCard(const MatchEntry& e)
+{
+    const std::pair<const char*, const QString*> boxes[] = { { "DTPicker1", &e.DTPicker1 },
+        { "Text1", &e.Text1 }, { "Text2", &e.Text2 }, { "Text3", &e.Text3 },
+        { "Series", &e.Series }, { "Combo3", &e.Combo3 }, { "Combo2", &e.Combo2 },
+        { "Text4", &e.Text4 }, { "Text17", &e.Text17 }, { "Text38", &e.Text38 },
+        { "Text5", &e.Text5 }, { "Text6", &e.Text6 }, { "Text7", &e.Text7 }, { "Text8", &e.Text8 },
+        { "Text9", &e.Text9 }, { "Text10", &e.Text10 }, { "Text20", &e.Text20 },
+        { "Text21", &e.Text21 }, { "Text18", &e.Text18 }, { "Text19", &e.Text19 },
+        { "Text39", &e.Text39 }, { "Text11", &e.Text11 }, { "Text12", &e.Text12 },
+        { "Text13", &e.Text13 }, { "Text14", &e.Text14 }, { "Text15", &e.Text15 },
+        { "Text16", &e.Text16 }, { "Text22", &e.Text22 }, { "Text23", &e.Text23 },
+        { "Text24", &e.Text24 }, { "Text25", &e.Text25 }, { "Text26", &e.Text26 },
+        { "Text27", &e.Text27 }, { "Text28", &e.Text28 }, { "Text29", &e.Text29 },
+        { "Text30", &e.Text30 }, { "Text31", &e.Text31 }, { "Text32", &e.Text32 },
+        { "Text33", &e.Text33 }, { "Text34", &e.Text34 }, { "Text35", &e.Text35 },
+        { "Text36", &e.Text36 }, { "Text37", &e.Text37 } };
+    std::vector<std::pair<QString, QString>> card;
+    for (const auto& [box, text] : boxes) {
+        card.emplace_back(QString::fromLatin1(box), *text);
+    }
+    return card;
+}
+
+class Frm1Keyboard : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        desktop.start();
+        AppendMatch(desktop.app.context.session().matches(),
+            SampleMatch(
+                QStringLiteral("AUSTRALIA"), QStringLiteral("ENGLAND"), QStringLiteral("ASHES")));
+    }
+
+    Frm1* open()
+    {
+        desktop.press(Qt::Key_A, Qt::ControlModifier); // "&Add ODI Match Details"
+        return qobject_cast<Frm1*>(desktop.window(QStringLiteral("Frm1")));
+    }
+
+    // Types the card box by box with Tab between them, checking that each text
+    // goes into the box meant for it. The decision is chosen with the arrow keys.
+    void typeCard(const MatchEntry& entry)
+    {
+        for (const auto& [box, text] : typedCard(entry)) {
+            ASSERT_EQ(FocusedBox(), box)
+                << "messages: " << desktop.app.messages.texts().join(u'|').toStdString();
+            if (box == QStringLiteral("Combo2")) {
+                Press(Qt::Key_Down);
+                if (text == BowlFirstDecision()) {
+                    Press(Qt::Key_Down);
+                }
+            } else {
+                Type(text);
+            }
+            Tab();
+        }
+    }
+
+    Row storedRow()
+    {
+        desktop.app.context.closeDataBase();
+        desktop.app.context.openDataBase();
+        return lastRow(desktop.app.context.session().matches());
+    }
+
+    QString text(Frm1* window, const char* box)
+    {
+        return window->boxText(QString::fromLatin1(box));
+    }
+
+    Desktop desktop;
+};
+
+TEST_F(Frm1Keyboard, TheWholeFinalTypedFromTheKeyboardLandsAsTheRulesStoreIt)
+{
+    for (const char* match : { "433606", "1034819" }) { // a side that batted, one that bowled
+        SCOPED_TRACE(match);
+        const MatchEntry card = cardOf(match);
+        if (std::string_view(match) == "1034819") {
+            ASSERT_EQ(card.Combo2, BowlFirstDecision());
+        }
+        Frm1* window = open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(FocusedBox(), QStringLiteral("DTPicker1"));
+        typeCard(card);
+        EXPECT_EQ(desktop.app.messages.texts(), QStringList());
+        ASSERT_EQ(FocusedBox(), QStringLiteral("Command1"));
+        Press(Qt::Key_Space);
+        EXPECT_EQ(desktop.app.messages.texts(), QStringList());
+        EXPECT_EQ(FocusedBox(), QStringLiteral("DTPicker1")) << "ready for the next match";
+        EXPECT_EQ(storedRow(), storedByTheRules(card));
+        desktop.app.context.windows().unload(QStringLiteral("Frm1"));
+    }
+    EXPECT_EQ(desktop.tips.size(), 1) << "the tip once per run, closed with Enter";
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "DesktopFixture.h"
+
+#include "PersonDriver.h"
+#include "app/windows/FrmTip.h"
+#include "app/windows/MDIForm1.h"
+#include "app/windows/ShellWindows.h"
+#include "app/windows/WindowCommands.h"
+#include "app/windows/WindowRegistry.h"
+#include "matches/windows/MatchWindows.h"
+#include "players/windows/PlayerWindows.h"
+#include "queries/windows/QueryWindows.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+
+namespace zorek::testing {
+
+Desktop::Desktop()
+{
+    folder.createDatabase();
+    RegisterShellWindows(app.context);
+    RegisterMatchWindows(app.context);
+    RegisterQueryWindows(app.context);
+    RegisterPlayerWindows(app.context);
+    app.modal.onShow = [this](QDialog& dialog) {
+        if (auto* tip = qobject_cast<FrmTip*>(&dialog)) {
+            tips.append(tip->tipText());
+        }
+        // The tip waits for the operator: Enter, once the tip has the focus.
+        auto* closer = new QTimer(&dialog);
+        closer->setInterval(5);
+        QObject::connect(closer, &QTimer::timeout, &dialog, [&dialog] {
+            QWidget* focused = QApplication::focusWidget();
+            if (focused != nullptr && focused->window() == &dialog) {
+                QTest::keyClick(focused, Qt::Key_Return);
+            }
+        });
+        closer->start();
+        QTimer::singleShot(3000, &dialog, [&dialog] { dialog.reject(); }); // never hang a test
+        dialog.exec();
+    };
+}
+
+Desktop::~Desktop()
+{
+    main.reset();
+    commands.reset();
+}
+
+void Desktop::start()
+{
+    app.context.openDataBase();
+    commands = std::make_unique<WindowCommands>(app.context);
+    main = std::make_unique<MDIForm1>(app.context, *commands);
+    main->resize(1024, 768);
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    Settle();
+}
+
+void Desktop::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    Press(key, modifiers);
+}
+
+QWidget* Desktop::window(const QString& name)
+{
+    return app.context.windows().window(name);
+}
+
+QWidget* Desktop::activeChild()
+{
+    QMdiSubWindow* frame = main->mdiArea()->activeSubWindow();
+    return frame != nullptr ? frame->widget() : nullptr;
+}
+
+} // namespace zorek::testing
