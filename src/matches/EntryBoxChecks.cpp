@@ -49,7 +49,8 @@ std::optional<EntryFailure> CheckTotalEntered(const QString& decision)
     return std::nullopt;
 }
 
-TossListOutcome TossListOnEntry(const QString& series, const QString& text1, const QString& text2)
+TossListOutcome TossListOnEntry(
+    const QString& series, const QString& text1, const QString& text2, const QString& tossText)
 {
     TossListOutcome outcome;
     if (series.isEmpty()) {
@@ -63,6 +64,7 @@ TossListOutcome TossListOnEntry(const QString& series, const QString& text1, con
         outcome.failure = failure("Team2 Box Null", "Text2");
     } else {
         outcome.list = { QStringLiteral("Select a Team"), text1, text2 };
+        outcome.shown = tossText == text1 || tossText == text2 ? tossText : outcome.list.first();
     }
     return outcome;
 }

@@ -18,14 +18,17 @@ std::optional<EntryFailure> CheckDecisionEntered(
 std::optional<EntryFailure> CheckTotalEntered(const QString& decision);
 
 // Entering the toss box: a failure, or the list it offers ("Select a Team" and the
-// two teams).
+// two teams) and the text it shows: the team already chosen when it is still one
+// of the two, so that walking back over the box loses nothing; else "Select a Team".
 struct TossListOutcome
 {
     std::optional<EntryFailure> failure;
     bool clearList = false; // the list is emptied before the team checks
     QStringList list;
+    QString shown;
 };
-TossListOutcome TossListOnEntry(const QString& series, const QString& text1, const QString& text2);
+TossListOutcome TossListOnEntry(const QString& series, const QString& text1, const QString& text2,
+    const QString& tossText = QString());
 
 // The decision box's list.
 QStringList DecisionList();

@@ -125,9 +125,9 @@ TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
     int calls = 0;
     const ImportReport first
         = ImportCricsheet(*session, { kFiles }, [&](const ImportReport&) { ++calls; });
-    EXPECT_EQ(first.filesRead, 14);
-    EXPECT_EQ(calls, 14);
-    EXPECT_EQ(first.stored, 12);
+    EXPECT_EQ(first.filesRead, 15);
+    EXPECT_EQ(calls, 15);
+    EXPECT_EQ(first.stored, 13);
     ASSERT_EQ(first.skipped.size(), 2U);
     EXPECT_TRUE(first.skipped[0].path.endsWith(QStringLiteral("1003271.json")));
     EXPECT_EQ(first.skipped[0].reason, QStringLiteral("one innings only"));
@@ -148,7 +148,7 @@ TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
     ASSERT_EQ(second.skipped.size(), 2U);
     EXPECT_EQ(second.skipped[0].reason, QStringLiteral("already in the table"));
     EXPECT_EQ(second.skipped[1].reason, QStringLiteral("cannot be read"));
-    EXPECT_EQ(matches.recordCount(), 12);
+    EXPECT_EQ(matches.recordCount(), 13);
 }
 
 // Reads RFC 4180 text back into rows of fields; a field that was never quoted

@@ -110,6 +110,16 @@ TEST(EntryBoxChecks, TossBoxChecksTheSeriesFirst)
     EXPECT_EQ(outcome.list,
         (QStringList {
             QStringLiteral("Select a Team"), QStringLiteral("A"), QStringLiteral("B") }));
+    EXPECT_EQ(outcome.shown, QStringLiteral("Select a Team"));
+    // Coming back to the box keeps a team already chosen, and only a team.
+    EXPECT_EQ(TossListOnEntry(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("B"),
+                  QStringLiteral("B"))
+                  .shown,
+        QStringLiteral("B"));
+    EXPECT_EQ(TossListOnEntry(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("B"),
+                  QStringLiteral("b"))
+                  .shown,
+        QStringLiteral("Select a Team"));
     EXPECT_EQ(DateForOffset(QDate(2004, 3, 1), 1), QStringLiteral("29/02/2004"));
     EXPECT_EQ(DateForOffset(QDate(2004, 3, 1), -1), QStringLiteral("02/03/2004"));
 }

@@ -155,4 +155,100 @@ TEST_F(Frm1Keyboard, TheWholeFinalTypedFromTheKeyboardLandsAsTheRulesStoreIt)
     EXPECT_EQ(desktop.tips.size(), 1) << "the tip once per run, closed with Enter";
 }
 
+TEST_F(Frm1Keyboard, ShiftTabWalksBackOverTheCardAndACorrectionLands)
+{
+    MatchEntry card = cardOf("433606");
+    open();
+    typeCard(card);
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Command1"));
+
+    // All the way back to the date, box by box, nothing typed lost on the way.
+    QStringList back = TabWalk(60, true);
+    QStringList expected;
+    for (const auto& [box, text] : typedCard(card)) {
+        expected.prepend(box);
+    }
+    expected.prepend(QStringLiteral("Command1"));
+    EXPECT_EQ(back.join(u' '), expected.join(u' '));
+    EXPECT_EQ(desktop.app.messages.texts(), QStringList());
+
+    // Forward again to the second side's top scorer and correct his runs.
+    while (FocusedBox() != QStringLiteral("Text12")) {
+        Tab();
+    }
+    card.Text12 = QStringLiteral("98");
+    Retype(card.Text12);
+    while (FocusedBox() != QStringLiteral("Command1")) {
+        Tab();
+    }
+    Press(Qt::Key_S); // the S key on Submit submits
+    EXPECT_EQ(desktop.app.messages.texts(), QStringList());
+    EXPECT_EQ(storedRow(), storedByTheRules(card));
+}
+
+TEST_F(Frm1Keyboard, AClickIntoASelectOnEntryBoxThenTypingReplacesItsText)
+{
+    Frm1* window = open();
+    MatchEntry card = cardOf("433606");
+    card.DTPicker1 = QStringLiteral("01/04/2011");
+    card.Text38 = QStringLiteral("49.5");
+    card.Text39 = QStringLiteral("48.2");
+    typeCard(card);
+    // The date box and both overs boxes, each clicked at the end of its text.
+    for (const auto& [box, typed] : { std::pair { "DTPicker1", "02/04/2011" },
+             std::pair { "Text38", "50" }, std::pair { "Text39", "48.2" } }) {
+        SCOPED_TRACE(box);
+        ClickAtEnd(window->box(QString::fromLatin1(box)));
+        ASSERT_EQ(FocusedBox(), QString::fromLatin1(box));
+
+        Type(QString::fromLatin1(typed));
+        EXPECT_EQ(text(window, box), QString::fromLatin1(typed));
+    }
+    card.DTPicker1 = QStringLiteral("02/04/2011");
+    card.Text38 = QStringLiteral("50");
+    Click(window->box(QStringLiteral("Command1")));
+    EXPECT_EQ(desktop.app.messages.texts(), QStringList());
+    EXPECT_EQ(storedRow(), storedByTheRules(card));
+}
+
+TEST_F(Frm1Keyboard, APrefixThenDownGivesTheFirstMatchingName)
+{
+    AppendMatch(desktop.app.context.session().matches(), [] {
+        MatchValues values = SampleMatch(QStringLiteral("SRI LANKA"), QStringLiteral("INDIA"),
+            QStringLiteral("ICC CRICKET WORLD CUP 2011"));
+        values[QStringLiteral("AP1")] = QStringLiteral("MAHELA JAYAWARDENE");
+        values[QStringLiteral("AP2")] = QStringLiteral("KUMAR SANGAKKARA");
+        values[QStringLiteral("BP1")] = QStringLiteral("MS DHONI");
+        values[QStringLiteral("AB1")] = QStringLiteral("AARON FINCH");
+        return values;
+    }());
+    Frm1* window = open();
+    Click(qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text5")))->lineEdit());
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Text5"));
+    auto* names = qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text5")));
+    ASSERT_EQ(names->itemText(0), QStringLiteral("AARON FINCH"));
+
+    Type(QStringLiteral("Mahela"));
+    EXPECT_EQ(text(window, "Text5"), QStringLiteral("Mahela")) << "the typed text stays";
+    EXPECT_EQ(names->itemText(names->markedRow()), QStringLiteral("MAHELA JAYAWARDENE"));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(text(window, "Text5"), QStringLiteral("MAHELA JAYAWARDENE"));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(text(window, "Text5"), QStringLiteral("MS DHONI"));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(text(window, "Text5"), QStringLiteral("MAHELA JAYAWARDENE"));
+    EXPECT_GE(names->height(), names->heightShowing(5)) << "five names show while it is open";
+
+    // Leaving the window closes the open box.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    Settle();
+    EXPECT_LT(names->height(), names->heightShowing(2));
+    QApplication::setActiveWindow(desktop.main.get());
+    Settle();
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Text5"));
+    EXPECT_GE(names->height(), names->heightShowing(5));
+}
+
 } // namespace

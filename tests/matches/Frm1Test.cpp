@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -254,17 +255,23 @@ TEST_F(Frm1Test, BoxChecksAsTheFocusMoves)
     EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Invalid Decision."));
     EXPECT_TRUE(window->box(QStringLiteral("Combo2"))->hasFocus());
 
-    // Overs boxes always start from 50; name boxes grow while they have the focus.
+    // An empty overs box offers 50; typed overs stay. Name boxes open while they
+    // have the focus, far enough to show five names.
     auto* overs = qobject_cast<QLineEdit*>(window->box(QStringLiteral("Text39")));
-    overs->setText(QStringLiteral("12"));
     focusBox(window, QStringLiteral("Text39"));
     EXPECT_EQ(overs->text(), QStringLiteral("50"));
     EXPECT_EQ(overs->selectedText(), QStringLiteral("50"));
-    QWidget* name = window->box(QStringLiteral("Text24"));
+    focusBox(window, QStringLiteral("Text38"));
+    overs->setText(QStringLiteral("48.2"));
+    focusBox(window, QStringLiteral("Text39"));
+    EXPECT_EQ(overs->text(), QStringLiteral("48.2"));
+    EXPECT_EQ(overs->selectedText(), QStringLiteral("48.2"));
+    auto* name = qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text24")));
     EXPECT_EQ(name->height(), 25);
     focusBox(window, QStringLiteral("Text24"));
-    EXPECT_EQ(name->height(), 38);
-    EXPECT_GT(qobject_cast<SimpleCombo*>(name)->count(), 0);
+    EXPECT_GT(name->count(), 0);
+    EXPECT_GE(name->height(), name->heightShowing(5));
+    EXPECT_GE(name->listView()->height(), 5 * name->listView()->sizeHintForRow(0));
     focusBox(window, QStringLiteral("Text25"));
     EXPECT_EQ(name->height(), 25);
 }

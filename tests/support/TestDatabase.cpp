@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace zorek::testing {
 
 TestFolder::TestFolder()

@@ -11,6 +11,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
+
+// Failure messages show texts as texts.
+void PrintTo(const QString& text, std::ostream* out);
 
 namespace zorek::testing {
 

@@ -24,7 +24,10 @@ SimpleCombo::SimpleCombo(QWidget* parent)
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
 
+    // The lists are sorted and can be long: rows of one height lay out at once.
+    m_list->setUniformItemSizes(true);
     connect(m_edit, &QLineEdit::textChanged, this, &SimpleCombo::textChanged);
+    connect(m_edit, &QLineEdit::textEdited, this, &SimpleCombo::markFor);
     connect(m_list, &QListWidget::itemClicked, this,
         [this](QListWidgetItem* item) { choose(m_list->row(item)); });
 }
@@ -37,6 +40,7 @@ QString SimpleCombo::text() const
 void SimpleCombo::setText(const QString& text)
 {
     m_edit->setText(text);
+    markFor(text);
 }
 
 void SimpleCombo::setMaxLength(int length)
@@ -52,11 +56,46 @@ void SimpleCombo::addItem(const QString& entry)
 void SimpleCombo::addItems(const QStringList& entries)
 {
     m_list->addItems(entries);
+    markFor(m_edit->text());
 }
 
 void SimpleCombo::clear()
 {
     m_list->clear();
+    m_markPending = false;
+}
+
+int SimpleCombo::markedRow() const
+{
+    return m_list->currentRow();
+}
+
+int SimpleCombo::heightShowing(int entries) const
+{
+    const int row = m_list->count() > 0 ? m_list->sizeHintForRow(0) : fontMetrics().height() + 2;
+    return m_edit->sizeHint().height() + entries * row + 2 * m_list->frameWidth();
+}
+
+void SimpleCombo::markFor(const QString& text)
+{
+    int found = -1;
+    if (!text.isEmpty()) {
+        for (int row = 0; row < m_list->count(); ++row) {
+            if (m_list->item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
+                found = row;
+                break;
+            }
+        }
+    }
+    m_list->setCurrentRow(found);
+    if (found < 0) {
+        m_list->clearSelection();
+        m_markPending = false;
+        return;
+    }
+    m_list->scrollToItem(m_list->item(found), QAbstractItemView::PositionAtTop);
+    // A text that is the entry itself counts as chosen: the arrows move on from it.
+    m_markPending = m_list->item(found)->text() != text;
 }
 
 int SimpleCombo::count() const
@@ -82,6 +121,7 @@ void SimpleCombo::choose(int row)
     if (row < 0 || row >= m_list->count()) {
         return;
     }
+    m_markPending = false;
     m_list->setCurrentRow(row);
     const QString entry = m_list->item(row)->text();
     m_edit->setText(entry);
@@ -105,7 +145,7 @@ bool SimpleCombo::eventFilter(QObject* watched, QEvent* event)
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
                 const int step = key->key() == Qt::Key_Down ? 1 : -1;
-                const int row = m_list->currentRow() + step;
+                const int row = m_markPending ? m_list->currentRow() : m_list->currentRow() + step;
                 if (row >= 0 && row < m_list->count()) {
                     choose(row);
                 }

@@ -9,6 +9,11 @@ namespace zorek {
 
 // A combo box whose list is always shown under its edit line. The height of the
 // widget decides how many entries of the list can be seen.
+//
+// As the operator types, the list scrolls to and marks the first entry that
+// begins with the text (letter case not counting), and the text stays as typed.
+// The first Up or Down after that puts the marked entry into the box; further
+// presses move from there.
 class SimpleCombo : public QWidget
 {
     Q_OBJECT
@@ -27,6 +32,11 @@ public:
     // The entry at a position; a position beyond the last reads as the empty text.
     QString itemText(int position) const;
 
+    // The marked entry's position, or -1.
+    int markedRow() const;
+    // The height at which the box shows its edit line and that many entries.
+    int heightShowing(int entries) const;
+
     QLineEdit* lineEdit() const { return m_edit; }
     QListWidget* listView() const { return m_list; }
 
@@ -42,9 +52,11 @@ protected:
 
 private:
     void choose(int row);
+    void markFor(const QString& text);
 
     QLineEdit* m_edit;
     QListWidget* m_list;
+    bool m_markPending = false; // marked by typing, not yet put into the box
 };
 
 } // namespace zorek

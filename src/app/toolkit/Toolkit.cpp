@@ -1,6 +1,7 @@
 #include "Toolkit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QEvent>
 #include <QLineEdit>
@@ -137,9 +138,81 @@ void MaskWithAsterisks(QLineEdit* box)
     box->setEchoMode(QLineEdit::Password);
 }
 
+void KeepTypedText(QComboBox* combo)
+{
+    // Without a completer the box matches list entries with letter case counting.
+    combo->setCompleter(nullptr);
+}
+
+namespace {
+
+const QString kSelectionHelper = QStringLiteral("SelectionAfterClick");
+
+// Keeps the whole-text selection that entering a box made when the entry came
+// with a mouse click: the click's own press and release would otherwise place the
+// cursor where the mouse was (and a press inside a selection clears it on
+// release). It lives until the click ends, or until a key or the leaving focus
+// shows that no click is coming.
+class SelectionAfterClick final : public QObject
+{
+public:
+    explicit SelectionAfterClick(QLineEdit* box)
+        : QObject(box)
+        , m_box(box)
+    {
+        setObjectName(kSelectionHelper);
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_box) {
+            return QObject::eventFilter(watched, event);
+        }
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            QLineEdit* box = m_box;
+            // After the release has been handled; a drag that selected part of
+            // the text keeps that part.
+            QTimer::singleShot(0, box, [box] {
+                if (!box->hasSelectedText()) {
+                    box->selectAll();
+                }
+            });
+            finish();
+            break;
+        }
+        case QEvent::KeyPress:
+        case QEvent::FocusOut:
+            finish();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void finish()
+    {
+        m_box->removeEventFilter(this);
+        setParent(nullptr); // no longer found as the box's helper
+        deleteLater();
+    }
+
+    QLineEdit* m_box;
+};
+
+} // namespace
+
 void SelectWholeText(QLineEdit* box)
 {
     box->selectAll();
+    // Found by name: the helper has no meta-object of its own.
+    if (box->findChild<QObject*>(kSelectionHelper, Qt::FindDirectChildrenOnly) == nullptr) {
+        new SelectionAfterClick(box);
+    }
 }
 
 void PopupMenuAtMouse(QMenu* menu)

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QObject>
 
+class QComboBox;
 class QLineEdit;
 class QMdiSubWindow;
 class QMenu;
@@ -50,7 +51,14 @@ QFont WorkingWindowFont();
 // password character is.
 void MaskWithAsterisks(QLineEdit* box);
 
-// Selects the whole text of the box, as Home then Shift+End do.
+// An editable combo box that keeps exactly what was typed: no completion, and
+// leaving the box no longer swaps the text for a list entry that differs only in
+// letter case ("india" stays "india" where the list holds "India").
+void KeepTypedText(QComboBox* combo);
+
+// Selects the whole text of the box, as Home then Shift+End do; also when the
+// focus came with a mouse click, whose press and release would otherwise put the
+// cursor where the mouse was.
 void SelectWholeText(QLineEdit* box);
 
 // Pops a menu up at the mouse pointer, from any window.

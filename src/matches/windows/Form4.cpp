@@ -33,6 +33,7 @@ QComboBox* editableCombo(const QString& name, QWidget* parent)
     combo->setEditable(true);
     // Typed names stay typed; the window decides what the list holds.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    toolkit::KeepTypedText(combo); // the series and winner are compared exactly
     combo->setEditText(QStringLiteral(" "));
     return combo;
 }

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kCollapsedHeight = 370; // twips: a player name box without the focus
 constexpr int kExpandedHeight = 570; // twips: with the focus, showing some of its list
+constexpr int kEntriesShownOpen = 5; // at least this many names show in an open box
 
 const QString kMessageTitle = QStringLiteral("Message");
 
@@ -164,6 +165,7 @@ QComboBox* Frm1::makeDropDown(const QString& name)
     combo->setObjectName(name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    toolkit::KeepTypedText(combo); // the rules compare the toss and decision exactly
     combo->installEventFilter(this);
     m_boxes.insert(name, combo);
     m_names.insert(combo, name);
@@ -569,9 +571,10 @@ bool Frm1::gotFocus(const QString& name)
         return false;
     }
     if (name == QStringLiteral("Combo3")) {
-        const TossListOutcome outcome = TossListOnEntry(boxText(QStringLiteral("Series")),
-            boxText(QStringLiteral("Text1")), boxText(QStringLiteral("Text2")));
         auto* toss = qobject_cast<QComboBox*>(m_boxes.value(name));
+        const TossListOutcome outcome
+            = TossListOnEntry(boxText(QStringLiteral("Series")), boxText(QStringLiteral("Text1")),
+                boxText(QStringLiteral("Text2")), toss->currentText());
         if (outcome.clearList) {
             toss->clear();
         }
@@ -579,7 +582,8 @@ bool Frm1::gotFocus(const QString& name)
             return true;
         }
         toss->addItems(outcome.list);
-        toss->setEditText(outcome.list.first());
+        toss->setEditText(outcome.shown);
+        toolkit::SelectWholeText(toss->lineEdit());
         return false;
     }
     if (name == QStringLiteral("Combo2")) {
@@ -591,8 +595,11 @@ bool Frm1::gotFocus(const QString& name)
         return fail(CheckTotalEntered(boxText(QStringLiteral("Combo2"))));
     }
     if (name == QStringLiteral("Text38") || name == QStringLiteral("Text39")) {
+        // A full innings is offered; overs already typed stay.
         auto* overs = qobject_cast<QLineEdit*>(m_boxes.value(name));
-        overs->setText(QStringLiteral("50"));
+        if (overs->text().isEmpty()) {
+            overs->setText(QStringLiteral("50"));
+        }
         toolkit::SelectWholeText(overs);
         return false;
     }
@@ -604,13 +611,23 @@ bool Frm1::gotFocus(const QString& name)
         }
         return false;
     }
-    if (OverlaySlot* slot = m_slots.value(name)) {
+    if (m_slots.contains(name)) {
         auto* combo = qobject_cast<SimpleCombo*>(m_boxes.value(name));
         combo->clear();
         combo->addItems(m_playerNames);
-        slot->setHeight(toolkit::TwipsToPixels(kExpandedHeight, this));
+        expandNameBox(name);
     }
     return false;
+}
+
+void Frm1::expandNameBox(const QString& name)
+{
+    if (OverlaySlot* slot = m_slots.value(name)) {
+        // Open far enough to show a few names of the list, whatever the font.
+        const auto* combo = qobject_cast<SimpleCombo*>(m_boxes.value(name));
+        slot->setHeight(std::max(toolkit::TwipsToPixels(kExpandedHeight, this),
+            combo->heightShowing(kEntriesShownOpen)));
+    }
 }
 
 void Frm1::lostFocus(const QString& name)
@@ -692,8 +709,9 @@ bool Frm1::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
         // The focus coming back to the box it left for a message box, the tip or
-        // another window is no new entry into the box.
+        // another window is no new entry into the box; a name box opens again.
         if (name == m_currentBox) {
+            expandNameBox(name);
             break;
         }
         m_currentBox = name;
@@ -702,12 +720,13 @@ bool Frm1::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::FocusOut: {
+        // An open name box closes whenever the focus leaves it, also for another
+        // window, so that it never lies over the card unattended.
+        lostFocus(name);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (m_currentBox == name) {
-                m_currentBox.clear();
-            }
-            lostFocus(name);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && m_currentBox == name) {
+            m_currentBox.clear();
         }
         break;
     }

@@ -76,6 +76,7 @@ private:
     // Handlers; a GotFocus handler returns true when it moved the focus away.
     bool gotFocus(const QString& name);
     void lostFocus(const QString& name);
+    void expandNameBox(const QString& name);
     bool keyDown(const QString& name, int key);
     void decisionChanged();
     void loadSeriesNames();

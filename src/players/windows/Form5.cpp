@@ -92,7 +92,7 @@ void Form5::playerBoxFocused()
     m_combo1->setFocus();
     // A combo box selects its text when the focus enters it, so typing replaces
     // the initial blank instead of following it.
-    m_combo1->lineEdit()->selectAll();
+    toolkit::SelectWholeText(m_combo1->lineEdit());
 }
 
 void Form5::search()

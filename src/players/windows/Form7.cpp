@@ -137,6 +137,7 @@ QComboBox* Form7::makeCombo(const QString& name, bool editable)
     m_combos.insert(name, combo);
     if (editable) {
         combo->setInsertPolicy(QComboBox::NoInsert);
+        toolkit::KeepTypedText(combo);
         connect(new FocusEntryWatcher(combo), &FocusEntryWatcher::entered, this,
             [combo] { toolkit::SelectWholeText(combo->lineEdit()); });
     }

@@ -127,7 +127,7 @@ bool Form9::eventFilter(QObject* watched, QEvent* event)
         case QEvent::FocusIn:
             m_combo1->setFixedHeight(toolkit::TwipsToPixels(kOpenBoxHeight, this));
             // As a combo box does: typing replaces the initial blank.
-            m_combo1->lineEdit()->selectAll();
+            toolkit::SelectWholeText(m_combo1->lineEdit());
             break;
         case QEvent::FocusOut:
             m_combo1->setFixedHeight(toolkit::TwipsToPixels(kClosedBoxHeight, this));
