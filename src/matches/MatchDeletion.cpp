@@ -50,4 +50,12 @@ bool DeleteMatch(OpenTable& matches, std::int64_t id)
     return found;
 }
 
+QString DeletionQuestion(const MatchLine& line, const QString& date)
+{
+    QString teams = line.line;
+    teams.replace(u'\t', QStringLiteral(" VS "));
+    return QStringLiteral("Are you sure to delete the selected Match.") + u'\r' + teams
+        + QStringLiteral(", ") + date;
+}
+
 } // namespace zorek

@@ -30,6 +30,11 @@ struct MatchSummary
 };
 std::optional<MatchSummary> SelectedMatchSummary(OpenTable& matches, std::int64_t id);
 
+// The question asked before a deletion; its second line names the match as the
+// window shows it (the two teams of its line, the date of its label), so that two
+// equal lines cannot be confused.
+QString DeletionQuestion(const MatchLine& line, const QString& date);
+
 // A match can be deleted only while the table holds more than one.
 bool CanDeleteAMatch(const OpenTable& matches);
 

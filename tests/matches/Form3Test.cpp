@@ -93,7 +93,8 @@ TEST_F(Form3Test, EachLineShowsAndDeletesItsOwnRow)
     app.messages.queueAnswer(MessageAnswer::No);
     window->deleteButton()->click();
     EXPECT_EQ(app.messages.shown.back().text,
-        QStringLiteral("Are you sure to delete the selected Match."));
+        QStringLiteral("Are you sure to delete the selected Match.\rINDIA VS PAKISTAN, 09/09/2009"))
+        << "the question names the match: two lines read the same";
     EXPECT_EQ(results().size(), 3);
     EXPECT_EQ(window->matchList()->count(), 3);
 

@@ -122,6 +122,7 @@ TEST_F(PlayerWindowsTest, AddUpdateAndShowACard)
 
     // "Not First Time": the add window hides and the update window opens.
     form7->notFirstTimeOption()->click();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(form7->parentWidget()->isVisible());
     auto* form8 = window<Form8>("Form8");
     ASSERT_NE(form8, nullptr);

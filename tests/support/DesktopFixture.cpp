@@ -1,6 +1,7 @@
 #include "DesktopFixture.h"
 
 #include "PersonDriver.h"
+#include "app/toolkit/ModalService.h"
 #include "app/windows/FrmTip.h"
 #include "app/windows/MDIForm1.h"
 #include "app/windows/ShellWindows.h"
@@ -41,7 +42,13 @@ Desktop::Desktop()
         });
         closer->start();
         QTimer::singleShot(3000, &dialog, [&dialog] { dialog.reject(); }); // never hang a test
-        dialog.exec();
+        QtModalService().showModal(dialog); // as the program shows it
+        // What a window manager does when a dialog closes and nothing else takes
+        // the focus: it goes back to the dialog's parent.
+        Settle();
+        if (QApplication::activeWindow() == nullptr && dialog.parentWidget() != nullptr) {
+            QApplication::setActiveWindow(dialog.parentWidget()->window());
+        }
     };
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QWidget>
 
@@ -122,6 +124,27 @@ void ClickAtEnd(QWidget* box)
         line = edit;
     }
     Click(line, QPoint(line->width() - 4, line->height() / 2));
+}
+
+void ClickCloseButton(QWidget* frame)
+{
+    // Where the frame draws its title bar: inside a border of 4 pixels.
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    option.titleBarFlags = frame->windowFlags();
+    option.titleBarState = static_cast<int>(frame->windowState()) | QStyle::State_Active;
+    option.state |= QStyle::State_Active;
+    option.subControls = QStyle::SC_All;
+    constexpr int border = 4;
+    const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
+    option.rect = QRect(border, border, frame->width() - 2 * border, height - border);
+    const QRect button = frame->style()->subControlRect(
+        QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, frame);
+    // The frame presses the button the mouse hovers over.
+    QTest::mouseMove(frame, button.center());
+    QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, button.center());
+    QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, button.center());
+    Settle();
 }
 
 void MoveMouse(QWidget* widget, QPoint at)

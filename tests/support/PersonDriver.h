@@ -33,6 +33,8 @@ void Click(QWidget* widget, QPoint at = QPoint(-1, -1));
 void DoubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 // A click at the right end of a text box's line, where a person clicks to type on.
 void ClickAtEnd(QWidget* box);
+// Clicks the close button in the title bar of a child window's frame.
+void ClickCloseButton(QWidget* frame);
 // Moves the mouse over a point of the widget (no button held).
 void MoveMouse(QWidget* widget, QPoint at = QPoint(-1, -1));
 

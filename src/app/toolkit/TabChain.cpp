@@ -1,15 +1,32 @@
 #include "TabChain.h"
 
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace zorek {
 
 namespace {
 
+// Tab reaches a group of option buttons at its chosen one; the arrow keys move
+// within the group.
+bool isUnchosenOption(const QWidget* box)
+{
+    const auto* option = qobject_cast<const QRadioButton*>(box);
+    if (option == nullptr || option->isChecked() || !option->autoExclusive()) {
+        return false;
+    }
+    const auto siblings = option->parentWidget()->findChildren<QRadioButton*>(
+        QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(siblings.cbegin(), siblings.cend(),
+        [](const QRadioButton* sibling) { return sibling->isChecked(); });
+}
+
 bool canTakeFocus(const QWidget* box)
 {
-    return box != nullptr && box->isEnabled() && box->isVisible()
+    return box != nullptr && box->isEnabled() && box->isVisible() && !isUnchosenOption(box)
         && ((box->focusProxy() != nullptr ? box->focusProxy() : box)->focusPolicy() & Qt::TabFocus)
         != 0;
 }

@@ -4,6 +4,7 @@
 #include "MenuShortcutFilter.h"
 #include "WindowCommands.h"
 #include "WindowRegistry.h"
+#include "WorkingWindowFocus.h"
 #include "app/MenuTable.h"
 #include "app/toolkit/Toolkit.h"
 
@@ -43,6 +44,8 @@ MDIForm1::MDIForm1(AppContext& context, WindowCommands& commands)
     m_menus.value(QStringLiteral("File"))->menuAction()->setVisible(false);
 
     qApp->installEventFilter(m_shortcuts);
+    new WorkingWindowFocus(
+        m_area, QStringLiteral("frmSplash1"), { QStringLiteral("frmSplash2") }, { kStartPanel });
     // A click on the empty area puts the start panel away.
     connect(this, &MDIForm1::emptyAreaClicked, this, [this] {
         if (m_context.windows().isKnown(kStartPanel)) {

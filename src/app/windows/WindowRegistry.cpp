@@ -93,9 +93,7 @@ QWidget* WindowRegistry::showNormal(const QString& name)
     }
     QWidget* frame = frameOf(m_entries[name]);
     frame->setWindowState(frame->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    frame->show();
-    frame->raise();
-    frame->activateWindow();
+    bringToFront(m_entries[name]);
     return widget;
 }
 
@@ -105,11 +103,31 @@ QWidget* WindowRegistry::show(const QString& name)
     if (widget == nullptr) {
         return nullptr;
     }
-    QWidget* frame = frameOf(m_entries[name]);
+    bringToFront(m_entries[name]);
+    return widget;
+}
+
+void WindowRegistry::bringToFront(const Entry& entry)
+{
+    QWidget* frame = frameOf(entry);
     frame->show();
     frame->raise();
-    frame->activateWindow();
-    return widget;
+    if (entry.frame && m_area != nullptr) {
+        // A child window takes the keyboard as the main window's active child,
+        // also when it is opened from a top-level window.
+        m_area->window()->activateWindow();
+        m_area->setActiveSubWindow(entry.frame);
+    } else {
+        frame->activateWindow();
+    }
+}
+
+void WindowRegistry::activate(const QString& name)
+{
+    const auto it = m_entries.constFind(name);
+    if (it != m_entries.constEnd() && it->widget && frameOf(it.value())->isVisible()) {
+        bringToFront(it.value());
+    }
 }
 
 void WindowRegistry::hide(const QString& name)

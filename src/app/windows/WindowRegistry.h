@@ -58,6 +58,9 @@ public:
     QWidget* showNormal(const QString& name);
     // Loads if needed and shows it as it stands.
     QWidget* show(const QString& name);
+    // Brings a shown window to the front with the keyboard; passes over a window
+    // that is not shown.
+    void activate(const QString& name);
     void hide(const QString& name);
     // Destroys the window; its close handling runs. Passes over a window not loaded.
     void unload(const QString& name);
@@ -75,6 +78,7 @@ private:
         QPointer<QMdiSubWindow> frame;
     };
     QWidget* frameOf(const Entry& entry) const;
+    void bringToFront(const Entry& entry);
 
     QMdiArea* m_area = nullptr;
     QHash<QString, Entry> m_entries;

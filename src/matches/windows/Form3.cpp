@@ -66,7 +66,9 @@ Form3::Form3(AppContext& context, Form3State& state)
     m_list1->installEventFilter(this);
     connect(new FocusEntryWatcher(m_list1), &FocusEntryWatcher::entered, this,
         [this] { m_state.listTip.firstBoxFocused(m_context); });
-    connect(m_list1, &QListWidget::itemClicked, this, &Form3::showSelected);
+    // The date and result follow the selection, however it moves (click, arrow
+    // keys, Home, End).
+    connect(m_list1, &QListWidget::itemSelectionChanged, this, &Form3::showSelected);
     connect(m_list1, &QListWidget::itemDoubleClicked, this, &Form3::deleteSelected);
     connect(m_command1, &QPushButton::clicked, this, &Form3::deleteSelected);
 }
@@ -146,8 +148,9 @@ void Form3::deleteSelected()
             kMessageTitle);
         return;
     }
-    if (!m_context.messages().ask(
-            QStringLiteral("Are you sure to delete the selected Match."), kMessageTitle)) {
+    showSelected();
+    const MatchLine& line = m_lines[static_cast<std::size_t>(m_list1->currentRow())];
+    if (!m_context.messages().ask(DeletionQuestion(line, m_dates->text()), kMessageTitle)) {
         return;
     }
     bool deleted = false;

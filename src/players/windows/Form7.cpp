@@ -2,6 +2,7 @@
 
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
+#include "app/toolkit/TabChain.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
 #include "players/PlayerRecords.h"
@@ -18,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -109,11 +111,28 @@ Form7::Form7(AppContext& context)
     layout->addLayout(columns);
     layout->addWidget(m_command1, 0, Qt::AlignRight);
 
+    // Tab follows the window from the top: the choice, the identity, the batting
+    // column, the bowling column, Submit.
+    QList<QWidget*> order { m_option1, m_option2 };
+    for (const char* name : { "Combo1", "Combo2", "Text1", "Text3", "Text20", "Combo3", "Text4",
+             "Text5", "Text8", "Text6", "Text7", "Text9", "Text10", "Text11", "Combo4", "Text12",
+             "Text13", "Text14", "Text2", "Text19", "Text15", "Text16", "Text17", "Text18" }) {
+        const QString box = QString::fromLatin1(name);
+        order.append(m_combos.contains(box) ? static_cast<QWidget*>(m_combos.value(box))
+                                            : m_texts.value(box));
+    }
+    order.append(m_command1);
+    new TabChain(this, order);
+
     connect(m_command1, &QPushButton::clicked, this, &Form7::submit);
     connect(m_option2, &QRadioButton::clicked, this, [this] {
         // The window stays loaded with this choice; the update window takes over.
-        m_context.windows().hide(QStringLiteral("Form7"));
-        m_context.windows().showNormal(QStringLiteral("Form8"));
+        // Once the click is over: an arrow key that chose the option gives it the
+        // focus after the click, which would keep the keyboard in this window.
+        QTimer::singleShot(0, this, [this] {
+            m_context.windows().hide(QStringLiteral("Form7"));
+            m_context.windows().showNormal(QStringLiteral("Form8"));
+        });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/SimpleCombo.h"
+#include "app/toolkit/TabChain.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
 #include "players/PlayerRecords.h"
@@ -79,6 +80,19 @@ Form8::Form8(AppContext& context)
     layout->addLayout(match, 1);
     layout->addWidget(line);
     layout->addLayout(right, 1);
+
+    // Tab follows the window: the match and the player on the left, the figures
+    // on the right, then Update.
+    QList<QWidget*> order { m_check1, m_texts.value(QStringLiteral("Text9")), m_combo1 };
+    for (const char* name : { "Text8", "Text2", "Text1" }) {
+        order.append(m_texts.value(QString::fromLatin1(name)));
+    }
+    order << m_check2 << m_man;
+    for (const char* name : { "Text3", "Text4", "Text5", "Text6", "Text7" }) {
+        order.append(m_texts.value(QString::fromLatin1(name)));
+    }
+    order.append(m_command1);
+    new TabChain(this, order);
 
     connect(new FocusEntryWatcher(m_combo1->lineEdit()), &FocusEntryWatcher::entered, this,
         &Form8::nameBoxFocused);

@@ -118,6 +118,13 @@ void Form9::search()
         cardFrame->move(mainWidth - cardFrame->width() - toolkit::TwipsToPixels(200, this),
             toolkit::TwipsToPixels(7500, this));
     }
+    // The card is only read: the keyboard stays here for the next search, and the
+    // card stays in view over this window's lower edge.
+    m_context.windows().activate(objectName());
+    if (display->parentWidget() != nullptr) {
+        display->parentWidget()->raise();
+    }
+    m_combo1->setFocus(Qt::OtherFocusReason);
 }
 
 bool Form9::eventFilter(QObject* watched, QEvent* event)

@@ -1,0 +1,107 @@
+// Tab walks every window's boxes in the order they stand in the window, and the
+// focus lands where the operator goes on working.
+#include "DesktopFixture.h"
+#include "PersonDriver.h"
+#include "app/windows/MDIForm1.h"
+#include "store/Session.h"
+
+#include <QApplication>
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+class TabWalkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        desktop.start();
+        for (int i = 0; i < 3; ++i) {
+            AppendMatch(desktop.app.context.session().matches(),
+                SampleMatch(
+                    QStringLiteral("INDIA"), QStringLiteral("KENYA"), QStringLiteral("CUP")));
+        }
+        OpenTable& players = desktop.app.context.session().players();
+        OpenTable::NewRow row = players.addNew();
+        row.set(players.column(u"Name"), QStringLiteral("SACHIN TENDULKAR"));
+        row.set(players.column(u"Nation"), QStringLiteral("INDIA"));
+        row.set(players.column(u"Match"), QStringLiteral("1"));
+        players.append(row);
+    }
+
+    Desktop desktop;
+};
+
+// The walk from the box a window opens with, round to it again.
+TEST_F(TabWalkTest, EveryWindowInTheOrderOfItsLayout)
+{
+    struct Case
+    {
+        Qt::Key shortcut;
+        const char* window;
+        const char* walk; // the boxes that can take the focus now, from the first
+    };
+    const Case cases[] = {
+        { Qt::Key_E, "Form4", "Combo1 Text1 Combo2 List3 Command1" },
+        { Qt::Key_S, "Form2", "Text1 Command1 List1" }, // Show and Print wait for a search
+        { Qt::Key_O, "Form1", "Combo1 Command1 Wb1" }, // the rest waits for a search
+        { Qt::Key_D, "Form3", "List1 Command1" }, { Qt::Key_P, "Form5", "Combo1 Command1" },
+        { Qt::Key_C, "Form6", "Text1 Text2 Command1" },
+        { Qt::Key_T, "Form7",
+            "Option1 Combo1 Combo2 Text1 Text3 Text20 Combo3 Text4 Text5 Text8 Text6 Text7 Text9 "
+            "Text10 Text11 Combo4 Text12 Text13 Text14 Text2 Text19 Text15 Text16 Text17 Text18 "
+            "Command1" },
+        { Qt::Key_R, "Form9", "Combo1 Command1 Option1" }, // opens in the name box
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        desktop.press(c.shortcut, Qt::ControlModifier);
+        ASSERT_NE(desktop.window(QString::fromLatin1(c.window)), nullptr);
+        const QString walk = QString::fromLatin1(c.walk);
+        EXPECT_EQ(TabWalk().join(u' '), walk);
+        QStringList back = TabWalk(80, true);
+        std::reverse(back.begin() + 1, back.end());
+        EXPECT_EQ(back.join(u' '), walk) << "Shift+Tab walks the same way back";
+        EXPECT_EQ(desktop.app.messages.texts(), QStringList());
+        desktop.app.messages.shown.clear();
+    }
+}
+
+TEST_F(TabWalkTest, NotFirstTimeChosenWithTheArrowsGoesOnInTheUpdateWindow)
+{
+    desktop.press(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Option1"));
+    Press(Qt::Key_Right); // "Not First Time,I give info. about this Player"
+    ASSERT_NE(desktop.window(QStringLiteral("Form8")), nullptr);
+    EXPECT_FALSE(desktop.window(QStringLiteral("Form7"))->isVisible());
+    EXPECT_EQ(Focused()->window(), desktop.main.get());
+    EXPECT_EQ(desktop.activeChild(), desktop.window(QStringLiteral("Form8")));
+    EXPECT_EQ(TabWalk().join(u' '),
+        QStringLiteral("Check1 Text9 Combo1 Text8 Text2 Text1 Check2 MAN Text3 Text4 Text5 "
+                       "Text6 Text7 Command1"));
+}
+
+TEST_F(TabWalkTest, AfterAPlayerSearchTheKeyboardStaysInTheSearch)
+{
+    desktop.press(Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Combo1"));
+    Type(QStringLiteral("SACHIN TENDULKAR"));
+    Press(Qt::Key_Return);
+    ASSERT_NE(desktop.window(QStringLiteral("Display")), nullptr);
+    EXPECT_TRUE(desktop.window(QStringLiteral("Display"))->isVisible());
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Combo1"));
+    EXPECT_EQ(desktop.activeChild(), desktop.window(QStringLiteral("Form9")));
+
+    // Enter searches again; an option chosen with the keyboard counts.
+    Retype(QStringLiteral("NOBODY"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(desktop.app.messages.texts(), QStringList { QStringLiteral("Player not found.") });
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Combo1"));
+}
+
+} // namespace

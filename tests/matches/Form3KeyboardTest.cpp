@@ -1,0 +1,116 @@
+// The deletion window driven from the keyboard, and what the operator finds when
+// it closes over other work.
+#include "DesktopFixture.h"
+#include "PersonDriver.h"
+#include "app/windows/MDIForm1.h"
+#include "matches/windows/Form3.h"
+#include "matches/windows/Frm1.h"
+#include "store/Session.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+class Form3Keyboard : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        desktop.start();
+        OpenTable& matches = desktop.app.context.session().matches();
+        MatchValues first = SampleMatch(
+            QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("CUP"));
+        first[QStringLiteral("RESULT")] = QStringLiteral("India won by 5 runs");
+        AppendMatch(matches, first);
+        AppendMatch(matches,
+            SampleMatch(QStringLiteral("KENYA"), QStringLiteral("CANADA"), QStringLiteral("CUP")));
+        MatchValues third = SampleMatch(
+            QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("CUP"));
+        third[QStringLiteral("RESULT")] = QStringLiteral("Pakistan won by 2 wickets");
+        third[QStringLiteral("Date")] = QStringLiteral("09/09/2009");
+        AppendMatch(matches, third);
+    }
+
+    QWidget* frameOf(const char* name)
+    {
+        return desktop.window(QString::fromLatin1(name))->parentWidget();
+    }
+
+    Desktop desktop;
+};
+
+TEST_F(Form3Keyboard, ClosingItGivesTheFocusBackToTheMatchEntry)
+{
+    desktop.press(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("01/02/2003"));
+    Tab();
+    Type(QStringLiteral("India"));
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Text1"));
+    desktop.press(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(FocusedBox(), QStringLiteral("List1"));
+
+    ClickCloseButton(frameOf("Form3"));
+    EXPECT_EQ(desktop.window(QStringLiteral("Form3")), nullptr);
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Text1"));
+    EXPECT_EQ(desktop.activeChild(), desktop.window(QStringLiteral("Frm1")));
+    Type(QStringLiteral(" A"));
+    EXPECT_EQ(qobject_cast<Frm1*>(desktop.window(QStringLiteral("Frm1")))
+                  ->boxText(QStringLiteral("Text1")),
+        QStringLiteral("India A"));
+
+    // The welcome panel stays behind the work.
+    const QList<QMdiSubWindow*> stack
+        = desktop.main->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_LT(stack.indexOf(qobject_cast<QMdiSubWindow*>(frameOf("frmSplash1"))),
+        stack.indexOf(qobject_cast<QMdiSubWindow*>(frameOf("Frm1"))));
+
+    // With no working window left the main window has the keyboard.
+    ClickCloseButton(frameOf("Frm1"));
+    EXPECT_EQ(desktop.activeChild(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr) << FocusedBox().toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), desktop.main.get());
+    desktop.press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(FocusedBox(), QStringLiteral("List1"));
+}
+
+TEST_F(Form3Keyboard, TheArrowsShowEachMatchAndEnterDeletesTheOneNamed)
+{
+    desktop.press(Qt::Key_D, Qt::ControlModifier);
+    auto* window = qobject_cast<Form3*>(desktop.window(QStringLiteral("Form3")));
+    ASSERT_EQ(FocusedBox(), QStringLiteral("List1"));
+    Press(Qt::Key_Home);
+    EXPECT_EQ(window->resultLabel()->text(), QStringLiteral("India won by 5 runs"));
+    Press(Qt::Key_End);
+    EXPECT_EQ(window->dateLabel()->text(), QStringLiteral("09/09/2009"));
+    EXPECT_EQ(window->resultLabel()->text(), QStringLiteral("Pakistan won by 2 wickets"));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(window->resultLabel()->text(), QStringLiteral("KENYA won by 50 runs"));
+    Press(Qt::Key_Down);
+
+    desktop.app.messages.queueAnswer(MessageAnswer::Yes);
+    Press(Qt::Key_Return);
+    ASSERT_GE(desktop.app.messages.shown.size(), 2U);
+    EXPECT_EQ(desktop.app.messages.shown[0].text,
+        QStringLiteral(
+            "Are you sure to delete the selected Match.\rINDIA VS PAKISTAN, 09/09/2009"));
+    EXPECT_EQ(desktop.app.messages.shown[1].text, QStringLiteral("Match Deleted."));
+    OpenTable& matches = desktop.app.context.session().matches();
+    QStringList results;
+    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        results.append(matches.text(u"RESULT"));
+    }
+    EXPECT_EQ(results,
+        (QStringList {
+            QStringLiteral("India won by 5 runs"), QStringLiteral("KENYA won by 50 runs") }));
+}
+
+} // namespace
