@@ -87,7 +87,7 @@ TEST_F(Form3Keyboard, TheArrowsShowEachMatchAndEnterDeletesTheOneNamed)
     desktop.press(Qt::Key_D, Qt::ControlModifier);
     auto* window = qobject_cast<Form3*>(desktop.window(QStringLiteral("Form3")));
     ASSERT_EQ(FocusedBox(), QStringLiteral("List1"));
-    Press(Qt::Key_Home);
+    Press(Qt::Key_Down); // the first line
     EXPECT_EQ(window->resultLabel()->text(), QStringLiteral("India won by 5 runs"));
     Press(Qt::Key_End);
     EXPECT_EQ(window->dateLabel()->text(), QStringLiteral("09/09/2009"));

@@ -175,6 +175,13 @@ bool Form3::eventFilter(QObject* watched, QEvent* event)
             deleteSelected();
             return true;
         }
+        // With no line chosen yet the first Down (or Home) chooses the first line,
+        // where the list would otherwise move past it from its unselected cursor.
+        if ((key == Qt::Key_Down || key == Qt::Key_Home) && m_list1->selectedItems().isEmpty()
+            && m_list1->count() > 0) {
+            m_list1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
