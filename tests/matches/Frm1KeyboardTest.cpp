@@ -251,4 +251,36 @@ TEST_F(Frm1Keyboard, APrefixThenDownGivesTheFirstMatchingName)
     EXPECT_GE(names->height(), names->heightShowing(5));
 }
 
+TEST_F(Frm1Keyboard, ATossTypedInAnotherLetterCaseStaysAsTypedAndIsRefused)
+{
+    Frm1* window = open();
+    Tab();
+    Type(QStringLiteral("India"));
+    Tab();
+    Type(QStringLiteral("Sri Lanka"));
+    Tab();
+    Tab();
+    Type(QStringLiteral("World Cup"));
+    Tab();
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Combo3"));
+    Type(QStringLiteral("india"));
+    Tab(); // the decision box checks the toss exactly as typed
+    EXPECT_EQ(desktop.app.messages.texts(), QStringList { QStringLiteral("Invalid Team") });
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Combo3"));
+    Type(QStringLiteral("India"));
+    Tab();
+    EXPECT_EQ(text(window, "Combo3"), QStringLiteral("India"));
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Combo2"));
+    EXPECT_EQ(desktop.app.messages.texts().size(), 1);
+}
+
+TEST_F(Frm1Keyboard, TeamBoxesTakeNamesOfAnyLength)
+{
+    Frm1* window = open();
+    Tab();
+    const QString longName(150, u'x');
+    Type(longName);
+    EXPECT_EQ(text(window, "Text1"), longName);
+}
+
 } // namespace

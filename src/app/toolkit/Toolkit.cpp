@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 
@@ -213,6 +215,21 @@ void SelectWholeText(QLineEdit* box)
     if (box->findChild<QObject*>(kSelectionHelper, Qt::FindDirectChildrenOnly) == nullptr) {
         new SelectionAfterClick(box);
     }
+}
+
+void ShowAsPlainText(QLabel* label)
+{
+    label->setTextFormat(Qt::PlainText);
+}
+
+QString PlainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text)) {
+        return text;
+    }
+    // Escaped inside a rich text that keeps the line breaks and the blanks.
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped()
+        + QStringLiteral("</p>");
 }
 
 void PopupMenuAtMouse(QMenu* menu)

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
 class QMenu;
@@ -60,6 +61,12 @@ void KeepTypedText(QComboBox* combo);
 // focus came with a mouse click, whose press and release would otherwise put the
 // cursor where the mouse was.
 void SelectWholeText(QLineEdit* box);
+
+// A label that shows a stored or typed value shows it as it is: "<I>KENYA</I>"
+// stays those eleven characters, never italics or a picture to load.
+void ShowAsPlainText(QLabel* label);
+// The same for a tool tip: the text to give setToolTip().
+QString PlainToolTip(const QString& text);
 
 // Pops a menu up at the mouse pointer, from any window.
 void PopupMenuAtMouse(QMenu* menu);

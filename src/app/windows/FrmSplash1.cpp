@@ -130,6 +130,9 @@ bool FrmSplash1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_label1 && event->type() == QEvent::MouseMove) {
         setTextColour(m_label1, Qt::blue);
+        // Handled here: passed on to the panel it would turn the caption back at once.
+        event->accept();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -107,9 +107,17 @@ void FrmSplash2::openWebSite()
 
 bool FrmSplash2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_label1 && event->type() == QEvent::MouseButtonRelease) {
-        openWebSite();
-        return true;
+    if (watched == m_label1) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            openWebSite();
+            return true;
+        }
+        // A click on the address only opens it: the press does not reach the bar,
+        // which would put the start panel away.
+        if (event->type() == QEvent::MouseButtonPress) {
+            event->accept();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -46,6 +46,7 @@ FrmSplash3::FrmSplash3(AppContext& context)
     setMouseTracking(true);
 
     m_label1->setObjectName(QStringLiteral("Label1"));
+    toolkit::ShowAsPlainText(m_label1); // the login's user name
     QFont name = m_label1->font();
     name.setBold(true);
     name.setItalic(true);
@@ -131,6 +132,9 @@ bool FrmSplash3::eventFilter(QObject* watched, QEvent* event)
             m_highlight.over(matchInfo ? StartPanelHighlight::Item::MatchInfo
                                        : StartPanelHighlight::Item::Password);
             showHighlight();
+            // Handled here: passed on to the panel it would make the item plain again.
+            event->accept();
+            return true;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             popUpMenu(matchInfo ? QStringLiteral("Info") : QStringLiteral("Pword"));
             return true;

@@ -51,6 +51,8 @@ Form3::Form3(AppContext& context, Form3State& state)
     m_dates->setObjectName(QStringLiteral("Dates"));
     m_label3->setObjectName(QStringLiteral("Label3"));
     m_result->setObjectName(QStringLiteral("Result"));
+    toolkit::ShowAsPlainText(m_dates);
+    toolkit::ShowAsPlainText(m_result);
 
     // Result's left edge stands under Dates'.
     auto* layout = new QGridLayout(this);

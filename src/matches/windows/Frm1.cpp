@@ -176,6 +176,7 @@ QLabel* Frm1::makeLabel(const QString& name, const QString& caption)
 {
     auto* label = new QLabel(caption, this);
     label->setObjectName(name);
+    toolkit::ShowAsPlainText(label); // the headings show the typed team names
     m_labels.insert(name, label);
     return label;
 }
@@ -184,8 +185,9 @@ void Frm1::buildControls()
 {
     makeLine(QStringLiteral("DTPicker1"), 0);
     makeLabel(QStringLiteral("Label37"), QStringLiteral("One Day International"));
-    makeCombo(QStringLiteral("Text1"))->setMaxLength(100);
-    makeCombo(QStringLiteral("Text2"))->setMaxLength(100);
+    // Combo boxes take any length; the store refuses what its columns cannot hold.
+    makeCombo(QStringLiteral("Text1"));
+    makeCombo(QStringLiteral("Text2"));
     makeLine(QStringLiteral("Text3"));
     makeCombo(QStringLiteral("Series"));
     makeDropDown(QStringLiteral("Combo3"));

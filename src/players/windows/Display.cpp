@@ -77,6 +77,7 @@ QLabel* Display::value(const QString& name)
 {
     auto* label = new QLabel(this);
     label->setObjectName(name);
+    toolkit::ShowAsPlainText(label);
     m_values.insert(name, label);
     return label;
 }

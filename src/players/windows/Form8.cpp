@@ -54,6 +54,7 @@ Form8::Form8(AppContext& context)
     for (int i = 0; i < 5; ++i) {
         auto* label = new QLabel(QStringLiteral("Label9"), this);
         label->setObjectName(QString::fromLatin1(labels[i]));
+        toolkit::ShowAsPlainText(label);
         m_labels.insert(label->objectName(), label);
         figures->addWidget(label, 0, i);
     }

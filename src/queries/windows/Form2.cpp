@@ -132,7 +132,8 @@ Form2::Form2(AppContext& context, Form2State& state)
     connect(m_list1, &QListWidget::itemDoubleClicked, this, &Form2::showCard);
     connect(m_list1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && static_cast<std::size_t>(row) < m_results.size()) {
-            m_list1->setToolTip(m_results.tip(static_cast<std::size_t>(row)));
+            m_list1->setToolTip(
+                toolkit::PlainToolTip(m_results.tip(static_cast<std::size_t>(row))));
         }
     });
 }
@@ -144,6 +145,7 @@ QLabel* Form2::cardLabelFor(const QString& name)
     }
     auto* label = new QLabel(QStringLiteral(" "), this);
     label->setObjectName(name);
+    toolkit::ShowAsPlainText(label);
     m_cardLabels.insert(name, label);
     return label;
 }

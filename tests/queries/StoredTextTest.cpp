@@ -1,0 +1,72 @@
+// Stored values are shown as the texts they are, wherever a window shows them.
+#include "DesktopFixture.h"
+#include "PersonDriver.h"
+#include "app/windows/MDIForm1.h"
+#include "app/windows/WindowRegistry.h"
+#include "store/Session.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+// How many labels of the window show the text, and whether all show it plain.
+std::pair<int, bool> labelsShowing(QWidget* window, const QString& text)
+{
+    int count = 0;
+    bool plain = true;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().contains(text)) {
+            ++count;
+            plain = plain && label->textFormat() == Qt::PlainText;
+        }
+    }
+    return { count, plain };
+}
+
+TEST(StoredText, MarkupInAStoredNameIsShownAsItsCharacters)
+{
+    Desktop desktop;
+    desktop.start();
+    const QString marked = QStringLiteral("<I>KENYA</I>");
+    OpenTable& matches = desktop.app.context.session().matches();
+    for (int i = 0; i < 2; ++i) {
+        MatchValues values = SampleMatch(QStringLiteral("INDIA"), marked, QStringLiteral("CUP"));
+        values[QStringLiteral("MAN")] = QStringLiteral("<img src=x>");
+        AppendMatch(matches, values);
+    }
+    OpenTable& players = desktop.app.context.session().players();
+    OpenTable::NewRow row = players.addNew();
+    row.set(players.column(u"Name"), QStringLiteral("<B>OKUMU</B>"));
+    row.set(players.column(u"Nation"), marked);
+    players.append(row);
+
+    // The team search's card.
+    desktop.press(Qt::Key_S, Qt::ControlModifier);
+    Type(QStringLiteral("india"));
+    Press(Qt::Key_Return);
+    while (FocusedBox() != QStringLiteral("List1")) {
+        Tab();
+    }
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    QWidget* search = desktop.window(QStringLiteral("Form2"));
+    EXPECT_EQ(
+        labelsShowing(search, marked), std::pair(3, true)); // the team, its heading, the result
+    EXPECT_EQ(labelsShowing(search, QStringLiteral("<img src=x>")), std::pair(1, true));
+
+    // The player card, its search opened from the team search.
+    desktop.press(Qt::Key_R, Qt::ControlModifier);
+    Type(QStringLiteral("<B>OKUMU</B>"));
+    Press(Qt::Key_Return);
+    QWidget* card = desktop.window(QStringLiteral("Display"));
+    ASSERT_NE(card, nullptr) << desktop.app.messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(labelsShowing(card, QStringLiteral("<B>OKUMU</B>")), std::pair(1, true));
+}
+
+} // namespace
