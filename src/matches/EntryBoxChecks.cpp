@@ -23,7 +23,7 @@ std::optional<EntryFailure> CheckTeam2Entered(const QString& text1)
 
 std::optional<EntryFailure> CheckVenueEntered(const QString& text1, const QString& text2)
 {
-    if (text::Equal(text1, text2)) {
+    if (text::UpperCase(text1) == text::UpperCase(text2)) { // stored upper-cased
         return failure("The Name of the Two Teams is same.", "Text2");
     }
     if (text2.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "store/OpenTable.h"
 #include "store/TextConversions.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zorek {
@@ -10,7 +11,6 @@ namespace zorek {
 namespace {
 
 using text::Equal;
-using text::IsNumeric;
 using text::UpperCase;
 
 const QString kNil = QStringLiteral("Nil");
@@ -25,27 +25,82 @@ EntryFailure failure(const char* message, const char* focus)
     return { QString::fromUtf8(message), QString::fromLatin1(focus) };
 }
 
-// An optional top scorer place: runs without a name, then a name without runs.
-std::optional<EntryFailure> checkOptionalPlace(
-    const QString& name, const QString& runs, const char* nameBox, const char* runsBox)
-{
-    if (isEmpty(name) && !isEmpty(runs)) {
-        if (!IsNumeric(runs)) {
-            return failure("Invalid Runs.", runsBox);
-        }
-        return failure("You Entered Runs with out Name.", nameBox);
-    }
-    if (!isEmpty(name) && isEmpty(runs)) {
-        return failure("You Entered Name with out Runs.", runsBox);
-    }
-    return std::nullopt;
-}
-
 void fillNil(QString& text)
 {
     if (isEmpty(text)) {
         text = kNil;
     }
+}
+
+// The figures of a card, within the game's bounds.
+bool isDigits(QStringView text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Runs, of a side or a player: a whole number from 0, of at most nine digits.
+bool isRuns(const QString& text)
+{
+    return isDigits(text) && text.size() <= 9;
+}
+
+bool isWickets(const QString& text)
+{
+    return isDigits(text) && text.size() <= 2 && text.toInt() <= 10;
+}
+
+// Completed overs from 0 to 50 and, after a point, the balls of the over begun
+// (0 to 5): "48.2", never "48.6" nor "50.1".
+bool isOvers(const QString& text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView overs = point < 0 ? QStringView(text) : QStringView(text).left(point);
+    if (!isDigits(overs) || overs.size() > 2 || overs.toInt() > 50) {
+        return false;
+    }
+    if (point < 0) {
+        return true;
+    }
+    const QStringView balls = QStringView(text).mid(point + 1);
+    return balls.size() == 1 && balls[0] >= u'0' && balls[0] <= u'5'
+        && (overs.toInt() < 50 || balls[0] == u'0');
+}
+
+// An optional top scorer's runs: a whole number, with "*" for not out.
+bool isScorerRuns(const QString& text)
+{
+    return isRuns(text.endsWith(u'*') ? text.chopped(1) : text);
+}
+
+// The toss pair names exactly the two teams of the boxes, one each.
+bool tossPairIsTheTeams(const MatchEntry& e)
+{
+    return (e.TossWinner == e.Text1 && e.TossLoser == e.Text2)
+        || (e.TossWinner == e.Text2 && e.TossLoser == e.Text1);
+}
+
+// An optional top scorer place: runs without a name, then a name without runs.
+std::optional<EntryFailure> checkOptionalPlace(
+    const QString& name, const QString& runs, const char* nameBox, const char* runsBox)
+{
+    // "Nil" (and "NIL" once upper-cased for the store) is the mark an earlier
+    // check left in a place not given.
+    const bool noName = isEmpty(name) || name == kNil || name == kNil.toUpper();
+    const bool noRuns = isEmpty(runs) || runs == kNil;
+    if (noName && !noRuns) {
+        if (!isScorerRuns(runs)) {
+            return failure("Invalid Runs.", runsBox);
+        }
+        return failure("You Entered Runs with out Name.", nameBox);
+    }
+    if (!noName && noRuns) {
+        return failure("You Entered Name with out Runs.", runsBox);
+    }
+    if (!noRuns && !isScorerRuns(runs)) {
+        return failure("Invalid Runs.", runsBox);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -71,7 +126,8 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
     if (isEmpty(e.Text36)) {
         return failure("Empty Match Result", "Text36");
     }
-    if (Equal(e.Text1, e.Text2)) {
+    // Both are stored upper-cased: "India" and "INDIA" are the same team.
+    if (UpperCase(e.Text1) == UpperCase(e.Text2)) {
         return failure("The Name of the Two Teams is same.", "Text2");
     }
     struct OptionalPlace
@@ -97,7 +153,7 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
         return failure("You must enter in Team Box", "Text2");
     }
     fillNil(e.Text3);
-    if (!IsNumeric(e.Text4)) {
+    if (!isRuns(e.Text4)) {
         return failure("Invalid Runs.", "Text4");
     }
     if (!Equal(e.Combo3, e.TossEntry1) && !Equal(e.Combo3, e.TossEntry2)) {
@@ -108,42 +164,71 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
         return failure("Invalid Decision.", "Combo2");
     }
     e.Text4ToolTip = QStringLiteral("For Total Runs Scored.");
+    // The row stores the teams the boxes show: a team box changed after the toss
+    // and decision were chosen must be chosen again.
+    if (!(isEmpty(e.TossWinner) && isEmpty(e.TossLoser)) && !tossPairIsTheTeams(e)) {
+        return failure("Invalid Team", "Combo3");
+    }
 
+    // What a box must hold: a name (not empty), runs, wickets or overs.
+    enum class Must
+    {
+        NotBeEmpty,
+        BeRuns,
+        BeWickets,
+        BeOvers
+    };
     struct Rule
     {
         const QString& text;
-        bool numeric; // false: must not be empty
+        Must must;
         const char* message;
         const char* focus;
     };
-    const auto runRules = [](std::initializer_list<Rule> rules) -> std::optional<EntryFailure> {
+    const auto holds = [](const Rule& rule) {
+        switch (rule.must) {
+        case Must::NotBeEmpty:
+            return !isEmpty(rule.text);
+        case Must::BeRuns:
+            return isRuns(rule.text);
+        case Must::BeWickets:
+            return isWickets(rule.text);
+        case Must::BeOvers:
+            return isOvers(rule.text);
+        }
+        return false;
+    };
+    const auto runRules
+        = [&holds](std::initializer_list<Rule> rules) -> std::optional<EntryFailure> {
         for (const Rule& rule : rules) {
-            const bool fails = rule.numeric ? !IsNumeric(rule.text) : isEmpty(rule.text);
-            if (fails) {
+            if (!holds(rule)) {
                 return failure(rule.message, rule.focus);
             }
         }
         return std::nullopt;
     };
+    constexpr Must name = Must::NotBeEmpty;
+    constexpr Must runs = Must::BeRuns;
+    constexpr Must wickets = Must::BeWickets;
+    constexpr Must overs = Must::BeOvers;
 
-    if (auto failed = runRules({ { e.Text5, false, "Empty Box", "Text5" },
-            { e.Text6, true, "Invalid Runs.", "Text6" }, { e.Text7, false, "Empty Box", "Text7" },
-            { e.Text8, true, "Invalid Runs.", "Text8" } })) {
+    if (auto failed = runRules({ { e.Text5, name, "Empty Box", "Text5" },
+            { e.Text6, runs, "Invalid Runs.", "Text6" }, { e.Text7, name, "Empty Box", "Text7" },
+            { e.Text8, runs, "Invalid Runs.", "Text8" } })) {
         return failed;
     }
     fillNil(e.Text9);
     fillNil(e.Text10);
-    if (auto failed = runRules({ { e.Text11, false, "Empty Box", "Text11" },
-            { e.Text12, true, "Invalid Runs", "Text12" },
-            { e.Text13, false, "Empty Box", "Text13" },
-            { e.Text14, true, "Invalid Runs.", "Text14" } })) {
+    if (auto failed = runRules({ { e.Text11, name, "Empty Box", "Text11" },
+            { e.Text12, runs, "Invalid Runs", "Text12" }, { e.Text13, name, "Empty Box", "Text13" },
+            { e.Text14, runs, "Invalid Runs.", "Text14" } })) {
         return failed;
     }
     fillNil(e.Text15);
     fillNil(e.Text16);
-    if (auto failed = runRules({ { e.Text17, true, "Invalid Wickets.", "Text17" },
-            { e.Text18, true, "Invalid Runs.", "Text18" },
-            { e.Text19, true, "Invalid Wickets.", "Text19" } })) {
+    if (auto failed = runRules({ { e.Text17, wickets, "Invalid Wickets.", "Text17" },
+            { e.Text18, runs, "Invalid Runs.", "Text18" },
+            { e.Text19, wickets, "Invalid Wickets.", "Text19" } })) {
         return failed;
     }
     if (isEmpty(e.Series)) {
@@ -153,20 +238,17 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
     fillNil(e.Text21);
     fillNil(e.Text22);
     fillNil(e.Text23);
-    if (auto failed = runRules({ { e.Text24, false, "Empty Box", "Text24" },
-            { e.Text25, true, "Invalid Runs", "Text25" },
-            { e.Text26, true, "Invalid Wickets.", "Text26" },
-            { e.Text27, false, "Empty Box", "Text27" },
-            { e.Text28, true, "Invalid Runs", "Text28" },
-            { e.Text29, true, "Invalid Wickets.", "Text29" },
-            { e.Text30, false, "Empty Box", "Text30" },
-            { e.Text31, true, "Invalid Runs", "Text31" },
-            { e.Text32, true, "Invalid Wickets", "Text32" },
-            { e.Text33, false, "Empty Box", "Text33" },
-            { e.Text34, true, "Invalid Runs", "Text34" },
-            { e.Text35, true, "Invalid Wickets", "Text35" },
-            { e.Text38, true, "Invalid Overs.", "Text38" },
-            { e.Text39, true, "Invalid Overs.", "Text39" } })) {
+    if (auto failed = runRules({ { e.Text24, name, "Empty Box", "Text24" },
+            { e.Text25, runs, "Invalid Runs", "Text25" },
+            { e.Text26, wickets, "Invalid Wickets.", "Text26" },
+            { e.Text27, name, "Empty Box", "Text27" }, { e.Text28, runs, "Invalid Runs", "Text28" },
+            { e.Text29, wickets, "Invalid Wickets.", "Text29" },
+            { e.Text30, name, "Empty Box", "Text30" }, { e.Text31, runs, "Invalid Runs", "Text31" },
+            { e.Text32, wickets, "Invalid Wickets", "Text32" },
+            { e.Text33, name, "Empty Box", "Text33" }, { e.Text34, runs, "Invalid Runs", "Text34" },
+            { e.Text35, wickets, "Invalid Wickets", "Text35" },
+            { e.Text38, overs, "Invalid Overs.", "Text38" },
+            { e.Text39, overs, "Invalid Overs.", "Text39" } })) {
         return failed;
     }
     if (isEmpty(e.TossWinner) && isEmpty(e.TossLoser)) {

@@ -27,7 +27,8 @@ void throwEngineError(Connection& connection, int resultCode, const char* during
 {
     throw StoreError(kindFor(resultCode),
         std::string(during) + ": " + connection.errorMessage() + " (code "
-            + std::to_string(resultCode) + ")");
+            + std::to_string(resultCode) + ")",
+        resultCode);
 }
 
 Connection::Connection(const QString& path, const QByteArray& key, Mode mode)

@@ -19,15 +19,19 @@ public:
         Io // any other engine failure
     };
 
-    StoreError(Kind kind, const std::string& what)
+    StoreError(Kind kind, const std::string& what, int engineCode = 0)
         : std::runtime_error(what)
         , m_kind(kind)
+        , m_engineCode(engineCode)
     { }
 
     Kind kind() const { return m_kind; }
+    // The engine's result code when the engine failed, else 0.
+    int engineCode() const { return m_engineCode; }
 
 private:
     Kind m_kind;
+    int m_engineCode;
 };
 
 } // namespace zorek

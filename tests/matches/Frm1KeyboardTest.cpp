@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace zorek;
 using namespace zorek::testing;
 
@@ -281,6 +284,88 @@ TEST_F(Frm1Keyboard, TeamBoxesTakeNamesOfAnyLength)
     const QString longName(150, u'x');
     Type(longName);
     EXPECT_EQ(text(window, "Text1"), longName);
+}
+
+// While it lives, no file of the process may grow: the next write of the
+// database fails as on a full disk.
+class NoFileMayGrow
+{
+public:
+    NoFileMayGrow()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileMayGrow()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    NoFileMayGrow(const NoFileMayGrow&) = delete;
+    NoFileMayGrow& operator=(const NoFileMayGrow&) = delete;
+
+private:
+    rlimit m_before {};
+    void (*m_signal)(int) = nullptr;
+};
+
+TEST_F(Frm1Keyboard, AWriteThatFailsSaysWhyAndKeepsTheCard)
+{
+    const MatchEntry card = cardOf("433606");
+    Frm1* window = open();
+    typeCard(card);
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Command1"));
+    {
+        NoFileMayGrow full;
+        Press(Qt::Key_Space);
+    }
+    ASSERT_EQ(desktop.app.messages.shown.size(), 1U);
+    const QString message = desktop.app.messages.shown[0].text;
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The match could not be saved: ")))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral(". Nothing was stored."))) << message.toStdString();
+    EXPECT_EQ(desktop.app.messages.shown[0].title, QStringLiteral("Message"));
+    EXPECT_EQ(text(window, "Text36"), card.Text36) << "the card stays for another try";
+    EXPECT_EQ(text(window, "DTPicker1"), card.DTPicker1);
+
+    // Nothing landed; the same card goes in once the disk has room.
+    EXPECT_EQ(desktop.app.context.session().matches().recordCount(), 1);
+    Click(window->box(QStringLiteral("Command1")));
+    EXPECT_EQ(desktop.app.messages.shown.size(), 1U)
+        << desktop.app.messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(storedRow(), storedByTheRules(card));
+    EXPECT_EQ(desktop.app.context.session().matches().recordCount(), 2);
+}
+
+TEST_F(Frm1Keyboard, ATeamChangedAfterTheTossIsNotStoredUntilTheTossIsChosenAgain)
+{
+    MatchEntry card = cardOf("433606");
+    Frm1* window = open();
+    typeCard(card);
+    // The second team corrected after the toss and the decision were chosen.
+    Click(qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text2")))->lineEdit());
+    Retype(QStringLiteral("Kenya"));
+    Click(window->box(QStringLiteral("Command1")));
+    EXPECT_EQ(desktop.app.messages.texts(), QStringList { QStringLiteral("Invalid Team") });
+    EXPECT_EQ(desktop.app.messages.shown[0].title, QStringLiteral("Message"));
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Combo3"));
+    EXPECT_EQ(desktop.app.context.session().matches().recordCount(), 1);
+
+    // The toss and decision chosen again from the new pair: the row holds the boxes.
+    Retype(card.Combo3); // Sri Lanka won the toss
+    Tab();
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Down); // "Elected to Bat first", chosen anew
+    Click(window->box(QStringLiteral("Command1")));
+    EXPECT_EQ(desktop.app.messages.texts().size(), 1)
+        << desktop.app.messages.texts().join(u'|').toStdString();
+    card.Text2 = QStringLiteral("Kenya");
+    card.TossEntry2 = card.Text2;
+    card.TossLoser = card.Text2;
+    EXPECT_EQ(storedRow(), storedByTheRules(card));
 }
 
 } // namespace

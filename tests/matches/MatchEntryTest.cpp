@@ -87,12 +87,12 @@ TEST(CheckMatchEntry, EveryRuleFailsWithItsMessageAndFocus)
         { "8", [](MatchEntry& e) { e.Text15 = QStringLiteral("X"); },
             "You Entered Name with out Runs.", "Text16" },
         { "9 bad runs", [](MatchEntry& e) { e.Text21 = kAbc; }, "Invalid Runs.", "Text21" },
-        { "9 no name", [](MatchEntry& e) { e.Text21 = QStringLiteral("-5"); },
+        { "9 no name", [](MatchEntry& e) { e.Text21 = QStringLiteral("5"); },
             "You Entered Runs with out Name.", "Text20" },
         { "10", [](MatchEntry& e) { e.Text20 = QStringLiteral("X"); },
             "You Entered Name with out Runs.", "Text21" },
         { "11 bad runs", [](MatchEntry& e) { e.Text23 = kAbc; }, "Invalid Runs.", "Text23" },
-        { "11 no name", [](MatchEntry& e) { e.Text23 = QStringLiteral("3.5"); },
+        { "11 no name", [](MatchEntry& e) { e.Text23 = QStringLiteral("3*"); },
             "You Entered Runs with out Name.", "Text22" },
         { "12", [](MatchEntry& e) { e.Text22 = QStringLiteral("X"); },
             "You Entered Name with out Runs.", "Text23" },
@@ -103,6 +103,8 @@ TEST(CheckMatchEntry, EveryRuleFailsWithItsMessageAndFocus)
             "Combo3" },
         { "18", [](MatchEntry& e) { e.Combo2 = QStringLiteral("Select a Decision"); },
             "Invalid Decision.", "Combo2" },
+        { "18 team changed after the toss",
+            [](MatchEntry& e) { e.Text2 = QStringLiteral("Kenya"); }, "Invalid Team", "Combo3" },
         { "19", [](MatchEntry& e) { e.Text5.clear(); }, "Empty Box", "Text5" },
         { "20", [](MatchEntry& e) { e.Text6 = QStringLiteral("45*"); }, "Invalid Runs.", "Text6" },
         { "21", [](MatchEntry& e) { e.Text7.clear(); }, "Empty Box", "Text7" },
@@ -164,16 +166,13 @@ TEST(CheckMatchEntry, EdgesOfTheRules)
     EXPECT_EQ(
         CheckMatchEntry(noTeams)->message, QStringLiteral("The Name of the Two Teams is same."));
 
-    // Teams differing only in letter case pass.
+    // Teams differing only in letter case are the same team: both are stored
+    // upper-cased.
     MatchEntry cases = validEntry();
     cases.Text2 = QStringLiteral("INDIA");
-    EXPECT_EQ(CheckMatchEntry(cases), std::nullopt);
-
-    // An optional place with a name takes any runs text.
-    MatchEntry anyRuns = validEntry();
-    anyRuns.Text9 = QStringLiteral("Dhoni");
-    anyRuns.Text10 = kAbc;
-    EXPECT_EQ(CheckMatchEntry(anyRuns), std::nullopt);
+    EXPECT_EQ(CheckMatchEntry(cases),
+        (EntryFailure {
+            QStringLiteral("The Name of the Two Teams is same."), QStringLiteral("Text2") }));
 
     // Fills and tool tips made before a later failure stand.
     MatchEntry later = validEntry();
@@ -192,6 +191,15 @@ TEST(CheckMatchEntry, EdgesOfTheRules)
     unfilled.TossEntry2.clear();
     EXPECT_EQ(CheckMatchEntry(unfilled), std::nullopt);
 
+    // A second check of the same entry, its empty places already filled with the
+    // "Nil" marks, passes again.
+    MatchEntry twice = validEntry();
+    ASSERT_EQ(CheckMatchEntry(twice), std::nullopt);
+    EXPECT_EQ(twice.Text10, QStringLiteral("Nil"));
+    EXPECT_EQ(CheckMatchEntry(twice), std::nullopt);
+    twice.Text9 = QStringLiteral("NIL"); // as a refused store leaves the boxes
+    EXPECT_EQ(CheckMatchEntry(twice), std::nullopt);
+
     // Texts of any length and characters end in a rule or pass; never worse.
     MatchEntry wild = validEntry();
     wild.Text5 = QStringLiteral("<script>alert('x')</script> \"é\"");
@@ -200,6 +208,71 @@ TEST(CheckMatchEntry, EdgesOfTheRules)
     wild.Text4 = QString(10000, u'9'); // beyond any number a double holds
     EXPECT_EQ(CheckMatchEntry(wild),
         (EntryFailure { QStringLiteral("Invalid Runs."), QStringLiteral("Text4") }));
+}
+
+// Each figure box within the game's bounds; a refusal keeps the message and the
+// focus of the rule that tests the box.
+TEST(CheckMatchEntry, FiguresWithinTheGamesBounds)
+{
+    struct Case
+    {
+        QString MatchEntry::*box;
+        const char* typed;
+        const char* message; // nullptr: accepted
+        const char* focus;
+    };
+    const Case cases[] = {
+        { &MatchEntry::Text4, "0", nullptr, "" },
+        { &MatchEntry::Text4, "-1", "Invalid Runs.", "Text4" },
+        { &MatchEntry::Text4, "250.5", "Invalid Runs.", "Text4" },
+        { &MatchEntry::Text4, "1e3", "Invalid Runs.", "Text4" },
+        { &MatchEntry::Text6, "103*", "Invalid Runs.", "Text6" },
+        { &MatchEntry::Text17, "10", nullptr, "" },
+        { &MatchEntry::Text17, "11", "Invalid Wickets.", "Text17" },
+        { &MatchEntry::Text19, "-1", "Invalid Wickets.", "Text19" },
+        { &MatchEntry::Text19, "2.5", "Invalid Wickets.", "Text19" },
+        { &MatchEntry::Text26, "0", nullptr, "" },
+        { &MatchEntry::Text26, "11", "Invalid Wickets.", "Text26" },
+        { &MatchEntry::Text35, "12", "Invalid Wickets", "Text35" },
+        { &MatchEntry::Text31, "-7", "Invalid Runs", "Text31" },
+        { &MatchEntry::Text38, "0", nullptr, "" },
+        { &MatchEntry::Text38, "48.2", nullptr, "" },
+        { &MatchEntry::Text38, "49.5", nullptr, "" },
+        { &MatchEntry::Text38, "50", nullptr, "" },
+        { &MatchEntry::Text38, "48.6", "Invalid Overs.", "Text38" },
+        { &MatchEntry::Text38, "50.1", "Invalid Overs.", "Text38" },
+        { &MatchEntry::Text39, "51", "Invalid Overs.", "Text39" },
+        { &MatchEntry::Text39, "48.", "Invalid Overs.", "Text39" },
+        { &MatchEntry::Text39, ".5", "Invalid Overs.", "Text39" },
+        { &MatchEntry::Text39, "-3", "Invalid Overs.", "Text39" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MatchEntry entry = validEntry();
+        entry.*c.box = QString::fromLatin1(c.typed);
+        const auto failure = CheckMatchEntry(entry);
+        if (c.message == nullptr) {
+            EXPECT_EQ(failure, std::nullopt);
+        } else {
+            EXPECT_EQ(failure,
+                (EntryFailure { QString::fromLatin1(c.message), QString::fromLatin1(c.focus) }));
+        }
+    }
+
+    // The optional third and fourth scorers' runs: a whole number, "*" for not
+    // out, or nothing at all.
+    for (const auto& [typed, accepted] :
+        { std::pair { "45", true }, std::pair { "45*", true }, std::pair { "abc", false },
+            std::pair { "4*5", false }, std::pair { "*", false }, std::pair { "-2", false } }) {
+        SCOPED_TRACE(typed);
+        MatchEntry entry = validEntry();
+        entry.Text20 = QStringLiteral("MS Dhoni");
+        entry.Text21 = QString::fromLatin1(typed);
+        EXPECT_EQ(CheckMatchEntry(entry),
+            accepted ? std::nullopt
+                     : std::optional(EntryFailure {
+                         QStringLiteral("Invalid Runs."), QStringLiteral("Text21") }));
+    }
 }
 
 class StoreMatchEntryTest : public ::testing::Test

@@ -60,6 +60,11 @@ Desktop::~Desktop()
 
 void Desktop::start()
 {
+    // A desktop of its own: windows that earlier tests left open would take the
+    // activation and the mouse.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->hide();
+    }
     app.context.openDataBase();
     commands = std::make_unique<WindowCommands>(app.context);
     main = std::make_unique<MDIForm1>(app.context, *commands);

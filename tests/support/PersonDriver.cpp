@@ -140,7 +140,9 @@ void ClickCloseButton(QWidget* frame)
     option.rect = QRect(border, border, frame->width() - 2 * border, height - border);
     const QRect button = frame->style()->subControlRect(
         QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, frame);
-    // The frame presses the button the mouse hovers over.
+    // The frame presses the button the mouse hovers over; the mouse comes from
+    // elsewhere, so that the frame sees it move (it may rest there already).
+    QTest::mouseMove(frame, QPoint(frame->width() / 2, frame->height() / 2));
     QTest::mouseMove(frame, button.center());
     QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, button.center());
     QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, button.center());

@@ -9,6 +9,8 @@
 #include "matches/EntryBoxChecks.h"
 #include "matches/EntryLists.h"
 #include "matches/TossHeadings.h"
+#include "store/FailureReason.h"
+#include "store/StoreError.h"
 #include "store/TextConversions.h"
 
 #include <QComboBox>
@@ -662,19 +664,34 @@ bool Frm1::keyDown(const QString& name, int key)
 void Frm1::command1Click()
 {
     MatchEntry entry = gather();
+    const std::optional<EntryFailure> failure = CheckMatchEntry(entry);
+    apply(entry);
+    if (failure) {
+        tell(failure->message);
+        moveFocus(failure->focus);
+        return;
+    }
+    const MatchEntry checked = entry; // the boxes as they stand before the store
     try {
-        const std::optional<EntryFailure> failure = CheckMatchEntry(entry);
-        apply(entry);
-        if (failure) {
-            tell(failure->message);
-            moveFocus(failure->focus);
-            return;
-        }
         StoreMatchEntry(entry, m_context.session().matches());
-    } catch (const std::exception&) {
-        // The boxes keep what the operator typed, names upper-cased; no row was added.
-        apply(entry);
-        tell(QStringLiteral("Your one of the data is too long."));
+    } catch (const StoreError& error) {
+        if (error.kind() == StoreError::Kind::Refused) {
+            // The boxes keep their texts, names upper-cased as the store made
+            // them; the toss pair stays as the window took it.
+            apply(entry);
+            m_state.tossWinner = checked.TossWinner;
+            m_state.tossLoser = checked.TossLoser;
+            tell(QStringLiteral("Your one of the data is too long."));
+        } else {
+            apply(checked);
+            tell(QStringLiteral("The match could not be saved: ") + FailureReason(error)
+                + QStringLiteral(". Nothing was stored."));
+        }
+        return;
+    } catch (const std::exception& error) {
+        apply(checked);
+        tell(QStringLiteral("The match could not be saved: ") + QString::fromUtf8(error.what())
+            + QStringLiteral(". Nothing was stored."));
         return;
     }
     resetAfterStore();
