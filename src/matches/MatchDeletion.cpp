@@ -39,15 +39,78 @@ bool CanDeleteAMatch(const OpenTable& matches)
     return matches.recordCount() > 1;
 }
 
+namespace {
+
+bool isEmptyField(const FieldValue& value)
+{
+    return !value || value->isEmpty();
+}
+
+// The series' facts, kept in one of its rows, go to the row that now stands
+// first for them: the next row of the series in table order, else the one
+// before. A fact goes only where that row holds none of its own.
+std::vector<OpenTable::RowChange> factsToKeep(OpenTable& matches)
+{
+    const Column series = matches.column(u"series");
+    const Column player = matches.column(u"Player");
+    const Column win = matches.column(u"Win");
+    const FieldValue name = matches.field(series);
+    const FieldValue manOfSeries = matches.field(player);
+    const FieldValue winner = matches.field(win);
+    if (isEmptyField(name) || (isEmptyField(manOfSeries) && isEmptyField(winner))) {
+        return {};
+    }
+    const int deleted = matches.position();
+    const std::string seriesName = name->toStdString();
+    std::optional<int> heir;
+    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        const int position = matches.position();
+        if (position == deleted || !matches.fieldEquals(series, seriesName)) {
+            continue;
+        }
+        if (position > deleted) {
+            heir = position;
+            break;
+        }
+        if (!heir) {
+            heir = position;
+        }
+    }
+    if (!heir) {
+        return {}; // the series goes with its last match
+    }
+    OpenTable::RowChange change { *heir, {} };
+    matches.moveFirst();
+    for (int i = 0; i < *heir; ++i) {
+        matches.moveNext();
+    }
+    if (!isEmptyField(manOfSeries) && isEmptyField(matches.field(player))) {
+        change.changes.emplace_back(player, manOfSeries);
+    }
+    if (!isEmptyField(winner) && isEmptyField(matches.field(win))) {
+        change.changes.emplace_back(win, winner);
+    }
+    if (change.changes.empty()) {
+        return {};
+    }
+    return { change };
+}
+
+} // namespace
+
 bool DeleteMatch(OpenTable& matches, std::int64_t id)
 {
     matches.moveFirst();
-    const bool found = matches.findId(id);
-    if (found) {
-        matches.deleteCurrent();
+    if (!matches.findId(id)) {
+        matches.moveFirst();
+        return false;
     }
+    const std::vector<OpenTable::RowChange> keep = factsToKeep(matches);
     matches.moveFirst();
-    return found;
+    matches.findId(id);
+    matches.deleteCurrent(keep);
+    matches.moveFirst();
+    return true;
 }
 
 QString DeletionQuestion(const MatchLine& line, const QString& date)

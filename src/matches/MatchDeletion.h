@@ -38,8 +38,10 @@ QString DeletionQuestion(const MatchLine& line, const QString& date);
 // A match can be deleted only while the table holds more than one.
 bool CanDeleteAMatch(const OpenTable& matches);
 
-// Deletes the row with the id; false when no row has it. Leaves the match table on
-// its first row.
+// Deletes the row with the id; false when no row has it. When the row holds its
+// series' facts (man of the series, winner) and the series has other rows, the
+// facts move to the series' next row in the same transaction. Leaves the match
+// table on its first row.
 bool DeleteMatch(OpenTable& matches, std::int64_t id);
 
 } // namespace zorek

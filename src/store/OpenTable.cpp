@@ -495,29 +495,28 @@ void OpenTable::update(const std::vector<std::pair<Column, FieldValue>>& changes
     m_rows[static_cast<std::size_t>(baseIndexAt(m_position))].values = PackedRow(values);
 }
 
-void OpenTable::updateRows(const std::vector<RowChange>& rowChanges)
+std::vector<OpenTable::PreparedChange> OpenTable::prepareChanges(
+    const std::vector<RowChange>& rowChanges) const
 {
-    struct Prepared
-    {
-        std::size_t baseIndex;
-        std::vector<std::pair<int, std::optional<std::string>>> stored;
-    };
-    std::vector<Prepared> prepared;
+    std::vector<PreparedChange> prepared;
     prepared.reserve(rowChanges.size());
     for (const RowChange& rowChange : rowChanges) {
         if (rowChange.position < 0 || rowChange.position >= recordCount()) {
             throw StoreError(StoreError::Kind::NoCurrentRow, "no such row in " + toUtf8(m_name));
         }
-        Prepared row { static_cast<std::size_t>(baseIndexAt(rowChange.position)), {} };
+        PreparedChange row { static_cast<std::size_t>(baseIndexAt(rowChange.position)), {} };
         for (const auto& [column, value] : rowChange.changes) {
             const ColumnInfo& info = m_columns.at(static_cast<std::size_t>(column.index));
             row.stored.emplace_back(column.index, storedForm(info, value));
         }
         prepared.push_back(std::move(row));
     }
+    return prepared;
+}
 
-    sql::Transaction transaction(m_connection);
-    for (const Prepared& row : prepared) {
+void OpenTable::writeChanges(const std::vector<PreparedChange>& prepared)
+{
+    for (const PreparedChange& row : prepared) {
         for (const auto& [column, stored] : row.stored) {
             const ColumnInfo& info = m_columns[static_cast<std::size_t>(column)];
             sql::Statement statement(m_connection,
@@ -527,9 +526,11 @@ void OpenTable::updateRows(const std::vector<RowChange>& rowChanges)
             statement.run();
         }
     }
-    transaction.commit();
+}
 
-    for (const Prepared& row : prepared) {
+void OpenTable::keepChanges(const std::vector<PreparedChange>& prepared)
+{
+    for (const PreparedChange& row : prepared) {
         auto values = m_rows[row.baseIndex].values.unpack();
         for (const auto& [column, stored] : row.stored) {
             values[static_cast<std::size_t>(column)] = stored;
@@ -538,19 +539,31 @@ void OpenTable::updateRows(const std::vector<RowChange>& rowChanges)
     }
 }
 
+void OpenTable::updateRows(const std::vector<RowChange>& rowChanges)
+{
+    const std::vector<PreparedChange> prepared = prepareChanges(rowChanges);
+    sql::Transaction transaction(m_connection);
+    writeChanges(prepared);
+    transaction.commit();
+    keepChanges(prepared);
+}
+
 void OpenTable::update(Column column, FieldValue value)
 {
     update({ { column, std::move(value) } });
 }
 
-void OpenTable::deleteCurrent()
+void OpenTable::deleteCurrent(const std::vector<RowChange>& alsoChange)
 {
     const Row& row = currentRow();
+    const std::vector<PreparedChange> prepared = prepareChanges(alsoChange);
     sql::Transaction transaction(m_connection);
+    writeChanges(prepared);
     sql::Statement statement(m_connection, "DELETE FROM " + m_quotedName + " WHERE rowid = ?");
     statement.bindInt(1, row.rowId);
     statement.run();
     transaction.commit();
+    keepChanges(prepared);
 
     const int baseIndex = baseIndexAt(m_position);
     m_rows.erase(m_rows.begin() + baseIndex);

@@ -120,8 +120,10 @@ public:
     };
     void updateRows(const std::vector<RowChange>& rowChanges);
 
-    // Removes the current row; the row after it becomes current.
-    void deleteCurrent();
+    // Removes the current row; the row after it becomes current. Changes to other
+    // rows of the view (by position, as before the removal) go in the same
+    // transaction: the removal and the changes land together or not at all.
+    void deleteCurrent(const std::vector<RowChange>& alsoChange = {});
 
 private:
     struct ColumnInfo
@@ -135,6 +137,15 @@ private:
         std::int64_t rowId;
         PackedRow values;
     };
+
+    struct PreparedChange
+    {
+        std::size_t baseIndex;
+        std::vector<std::pair<int, std::optional<std::string>>> stored;
+    };
+    std::vector<PreparedChange> prepareChanges(const std::vector<RowChange>& rowChanges) const;
+    void writeChanges(const std::vector<PreparedChange>& prepared);
+    void keepChanges(const std::vector<PreparedChange>& prepared);
 
     void loadColumns();
     void loadRows();

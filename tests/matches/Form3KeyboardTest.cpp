@@ -113,4 +113,28 @@ TEST_F(Form3Keyboard, TheArrowsShowEachMatchAndEnterDeletesTheOneNamed)
             QStringLiteral("India won by 5 runs"), QStringLiteral("KENYA won by 50 runs") }));
 }
 
+TEST_F(Form3Keyboard, DeletingASeriesFirstMatchKeepsTheSeriesFacts)
+{
+    OpenTable& matches = desktop.app.context.session().matches();
+    matches.moveFirst();
+    matches.update({ { matches.column(u"Player"), QStringLiteral("SACHIN TENDULKAR") },
+        { matches.column(u"Win"), QStringLiteral("INDIA") } });
+    desktop.press(Qt::Key_D, Qt::ControlModifier);
+    Press(Qt::Key_Down); // the first match, which holds the facts
+    desktop.app.messages.queueAnswer(MessageAnswer::Yes);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(desktop.app.messages.texts().value(1), QStringLiteral("Match Deleted."));
+
+    desktop.app.context.closeDataBase();
+    desktop.app.context.openDataBase();
+    OpenTable& stored = desktop.app.context.session().matches();
+    ASSERT_EQ(stored.recordCount(), 2);
+    stored.moveFirst();
+    EXPECT_EQ(stored.text(u"Team1"), QStringLiteral("KENYA"));
+    EXPECT_EQ(stored.text(u"Player"), QStringLiteral("SACHIN TENDULKAR"));
+    EXPECT_EQ(stored.text(u"Win"), QStringLiteral("INDIA"));
+    stored.moveNext();
+    EXPECT_EQ(stored.text(u"Player"), QString()) << "one row of the series holds them";
+}
+
 } // namespace

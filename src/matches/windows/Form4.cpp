@@ -7,6 +7,7 @@
 #include "matches/SeriesDetails.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "store/TextConversions.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -123,10 +124,14 @@ void Form4::load()
 
 void Form4::seriesBoxFocused()
 {
+    // Coming back to the box keeps the series chosen or typed there, so that the
+    // facts go to it; a first visit offers the first series.
+    const QString typed = m_combo1->currentText();
     const QStringList series = DistinctFill(m_list1);
     m_combo1->clear();
     m_combo1->addItems(series);
-    m_combo1->setEditText(series.value(0));
+    m_combo1->setEditText(series.contains(text::UpperCase(typed)) ? typed : series.value(0));
+    toolkit::SelectWholeText(m_combo1->lineEdit());
     m_state.seriesTip.firstBoxFocused(m_context);
     m_combo1->setFocus();
 }
