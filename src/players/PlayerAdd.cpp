@@ -11,11 +11,35 @@ namespace zorek {
 
 using namespace players;
 
+namespace {
+
+// Is there a player of that name already, letter case and blanks at either end
+// not counting? Lookups go to the first row of a name: a second one could never
+// be updated or shown.
+bool nameTaken(OpenTable& players, const QString& name)
+{
+    const QString wanted = name.trimmed();
+    const Column column = players.column(u"Name");
+    for (players.moveFirst(); !players.eof(); players.moveNext()) {
+        if (players.text(column).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
+            players.moveFirst();
+            return true;
+        }
+    }
+    players.moveFirst();
+    return false;
+}
+
+} // namespace
+
 std::optional<QString> AddPlayer(
     OpenTable& players, const NewPlayerEntry& entry, const QDate& today)
 {
     PlayerRowBuilder row(players);
     row.text(u"Name", entry.name, "Name", true);
+    if (!row.failure() && nameTaken(players, entry.name)) {
+        row.fail(QStringLiteral("Player already exists."));
+    }
     row.text(u"Nation", entry.nation, "Nation", true);
     if (const auto age = AgeFromText(entry.dobOrAge, today)) {
         row.setNumber(u"Birth", *age);

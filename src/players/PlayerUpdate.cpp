@@ -18,7 +18,8 @@ namespace {
 std::optional<QString> applyUpdate(
     OpenTable& players, const MatchUpdateEntry& entry, MatchUpdateResult& result)
 {
-    if (!FindPlayer(players, entry.name)) {
+    // An empty names box names nobody, whatever rows without a name may hold.
+    if (entry.name.trimmed().isEmpty() || !FindPlayer(players, entry.name)) {
         return QStringLiteral("Player not found.");
     }
     const auto matches = StoredNumber(players, u"Match");
@@ -115,7 +116,9 @@ std::optional<QString> applyUpdate(
     if (*wickets >= 5) {
         row.setNumber(u"Five", *five + 1);
     }
-    if (*overBalls > 0) {
+    // Any bowling figure of the match counts: 7 wickets for 10 runs with the overs
+    // left empty is still a bowling performance.
+    if (*overBalls > 0 || *wickets > 0 || *conceded > 0) {
         const auto best = BestBowling(players.text(players.column(u"Best")),
             text::NumberText(*wickets), text::NumberText(*conceded));
         if (!best) {

@@ -99,9 +99,22 @@ TEST_F(PlayerRecordsTest, BadBoxesGiveTheirMessageAndStoreNothing)
 TEST_F(PlayerRecordsTest, AddUpdateAndCardOnTheFile)
 {
     ASSERT_EQ(AddPlayer(players(), sachin(), kToday), std::nullopt);
-    NewPlayerEntry twin = sachin();
-    twin.nation = QStringLiteral("Elsewhere");
-    ASSERT_EQ(AddPlayer(players(), twin, kToday), std::nullopt);
+    // One player, one row: the same name in another letter case or with blanks
+    // around it is refused and stores nothing.
+    for (const char* name : { "Sachin", " SACHIN ", "sachin" }) {
+        NewPlayerEntry twin = sachin();
+        twin.name = QString::fromLatin1(name);
+        twin.nation = QStringLiteral("Elsewhere");
+        EXPECT_EQ(AddPlayer(players(), twin, kToday), QStringLiteral("Player already exists."));
+    }
+    EXPECT_EQ(players().recordCount(), 1);
+    // A file of an older version may hold a second row of the name.
+    {
+        OpenTable::NewRow twin = players().addNew();
+        twin.set(players().column(u"Name"), QStringLiteral("Sachin"));
+        twin.set(players().column(u"Match"), QStringLiteral("10"));
+        players().append(twin);
+    }
     EXPECT_EQ(stored(u"Balls"), QStringLiteral("1250"));
     EXPECT_EQ(stored(u"Birth"), QStringLiteral("54"));
     EXPECT_EQ(stored(u"Man"), QStringLiteral("0"));

@@ -111,7 +111,8 @@ TEST_F(PlayerWindowsTest, AddUpdateAndShowACard)
     EXPECT_EQ(app.messages.shown.back().title, std::nullopt);
     EXPECT_EQ(form7->textBox(QStringLiteral("Text8"))->text(), QString());
     EXPECT_EQ(form7->comboBox(QStringLiteral("Combo1"))->currentText(), QString());
-    EXPECT_EQ(form7->textBox(QStringLiteral("Text20"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(form7->textBox(QStringLiteral("Text20"))->text(), QString())
+        << "the stored man-of-the-match count goes with its player";
     EXPECT_EQ(form7->comboBox(QStringLiteral("Combo3"))->currentText(),
         QStringLiteral("Right Hand Batsman"));
     OpenTable& players = app.context.session().players();

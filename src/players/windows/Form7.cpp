@@ -232,7 +232,9 @@ void Form7::submit()
     m_context.messages().tell(QStringLiteral("Info. Added"));
     m_combos.value(QStringLiteral("Combo1"))->setEditText(QString());
     m_combos.value(QStringLiteral("Combo2"))->setEditText(QString());
-    for (int number = 1; number <= 19; ++number) {
+    // Every box empties, the man-of-the-match count too: the next player must
+    // not inherit the one just stored.
+    for (int number = 1; number <= 20; ++number) {
         m_texts.value(QStringLiteral("Text%1").arg(number))->clear();
     }
 }

@@ -125,7 +125,13 @@ void Form8::nameBoxFocused()
     const QStringList names = UniqueEntries(m_list1);
     m_combo1->clear();
     m_combo1->addItems(names);
-    m_combo1->setText(names.value(0));
+    // A name already in the box stays (so re-entering never swaps the player);
+    // the box emptied by an update stays empty, so that a second press of Update
+    // reaches nobody. Only a first visit offers the first name.
+    if (m_combo1->text().isEmpty() && !m_emptiedByUpdate) {
+        m_combo1->setText(names.value(0));
+    }
+    m_emptiedByUpdate = false;
     m_combo1->setFocus();
 }
 
@@ -175,6 +181,7 @@ void Form8::update()
     m_check2->setChecked(false);
     m_man->setChecked(false);
     m_combo1->setText(QString());
+    m_emptiedByUpdate = true;
     m_combo1->setFocus(Qt::OtherFocusReason);
 }
 

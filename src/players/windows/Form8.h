@@ -51,6 +51,7 @@ private:
     QHash<QString, QLineEdit*> m_texts;
     QHash<QString, QLabel*> m_labels;
     SortedList m_list1; // the player names
+    bool m_emptiedByUpdate = false; // the names box was emptied by the last update
 };
 
 } // namespace zorek
