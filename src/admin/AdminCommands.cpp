@@ -71,6 +71,30 @@ CreateReport CreateNewDatabase(const CreateOptions& options, const QString& logi
     return report;
 }
 
+QString ResetLoginPassword(
+    Session& session, const std::optional<QString>& user, const QString& loginPassword)
+{
+    if (loginPassword.isEmpty()) {
+        throw std::runtime_error("the login password must not be empty");
+    }
+    OpenTable& login = session.login();
+    login.moveFirst();
+    if (login.eof()) {
+        const QString name = user.value_or(CreateOptions {}.user);
+        OpenTable::NewRow row = login.addNew();
+        row.set(login.column(u"User"), name);
+        row.set(login.column(u"Pass"), HashLoginPassword(loginPassword));
+        login.append(row);
+        return name;
+    }
+    if (user && !login.find(login.column(u"User"), *user)) {
+        throw std::runtime_error("there is no login of " + user->toStdString());
+    }
+    const QString name = login.text(u"User");
+    StoreLoginPassword(login, loginPassword);
+    return name;
+}
+
 int InstallShippedPages(const QString& folder)
 {
     int written = 0;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zorek {
 
 struct CreateOptions
@@ -24,6 +26,15 @@ struct CreateReport
 // existing database. Puts the shipped pages beside it. Writes a zorek.ini with the default settings
 // when the folder has none, so the operator can see what can be set. Throws std::exception.
 CreateReport CreateNewDatabase(const CreateOptions& options, const QString& loginPassword);
+
+class Session;
+
+// Sets a new login password, kept as its hash, for an operator who forgot his:
+// the login row of the user (the first row when no user is named). A database
+// without any login row gets one, of the user or "Administrator". Returns the
+// user whose password was set; throws std::exception (nothing changes then).
+QString ResetLoginPassword(
+    Session& session, const std::optional<QString>& user, const QString& loginPassword);
 
 // Puts the pages that come with the program (load.htm, the series search's start
 // page) into the folder where they are missing; a page already there is left as

@@ -3,6 +3,7 @@
 #include "CricsheetImport.h"
 #include "CsvExport.h"
 #include "TerminalPassword.h"
+#include "app/OpenFailureText.h"
 #include "app/Settings.h"
 #include "store/JetMigration.h"
 #include "store/Session.h"
@@ -13,6 +14,7 @@
 
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -23,6 +25,7 @@ void printUsage()
                  "       zorek-admin import-cricsheet [--folder DIR] PATH...\n"
                  "       zorek-admin export-csv [--folder DIR] OUTDIR\n"
                  "       zorek-admin migrate FILE [--folder DIR]\n"
+                 "       zorek-admin reset-login [--folder DIR] [--user NAME]\n"
                  "\n"
                  "  create   make a new Info.mdb (never overwrites one). The login password\n"
                  "           is asked twice on the terminal, or taken from the environment\n"
@@ -41,10 +44,15 @@ void printUsage()
                  "  migrate  turn an older installation's Jet 4 Info.mdb (FILE) into a ZOREK\n"
                  "           database in place, keeping the original as FILE.jet; the\n"
                  "           database password is read from zorek.ini of DIR (default: the\n"
-                 "           folder of FILE)\n";
+                 "           folder of FILE)\n"
+                 "  reset-login  set a new login password for an operator who forgot it\n"
+                 "           (asked twice, or ZOREK_LOGIN_PASSWORD); the database password\n"
+                 "           of zorek.ini opens the file; --user picks the login (default:\n"
+                 "           the first)\n";
 }
 
-std::optional<QString> loginPassword()
+std::optional<QString> loginPassword(const QString& prompt = QStringLiteral("Login password: "),
+    const char* nothingDone = "nothing was made")
 {
     if (!zorek::InputIsTerminal()) {
         const QString fromEnvironment = qEnvironmentVariable("ZOREK_LOGIN_PASSWORD");
@@ -55,13 +63,13 @@ std::optional<QString> loginPassword()
         }
         return fromEnvironment;
     }
-    const auto first = zorek::ReadHiddenLine(QStringLiteral("Login password: "));
+    const auto first = zorek::ReadHiddenLine(prompt);
     if (!first) {
         return std::nullopt;
     }
-    const auto second = zorek::ReadHiddenLine(QStringLiteral("Login password again: "));
+    const auto second = zorek::ReadHiddenLine(prompt.chopped(2) + QStringLiteral(" again: "));
     if (!second || *second != *first) {
-        std::cerr << "zorek-admin: the two passwords differ; nothing was made\n";
+        std::cerr << "zorek-admin: the two passwords differ; " << nothingDone << "\n";
         return std::nullopt;
     }
     return first;
@@ -129,10 +137,21 @@ int pages(const QStringList& arguments)
 }
 
 // The folder's database, opened with the folder's settings.
+// The folder's database, opened with the folder's settings. A file that does not
+// open is told in the program's own words.
 std::unique_ptr<zorek::Session> openFolder(const QString& folder)
 {
     const zorek::Settings settings = zorek::LoadSettings(folder);
-    return zorek::OpenDataBase(zorek::DatabasePath(folder), settings.databasePassword);
+    const QString path = zorek::DatabasePath(folder);
+    try {
+        return zorek::OpenDataBase(path, settings.databasePassword);
+    } catch (const zorek::OpenError& error) {
+        QString text = zorek::OpenFailureText(error.failure(), path);
+        if (error.failure() == zorek::OpenFailure::Missing) {
+            text += u'\r' + path;
+        }
+        throw std::runtime_error(text.replace(u'\r', u'\n').toStdString());
+    }
 }
 
 // Takes "--folder DIR" out of the arguments; the application folder otherwise.
@@ -232,6 +251,35 @@ int migrate(QStringList arguments)
     }
 }
 
+int resetLogin(QStringList arguments)
+{
+    const QString folder = takeFolder(arguments);
+    std::optional<QString> user;
+    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--user")) {
+        user = arguments[1];
+    } else if (!arguments.isEmpty()) {
+        printUsage();
+        return 2;
+    }
+    try {
+        // The file opens first: a wrong folder or database password is said before
+        // anyone types a new password.
+        auto session = openFolder(folder);
+        const auto password
+            = loginPassword(QStringLiteral("New login password: "), "nothing was changed");
+        if (!password) {
+            return 1;
+        }
+        const QString name = zorek::ResetLoginPassword(*session, user, *password);
+        zorek::CloseDataBase(session);
+        std::cout << "Set a new login password for " << name.toStdString() << ".\n";
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "zorek-admin: " << error.what() << '\n';
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -257,6 +305,9 @@ int main(int argc, char* argv[])
     }
     if (command == QStringLiteral("migrate")) {
         return migrate(arguments);
+    }
+    if (command == QStringLiteral("reset-login")) {
+        return resetLogin(arguments);
     }
     printUsage();
     return 2;

@@ -5,11 +5,14 @@
 
 namespace zorek {
 
-PasswordChangeOutcome ChangePassword(
-    OpenTable& login, const QString& oldPassword, const QString& newPassword)
+PasswordChangeOutcome ChangePassword(OpenTable& login, const QString& oldPassword,
+    const QString& newPassword, const QString& confirmation)
 {
     if (oldPassword.isEmpty() || newPassword.isEmpty()) {
         return PasswordChangeOutcome::EmptyBox;
+    }
+    if (confirmation != newPassword) {
+        return PasswordChangeOutcome::NewPasswordsDiffer;
     }
     if (login.eof()) {
         login.moveFirst();

@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "JetMigration.h"
+#include "OpenFailure.h"
 #include "Schema.h"
 #include "Sqlite.h"
 #include "StoreError.h"
@@ -54,14 +55,19 @@ Session::~Session()
 
 std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& password)
 {
+    bool keyAccepted = false;
     try {
         const QFileInfo info(path);
         if (!info.exists() || !info.isFile()) {
-            throw StoreError(StoreError::Kind::OpenFailed, "no database file");
+            throw OpenError(OpenFailure::Missing, "no database file");
         }
         // The file is always encrypted; an empty password would open a plain file.
         if (password.isEmpty()) {
-            throw StoreError(StoreError::Kind::OpenFailed, "the database password is empty");
+            throw OpenError(OpenFailure::WrongPassword, "the database password is empty");
+        }
+        // Every write needs the file, and its journal beside it in the folder.
+        if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()) {
+            throw OpenError(OpenFailure::NotWritable, "the file or its folder is read-only");
         }
         // A database of the engine the program once used is turned into ours first.
         if (IsJetDatabase(path)) {
@@ -78,16 +84,19 @@ std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& passwo
         // Declared after the session, so a failure rolls back before the connection closes.
         sql::Transaction lock(engine);
         engine.execute("SELECT count(*) FROM sqlite_master"); // a wrong key fails here
+        keyAccepted = true;
         if (schemaVersion(engine) > schema::kVersion) {
-            throw StoreError(StoreError::Kind::OpenFailed, "database made by a newer ZOREK");
+            throw OpenError(OpenFailure::Damaged, "database made by a newer ZOREK");
         }
         session->openTables();
         lock.commit();
         return session;
+    } catch (const OpenError&) {
+        throw;
     } catch (const StoreError& error) {
-        throw StoreError(StoreError::Kind::OpenFailed, error.what());
+        throw OpenError(ClassifyOpenFailure(path, error, keyAccepted), error.what());
     } catch (const std::exception& error) {
-        throw StoreError(StoreError::Kind::OpenFailed, error.what());
+        throw OpenError(OpenFailure::Other, error.what());
     }
 }
 

@@ -143,7 +143,8 @@ TEST_F(ShellWindowsTest, PasswordChange)
     auto* form6 = qobject_cast<Form6*>(app.context.windows().window(QStringLiteral("Form6")));
     ASSERT_NE(form6, nullptr);
     EXPECT_EQ(form6->windowTitle(), QStringLiteral("Change Password"));
-    for (QLineEdit* box : { form6->oldPasswordBox(), form6->newPasswordBox() }) {
+    for (QLineEdit* box :
+        { form6->oldPasswordBox(), form6->newPasswordBox(), form6->confirmBox() }) {
         EXPECT_EQ(box->echoMode(), QLineEdit::Password);
         EXPECT_EQ(
             box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box), u'*');
@@ -163,6 +164,7 @@ TEST_F(ShellWindowsTest, PasswordChange)
     const std::size_t messages = app.messages.shown.size();
     form6->oldPasswordBox()->setText(QStringLiteral("Old Pass"));
     form6->newPasswordBox()->setText(QStringLiteral("x"));
+    form6->confirmBox()->setText(QStringLiteral("x"));
     form6->updateButton()->click();
     EXPECT_EQ(app.messages.shown.size(), messages);
     EXPECT_FALSE(app.context.windows().isLoaded(QStringLiteral("Form6")));
@@ -173,7 +175,8 @@ TEST_F(ShellWindowsTest, PasswordChange)
     EXPECT_TRUE(form6->oldPasswordBox()->text().isEmpty());
     form6->oldPasswordBox()->setText(QStringLiteral("old pass"));
     form6->newPasswordBox()->setText(QStringLiteral(" New "));
-    QTest::keyClick(form6->newPasswordBox(), Qt::Key_Return);
+    form6->confirmBox()->setText(QStringLiteral(" New "));
+    QTest::keyClick(form6->confirmBox(), Qt::Key_Return);
     EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Password Changed."));
 
     // The next session's login takes only the new text.
@@ -191,7 +194,8 @@ TEST(PasswordChange, NoLoginRowIsAnOrderlyOutcome)
     TestFolder folder;
     folder.createDatabase(std::nullopt);
     auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-    EXPECT_EQ(ChangePassword(session->login(), QStringLiteral("a"), QStringLiteral("b")),
+    EXPECT_EQ(ChangePassword(
+                  session->login(), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b")),
         PasswordChangeOutcome::NoAccount);
 }
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace zorek;
 using namespace zorek::testing;
 
@@ -120,18 +122,47 @@ TEST_F(StartupFlowTest, AnOlderInstallationsJetFileStartsAsUsual)
     EXPECT_TRUE(QFile::exists(folder.databasePath() + QStringLiteral(".jet")));
 }
 
-TEST_F(StartupFlowTest, DatabaseNotFoundEndsBeforeAnyWindowShows)
+TEST_F(StartupFlowTest, EachOpenFailureNamesItselfAndEndsBeforeAnyWindowShows)
 {
-    // No Info.mdb in the folder, then one that the password does not open.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt == 1) {
-            CreateDataBase(folder.databasePath(), QStringLiteral("other"), nullptr);
-        }
+    const QString path = folder.databasePath();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> make;
+        QString message;
+    };
+    std::unique_ptr<Session> otherCopy;
+    const std::vector<Case> cases = {
+        { "missing", [] {}, QStringLiteral("Database Not Found.") },
+        { "in use",
+            [&] {
+                folder.createDatabase();
+                otherCopy = OpenDataBase(path, kTestPassword);
+            },
+            QStringLiteral("ZOREK is already running with this database.\r") + path },
+        { "wrong password",
+            [&] {
+                otherCopy.reset();
+                QFile::remove(path);
+                CreateDataBase(path, QStringLiteral("other"), nullptr);
+            },
+            QStringLiteral("The database password in zorek.ini does not open Info.mdb.\r") + path },
+        { "damaged",
+            [&] {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write("not a database at all\n");
+            },
+            QStringLiteral("Info.mdb is damaged or is not a ZOREK database.\r") + path },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
         app.messages.shown.clear();
         startFlow();
         EXPECT_FALSE(flow->start());
         ASSERT_EQ(app.messages.shown.size(), 1U);
-        EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("Database Not Found."));
+        EXPECT_EQ(app.messages.shown[0].text, c.message);
         EXPECT_EQ(app.messages.shown[0].title, QStringLiteral("Message"));
         EXPECT_FALSE(app.context.hasSession());
         EXPECT_FALSE(app.context.backColour().has_value());

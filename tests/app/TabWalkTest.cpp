@@ -51,7 +51,7 @@ TEST_F(TabWalkTest, EveryWindowInTheOrderOfItsLayout)
         { Qt::Key_S, "Form2", "Text1 Command1 List1" }, // Show and Print wait for a search
         { Qt::Key_O, "Form1", "Combo1 Command1 Wb1" }, // the rest waits for a search
         { Qt::Key_D, "Form3", "List1 Command1" }, { Qt::Key_P, "Form5", "Combo1 Command1" },
-        { Qt::Key_C, "Form6", "Text1 Text2 Command1" },
+        { Qt::Key_C, "Form6", "Text1 Text2 Text3 Command1" },
         { Qt::Key_T, "Form7",
             "Option1 Combo1 Combo2 Text1 Text3 Text20 Combo3 Text4 Text5 Text8 Text6 Text7 Text9 "
             "Text10 Text11 Combo4 Text12 Text13 Text14 Text2 Text19 Text15 Text16 Text17 Text18 "

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "store/OpenFailure.h"
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
 
@@ -6,6 +7,7 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -23,14 +25,18 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-void expectOpenFails(const QString& path, const QString& password = kTestPassword)
+std::optional<OpenFailure> openFailure(const QString& path, const QString& password = kTestPassword)
 {
     try {
         auto session = OpenDataBase(path, password);
         ADD_FAILURE() << "the file opened";
-    } catch (const StoreError& error) {
+    } catch (const OpenError& error) {
         EXPECT_EQ(error.kind(), StoreError::Kind::OpenFailed);
+        return error.failure();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "not an OpenError: " << error.what();
     }
+    return std::nullopt;
 }
 
 TEST(OpenDataBase, EveryKindOfBadFileIsOneFailureAndStaysUntouched)
@@ -44,6 +50,7 @@ TEST(OpenDataBase, EveryKindOfBadFileIsOneFailureAndStaysUntouched)
     {
         const char* what;
         std::function<void(const QString& path)> make;
+        OpenFailure failure;
         QString password = kTestPassword;
     };
     QByteArray corrupted = valid;
@@ -52,47 +59,71 @@ TEST(OpenDataBase, EveryKindOfBadFileIsOneFailureAndStaysUntouched)
     }
     const std::vector<Case> cases = {
         { "wrong password", [&](const QString& p) { writeFile(p, valid); },
-            QStringLiteral("tobrin7kale") },
-        { "empty password", [&](const QString& p) { writeFile(p, valid); }, QString() },
-        { "not a database", [](const QString& p) { writeFile(p, "just some text\n"); } },
-        { "empty file", [](const QString& p) { writeFile(p, QByteArray()); } },
-        { "truncated", [&](const QString& p) { writeFile(p, valid.left(1500)); } },
-        { "corrupted", [&](const QString& p) { writeFile(p, corrupted); } },
+            OpenFailure::WrongPassword, QStringLiteral("tobrin7kale") },
+        { "empty password", [&](const QString& p) { writeFile(p, valid); },
+            OpenFailure::WrongPassword, QString() },
+        { "not a database", [](const QString& p) { writeFile(p, "just some text\n"); },
+            OpenFailure::Damaged },
+        { "empty file", [](const QString& p) { writeFile(p, QByteArray()); },
+            OpenFailure::Damaged },
+        { "truncated", [&](const QString& p) { writeFile(p, valid.left(1500)); },
+            OpenFailure::Damaged },
+        { "corrupted", [&](const QString& p) { writeFile(p, corrupted); }, OpenFailure::Damaged },
         { "plain sqlite file",
             [](const QString& p) {
                 sql::Connection plain(p, QByteArray(), sql::Connection::Mode::CreateNew);
                 plain.execute("CREATE TABLE ODI (id INTEGER PRIMARY KEY)");
-            } },
+            },
+            OpenFailure::Damaged },
         { "table missing",
             [](const QString& p) {
                 sql::Connection keyed(p, kTestPassword.toUtf8(), sql::Connection::Mode::CreateNew);
                 keyed.execute("CREATE TABLE ODI (id INTEGER PRIMARY KEY, Team1 TEXT)");
                 keyed.execute("CREATE TABLE Login (User TEXT, Pass TEXT)");
-            } },
+            },
+            OpenFailure::Damaged },
         { "newer schema",
             [&](const QString& p) {
                 writeFile(p, valid);
                 sql::Connection keyed(
                     p, kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
                 keyed.execute("PRAGMA user_version = 99");
-            } },
+            },
+            OpenFailure::Damaged },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestFolder folder;
         c.make(folder.databasePath());
         const QByteArray before = FileBytes(folder.databasePath());
-        expectOpenFails(folder.databasePath(), c.password);
+        EXPECT_EQ(openFailure(folder.databasePath(), c.password), c.failure);
         EXPECT_EQ(FileBytes(folder.databasePath()), before);
         EXPECT_EQ(
             QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("Info.mdb") });
     }
 
     TestFolder empty;
-    expectOpenFails(empty.databasePath());
+    EXPECT_EQ(openFailure(empty.databasePath()), OpenFailure::Missing);
     EXPECT_FALSE(QFile::exists(empty.databasePath())) << "opening must never create the file";
     QDir(empty.path()).mkdir(QStringLiteral("Info.mdb"));
-    expectOpenFails(empty.databasePath());
+    EXPECT_EQ(openFailure(empty.databasePath()), OpenFailure::Missing);
+
+    // A file or folder that cannot be written (checked where permissions apply;
+    // the super-user writes anywhere).
+    if (::geteuid() != 0) {
+        TestFolder readOnly;
+        readOnly.createDatabase();
+        QFile::setPermissions(readOnly.databasePath(), QFile::ReadOwner);
+        EXPECT_EQ(openFailure(readOnly.databasePath()), OpenFailure::NotWritable);
+        QFile::setPermissions(readOnly.databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    // The engine's own refusals of a file that exists read as such.
+    EXPECT_EQ(ClassifyOpenFailure(good.databasePath(),
+                  StoreError(StoreError::Kind::Io, "read-only", SQLITE_READONLY), false),
+        OpenFailure::NotWritable);
+    EXPECT_EQ(ClassifyOpenFailure(good.databasePath(),
+                  StoreError(StoreError::Kind::Io, "busy", SQLITE_BUSY), false),
+        OpenFailure::InUse);
 }
 
 TEST(OpenDataBase, ASecondOpenerIsRefusedWhileTheFileIsOpen)
@@ -101,7 +132,7 @@ TEST(OpenDataBase, ASecondOpenerIsRefusedWhileTheFileIsOpen)
     folder.createDatabase();
     {
         auto first = OpenDataBase(folder.databasePath(), kTestPassword);
-        expectOpenFails(folder.databasePath());
+        EXPECT_EQ(openFailure(folder.databasePath()), OpenFailure::InUse);
 
         // Another process is refused as well.
         const pid_t child = ::fork();
@@ -110,8 +141,8 @@ TEST(OpenDataBase, ASecondOpenerIsRefusedWhileTheFileIsOpen)
             int code = 1;
             try {
                 auto second = OpenDataBase(folder.databasePath(), kTestPassword);
-            } catch (const StoreError&) {
-                code = 0;
+            } catch (const OpenError& error) {
+                code = error.failure() == OpenFailure::InUse ? 0 : 3;
             }
             ::_exit(code);
         }

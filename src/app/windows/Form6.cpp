@@ -25,6 +25,7 @@ Form6::Form6(AppContext& context)
     : m_context(context)
     , m_text1(new QLineEdit(this))
     , m_text2(new QLineEdit(this))
+    , m_text3(new QLineEdit(this))
     , m_command1(new QPushButton(QStringLiteral("Update"), this))
 {
     setObjectName(QStringLiteral("Form6"));
@@ -32,24 +33,30 @@ Form6::Form6(AppContext& context)
     setFont(toolkit::WorkingWindowFont());
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text3->setObjectName(QStringLiteral("Text3"));
     m_command1->setObjectName(QStringLiteral("Command1"));
-    for (QLineEdit* box : { m_text1, m_text2 }) {
+    for (QLineEdit* box : { m_text1, m_text2, m_text3 }) {
         toolkit::MaskWithAsterisks(box);
     }
     auto* label1 = new QLabel(QStringLiteral("Old Password"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     auto* label2 = new QLabel(QStringLiteral("New Password"), this);
     label2->setObjectName(QStringLiteral("Label2"));
+    auto* label3 = new QLabel(QStringLiteral("Confirm:"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(label1, 0, 0);
     layout->addWidget(m_text1, 0, 1);
     layout->addWidget(label2, 1, 0);
     layout->addWidget(m_text2, 1, 1);
-    layout->addWidget(m_command1, 2, 1, Qt::AlignRight);
+    layout->addWidget(label3, 2, 0);
+    layout->addWidget(m_text3, 2, 1);
+    layout->addWidget(m_command1, 3, 1, Qt::AlignRight);
     layout->setColumnStretch(1, 1);
 
     m_text2->installEventFilter(this);
+    m_text3->installEventFilter(this);
     connect(m_command1, &QPushButton::clicked, this, &Form6::update);
 }
 
@@ -57,6 +64,7 @@ void Form6::load()
 {
     m_text1->clear();
     m_text2->clear();
+    m_text3->clear();
     m_context.applyBackColour(this);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -69,7 +77,8 @@ void Form6::update()
 {
     PasswordChangeOutcome outcome = PasswordChangeOutcome::EmptyBox;
     try {
-        outcome = ChangePassword(m_context.session().login(), m_text1->text(), m_text2->text());
+        outcome = ChangePassword(
+            m_context.session().login(), m_text1->text(), m_text2->text(), m_text3->text());
     } catch (const std::exception&) {
         m_context.messages().tell(
             QStringLiteral("The password could not be changed."), kMessageTitle);
@@ -79,6 +88,11 @@ void Form6::update()
     case PasswordChangeOutcome::EmptyBox:
         m_context.messages().tell(QStringLiteral("Empty Box"), kMessageTitle);
         m_text1->setFocus();
+        return;
+    case PasswordChangeOutcome::NewPasswordsDiffer:
+        m_context.messages().tell(QStringLiteral("The two new passwords differ."), kMessageTitle);
+        m_text3->clear();
+        m_text3->setFocus();
         return;
     case PasswordChangeOutcome::Changed:
         m_context.messages().tell(QStringLiteral("Password Changed."), kMessageTitle);
@@ -95,10 +109,15 @@ void Form6::update()
 
 bool Form6::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_text2 && event->type() == QEvent::KeyPress) {
+    if ((watched == m_text2 || watched == m_text3) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            update();
+            // Enter in the new password goes on to its confirmation.
+            if (watched == m_text2) {
+                m_text3->setFocus(Qt::TabFocusReason);
+            } else {
+                update();
+            }
             return true;
         }
     }

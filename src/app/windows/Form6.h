@@ -23,6 +23,7 @@ public:
 
     QLineEdit* oldPasswordBox() const { return m_text1; }
     QLineEdit* newPasswordBox() const { return m_text2; }
+    QLineEdit* confirmBox() const { return m_text3; }
     QPushButton* updateButton() const { return m_command1; }
 
     void update(); // "Update", Enter in the new-password box
@@ -34,6 +35,7 @@ private:
     AppContext& m_context;
     QLineEdit* m_text1;
     QLineEdit* m_text2;
+    QLineEdit* m_text3; // the new password once more
     QPushButton* m_command1;
 };
 

@@ -1,6 +1,8 @@
 #include "FrmSplash.h"
 
 #include "AppContext.h"
+#include "app/OpenFailureText.h"
+#include "app/Settings.h"
 #include "app/StartupSchedule.h"
 #include "app/toolkit/MessageService.h"
 #include "store/TextConversions.h"
@@ -62,6 +64,12 @@ bool FrmSplash::load()
                  static_cast<QWidget*>(m_label1), static_cast<QWidget*>(m_label2) }) {
             m_context.applyBackColour(widget);
         }
+    } catch (const OpenError& error) {
+        m_context.closeDataBase();
+        m_context.messages().tell(
+            OpenFailureText(error.failure(), DatabasePath(m_context.folder())),
+            QStringLiteral("Message"));
+        return false;
     } catch (const std::exception&) {
         m_context.closeDataBase();
         m_context.messages().tell(QStringLiteral("Database Not Found."), QStringLiteral("Message"));

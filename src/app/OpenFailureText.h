@@ -1,0 +1,14 @@
+#pragma once
+
+#include "store/OpenFailure.h"
+
+#include <QString>
+
+namespace zorek {
+
+// What the operator is told when Info.mdb at path does not open (title
+// "Message"): "Database Not Found." for a missing file; otherwise what went wrong,
+// with the file's path on a second line.
+QString OpenFailureText(OpenFailure failure, const QString& path);
+
+} // namespace zorek

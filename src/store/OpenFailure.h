@@ -1,0 +1,40 @@
+#pragma once
+
+#include "StoreError.h"
+
+#include <QString>
+
+namespace zorek {
+
+// Why Info.mdb did not open, as far as the file and the engine tell.
+enum class OpenFailure
+{
+    Missing, // no file of that name
+    InUse, // another running program holds it
+    WrongPassword, // the database password does not open it
+    Damaged, // damaged, or not a ZOREK database at all
+    NotWritable, // the file or its folder cannot be written
+    Other // anything else (an older installation's file that could not be moved over)
+};
+
+// The failure of OpenDataBase: a StoreError of the kind OpenFailed that also
+// says why.
+class OpenError : public StoreError
+{
+public:
+    OpenError(OpenFailure failure, const std::string& what)
+        : StoreError(Kind::OpenFailed, what)
+        , m_failure(failure)
+    { }
+
+    OpenFailure failure() const { return m_failure; }
+
+private:
+    OpenFailure m_failure;
+};
+
+// What an engine failure while opening the file at path means. keyAccepted: the
+// first read of the file succeeded, so the password opened it.
+OpenFailure ClassifyOpenFailure(const QString& path, const StoreError& error, bool keyAccepted);
+
+} // namespace zorek
