@@ -30,9 +30,7 @@ TEST(PasswordChangeKeyboard, ADifferingConfirmationChangesNothing)
     EXPECT_EQ(desktop.app.messages.shown[0].title, QStringLiteral("Message"));
     EXPECT_EQ(FocusedBox(), QStringLiteral("Text3"));
 
-    desktop.app.context.closeDataBase();
-    desktop.app.context.openDataBase();
-    OpenTable& login = desktop.app.context.session().login();
+    OpenTable& login = desktop.reopen().login();
     login.moveFirst();
     EXPECT_EQ(CheckLogin(login, QStringLiteral("abc")), LoginOutcome::Accepted);
     EXPECT_EQ(CheckLogin(login, QStringLiteral("new secret")), LoginOutcome::Rejected);

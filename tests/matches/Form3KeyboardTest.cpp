@@ -125,9 +125,7 @@ TEST_F(Form3Keyboard, DeletingASeriesFirstMatchKeepsTheSeriesFacts)
     Press(Qt::Key_Return);
     ASSERT_EQ(desktop.app.messages.texts().value(1), QStringLiteral("Match Deleted."));
 
-    desktop.app.context.closeDataBase();
-    desktop.app.context.openDataBase();
-    OpenTable& stored = desktop.app.context.session().matches();
+    OpenTable& stored = desktop.reopen().matches();
     ASSERT_EQ(stored.recordCount(), 2);
     stored.moveFirst();
     EXPECT_EQ(stored.text(u"Team1"), QStringLiteral("KENYA"));

@@ -11,25 +11,37 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace zorek;
 using namespace zorek::testing;
 
 namespace {
 
-TEST(Form4Keyboard, AClickIntoTheManOfTheSeriesAndATypedWinnerStoreWhatWasTyped)
+class Form4Keyboard : public ::testing::Test
 {
-    Desktop desktop;
-    desktop.start();
-    OpenTable& matches = desktop.app.context.session().matches();
-    AppendMatch(matches,
-        SampleMatch(
-            QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("ASIA CUP")));
-    AppendMatch(matches,
-        SampleMatch(
-            QStringLiteral("SRI LANKA"), QStringLiteral("INDIA"), QStringLiteral("ASIA CUP")));
+protected:
+    void SetUp() override { desktop.start(); }
 
-    desktop.press(Qt::Key_E, Qt::ControlModifier);
-    auto* window = qobject_cast<Form4*>(desktop.window(QStringLiteral("Form4")));
+    // The matches, as team, team and series; then the window opened with Ctrl+E.
+    Form4* open(std::initializer_list<std::array<const char*, 3>> matches)
+    {
+        for (const auto& [team1, team2, series] : matches) {
+            AppendMatch(desktop.app.context.session().matches(),
+                SampleMatch(QString::fromLatin1(team1), QString::fromLatin1(team2),
+                    QString::fromLatin1(series)));
+        }
+        desktop.press(Qt::Key_E, Qt::ControlModifier);
+        return qobject_cast<Form4*>(desktop.window(QStringLiteral("Form4")));
+    }
+
+    Desktop desktop;
+};
+
+TEST_F(Form4Keyboard, AClickIntoTheManOfTheSeriesAndATypedWinnerStoreWhatWasTyped)
+{
+    Form4* window
+        = open({ { "INDIA", "PAKISTAN", "ASIA CUP" }, { "SRI LANKA", "INDIA", "ASIA CUP" } });
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(FocusedBox(), QStringLiteral("Combo1"));
     EXPECT_EQ(window->seriesBox()->currentText(), QStringLiteral("ASIA CUP"));
@@ -52,9 +64,7 @@ TEST(Form4Keyboard, AClickIntoTheManOfTheSeriesAndATypedWinnerStoreWhatWasTyped)
     EXPECT_EQ(desktop.app.messages.texts().value(0),
         QStringLiteral("Man of The Series\randWinner\rUpdated."));
 
-    desktop.app.context.closeDataBase();
-    desktop.app.context.openDataBase();
-    OpenTable& stored = desktop.app.context.session().matches();
+    OpenTable& stored = desktop.reopen().matches();
     stored.moveFirst();
     EXPECT_EQ(stored.text(u"Player"), QStringLiteral("KOHLI"));
     EXPECT_EQ(stored.text(u"Win"), QStringLiteral("INDIA"));
@@ -62,23 +72,11 @@ TEST(Form4Keyboard, AClickIntoTheManOfTheSeriesAndATypedWinnerStoreWhatWasTyped)
     EXPECT_EQ(stored.text(u"Final"), QStringLiteral("TRUE"));
 }
 
-TEST(Form4Keyboard, ComingBackToTheSeriesBoxKeepsTheSeriesChosen)
+TEST_F(Form4Keyboard, ComingBackToTheSeriesBoxKeepsTheSeriesChosen)
 {
-    Desktop desktop;
-    desktop.start();
-    OpenTable& matches = desktop.app.context.session().matches();
-    AppendMatch(matches,
-        SampleMatch(
-            QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("ASIA CUP")));
-    AppendMatch(matches,
-        SampleMatch(
-            QStringLiteral("KENYA"), QStringLiteral("CANADA"), QStringLiteral("TRI SERIES")));
-    AppendMatch(matches,
-        SampleMatch(
-            QStringLiteral("KENYA"), QStringLiteral("INDIA"), QStringLiteral("TRI SERIES")));
-
-    desktop.press(Qt::Key_E, Qt::ControlModifier);
-    auto* window = qobject_cast<Form4*>(desktop.window(QStringLiteral("Form4")));
+    Form4* window = open({ { "INDIA", "PAKISTAN", "ASIA CUP" }, { "KENYA", "CANADA", "TRI SERIES" },
+        { "KENYA", "INDIA", "TRI SERIES" } });
+    ASSERT_NE(window, nullptr);
     ASSERT_EQ(FocusedBox(), QStringLiteral("Combo1"));
     Press(Qt::Key_Down);
     ASSERT_EQ(window->seriesBox()->currentText(), QStringLiteral("TRI SERIES"));
@@ -98,9 +96,7 @@ TEST(Form4Keyboard, ComingBackToTheSeriesBoxKeepsTheSeriesChosen)
     EXPECT_EQ(desktop.app.messages.texts().value(0),
         QStringLiteral("Man of The Series\randWinner\rUpdated."));
 
-    desktop.app.context.closeDataBase();
-    desktop.app.context.openDataBase();
-    OpenTable& stored = desktop.app.context.session().matches();
+    OpenTable& stored = desktop.reopen().matches();
     stored.moveFirst();
     EXPECT_EQ(stored.text(u"Player"), QString()) << "another series' row is untouched";
     stored.moveNext();

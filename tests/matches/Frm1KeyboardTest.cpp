@@ -122,9 +122,7 @@ protected:
 
     Row storedRow()
     {
-        desktop.app.context.closeDataBase();
-        desktop.app.context.openDataBase();
-        return lastRow(desktop.app.context.session().matches());
+        return lastRow(desktop.reopen().matches());
     }
 
     QString text(Frm1* window, const char* box)

@@ -28,9 +28,7 @@ void addPlayer(OpenTable& players, const QString& name)
 
 QString stored(Desktop& desktop, const QString& name, const char16_t* column)
 {
-    desktop.app.context.closeDataBase();
-    desktop.app.context.openDataBase();
-    OpenTable& players = desktop.app.context.session().players();
+    OpenTable& players = desktop.reopen().players();
     for (players.moveFirst(); !players.eof(); players.moveNext()) {
         if (players.text(u"Name") == name) {
             return players.text(column);

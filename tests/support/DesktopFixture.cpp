@@ -84,6 +84,13 @@ QWidget* Desktop::window(const QString& name)
     return app.context.windows().window(name);
 }
 
+Session& Desktop::reopen()
+{
+    app.context.closeDataBase();
+    app.context.openDataBase();
+    return app.context.session();
+}
+
 QWidget* Desktop::activeChild()
 {
     QMdiSubWindow* frame = main->mdiArea()->activeSubWindow();

@@ -32,6 +32,8 @@ public:
     // A loaded window by its name, or null.
     QWidget* window(const QString& name);
     QWidget* activeChild(); // the working window the operator is in, or null
+    // Closes the session and opens the file again, to read what really landed.
+    Session& reopen();
 
     TestFolder folder;
     TestApp app { folder };
