@@ -8,7 +8,7 @@
 #include "matches/EntryLists.h"
 #include "matches/MatchEntry.h"
 #include "matches/SeriesDetails.h"
-#include "matches/windows/Frm1.h"
+#include "matches/windows/MatchEntryWindow.h"
 #include "store/Session.h"
 #include "store/SortedList.h"
 
@@ -66,9 +66,9 @@ void BM_Frm1Load(benchmark::State& state)
     SilentDesktop desktop;
     AppContext context(folder, Settings {}, { messages, modal, desktop });
     context.openDataBase();
-    Frm1State frmState;
+    MatchEntryState frmState;
     for (auto _ : state) {
-        Frm1 window(context, frmState);
+        MatchEntryWindow window(context, frmState);
         window.load();
         benchmark::DoNotOptimize(window.playerList().count());
     }

@@ -3,12 +3,12 @@
 #include "TestDatabase.h"
 #include "app/LoginCheck.h"
 #include "app/PasswordChange.h"
-#include "app/windows/Form6.h"
-#include "app/windows/FrmSplash1.h"
-#include "app/windows/FrmSplash2.h"
-#include "app/windows/FrmSplash3.h"
-#include "app/windows/MDIForm1.h"
+#include "app/windows/ChangePasswordWindow.h"
+#include "app/windows/MainWindow.h"
 #include "app/windows/ShellWindows.h"
+#include "app/windows/StartBar.h"
+#include "app/windows/StartPanel.h"
+#include "app/windows/WelcomePanel.h"
 #include "app/windows/WindowCommands.h"
 #include "app/windows/WindowRegistry.h"
 #include "matches/windows/MatchWindows.h"
@@ -75,7 +75,7 @@ protected:
         app.context.openDataBase();
         RegisterShellWindows(app.context);
         RegisterMatchWindows(app.context);
-        main = std::make_unique<MDIForm1>(app.context, commands);
+        main = std::make_unique<MainWindow>(app.context, commands);
         main->resize(1200, 800);
         main->show();
         QApplication::setActiveWindow(main.get());
@@ -89,15 +89,14 @@ protected:
     TestFolder folder;
     TestApp app;
     WindowCommands commands { app.context };
-    std::unique_ptr<MDIForm1> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(ShellWindowsTest, PanelsAtLoadAndTheStartPanelComingAndGoing)
 {
     auto* welcome
-        = qobject_cast<FrmSplash1*>(app.context.windows().window(QStringLiteral("frmSplash1")));
-    auto* bar
-        = qobject_cast<FrmSplash2*>(app.context.windows().window(QStringLiteral("frmSplash2")));
+        = qobject_cast<WelcomePanel*>(app.context.windows().window(QStringLiteral("frmSplash1")));
+    auto* bar = qobject_cast<StartBar*>(app.context.windows().window(QStringLiteral("frmSplash2")));
     ASSERT_NE(welcome, nullptr);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(welcome->isScrolling());
@@ -116,7 +115,7 @@ TEST_F(ShellWindowsTest, PanelsAtLoadAndTheStartPanelComingAndGoing)
     bar->startButton()->click();
     ASSERT_TRUE(startPanelShown());
     auto* panel
-        = qobject_cast<FrmSplash3*>(app.context.windows().window(QStringLiteral("frmSplash3")));
+        = qobject_cast<StartPanel*>(app.context.windows().window(QStringLiteral("frmSplash3")));
     EXPECT_EQ(panel->userName()->text(), QStringLiteral("Asha"));
 
     // Each window-opening command hides it; "&Change Password" leaves it.
@@ -140,7 +139,8 @@ TEST_F(ShellWindowsTest, PanelsAtLoadAndTheStartPanelComingAndGoing)
 TEST_F(ShellWindowsTest, PasswordChange)
 {
     main->action(QStringLiteral("CP"))->trigger();
-    auto* form6 = qobject_cast<Form6*>(app.context.windows().window(QStringLiteral("Form6")));
+    auto* form6 = qobject_cast<ChangePasswordWindow*>(
+        app.context.windows().window(QStringLiteral("Form6")));
     ASSERT_NE(form6, nullptr);
     EXPECT_EQ(form6->windowTitle(), QStringLiteral("Change Password"));
     for (QLineEdit* box :
@@ -170,7 +170,8 @@ TEST_F(ShellWindowsTest, PasswordChange)
     EXPECT_FALSE(app.context.windows().isLoaded(QStringLiteral("Form6")));
 
     main->action(QStringLiteral("CP"))->trigger();
-    form6 = qobject_cast<Form6*>(app.context.windows().window(QStringLiteral("Form6")));
+    form6 = qobject_cast<ChangePasswordWindow*>(
+        app.context.windows().window(QStringLiteral("Form6")));
     ASSERT_NE(form6, nullptr);
     EXPECT_TRUE(form6->oldPasswordBox()->text().isEmpty());
     form6->oldPasswordBox()->setText(QStringLiteral("old pass"));

@@ -1,5 +1,6 @@
+#include "app/windows/MainWindow.h"
+
 #include "TestDatabase.h"
-#include "app/windows/MDIForm1.h"
 #include "app/windows/WindowCommands.h"
 #include "app/windows/WindowRegistry.h"
 
@@ -27,7 +28,7 @@ protected:
         folder.createDatabase();
         app.context.openDataBase();
         commands = std::make_unique<WindowCommands>(app.context);
-        main = std::make_unique<MDIForm1>(app.context, *commands);
+        main = std::make_unique<MainWindow>(app.context, *commands);
         main->show();
     }
 
@@ -61,7 +62,7 @@ protected:
     TestFolder folder;
     TestApp app { folder };
     std::unique_ptr<WindowCommands> commands;
-    std::unique_ptr<MDIForm1> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
@@ -199,7 +200,7 @@ TEST_F(MainWindowTest, OpeningCommandsBringAMinimisedWindowBackAndCloseUnloadsIn
     }
     QObject::connect(app.context.windows().window(QStringLiteral("Frm1")), &QObject::destroyed,
         main.get(), [&destroyed] { destroyed.append(QStringLiteral("Frm1")); });
-    QSignalSpy unloaded(main.get(), &MDIForm1::unloaded);
+    QSignalSpy unloaded(main.get(), &MainWindow::unloaded);
     main->close();
     EXPECT_EQ(destroyed,
         (QStringList { QStringLiteral("Frm1"), QStringLiteral("Form8"), QStringLiteral("Form2"),

@@ -1,9 +1,9 @@
 #include "app/windows/StartupFlow.h"
 
 #include "TestDatabase.h"
-#include "app/windows/FrmLogin.h"
-#include "app/windows/FrmSplash.h"
-#include "app/windows/MDIForm1.h"
+#include "app/windows/LoginWindow.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/SplashWindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -57,9 +57,9 @@ TEST_F(StartupFlowTest, CaptionsFollowTheScheduleThenTheLoginAppears)
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(flow->start());
-    FrmSplash* splash = flow->splash();
+    SplashWindow* splash = flow->splash();
     ASSERT_NE(splash, nullptr);
-    QSignalSpy captions(splash, &FrmSplash::statusChanged);
+    QSignalSpy captions(splash, &SplashWindow::statusChanged);
     EXPECT_EQ(splash->statusCaption(), QStringLiteral(" "));
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(app.context.hasSession()) << "the session opens while the window loads";

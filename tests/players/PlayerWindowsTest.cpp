@@ -2,13 +2,13 @@
 
 #include "TestDatabase.h"
 #include "app/toolkit/SimpleCombo.h"
-#include "app/windows/MDIForm1.h"
+#include "app/windows/MainWindow.h"
 #include "app/windows/WindowCommands.h"
 #include "app/windows/WindowRegistry.h"
-#include "players/windows/Display.h"
-#include "players/windows/Form7.h"
-#include "players/windows/Form8.h"
-#include "players/windows/Form9.h"
+#include "players/windows/AddPlayerWindow.h"
+#include "players/windows/PlayerCardWindow.h"
+#include "players/windows/PlayerSearchWindow.h"
+#include "players/windows/UpdatePlayerWindow.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
 
@@ -40,7 +40,7 @@ protected:
     {
         app.context.openDataBase();
         RegisterPlayerWindows(app.context);
-        main = std::make_unique<MDIForm1>(app.context, commands);
+        main = std::make_unique<MainWindow>(app.context, commands);
         main->show();
         QApplication::setActiveWindow(main.get());
     }
@@ -52,10 +52,10 @@ protected:
     TestFolder folder;
     TestApp app;
     WindowCommands commands { app.context };
-    std::unique_ptr<MDIForm1> main;
+    std::unique_ptr<MainWindow> main;
 };
 
-void fill(Form7& form, const std::map<QString, QString>& texts)
+void fill(AddPlayerWindow& form, const std::map<QString, QString>& texts)
 {
     for (const auto& [name, text] : texts) {
         if (QComboBox* combo = form.comboBox(name)) {
@@ -69,7 +69,7 @@ void fill(Form7& form, const std::map<QString, QString>& texts)
 TEST_F(PlayerWindowsTest, AddUpdateAndShowACard)
 {
     main->action(QStringLiteral("ADT"))->trigger();
-    auto* form7 = window<Form7>("Form7");
+    auto* form7 = window<AddPlayerWindow>("Form7");
     ASSERT_NE(form7, nullptr);
     EXPECT_EQ(form7->windowTitle(), QStringLiteral("Add Players Info."));
     EXPECT_EQ(
@@ -125,7 +125,7 @@ TEST_F(PlayerWindowsTest, AddUpdateAndShowACard)
     form7->notFirstTimeOption()->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(form7->parentWidget()->isVisible());
-    auto* form8 = window<Form8>("Form8");
+    auto* form8 = window<UpdatePlayerWindow>("Form8");
     ASSERT_NE(form8, nullptr);
     EXPECT_EQ(form8->windowTitle(), QStringLiteral("Update Players Info."));
     form8->nameBox()->setFocus(Qt::TabFocusReason);
@@ -153,13 +153,13 @@ TEST_F(PlayerWindowsTest, AddUpdateAndShowACard)
     EXPECT_EQ(players.text(u"Best"), QStringLiteral("2/20"));
 
     main->action(QStringLiteral("SPl"))->trigger();
-    auto* form9 = window<Form9>("Form9");
+    auto* form9 = window<PlayerSearchWindow>("Form9");
     ASSERT_NE(form9, nullptr);
     EXPECT_EQ(form9->windowTitle(), QStringLiteral("Search Players'"));
     EXPECT_EQ(form9->playerBox()->count(), 1);
     form9->playerBox()->setText(QStringLiteral("Sachin"));
     QTest::keyClick(form9->playerBox()->lineEdit(), Qt::Key_Return);
-    auto* card = window<zorek::Display>("Display");
+    auto* card = window<zorek::PlayerCardWindow>("Display");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->valueLabel(QStringLiteral("Label"))->text(), QStringLiteral("Sachin - India"));
     EXPECT_EQ(card->valueLabel(QStringLiteral("Avg"))->text(), QStringLiteral("105.00"));

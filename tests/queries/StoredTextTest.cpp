@@ -1,7 +1,7 @@
 // Stored values are shown as the texts they are, wherever a window shows them.
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
-#include "app/windows/MDIForm1.h"
+#include "app/windows/MainWindow.h"
 #include "app/windows/WindowRegistry.h"
 #include "store/Session.h"
 

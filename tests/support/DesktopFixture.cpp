@@ -2,9 +2,9 @@
 
 #include "PersonDriver.h"
 #include "app/toolkit/ModalService.h"
-#include "app/windows/FrmTip.h"
-#include "app/windows/MDIForm1.h"
+#include "app/windows/MainWindow.h"
 #include "app/windows/ShellWindows.h"
+#include "app/windows/TipWindow.h"
 #include "app/windows/WindowCommands.h"
 #include "app/windows/WindowRegistry.h"
 #include "matches/windows/MatchWindows.h"
@@ -28,7 +28,7 @@ Desktop::Desktop()
     RegisterQueryWindows(app.context);
     RegisterPlayerWindows(app.context);
     app.modal.onShow = [this](QDialog& dialog) {
-        if (auto* tip = qobject_cast<FrmTip*>(&dialog)) {
+        if (auto* tip = qobject_cast<TipWindow*>(&dialog)) {
             tips.append(tip->tipText());
         }
         // The tip waits for the operator: Enter, once the tip has the focus.
@@ -67,7 +67,7 @@ void Desktop::start()
     }
     app.context.openDataBase();
     commands = std::make_unique<WindowCommands>(app.context);
-    main = std::make_unique<MDIForm1>(app.context, *commands);
+    main = std::make_unique<MainWindow>(app.context, *commands);
     main->resize(1024, 768);
     main->show();
     QApplication::setActiveWindow(main.get());

@@ -9,7 +9,7 @@
 class QDialog;
 
 namespace zorek {
-class MDIForm1;
+class MainWindow;
 class WindowCommands;
 } // namespace zorek
 
@@ -38,7 +38,7 @@ public:
     TestFolder folder;
     TestApp app { folder };
     std::unique_ptr<WindowCommands> commands;
-    std::unique_ptr<MDIForm1> main;
+    std::unique_ptr<MainWindow> main;
     QStringList tips; // the tip texts shown, in order
 };
 

@@ -1,10 +1,10 @@
 #include "ShellWindows.h"
 
 #include "AppContext.h"
-#include "Form6.h"
-#include "FrmSplash1.h"
-#include "FrmSplash2.h"
-#include "FrmSplash3.h"
+#include "ChangePasswordWindow.h"
+#include "StartBar.h"
+#include "StartPanel.h"
+#include "WelcomePanel.h"
 #include "WindowRegistry.h"
 
 namespace zorek {
@@ -15,15 +15,15 @@ void RegisterShellWindows(AppContext& context)
     // The panels have no buttons; they stay until the main window goes.
     windows.add(
         QStringLiteral("frmSplash1"), WindowRegistry::Placement::Child,
-        [&context] { return new FrmSplash1(context); }, false);
+        [&context] { return new WelcomePanel(context); }, false);
     windows.add(
         QStringLiteral("frmSplash2"), WindowRegistry::Placement::Child,
-        [&context] { return new FrmSplash2(context); }, false);
+        [&context] { return new StartBar(context); }, false);
     windows.add(
         QStringLiteral("frmSplash3"), WindowRegistry::Placement::Child,
-        [&context] { return new FrmSplash3(context); }, false);
+        [&context] { return new StartPanel(context); }, false);
     windows.add(QStringLiteral("Form6"), WindowRegistry::Placement::Child,
-        [&context] { return new Form6(context); });
+        [&context] { return new ChangePasswordWindow(context); });
 }
 
 } // namespace zorek

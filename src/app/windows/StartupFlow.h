@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FrmLogin.h"
-#include "FrmSplash.h"
+#include "LoginWindow.h"
+#include "SplashWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,7 +11,7 @@
 namespace zorek {
 
 class AppContext;
-class MDIForm1;
+class MainWindow;
 class WindowCommands;
 
 // Launch to end: the start-up window, the login, the main window, and the end
@@ -28,9 +28,9 @@ public:
     // False when the database could not be opened; the operator has been told.
     bool start();
 
-    FrmSplash* splash() const { return m_splash; }
-    FrmLogin* login() const { return m_login; }
-    MDIForm1* mainWindow() const { return m_main.get(); }
+    SplashWindow* splash() const { return m_splash; }
+    LoginWindow* login() const { return m_login; }
+    MainWindow* mainWindow() const { return m_main.get(); }
     WindowCommands& commands() { return *m_commands; }
 
 Q_SIGNALS:
@@ -43,9 +43,9 @@ private:
 
     AppContext& m_context;
     std::unique_ptr<WindowCommands> m_commands;
-    QPointer<FrmSplash> m_splash;
-    QPointer<FrmLogin> m_login;
-    std::unique_ptr<MDIForm1> m_main;
+    QPointer<SplashWindow> m_splash;
+    QPointer<LoginWindow> m_login;
+    std::unique_ptr<MainWindow> m_main;
 };
 
 } // namespace zorek

@@ -1,8 +1,8 @@
 #include "MatchWindows.h"
 
-#include "Form3.h"
-#include "Form4.h"
-#include "Frm1.h"
+#include "MatchDeletionWindow.h"
+#include "MatchEntryWindow.h"
+#include "SeriesDetailsWindow.h"
 #include "app/windows/AppContext.h"
 #include "app/windows/WindowRegistry.h"
 
@@ -13,15 +13,15 @@ namespace zorek {
 void RegisterMatchWindows(AppContext& context)
 {
     // The windows' own values live as long as the registry, across loads.
-    auto frm1State = std::make_shared<Frm1State>();
+    auto frm1State = std::make_shared<MatchEntryState>();
     context.windows().add(QStringLiteral("Frm1"), WindowRegistry::Placement::Child,
-        [&context, frm1State] { return new Frm1(context, *frm1State); });
-    auto form3State = std::make_shared<Form3State>();
+        [&context, frm1State] { return new MatchEntryWindow(context, *frm1State); });
+    auto form3State = std::make_shared<MatchDeletionState>();
     context.windows().add(QStringLiteral("Form3"), WindowRegistry::Placement::Child,
-        [&context, form3State] { return new Form3(context, *form3State); });
-    auto form4State = std::make_shared<Form4State>();
+        [&context, form3State] { return new MatchDeletionWindow(context, *form3State); });
+    auto form4State = std::make_shared<SeriesDetailsState>();
     context.windows().add(QStringLiteral("Form4"), WindowRegistry::Placement::TopLevel,
-        [&context, form4State] { return new Form4(context, *form4State); });
+        [&context, form4State] { return new SeriesDetailsWindow(context, *form4State); });
 }
 
 } // namespace zorek

@@ -1,7 +1,7 @@
 #include "QueryWindows.h"
 
-#include "Form1.h"
-#include "Form2.h"
+#include "SeriesSearchWindow.h"
+#include "TeamSearchWindow.h"
 #include "app/windows/AppContext.h"
 #include "app/windows/WindowRegistry.h"
 
@@ -11,12 +11,12 @@ namespace zorek {
 
 void RegisterQueryWindows(AppContext& context)
 {
-    auto form2State = std::make_shared<Form2State>();
+    auto form2State = std::make_shared<TeamSearchState>();
     context.windows().add(QStringLiteral("Form2"), WindowRegistry::Placement::TopLevel,
-        [&context, form2State] { return new Form2(context, *form2State); });
-    auto form1State = std::make_shared<Form1State>();
+        [&context, form2State] { return new TeamSearchWindow(context, *form2State); });
+    auto form1State = std::make_shared<SeriesSearchState>();
     context.windows().add(QStringLiteral("Form1"), WindowRegistry::Placement::Child,
-        [&context, form1State] { return new Form1(context, *form1State); });
+        [&context, form1State] { return new SeriesSearchWindow(context, *form1State); });
 }
 
 } // namespace zorek

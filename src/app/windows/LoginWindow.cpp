@@ -1,0 +1,113 @@
+#include "LoginWindow.h"
+
+#include "AppContext.h"
+#include "app/LoginCheck.h"
+#include "app/toolkit/MessageService.h"
+#include "app/toolkit/Toolkit.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zorek {
+
+LoginWindow::LoginWindow(AppContext& context)
+    : QDialog(nullptr,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , m_context(context)
+    , m_lblUserName(new QLabel(QStringLiteral("&User Name:"), this))
+    , m_lblPassword(new QLabel(QStringLiteral("&Password:"), this))
+    , m_txtUserName(new QLineEdit(this))
+    , m_txtPassword(new QLineEdit(this))
+    , m_cmdOK(new QPushButton(QStringLiteral("Login"), this))
+    , m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("Login"));
+    m_lblUserName->setObjectName(QStringLiteral("lblLabels_0"));
+    m_lblPassword->setObjectName(QStringLiteral("lblLabels_1"));
+    m_txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    m_lblUserName->setBuddy(m_txtUserName);
+    m_lblPassword->setBuddy(m_txtPassword);
+    m_txtUserName->setText(QStringLiteral("Administrator"));
+    m_txtUserName->setReadOnly(true);
+    m_txtUserName->setFocusPolicy(Qt::NoFocus);
+    toolkit::MaskWithAsterisks(m_txtPassword);
+    m_cmdOK->setDefault(true);
+    m_cmdOK->setAutoDefault(true);
+    m_cmdCancel->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_lblUserName, 0, 0);
+    grid->addWidget(m_txtUserName, 0, 1);
+    grid->addWidget(m_lblPassword, 1, 0);
+    grid->addWidget(m_txtPassword, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdOK);
+    buttons->addWidget(m_cmdCancel);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (QWidget* widget : { static_cast<QWidget*>(this), static_cast<QWidget*>(m_lblUserName),
+             static_cast<QWidget*>(m_lblPassword) }) {
+        m_context.applyBackColour(widget);
+    }
+
+    connect(m_cmdOK, &QPushButton::clicked, this, &LoginWindow::cmdOKClick);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &LoginWindow::cmdCancelClick);
+    m_txtPassword->setFocus();
+}
+
+void LoginWindow::cmdOKClick()
+{
+    LoginOutcome outcome = LoginOutcome::Rejected;
+    try {
+        outcome = CheckLogin(m_context.session().login(), m_txtPassword->text());
+    } catch (const std::exception&) {
+        outcome = LoginOutcome::Rejected;
+    }
+    switch (outcome) {
+    case LoginOutcome::Accepted:
+        hide();
+        Q_EMIT loggedIn();
+        return;
+    case LoginOutcome::NoAccount:
+        m_context.messages().tell(
+            QStringLiteral("No login account found in the database."), QStringLiteral("Login"));
+        cmdCancelClick();
+        return;
+    case LoginOutcome::Rejected:
+        m_context.messages().tell(
+            QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"));
+        m_txtPassword->setFocus();
+        toolkit::SelectWholeText(m_txtPassword);
+        return;
+    }
+}
+
+void LoginWindow::cmdCancelClick()
+{
+    if (m_ended) {
+        return;
+    }
+    m_ended = true;
+    m_context.closeDataBase();
+    hide();
+    Q_EMIT ended();
+}
+
+void LoginWindow::reject()
+{
+    // Esc and the close box end the program as Cancel does.
+    cmdCancelClick();
+}
+
+} // namespace zorek

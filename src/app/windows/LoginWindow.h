@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zorek {
+
+class AppContext;
+
+// The login window: one password, checked against the login table, tried again
+// as often as the operator likes.
+class LoginWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LoginWindow(AppContext& context);
+
+    QLineEdit* passwordBox() const { return m_txtPassword; }
+
+Q_SIGNALS:
+    void loggedIn();
+    // Cancel, Esc, the close box, or a database without a login account: the
+    // session is closed and the program ends.
+    void ended();
+
+private:
+    void cmdOKClick();
+    void cmdCancelClick();
+    void reject() override;
+
+    AppContext& m_context;
+    QLabel* m_lblUserName;
+    QLabel* m_lblPassword;
+    QLineEdit* m_txtUserName;
+    QLineEdit* m_txtPassword;
+    QPushButton* m_cmdOK;
+    QPushButton* m_cmdCancel;
+    bool m_ended = false;
+};
+
+} // namespace zorek

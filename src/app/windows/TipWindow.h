@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace zorek {
+
+class AppContext;
+
+// "Tip of the Day": the tip text that the working window loaded last, closed
+// with OK, Enter or Esc.
+class TipWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TipWindow(const QString& tip, QWidget* parent);
+
+    QString tipText() const;
+
+private:
+    QLabel* m_label1;
+    QLabel* m_tip;
+    QPushButton* m_cmdOK;
+};
+
+// Shows the tip window modally over the main window; returns when it is closed.
+void ShowTip(AppContext& context);
+
+// The count a tip-offering window keeps of the first focus of its first box. It
+// lives for the whole run, so a window shows its tip at most once per run.
+struct TipCounter
+{
+    int focusCount = 0;
+
+    // Shows the tip on the first call only; counts every call.
+    void firstBoxFocused(AppContext& context);
+};
+
+} // namespace zorek

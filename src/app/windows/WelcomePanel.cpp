@@ -1,0 +1,148 @@
+#include "WelcomePanel.h"
+
+#include "AppContext.h"
+#include "app/toolkit/Toolkit.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+
+namespace zorek {
+
+namespace {
+
+constexpr int kPanelHeight = 4500;
+constexpr int kInterval = 1; // ms: as fast as the toolkit delivers ticks
+constexpr int kCoveredInterval = 100;
+
+QFont serif(double points)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+WelcomePanel::WelcomePanel(AppContext& context)
+    : m_context(context)
+    , m_label1(new QLabel(QStringLiteral("Cricket System"), this))
+    , m_label2(new QLabel(QStringLiteral("ZOREK"), this))
+    , m_label3(new QLabel(QStringLiteral("ZOREK"), this))
+    , m_label4(new QLabel(this))
+{
+    setObjectName(QStringLiteral("frmSplash1"));
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label4->setObjectName(QStringLiteral("Label4"));
+    m_label1->setFont(serif(28));
+    m_label1->setAlignment(Qt::AlignCenter);
+    setTextColour(m_label1, Qt::black);
+    m_label2->setFont(serif(20));
+    setTextColour(m_label2, QColor(120, 170, 230));
+    m_label3->setFont(serif(20));
+    setTextColour(m_label3, QColor(220, 0, 0));
+    QFont green = serif(11);
+    m_label4->setFont(green);
+    m_label4->setAlignment(Qt::AlignCenter);
+    setTextColour(m_label4, QColor(0, 128, 0));
+    for (QLabel* label : { m_label1, m_label2, m_label3, m_label4 }) {
+        label->adjustSize();
+    }
+
+    setMouseTracking(true);
+    m_label1->setMouseTracking(true);
+    m_label1->installEventFilter(this);
+    m_timer1.setTimerType(Qt::PreciseTimer);
+    m_timer1.setInterval(kInterval);
+    connect(&m_timer1, &QTimer::timeout, this, &WelcomePanel::tick);
+}
+
+void WelcomePanel::load()
+{
+    m_context.applyBackColour(this);
+    for (QLabel* label : { m_label1, m_label2, m_label3, m_label4 }) {
+        m_context.applyBackColour(label);
+    }
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        toolkit::RemoveTitleBar(frame);
+        const int mainWidth = toolkit::MainWindowWidth(frame, 800);
+        frame->setGeometry(mainWidth / 4, toolkit::TwipsToPixels(1500, this), mainWidth / 2,
+            toolkit::TwipsToPixels(kPanelHeight, this));
+    }
+    m_timer1.stop();
+    m_positions = ScrollPositions {};
+    m_timer1.start();
+    m_label4->setText(DaysLeftText(QDate::currentDate()).replace(u'\r', u'\n'));
+    m_label4->adjustSize();
+    placeLabels();
+}
+
+void WelcomePanel::placeLabels()
+{
+    const int w = width();
+    m_label1->move(
+        (w - m_label1->width()) / 2, (height() - m_label1->height()) / 2 - m_label1->height());
+    m_label4->move((w - m_label4->width()) / 2, height() - m_label4->height() - 4);
+    m_label2->move(0, toolkit::TwipsToPixels(m_positions.down, this));
+    m_label3->move(w - m_label3->width(), toolkit::TwipsToPixels(m_positions.up, this));
+}
+
+void WelcomePanel::tick()
+{
+    m_positions = NextScrollPositions(m_positions);
+    // Covered by other windows there is nothing to draw: the timer slows down until
+    // the panel can be seen again, and only the positions move.
+    if (visibleRegion().isEmpty()) {
+        m_timer1.setInterval(kCoveredInterval);
+        return;
+    }
+    m_timer1.setInterval(kInterval);
+    m_label2->move(m_label2->x(), toolkit::TwipsToPixels(m_positions.down, this));
+    m_label3->move(width() - m_label3->width(), toolkit::TwipsToPixels(m_positions.up, this));
+}
+
+void WelcomePanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    placeLabels();
+    m_timer1.start();
+}
+
+void WelcomePanel::hideEvent(QHideEvent* event)
+{
+    // A hidden panel does not scroll, so it costs nothing.
+    m_timer1.stop();
+    QWidget::hideEvent(event);
+}
+
+bool WelcomePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_label1 && event->type() == QEvent::MouseMove) {
+        setTextColour(m_label1, Qt::blue);
+        // Handled here: passed on to the panel it would turn the caption back at once.
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WelcomePanel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_label1->palette().color(QPalette::WindowText) == QColor(Qt::blue)) {
+        setTextColour(m_label1, Qt::black);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+} // namespace zorek

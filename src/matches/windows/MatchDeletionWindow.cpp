@@ -1,0 +1,191 @@
+#include "MatchDeletionWindow.h"
+
+#include "app/toolkit/FocusEntryWatcher.h"
+#include "app/toolkit/MessageService.h"
+#include "app/toolkit/Toolkit.h"
+#include "app/windows/AppContext.h"
+#include "store/OpenTable.h"
+#include "store/Session.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace zorek {
+
+namespace {
+
+const QString kMessageTitle = QStringLiteral("Message");
+
+QString tipText()
+{
+    return QStringLiteral("This window is used to Delete Matches.") + u'\r'
+        + QStringLiteral("Select the Match ,the details of that match is displayed")
+        + QStringLiteral(" on Below of the List Box.") + u'\r'
+        + QStringLiteral(" The Deleted Match didn't recover.");
+}
+
+} // namespace
+
+MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState& state)
+    : m_context(context)
+    , m_state(state)
+    , m_label1(new QLabel(QStringLiteral("Select a Match:"), this))
+    , m_list1(new QListWidget(this))
+    , m_command1(new QPushButton(QStringLiteral("Delete The Match"), this))
+    , m_label2(new QLabel(QStringLiteral("Date:"), this))
+    , m_dates(new QLabel(QStringLiteral(" "), this))
+    , m_label3(new QLabel(QStringLiteral("Result:"), this))
+    , m_result(new QLabel(QStringLiteral(" "), this))
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Delete ODI Match..........."));
+    setFont(toolkit::WorkingWindowFont());
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_dates->setObjectName(QStringLiteral("Dates"));
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_result->setObjectName(QStringLiteral("Result"));
+    toolkit::ShowAsPlainText(m_dates);
+    toolkit::ShowAsPlainText(m_result);
+
+    // Result's left edge stands under Dates'.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_label1, 0, 0, 1, 2);
+    layout->addWidget(m_list1, 1, 0, 1, 2);
+    layout->addWidget(m_command1, 1, 2, Qt::AlignTop);
+    layout->addWidget(m_label2, 2, 0);
+    layout->addWidget(m_dates, 2, 1);
+    layout->addWidget(m_label3, 3, 0);
+    layout->addWidget(m_result, 3, 1, 1, 2);
+    layout->setColumnStretch(1, 1);
+
+    m_list1->installEventFilter(this);
+    connect(new FocusEntryWatcher(m_list1), &FocusEntryWatcher::entered, this,
+        [this] { m_state.listTip.firstBoxFocused(m_context); });
+    // The date and result follow the selection, however it moves (click, arrow
+    // keys, Home, End).
+    connect(m_list1, &QListWidget::itemSelectionChanged, this, &MatchDeletionWindow::showSelected);
+    connect(m_list1, &QListWidget::itemDoubleClicked, this, &MatchDeletionWindow::deleteSelected);
+    connect(m_command1, &QPushButton::clicked, this, &MatchDeletionWindow::deleteSelected);
+}
+
+void MatchDeletionWindow::load()
+{
+    m_context.tipText = tipText();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        toolkit::RemoveMaximiseButton(frame);
+        frame->resize(toolkit::TwipsToPixels(6825, this), toolkit::TwipsToPixels(3585, this));
+    }
+    m_context.applyBackColour(this);
+    for (QLabel* label : { m_label1, m_label2, m_dates, m_result, m_label3 }) {
+        m_context.applyBackColour(label);
+    }
+    try {
+        OpenTable& matches = m_context.session().matches();
+        matches.moveLast();
+        matches.moveFirst();
+    } catch (const std::exception&) { }
+    fillList();
+}
+
+void MatchDeletionWindow::fillList()
+{
+    m_list1->clear();
+    try {
+        m_lines = MainXXX(m_context.session().matches());
+    } catch (const std::exception&) {
+        m_lines.clear();
+    }
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(m_lines.size()));
+    for (const MatchLine& line : m_lines) {
+        lines.append(line.line);
+    }
+    m_list1->addItems(lines);
+}
+
+std::optional<std::int64_t> MatchDeletionWindow::selectedId() const
+{
+    const int row = m_list1->currentRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= m_lines.size()
+        || m_list1->selectedItems().isEmpty()) {
+        return std::nullopt;
+    }
+    return m_lines[static_cast<std::size_t>(row)].id;
+}
+
+void MatchDeletionWindow::showSelected()
+{
+    const auto id = selectedId();
+    if (!id) {
+        return;
+    }
+    try {
+        if (const auto summary = SelectedMatchSummary(m_context.session().matches(), *id)) {
+            m_dates->setText(summary->date);
+            m_result->setText(summary->result);
+        }
+    } catch (const std::exception&) {
+        // The labels keep the last match shown.
+    }
+}
+
+void MatchDeletionWindow::deleteSelected()
+{
+    const auto id = selectedId();
+    if (!id) {
+        m_context.messages().tell(QStringLiteral("Select a Match."), kMessageTitle);
+        return;
+    }
+    OpenTable& matches = m_context.session().matches();
+    if (!CanDeleteAMatch(matches)) {
+        m_context.messages().tell(QStringLiteral("There is one Record only.") + u'\r'
+                + QStringLiteral("You can't delete it"),
+            kMessageTitle);
+        return;
+    }
+    showSelected();
+    const MatchLine& line = m_lines[static_cast<std::size_t>(m_list1->currentRow())];
+    if (!m_context.messages().ask(DeletionQuestion(line, m_dates->text()), kMessageTitle)) {
+        return;
+    }
+    bool deleted = false;
+    try {
+        deleted = DeleteMatch(matches, *id);
+    } catch (const std::exception&) {
+        deleted = false;
+    }
+    m_dates->clear();
+    m_result->clear();
+    m_context.messages().tell(deleted ? QStringLiteral("Match Deleted.")
+                                      : QStringLiteral("The Match could not be deleted."),
+        kMessageTitle);
+    fillList();
+}
+
+bool MatchDeletionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            deleteSelected();
+            return true;
+        }
+        // With no line chosen yet the first Down (or Home) chooses the first line,
+        // where the list would otherwise move past it from its unselected cursor.
+        if ((key == Qt::Key_Down || key == Qt::Key_Home) && m_list1->selectedItems().isEmpty()
+            && m_list1->count() > 0) {
+            m_list1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zorek

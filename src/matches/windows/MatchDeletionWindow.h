@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/windows/TipWindow.h"
+#include "app/windows/WindowRegistry.h"
+#include "matches/MatchDeletion.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace zorek {
+
+class AppContext;
+
+struct MatchDeletionState
+{
+    TipCounter listTip; // the list's first focus shows the tip
+};
+
+// Match deletion: every match as its two teams; the selected one's date and
+// result; its deletion after a Yes.
+class MatchDeletionWindow : public QWidget, public LoadableWindow
+{
+    Q_OBJECT
+
+public:
+    MatchDeletionWindow(AppContext& context, MatchDeletionState& state);
+
+    void load() override;
+
+    QListWidget* matchList() const { return m_list1; }
+    QPushButton* deleteButton() const { return m_command1; }
+    QLabel* dateLabel() const { return m_dates; }
+    QLabel* resultLabel() const { return m_result; }
+
+    void showSelected(); // a click on a line
+    void deleteSelected(); // "Delete The Match", double-click, Enter in the list
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillList();
+    std::optional<std::int64_t> selectedId() const;
+
+    AppContext& m_context;
+    MatchDeletionState& m_state;
+    QLabel* m_label1;
+    QListWidget* m_list1;
+    QPushButton* m_command1;
+    QLabel* m_label2;
+    QLabel* m_dates;
+    QLabel* m_label3;
+    QLabel* m_result;
+    std::vector<MatchLine> m_lines; // line k of the list is m_lines[k]
+};
+
+} // namespace zorek

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/windows/TipWindow.h"
+#include "app/windows/WindowRegistry.h"
+#include "store/SortedList.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace zorek {
+
+class AppContext;
+class SimpleCombo;
+
+struct PerformanceSearchState
+{
+    TipCounter playerTip; // the player box's first focus shows the tip
+};
+
+// The players' performance search: a name from the match table's players, and
+// the printable page of what that player did.
+class PerformanceSearchWindow : public QWidget, public LoadableWindow
+{
+    Q_OBJECT
+
+public:
+    PerformanceSearchWindow(AppContext& context, PerformanceSearchState& state);
+
+    void load() override;
+
+    SimpleCombo* playerBox() const { return m_combo1; }
+    QPushButton* searchButton() const { return m_command1; }
+    const SortedList& nameList() const { return m_list1; }
+
+    void search(); // "Search", Enter in the player box
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void playerBoxFocused();
+    void fillPlayerBox();
+
+    AppContext& m_context;
+    PerformanceSearchState& m_state;
+    QLabel* m_label1;
+    SimpleCombo* m_combo1;
+    QPushButton* m_command1;
+    SortedList m_list1; // the hidden sorted name list
+};
+
+} // namespace zorek

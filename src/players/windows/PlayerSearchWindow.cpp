@@ -1,0 +1,157 @@
+#include "PlayerSearchWindow.h"
+
+#include "PlayerCardWindow.h"
+#include "app/toolkit/MessageService.h"
+#include "app/toolkit/SimpleCombo.h"
+#include "app/toolkit/Toolkit.h"
+#include "app/windows/AppContext.h"
+#include "players/PlayerRecords.h"
+#include "store/Session.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace zorek {
+
+namespace {
+
+const QString kCard = QStringLiteral("Display");
+constexpr int kClosedBoxHeight = 285;
+constexpr int kOpenBoxHeight = 1030;
+
+} // namespace
+
+PlayerSearchWindow::PlayerSearchWindow(AppContext& context)
+    : m_context(context)
+    , m_option1(new QRadioButton(QStringLiteral("Batting"), this))
+    , m_option2(new QRadioButton(QStringLiteral("Bowling"), this))
+    , m_option3(new QRadioButton(QStringLiteral("All"), this))
+    , m_combo1(new SimpleCombo(this))
+    , m_command1(new QPushButton(QStringLiteral("&Search"), this))
+{
+    setObjectName(QStringLiteral("Form9"));
+    setWindowTitle(QStringLiteral("Search Players'"));
+    setFont(toolkit::WorkingWindowFont());
+    m_option1->setObjectName(QStringLiteral("Option1"));
+    m_option2->setObjectName(QStringLiteral("Option2"));
+    m_option3->setObjectName(QStringLiteral("Option3"));
+    m_option1->setChecked(true);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setText(QStringLiteral(" "));
+    m_combo1->setFixedHeight(toolkit::TwipsToPixels(kClosedBoxHeight, this));
+    m_command1->setObjectName(QStringLiteral("Command1"));
+
+    auto* frame = new QGroupBox(QStringLiteral("Search Performace For"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* options = new QHBoxLayout(frame);
+    options->addWidget(m_option1);
+    options->addWidget(m_option2);
+    options->addWidget(m_option3);
+
+    auto* label = new QLabel(QStringLiteral("Player:"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(frame, 0, 0, 1, 3);
+    layout->addWidget(label, 1, 0, Qt::AlignTop);
+    layout->addWidget(m_combo1, 1, 1, Qt::AlignTop);
+    layout->addWidget(m_command1, 1, 2, Qt::AlignTop);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(2, 1);
+
+    m_combo1->lineEdit()->installEventFilter(this);
+    connect(m_command1, &QPushButton::clicked, this, &PlayerSearchWindow::search);
+}
+
+void PlayerSearchWindow::load()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (frame != nullptr) {
+        toolkit::RemoveMaximiseButton(frame);
+        const int mainWidth = toolkit::MainWindowWidth(frame, 0);
+        frame->setGeometry(std::max(0, mainWidth - toolkit::TwipsToPixels(10270, this)),
+            toolkit::TwipsToPixels(5600, this), toolkit::TwipsToPixels(5550, this),
+            toolkit::TwipsToPixels(2400, this));
+    }
+    // The operator comes to type a name.
+    m_combo1->setFocus();
+    try {
+        m_combo1->addItems(FillPlayerNames(m_context.session().players(), m_names));
+    } catch (const std::exception&) {
+        // The box still takes a typed name.
+    }
+}
+
+void PlayerSearchWindow::search()
+{
+    const PlayerCardWindow::Rows rows = m_option1->isChecked() ? PlayerCardWindow::Rows::Batting
+        : m_option2->isChecked()                               ? PlayerCardWindow::Rows::Bowling
+                                                               : PlayerCardWindow::Rows::All;
+    std::optional<PlayerCard> card;
+    try {
+        card = ShowPlayerCard(m_context.session().players(), m_combo1->text());
+    } catch (const std::exception&) {
+        card.reset();
+    }
+    if (!card) {
+        m_context.messages().tell(QStringLiteral("Player not found."), QStringLiteral("Message"));
+        return;
+    }
+    m_context.lastCard = card->infoUpto;
+    auto* display = qobject_cast<PlayerCardWindow*>(m_context.windows().show(kCard));
+    if (display == nullptr) {
+        return;
+    }
+    display->showCard(*card, rows);
+    if (auto* cardFrame = qobject_cast<QMdiSubWindow*>(display->parentWidget())) {
+        cardFrame->adjustSize();
+        const int mainWidth = toolkit::MainWindowWidth(cardFrame, 0);
+        cardFrame->move(mainWidth - cardFrame->width() - toolkit::TwipsToPixels(200, this),
+            toolkit::TwipsToPixels(7500, this));
+    }
+    // The card is only read: the keyboard stays here for the next search, and the
+    // card stays in view over this window's lower edge.
+    m_context.windows().activate(objectName());
+    if (display->parentWidget() != nullptr) {
+        display->parentWidget()->raise();
+    }
+    m_combo1->setFocus(Qt::OtherFocusReason);
+}
+
+bool PlayerSearchWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_combo1->lineEdit()) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            m_combo1->setFixedHeight(toolkit::TwipsToPixels(kOpenBoxHeight, this));
+            // As a combo box does: typing replaces the initial blank.
+            toolkit::SelectWholeText(m_combo1->lineEdit());
+            break;
+        case QEvent::FocusOut:
+            m_combo1->setFixedHeight(toolkit::TwipsToPixels(kClosedBoxHeight, this));
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                search();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zorek

@@ -1,0 +1,228 @@
+#include "SeriesSearchWindow.h"
+
+#include "ShowReportPage.h"
+#include "app/toolkit/FocusEntryWatcher.h"
+#include "app/toolkit/HtmlView.h"
+#include "app/toolkit/MessageService.h"
+#include "app/toolkit/SimpleCombo.h"
+#include "app/toolkit/Toolkit.h"
+#include "app/windows/AppContext.h"
+#include "store/OpenTable.h"
+#include "store/SeriesLists.h"
+#include "store/Session.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zorek {
+
+namespace {
+
+const QString kMessageTitle = QStringLiteral("Message");
+const QString kStartPage = QStringLiteral("load.htm");
+const QString kListingFile = QStringLiteral("x.htm");
+constexpr int kBackColour = 0xFEEDEE;
+
+QString tipText()
+{
+    return QStringLiteral("This window is used to Search 'Series' wise.")
+        + QStringLiteral("Showing Man of the Series,Winner,Final Match.")
+        + QStringLiteral("Print all the Matches in a Series.");
+}
+
+} // namespace
+
+SeriesSearchWindow::SeriesSearchWindow(AppContext& context, SeriesSearchState& state)
+    : m_context(context)
+    , m_state(state)
+    , m_label1(new QLabel(QStringLiteral("Search Series"), this))
+    , m_combo1(new SimpleCombo(this))
+    , m_command1(new QPushButton(QStringLiteral("Search"), this))
+    , m_wb1(new TextBrowserView(this))
+    , m_enter(new QLabel(QStringLiteral("Enter Id No."), this))
+    , m_text1(new QLineEdit(QStringLiteral(" "), this))
+    , m_command2(new QPushButton(QStringLiteral("Show in Detial"), this))
+    , m_label2(new QLabel(QStringLiteral("For Saving all the Match details in the "
+                                         "Series................................."),
+          this))
+    , m_command3(new QPushButton(QStringLiteral("Save/Print Series"), this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Search By Series..........."));
+    setFont(toolkit::WorkingWindowFont());
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setToolTip(QStringLiteral("Searching for Series.."));
+    m_wb1->setObjectName(QStringLiteral("Wb1"));
+    m_enter->setObjectName(QStringLiteral("Enter"));
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setToolTip(QStringLiteral("\"Enter No. shown in the above Box."));
+    m_command2->setObjectName(QStringLiteral("Command2"));
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setWordWrap(true);
+    m_command3->setObjectName(QStringLiteral("Command3"));
+    m_command3->setToolTip(QStringLiteral("For Saving or Printing Series Details..."));
+
+    auto* top = new QGridLayout;
+    top->addWidget(m_label1, 0, 0, Qt::AlignTop);
+    m_combo1->setFixedHeight(toolkit::TwipsToPixels(1100, this));
+    top->addWidget(m_combo1, 0, 1);
+    top->addWidget(m_command1, 0, 2, Qt::AlignTop);
+    top->setColumnStretch(1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_enter);
+    m_text1->setMaximumWidth(toolkit::TwipsToPixels(900, this));
+    bottom->addWidget(m_text1);
+    bottom->addWidget(m_command2);
+    bottom->addSpacing(toolkit::TwipsToPixels(300, this));
+    bottom->addWidget(m_label2, 1);
+    bottom->addWidget(m_command3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_wb1, 1);
+    layout->addLayout(bottom);
+
+    m_combo1->lineEdit()->installEventFilter(this);
+    m_text1->installEventFilter(this);
+    connect(new FocusEntryWatcher(m_combo1->lineEdit()), &FocusEntryWatcher::entered, this, [this] {
+        m_state.seriesTip.firstBoxFocused(m_context);
+        m_combo1->setFocus();
+    });
+    connect(new FocusEntryWatcher(m_text1), &FocusEntryWatcher::entered, this,
+        [this] { toolkit::SelectWholeText(m_text1); });
+    connect(m_command1, &QPushButton::clicked, this, &SeriesSearchWindow::search);
+    connect(m_command2, &QPushButton::clicked, this, &SeriesSearchWindow::showDetail);
+    connect(m_command3, &QPushButton::clicked, this, &SeriesSearchWindow::saveSeries);
+}
+
+void SeriesSearchWindow::load()
+{
+    m_context.tipText = tipText();
+    const QColor back = toolkit::ColourFromBgr(kBackColour);
+    toolkit::ApplyBackColour(this, back);
+    for (QLabel* label : { m_label1, m_enter, m_label2 }) {
+        toolkit::ApplyBackColour(label, back);
+    }
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        toolkit::RemoveMaximiseButton(frame);
+        frame->resize(toolkit::TwipsToPixels(10530, this), toolkit::TwipsToPixels(5895, this));
+    }
+    setResultControlsVisible(false);
+    try {
+        OpenTable& matches = m_context.session().matches();
+        matches.moveLast();
+        matches.moveFirst();
+        FillSearchSeriesList(matches, m_list1);
+    } catch (const std::exception&) {
+        m_list1.clear();
+    }
+    showStartPage();
+    m_combo1->clear();
+    m_combo1->addItems(m_list1.distinctEntries());
+}
+
+void SeriesSearchWindow::showStartPage()
+{
+    m_wb1->showFile(QDir(m_context.folder()).filePath(kStartPage));
+}
+
+void SeriesSearchWindow::setResultControlsVisible(bool visible)
+{
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { m_command3, m_enter, m_text1, m_command2, m_label2 }) {
+        control->setVisible(visible);
+    }
+}
+
+void SeriesSearchWindow::search()
+{
+    const QString typed = m_combo1->text();
+    if (typed.isEmpty()) {
+        m_context.messages().tell(QStringLiteral("You must enter a Series Name"), kMessageTitle);
+        m_combo1->setFocus();
+        return;
+    }
+    const auto failed = [this] {
+        m_context.messages().tell(QStringLiteral("An Error occured.Unload this Window and load "
+                                                 "again this Window 'Search By Series..'"));
+    };
+    std::optional<SeriesSearchResult> found;
+    try {
+        found = SearchSeries(m_context.session().matches(), typed);
+    } catch (const std::exception&) {
+        failed();
+        return;
+    }
+    if (!found) {
+        showStartPage();
+        m_context.messages().tell(QStringLiteral("No Match Found...."), kMessageTitle);
+        return;
+    }
+    m_context.messages().tell(SeriesFoundText(found->cards.size()), kMessageTitle);
+    setResultControlsVisible(true);
+    const QString listing
+        = WritePageFile(m_context.folder(), kListingFile, SeriesListingPage(typed, found->cards));
+    if (listing.isEmpty()) {
+        // The last listing and its matches stay as they were.
+        failed();
+        return;
+    }
+    m_last = std::move(*found);
+    m_wb1->showFile(listing);
+}
+
+void SeriesSearchWindow::showDetail()
+{
+    const DetailLineChoice choice = ChooseDetailLine(m_text1->text(), m_last.cards.size());
+    if (choice.refused) {
+        m_context.messages().tell(QStringLiteral("Enter Id Number or The No. must be less than "
+                                                 "equal to Id numbers..."),
+            kMessageTitle);
+        return;
+    }
+    if (!choice.line) {
+        return;
+    }
+    const MatchCard& card = m_last.cards[*choice.line];
+    if (!card.team1.isEmpty()) {
+        ShowReportPage(m_context, MatchCardPage(card));
+    }
+}
+
+void SeriesSearchWindow::saveSeries()
+{
+    if (m_last.cards.empty()) {
+        return;
+    }
+    ShowReportPage(m_context, SeriesReportPage(m_last.cards, m_last.facts));
+}
+
+bool SeriesSearchWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_combo1->lineEdit()) {
+                search();
+                return true;
+            }
+            if (watched == m_text1) {
+                showDetail();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zorek

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/windows/TipWindow.h"
+#include "app/windows/WindowRegistry.h"
+#include "queries/ReportPages.h"
+#include "queries/TeamSearch.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace zorek {
+
+class AppContext;
+
+struct TeamSearchState
+{
+    TipCounter teamTip; // the team box's first focus shows the tip
+};
+
+// The team-wise search: the matches a team played, one of them as a score card
+// in labels, and its printable page.
+class TeamSearchWindow : public QWidget, public LoadableWindow
+{
+    Q_OBJECT
+
+public:
+    TeamSearchWindow(AppContext& context, TeamSearchState& state);
+
+    void load() override;
+
+    QLineEdit* teamBox() const { return m_text1; }
+    QListWidget* resultList() const { return m_list1; }
+    QPushButton* showButton() const { return m_command3; }
+    QPushButton* printButton() const { return m_command2; }
+    QLabel* cardLabel(const QString& name) const { return m_cardLabels.value(name); }
+
+    void search(); // "&Search", Enter in the team box
+    void showCard(); // "Show", double-click, Enter in the list
+    void printSave(); // "Print / Save"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    QLabel* cardLabelFor(const QString& name);
+    MatchCard cardFromLabels() const;
+
+    AppContext& m_context;
+    TeamSearchState& m_state;
+    QLineEdit* m_text1;
+    QPushButton* m_command1;
+    QListWidget* m_list1;
+    QPushButton* m_command3;
+    QPushButton* m_command2;
+    QHash<QString, QLabel*> m_cardLabels;
+    FoundMatches m_results; // line k of the list is match k
+};
+
+} // namespace zorek

@@ -1,0 +1,137 @@
+#include "matches/windows/MatchDeletionWindow.h"
+
+#include "TestDatabase.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/WindowCommands.h"
+#include "app/windows/WindowRegistry.h"
+#include "matches/MatchDeletion.h"
+#include "matches/windows/MatchWindows.h"
+#include "store/OpenTable.h"
+#include "store/Session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+class MatchDeletionWindowTest : public ::testing::Test
+{
+protected:
+    MatchDeletionWindowTest()
+        : app((folder.createDatabase(), folder))
+    { }
+    void SetUp() override
+    {
+        app.context.openDataBase();
+        OpenTable& matches = app.context.session().matches();
+        // Two equal lines: INDIA against PAKISTAN twice, with different results.
+        MatchValues first = SampleMatch(
+            QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("CUP"));
+        first[QStringLiteral("RESULT")] = QStringLiteral("First result");
+        AppendMatch(matches, first);
+        AppendMatch(matches,
+            SampleMatch(QStringLiteral("KENYA"), QStringLiteral("CANADA"), QStringLiteral("CUP")));
+        MatchValues third = SampleMatch(
+            QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("CUP"));
+        third[QStringLiteral("RESULT")] = QString();
+        third[QStringLiteral("Date")] = QStringLiteral("09/09/2009");
+        AppendMatch(matches, third);
+        RegisterMatchWindows(app.context);
+        main = std::make_unique<MainWindow>(app.context, commands);
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        main->action(QStringLiteral("DOM"))->trigger();
+        window = qobject_cast<MatchDeletionWindow*>(
+            app.context.windows().window(QStringLiteral("Form3")));
+    }
+    QStringList results()
+    {
+        QStringList values;
+        OpenTable& matches = app.context.session().matches();
+        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+            values.append(matches.text(u"result"));
+        }
+        return values;
+    }
+    void select(int row)
+    {
+        QListWidget* list = window->matchList();
+        list->setCurrentRow(row);
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+
+    TestFolder folder;
+    TestApp app;
+    WindowCommands commands { app.context };
+    std::unique_ptr<MainWindow> main;
+    MatchDeletionWindow* window = nullptr;
+};
+
+TEST_F(MatchDeletionWindowTest, EachLineShowsAndDeletesItsOwnRow)
+{
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Delete ODI Match..........."));
+    ASSERT_EQ(window->matchList()->count(), 3);
+    EXPECT_EQ(window->matchList()->item(2)->text(), QStringLiteral("INDIA\tPAKISTAN"));
+    window->matchList()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+
+    select(2);
+    EXPECT_EQ(window->dateLabel()->text(), QStringLiteral("09/09/2009"));
+    EXPECT_EQ(window->resultLabel()->text(), QStringLiteral("Nil"));
+
+    // No keeps everything.
+    app.messages.queueAnswer(MessageAnswer::No);
+    window->deleteButton()->click();
+    EXPECT_EQ(app.messages.shown.back().text,
+        QStringLiteral("Are you sure to delete the selected Match.\rINDIA VS PAKISTAN, 09/09/2009"))
+        << "the question names the match: two lines read the same";
+    EXPECT_EQ(results().size(), 3);
+    EXPECT_EQ(window->matchList()->count(), 3);
+
+    QTest::keyClick(window->matchList(), Qt::Key_Return);
+    EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Match Deleted."));
+    EXPECT_EQ(results(),
+        QStringList({ QStringLiteral("First result"), QStringLiteral("KENYA won by 50 runs") }));
+    EXPECT_EQ(window->matchList()->count(), 2);
+    EXPECT_TRUE(window->matchList()->selectedItems().isEmpty());
+    EXPECT_EQ(window->dateLabel()->text(), QString());
+
+    window->deleteButton()->click();
+    EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Select a Match."));
+
+    select(0);
+    window->deleteSelected();
+    EXPECT_EQ(results(), QStringList({ QStringLiteral("KENYA won by 50 runs") }));
+    select(0);
+    window->deleteSelected();
+    EXPECT_EQ(app.messages.shown.back().text,
+        QStringLiteral("There is one Record only.\rYou can't delete it"));
+    EXPECT_EQ(results().size(), 1);
+    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+}
+
+TEST_F(MatchDeletionWindowTest, ARowDeletedElsewhereIsNotReportedAsDeleted)
+{
+    ASSERT_NE(window, nullptr);
+    select(1);
+    OpenTable& matches = app.context.session().matches();
+    matches.moveFirst();
+    matches.moveNext();
+    matches.deleteCurrent();
+    window->deleteSelected();
+    EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("The Match could not be deleted."));
+    EXPECT_EQ(window->matchList()->count(), 2);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "players/windows/PerformanceSearchWindow.h"
+
+#include "TestDatabase.h"
+#include "app/toolkit/SimpleCombo.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/WindowCommands.h"
+#include "app/windows/WindowRegistry.h"
+#include "players/windows/PlayerWindows.h"
+#include "store/Session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+TEST(PerformanceSearchWindow, SearchesAPlayerAndOpensHisPage)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    TestApp app(folder);
+    app.context.openDataBase();
+    MatchValues first
+        = SampleMatch(QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("CUP"));
+    first[QStringLiteral("AP1")] = QStringLiteral("SACHIN");
+    first[QStringLiteral("APR1")] = QStringLiteral("98");
+    AppendMatch(app.context.session().matches(), first);
+    MatchValues second
+        = SampleMatch(QStringLiteral("KENYA"), QStringLiteral("INDIA"), QStringLiteral("CUP"));
+    second[QStringLiteral("BB1")] = QStringLiteral("SACHIN");
+    second[QStringLiteral("BBW1")] = QStringLiteral("3");
+    AppendMatch(app.context.session().matches(), second);
+
+    RegisterPlayerWindows(app.context);
+    WindowCommands commands(app.context);
+    MainWindow main(app.context, commands);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    main.action(QStringLiteral("Spr"))->trigger();
+    auto* window = qobject_cast<PerformanceSearchWindow*>(
+        app.context.windows().window(QStringLiteral("Form5")));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Search for Players' Performance...."));
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window->playerBox()->text(), QStringLiteral(" "));
+    EXPECT_EQ(app.context.tipText,
+        QStringLiteral("This window is used to Search Players' Performance.\rPrint or Save their "
+                       "Performace,"));
+
+    // The first focus fills the box and shows the tip once.
+    window->playerBox()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+    EXPECT_TRUE(window->playerBox()->count() > 0);
+    EXPECT_EQ(window->playerBox()->itemText(0), QStringLiteral("BATTER A1"));
+
+    // The initial blank is a name like any other.
+    window->searchButton()->click();
+    ASSERT_EQ(app.messages.shown.size(), 1U);
+    EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("Not Found"));
+    EXPECT_EQ(app.messages.shown[0].title, QStringLiteral("Message"));
+    EXPECT_TRUE(app.desktop.opened.empty());
+
+    window->playerBox()->setText(QStringLiteral("sachin"));
+    QTest::keyClick(window->playerBox()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("2 Found"));
+    EXPECT_EQ(window->playerBox()->text(), QStringLiteral("SACHIN"));
+    ASSERT_EQ(app.desktop.opened.size(), 1U);
+    const QString empty = folder.file(QStringLiteral("empty.htm"));
+    QString page = QString::fromUtf8(FileBytes(empty));
+    EXPECT_TRUE(page.contains(QStringLiteral("<b>98</b>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("KENYA vs INDIA")));
+
+    // A second search holds only its own player.
+    window->playerBox()->setText(QStringLiteral("batter b1"));
+    window->search();
+    ASSERT_EQ(app.desktop.opened.size(), 2U);
+    page = QString::fromUtf8(FileBytes(empty));
+    EXPECT_TRUE(page.contains(QStringLiteral("BATTER B1")));
+    EXPECT_FALSE(page.contains(QStringLiteral("SACHIN")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Bowling Performance")));
+
+    // Nothing found leaves the last page in place.
+    window->playerBox()->setText(QStringLiteral("nobody"));
+    window->search();
+    EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Not Found"));
+    EXPECT_EQ(app.desktop.opened.size(), 2U);
+    EXPECT_EQ(QString::fromUtf8(FileBytes(empty)), page);
+    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+    EXPECT_EQ(app.context.session().matches().position(), 0);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "queries/windows/TeamSearchWindow.h"
+
+#include "TestDatabase.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/WindowCommands.h"
+#include "app/windows/WindowRegistry.h"
+#include "queries/windows/QueryWindows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    TestApp app(folder);
+    app.context.openDataBase();
+    for (const auto& [a, b] : { std::pair { "INDIA", "PAKISTAN" },
+             std::pair { "AUSTRALIA", "ENGLAND" }, std::pair { "SRI LANKA", "INDIA" } }) {
+        AppendMatch(app.context.session().matches(),
+            SampleMatch(QString::fromLatin1(a), QString::fromLatin1(b), QStringLiteral("CUP")));
+    }
+    RegisterQueryWindows(app.context);
+    WindowCommands commands(app.context);
+    MainWindow main(app.context, commands);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    main.action(QStringLiteral("SOMD"))->trigger();
+    auto* window
+        = qobject_cast<TeamSearchWindow*>(app.context.windows().window(QStringLiteral("Form2")));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Form2"));
+    EXPECT_FALSE(window->showButton()->isEnabled());
+    EXPECT_FALSE(window->printButton()->isEnabled());
+
+    // The team box's first focus shows the tip, once.
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(window->teamBox()->hasFocus());
+    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+
+    // Nothing found.
+    QTest::keyClicks(window->teamBox(), QStringLiteral("kenya"));
+    QTest::keyClick(window->teamBox(), Qt::Key_Return);
+    ASSERT_EQ(app.messages.shown.size(), 1U);
+    EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("No Match Found...."));
+    EXPECT_FALSE(app.context.session().matches().isFiltered());
+
+    window->teamBox()->setText(QStringLiteral("india"));
+    QTest::keyClick(window->teamBox(), Qt::Key_Return);
+    ASSERT_EQ(app.messages.shown.size(), 2U);
+    EXPECT_EQ(app.messages.shown[1].text, QStringLiteral("2   Matches Found"));
+    ASSERT_EQ(window->resultList()->count(), 2);
+    EXPECT_EQ(window->resultList()->item(1)->text(), QStringLiteral("SRI LANKA\t\tINDIA"));
+    EXPECT_EQ(window->resultList()->toolTip(),
+        QStringLiteral("INDIA vs PAKISTAN   Match Date: 01/02/2004"));
+    EXPECT_TRUE(window->showButton()->isEnabled());
+
+    window->resultList()->setCurrentRow(1);
+    QTest::keyClick(window->resultList(), Qt::Key_Return);
+    EXPECT_EQ(window->cardLabel(QStringLiteral("Team1"))->text(), QStringLiteral("SRI LANKA"));
+    EXPECT_EQ(window->cardLabel(QStringLiteral("TeamB"))->text(), QStringLiteral("INDIA"));
+    EXPECT_EQ(window->cardLabel(QStringLiteral("ap1"))->text(), QStringLiteral("BATTER B1"));
+    EXPECT_EQ(window->cardLabel(QStringLiteral("Series"))->text(), QStringLiteral("CUP"));
+    ASSERT_TRUE(window->printButton()->isEnabled());
+
+    window->printButton()->click();
+    ASSERT_EQ(app.desktop.opened.size(), 1U);
+    const QString page = QString::fromUtf8(FileBytes(folder.file(QStringLiteral("empty.htm"))));
+    EXPECT_TRUE(page.contains(QStringLiteral("Match : SRI LANKA vs INDIA")));
+    EXPECT_TRUE(page.contains(QStringLiteral("BATTER B1")));
+
+    // A search that finds nothing leaves "Show" enabled; with no line it asks for one.
+    window->teamBox()->setText(QStringLiteral("zimbabwe"));
+    window->search();
+    window->showCard();
+    EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Select a Row and Click."));
+    EXPECT_EQ(app.messages.shown.back().title, std::nullopt);
+    EXPECT_EQ(window->cardLabel(QStringLiteral("Team1"))->text(), QStringLiteral("SRI LANKA"));
+    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+}
+
+} // namespace
