@@ -35,21 +35,22 @@ TEST(ClickEntry, EveryWindowsSelectOnEntryBoxesTakeAClick)
     struct Case
     {
         Qt::Key shortcut;
-        const char* window;
+        WindowId window;
         std::vector<const char*> boxes;
     };
     const Case cases[] = {
-        { Qt::Key_T, "Form7", { "Combo1", "Combo2", "Text1", "Text3", "Text4", "Text17" } },
-        { Qt::Key_S, "Form2", { "Text1" } },
-        { Qt::Key_P, "Form5", { "Combo1" } },
-        { Qt::Key_R, "Form9", { "Combo1" } },
+        { Qt::Key_T, WindowId::AddPlayer,
+            { "Combo1", "Combo2", "Text1", "Text3", "Text4", "Text17" } },
+        { Qt::Key_S, WindowId::TeamSearch, { "Text1" } },
+        { Qt::Key_P, WindowId::PerformanceSearch, { "Combo1" } },
+        { Qt::Key_R, WindowId::PlayerSearch, { "Combo1" } },
     };
     for (const Case& c : cases) {
         desktop.press(c.shortcut, Qt::ControlModifier);
-        QWidget* window = desktop.window(QString::fromLatin1(c.window));
+        QWidget* window = desktop.window(c.window);
         ASSERT_NE(window, nullptr);
         for (const char* name : c.boxes) {
-            SCOPED_TRACE(std::string(c.window) + " " + name);
+            SCOPED_TRACE(WindowObjectName(c.window).toStdString() + " " + name);
             QLineEdit* line = lineOf(window->findChild<QWidget*>(QString::fromLatin1(name)));
             ASSERT_NE(line, nullptr);
             // Something typed before, then the focus elsewhere and back by a click.

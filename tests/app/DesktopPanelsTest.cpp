@@ -82,7 +82,7 @@ protected:
     }
     bool startPanelShown()
     {
-        QWidget* panel = app.context.windows().window(QStringLiteral("frmSplash3"));
+        QWidget* panel = app.context.windows().window(WindowId::StartPanel);
         return panel != nullptr && panel->isVisibleTo(main.get());
     }
 
@@ -95,8 +95,8 @@ protected:
 TEST_F(ShellWindowsTest, PanelsAtLoadAndTheStartPanelComingAndGoing)
 {
     auto* welcome
-        = qobject_cast<WelcomePanel*>(app.context.windows().window(QStringLiteral("frmSplash1")));
-    auto* bar = qobject_cast<StartBar*>(app.context.windows().window(QStringLiteral("frmSplash2")));
+        = qobject_cast<WelcomePanel*>(app.context.windows().window(WindowId::WelcomePanel));
+    auto* bar = qobject_cast<StartBar*>(app.context.windows().window(WindowId::StartBar));
     ASSERT_NE(welcome, nullptr);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(welcome->isScrolling());
@@ -114,8 +114,7 @@ TEST_F(ShellWindowsTest, PanelsAtLoadAndTheStartPanelComingAndGoing)
 
     bar->startButton()->click();
     ASSERT_TRUE(startPanelShown());
-    auto* panel
-        = qobject_cast<StartPanel*>(app.context.windows().window(QStringLiteral("frmSplash3")));
+    auto* panel = qobject_cast<StartPanel*>(app.context.windows().window(WindowId::StartPanel));
     EXPECT_EQ(panel->userName()->text(), QStringLiteral("Asha"));
 
     // Each window-opening command hides it; "&Change Password" leaves it.
@@ -132,7 +131,7 @@ TEST_F(ShellWindowsTest, PanelsAtLoadAndTheStartPanelComingAndGoing)
     EXPECT_FALSE(startPanelShown());
 
     // A hidden welcome panel does not scroll.
-    app.context.windows().hide(QStringLiteral("frmSplash1"));
+    app.context.windows().hide(WindowId::WelcomePanel);
     EXPECT_FALSE(welcome->isScrolling());
 }
 
@@ -140,7 +139,7 @@ TEST_F(ShellWindowsTest, PasswordChange)
 {
     main->action(QStringLiteral("CP"))->trigger();
     auto* form6 = qobject_cast<ChangePasswordWindow*>(
-        app.context.windows().window(QStringLiteral("Form6")));
+        app.context.windows().window(WindowId::ChangePassword));
     ASSERT_NE(form6, nullptr);
     EXPECT_EQ(form6->windowTitle(), QStringLiteral("Change Password"));
     for (QLineEdit* box :
@@ -158,7 +157,7 @@ TEST_F(ShellWindowsTest, PasswordChange)
         EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Empty Box"));
         EXPECT_TRUE(form6->oldPasswordBox()->hasFocus());
     }
-    EXPECT_TRUE(app.context.windows().isLoaded(QStringLiteral("Form6")));
+    EXPECT_TRUE(app.context.windows().isLoaded(WindowId::ChangePassword));
 
     // A wrong old password closes the window without a word.
     const std::size_t messages = app.messages.shown.size();
@@ -167,11 +166,11 @@ TEST_F(ShellWindowsTest, PasswordChange)
     form6->confirmBox()->setText(QStringLiteral("x"));
     form6->updateButton()->click();
     EXPECT_EQ(app.messages.shown.size(), messages);
-    EXPECT_FALSE(app.context.windows().isLoaded(QStringLiteral("Form6")));
+    EXPECT_FALSE(app.context.windows().isLoaded(WindowId::ChangePassword));
 
     main->action(QStringLiteral("CP"))->trigger();
     form6 = qobject_cast<ChangePasswordWindow*>(
-        app.context.windows().window(QStringLiteral("Form6")));
+        app.context.windows().window(WindowId::ChangePassword));
     ASSERT_NE(form6, nullptr);
     EXPECT_TRUE(form6->oldPasswordBox()->text().isEmpty());
     form6->oldPasswordBox()->setText(QStringLiteral("old pass"));

@@ -41,18 +41,18 @@ protected:
     }
 
     // A child window with a text box, standing in for the working windows.
-    QLineEdit* openWindowWithBox(const QString& name)
+    QLineEdit* openWindowWithBox(WindowId id)
     {
-        app.context.windows().add(name, WindowRegistry::Placement::Child, [name] {
+        app.context.windows().add(id, [id] {
             auto* window = new QWidget;
-            window->setObjectName(name);
+            window->setObjectName(QString::fromLatin1(Definition(id).objectName));
             auto* box = new QLineEdit(window);
             box->setObjectName(QStringLiteral("box"));
             box->setText(QStringLiteral("some text"));
             (new QVBoxLayout(window))->addWidget(box);
             return window;
         });
-        QWidget* window = app.context.windows().showNormal(name);
+        QWidget* window = app.context.windows().showNormal(id);
         auto* box = window->findChild<QLineEdit*>(QStringLiteral("box"));
         QApplication::setActiveWindow(main.get());
         box->setFocus();
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
 
 TEST_F(MainWindowTest, ShortcutsWinOverATextBoxOwnKeys)
 {
-    QLineEdit* box = openWindowWithBox(QStringLiteral("Frm1"));
+    QLineEdit* box = openWindowWithBox(WindowId::MatchEntry);
     ASSERT_TRUE(box->hasFocus());
     QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
     ASSERT_EQ(app.messages.shown.size(), 1U);
@@ -148,11 +148,10 @@ TEST_F(MainWindowTest, ShortcutsWinOverATextBoxOwnKeys)
 TEST_F(MainWindowTest, MatchSearchNeedsTwoMatches)
 {
     bool opened = false;
-    app.context.windows().add(
-        QStringLiteral("Form2"), WindowRegistry::Placement::TopLevel, [&opened] {
-            opened = true;
-            return new QWidget;
-        });
+    app.context.windows().add(WindowId::TeamSearch, [&opened] {
+        opened = true;
+        return new QWidget;
+    });
     for (int rows = 0; rows < 2; ++rows) {
         main->action(QStringLiteral("SOMD"))->trigger();
         ASSERT_EQ(app.messages.shown.size(), static_cast<std::size_t>(rows + 1));
@@ -162,7 +161,7 @@ TEST_F(MainWindowTest, MatchSearchNeedsTwoMatches)
     main->action(QStringLiteral("SOMD"))->trigger();
     EXPECT_EQ(app.messages.shown.size(), 2U);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(app.context.windows().window(QStringLiteral("Form2"))->isVisible());
+    EXPECT_TRUE(app.context.windows().window(WindowId::TeamSearch)->isVisible());
 }
 
 TEST_F(MainWindowTest, InfoUptoShowsTheLastCardAndCloseCardIsQuietWithoutOne)
@@ -178,8 +177,8 @@ TEST_F(MainWindowTest, InfoUptoShowsTheLastCardAndCloseCardIsQuietWithoutOne)
 
 TEST_F(MainWindowTest, OpeningCommandsBringAMinimisedWindowBackAndCloseUnloadsInOrder)
 {
-    openWindowWithBox(QStringLiteral("Frm1"));
-    QWidget* frame = app.context.windows().window(QStringLiteral("Frm1"))->parentWidget();
+    openWindowWithBox(WindowId::MatchEntry);
+    QWidget* frame = app.context.windows().window(WindowId::MatchEntry)->parentWidget();
     frame->showMinimized();
     QTest::qWait(10);
     EXPECT_FALSE(frame->isMinimized() && frame->isVisible());
@@ -187,24 +186,24 @@ TEST_F(MainWindowTest, OpeningCommandsBringAMinimisedWindowBackAndCloseUnloadsIn
     EXPECT_TRUE(frame->isVisible());
     EXPECT_FALSE(frame->isMinimized());
 
+    // Every other window loaded too, each telling when it goes.
     QStringList destroyed;
-    for (const QString& name :
-        { QStringLiteral("Form5"), QStringLiteral("Form2"), QStringLiteral("Form8") }) {
-        app.context.windows().add(name, WindowRegistry::Placement::Child, [name, &destroyed] {
-            auto* window = new QWidget;
-            QObject::connect(window, &QObject::destroyed, window,
-                [name, &destroyed] { destroyed.append(name); });
-            return window;
-        });
-        app.context.windows().load(name);
+    QObject watcher; // goes before the list it fills
+    for (const WindowDef& definition : AllWindows()) {
+        const QString name = QString::fromLatin1(definition.objectName);
+        if (definition.id != WindowId::MatchEntry) {
+            app.context.windows().add(definition.id, [] { return new QWidget; });
+            app.context.windows().load(definition.id);
+        }
+        QObject::connect(app.context.windows().window(definition.id), &QObject::destroyed, &watcher,
+            [name, &destroyed] { destroyed.append(name); });
     }
-    QObject::connect(app.context.windows().window(QStringLiteral("Frm1")), &QObject::destroyed,
-        main.get(), [&destroyed] { destroyed.append(QStringLiteral("Frm1")); });
     QSignalSpy unloaded(main.get(), &MainWindow::unloaded);
     main->close();
-    EXPECT_EQ(destroyed,
-        (QStringList { QStringLiteral("Frm1"), QStringLiteral("Form8"), QStringLiteral("Form2"),
-            QStringLiteral("Form5") }));
+    // The whole unload order; the password window goes with the main window.
+    EXPECT_EQ(destroyed.join(u' '),
+        QStringLiteral("Frm1 Form8 Display Form7 Form9 frmSplash3 frmSplash2 Form2 frmSplash "
+                       "frmSplash1 Form1 Form3 Form4 Form5 frmLogin"));
     EXPECT_EQ(unloaded.count(), 1);
     EXPECT_FALSE(app.context.hasSession());
 }

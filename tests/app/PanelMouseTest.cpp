@@ -22,7 +22,7 @@ TEST(PanelMouse, CaptionsAndItemsLightUpUnderTheMouse)
 {
     Desktop desktop;
     desktop.start();
-    QWidget* welcome = desktop.window(QStringLiteral("frmSplash1"));
+    QWidget* welcome = desktop.window(WindowId::WelcomePanel);
     auto* caption = welcome->findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_EQ(caption->text(), QStringLiteral("Cricket System"));
     MoveMouse(caption);
@@ -30,9 +30,9 @@ TEST(PanelMouse, CaptionsAndItemsLightUpUnderTheMouse)
     MoveMouse(welcome, QPoint(welcome->width() / 2, 2)); // clear of every caption
     EXPECT_EQ(textColour(caption), QColor(Qt::black));
 
-    QWidget* bar = desktop.window(QStringLiteral("frmSplash2"));
+    QWidget* bar = desktop.window(WindowId::StartBar);
     Click(bar->findChild<QToolButton*>(QStringLiteral("Image1")));
-    QWidget* panel = desktop.window(QStringLiteral("frmSplash3"));
+    QWidget* panel = desktop.window(WindowId::StartPanel);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isVisible());
     auto* matchInfo = panel->findChild<QLabel*>(QStringLiteral("Label2"));

@@ -43,25 +43,27 @@ TEST_F(TabWalkTest, EveryWindowInTheOrderOfItsLayout)
     struct Case
     {
         Qt::Key shortcut;
-        const char* window;
+        WindowId window;
         const char* walk; // the boxes that can take the focus now, from the first
     };
     const Case cases[] = {
-        { Qt::Key_E, "Form4", "Combo1 Text1 Combo2 List3 Command1" },
-        { Qt::Key_S, "Form2", "Text1 Command1 List1" }, // Show and Print wait for a search
-        { Qt::Key_O, "Form1", "Combo1 Command1 Wb1" }, // the rest waits for a search
-        { Qt::Key_D, "Form3", "List1 Command1" }, { Qt::Key_P, "Form5", "Combo1 Command1" },
-        { Qt::Key_C, "Form6", "Text1 Text2 Text3 Command1" },
-        { Qt::Key_T, "Form7",
+        { Qt::Key_E, WindowId::SeriesDetails, "Combo1 Text1 Combo2 List3 Command1" },
+        { Qt::Key_S, WindowId::TeamSearch,
+            "Text1 Command1 List1" }, // Show and Print wait for a search
+        { Qt::Key_O, WindowId::SeriesSearch, "Combo1 Command1 Wb1" }, // the rest waits for a search
+        { Qt::Key_D, WindowId::MatchDeletion, "List1 Command1" },
+        { Qt::Key_P, WindowId::PerformanceSearch, "Combo1 Command1" },
+        { Qt::Key_C, WindowId::ChangePassword, "Text1 Text2 Text3 Command1" },
+        { Qt::Key_T, WindowId::AddPlayer,
             "Option1 Combo1 Combo2 Text1 Text3 Text20 Combo3 Text4 Text5 Text8 Text6 Text7 Text9 "
             "Text10 Text11 Combo4 Text12 Text13 Text14 Text2 Text19 Text15 Text16 Text17 Text18 "
             "Command1" },
-        { Qt::Key_R, "Form9", "Combo1 Command1 Option1" }, // opens in the name box
+        { Qt::Key_R, WindowId::PlayerSearch, "Combo1 Command1 Option1" }, // opens in the name box
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
+        SCOPED_TRACE(WindowObjectName(c.window).toStdString());
         desktop.press(c.shortcut, Qt::ControlModifier);
-        ASSERT_NE(desktop.window(QString::fromLatin1(c.window)), nullptr);
+        ASSERT_NE(desktop.window(c.window), nullptr);
         const QString walk = QString::fromLatin1(c.walk);
         EXPECT_EQ(TabWalk().join(u' '), walk);
         QStringList back = TabWalk(80, true);
@@ -77,10 +79,10 @@ TEST_F(TabWalkTest, NotFirstTimeChosenWithTheArrowsGoesOnInTheUpdateWindow)
     desktop.press(Qt::Key_T, Qt::ControlModifier);
     ASSERT_EQ(FocusedBox(), QStringLiteral("Option1"));
     Press(Qt::Key_Right); // "Not First Time,I give info. about this Player"
-    ASSERT_NE(desktop.window(QStringLiteral("Form8")), nullptr);
-    EXPECT_FALSE(desktop.window(QStringLiteral("Form7"))->isVisible());
+    ASSERT_NE(desktop.window(WindowId::UpdatePlayer), nullptr);
+    EXPECT_FALSE(desktop.window(WindowId::AddPlayer)->isVisible());
     EXPECT_EQ(Focused()->window(), desktop.main.get());
-    EXPECT_EQ(desktop.activeChild(), desktop.window(QStringLiteral("Form8")));
+    EXPECT_EQ(desktop.activeChild(), desktop.window(WindowId::UpdatePlayer));
     EXPECT_EQ(TabWalk().join(u' '),
         QStringLiteral("Check1 Text9 Combo1 Text8 Text2 Text1 Check2 MAN Text3 Text4 Text5 "
                        "Text6 Text7 Command1"));
@@ -92,10 +94,10 @@ TEST_F(TabWalkTest, AfterAPlayerSearchTheKeyboardStaysInTheSearch)
     ASSERT_EQ(FocusedBox(), QStringLiteral("Combo1"));
     Type(QStringLiteral("SACHIN TENDULKAR"));
     Press(Qt::Key_Return);
-    ASSERT_NE(desktop.window(QStringLiteral("Display")), nullptr);
-    EXPECT_TRUE(desktop.window(QStringLiteral("Display"))->isVisible());
+    ASSERT_NE(desktop.window(WindowId::PlayerCard), nullptr);
+    EXPECT_TRUE(desktop.window(WindowId::PlayerCard)->isVisible());
     EXPECT_EQ(FocusedBox(), QStringLiteral("Combo1"));
-    EXPECT_EQ(desktop.activeChild(), desktop.window(QStringLiteral("Form9")));
+    EXPECT_EQ(desktop.activeChild(), desktop.window(WindowId::PlayerSearch));
 
     // Enter searches again; an option chosen with the keyboard counts.
     Retype(QStringLiteral("NOBODY"));

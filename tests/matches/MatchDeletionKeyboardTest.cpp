@@ -40,10 +40,7 @@ protected:
         AppendMatch(matches, third);
     }
 
-    QWidget* frameOf(const char* name)
-    {
-        return desktop.window(QString::fromLatin1(name))->parentWidget();
-    }
+    QWidget* frameOf(WindowId id) { return desktop.window(id)->parentWidget(); }
 
     Desktop desktop;
 };
@@ -58,23 +55,23 @@ TEST_F(MatchDeletionKeyboard, ClosingItGivesTheFocusBackToTheMatchEntry)
     desktop.press(Qt::Key_D, Qt::ControlModifier);
     ASSERT_EQ(FocusedBox(), QStringLiteral("List1"));
 
-    ClickCloseButton(frameOf("Form3"));
-    EXPECT_EQ(desktop.window(QStringLiteral("Form3")), nullptr);
+    ClickCloseButton(frameOf(WindowId::MatchDeletion));
+    EXPECT_EQ(desktop.window(WindowId::MatchDeletion), nullptr);
     EXPECT_EQ(FocusedBox(), QStringLiteral("Text1"));
-    EXPECT_EQ(desktop.activeChild(), desktop.window(QStringLiteral("Frm1")));
+    EXPECT_EQ(desktop.activeChild(), desktop.window(WindowId::MatchEntry));
     Type(QStringLiteral(" A"));
-    EXPECT_EQ(qobject_cast<MatchEntryWindow*>(desktop.window(QStringLiteral("Frm1")))
+    EXPECT_EQ(qobject_cast<MatchEntryWindow*>(desktop.window(WindowId::MatchEntry))
                   ->boxText(QStringLiteral("Text1")),
         QStringLiteral("India A"));
 
     // The welcome panel stays behind the work.
     const QList<QMdiSubWindow*> stack
         = desktop.main->mdiArea()->subWindowList(QMdiArea::StackingOrder);
-    EXPECT_LT(stack.indexOf(qobject_cast<QMdiSubWindow*>(frameOf("frmSplash1"))),
-        stack.indexOf(qobject_cast<QMdiSubWindow*>(frameOf("Frm1"))));
+    EXPECT_LT(stack.indexOf(qobject_cast<QMdiSubWindow*>(frameOf(WindowId::WelcomePanel))),
+        stack.indexOf(qobject_cast<QMdiSubWindow*>(frameOf(WindowId::MatchEntry))));
 
     // With no working window left the main window has the keyboard.
-    ClickCloseButton(frameOf("Frm1"));
+    ClickCloseButton(frameOf(WindowId::MatchEntry));
     EXPECT_EQ(desktop.activeChild(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), nullptr) << FocusedBox().toStdString();
     EXPECT_EQ(QApplication::activeWindow(), desktop.main.get());
@@ -85,7 +82,7 @@ TEST_F(MatchDeletionKeyboard, ClosingItGivesTheFocusBackToTheMatchEntry)
 TEST_F(MatchDeletionKeyboard, TheArrowsShowEachMatchAndEnterDeletesTheOneNamed)
 {
     desktop.press(Qt::Key_D, Qt::ControlModifier);
-    auto* window = qobject_cast<MatchDeletionWindow*>(desktop.window(QStringLiteral("Form3")));
+    auto* window = qobject_cast<MatchDeletionWindow*>(desktop.window(WindowId::MatchDeletion));
     ASSERT_EQ(FocusedBox(), QStringLiteral("List1"));
     Press(Qt::Key_Down); // the first line
     EXPECT_EQ(window->resultLabel()->text(), QStringLiteral("India won by 5 runs"));

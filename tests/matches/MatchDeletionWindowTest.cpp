@@ -51,7 +51,7 @@ protected:
         QApplication::setActiveWindow(main.get());
         main->action(QStringLiteral("DOM"))->trigger();
         window = qobject_cast<MatchDeletionWindow*>(
-            app.context.windows().window(QStringLiteral("Form3")));
+            app.context.windows().window(WindowId::MatchDeletion));
     }
     QStringList results()
     {

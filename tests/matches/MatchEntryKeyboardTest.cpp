@@ -98,7 +98,7 @@ protected:
     MatchEntryWindow* open()
     {
         desktop.press(Qt::Key_A, Qt::ControlModifier); // "&Add ODI Match Details"
-        return qobject_cast<MatchEntryWindow*>(desktop.window(QStringLiteral("Frm1")));
+        return qobject_cast<MatchEntryWindow*>(desktop.window(WindowId::MatchEntry));
     }
 
     // Types the card box by box with Tab between them, checking that each text
@@ -148,7 +148,7 @@ TEST_F(MatchEntryKeyboard, TheWholeFinalTypedFromTheKeyboardLandsAsTheRulesStore
         EXPECT_EQ(desktop.app.messages.texts(), QStringList());
         EXPECT_EQ(FocusedBox(), QStringLiteral("DTPicker1")) << "ready for the next match";
         EXPECT_EQ(storedRow(), storedByTheRules(card));
-        desktop.app.context.windows().unload(QStringLiteral("Frm1"));
+        desktop.app.context.windows().unload(WindowId::MatchEntry);
     }
     EXPECT_EQ(desktop.tips.size(), 1) << "the tip once per run, closed with Enter";
 }

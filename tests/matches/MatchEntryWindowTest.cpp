@@ -49,8 +49,7 @@ protected:
     MatchEntryWindow* open()
     {
         main->action(QStringLiteral("AMD"))->trigger();
-        return qobject_cast<MatchEntryWindow*>(
-            app.context.windows().window(QStringLiteral("Frm1")));
+        return qobject_cast<MatchEntryWindow*>(app.context.windows().window(WindowId::MatchEntry));
     }
 
     QWidget* focusBox(MatchEntryWindow* window, const QString& name)
@@ -135,7 +134,7 @@ TEST_F(MatchEntryWindowTest, LoadsEmptyAndShowsItsTipOncePerRun)
     focusBox(window, QStringLiteral("DTPicker1"));
     EXPECT_EQ(tips.size(), 1);
 
-    app.context.windows().unload(QStringLiteral("Frm1"));
+    app.context.windows().unload(WindowId::MatchEntry);
     window = open();
     focusBox(window, QStringLiteral("DTPicker1"));
     EXPECT_EQ(tips.size(), 1) << "reopening the window shows no tip again";

@@ -32,7 +32,7 @@ protected:
                     QString::fromLatin1(series)));
         }
         desktop.press(Qt::Key_E, Qt::ControlModifier);
-        return qobject_cast<SeriesDetailsWindow*>(desktop.window(QStringLiteral("Form4")));
+        return qobject_cast<SeriesDetailsWindow*>(desktop.window(WindowId::SeriesDetails));
     }
 
     Desktop desktop;

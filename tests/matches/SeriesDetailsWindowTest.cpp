@@ -45,7 +45,7 @@ TEST(SeriesDetailsWindow, RecordsTheSeriesFactsAndCloses)
     main.show();
     main.action(QStringLiteral("ASD"))->trigger();
     auto* window
-        = qobject_cast<SeriesDetailsWindow*>(app.context.windows().window(QStringLiteral("Form4")));
+        = qobject_cast<SeriesDetailsWindow*>(app.context.windows().window(WindowId::SeriesDetails));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Form2"));
     EXPECT_TRUE(window->isWindow());
@@ -84,7 +84,7 @@ TEST(SeriesDetailsWindow, RecordsTheSeriesFactsAndCloses)
     EXPECT_EQ(
         app.messages.shown.back().text, QStringLiteral("Man of The Series\randWinner\rUpdated."));
     EXPECT_EQ(app.messages.shown.back().title, QStringLiteral("Message"));
-    EXPECT_FALSE(app.context.windows().isLoaded(QStringLiteral("Form4")));
+    EXPECT_FALSE(app.context.windows().isLoaded(WindowId::SeriesDetails));
 
     matches.moveFirst();
     EXPECT_EQ(matches.text(u"Player"), QStringLiteral("SANATH JAYASURIYA"));
@@ -103,7 +103,7 @@ TEST(SeriesDetailsWindow, ASeriesWithNoMatchSendsTheFocusBack)
         SampleMatch(QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("CUP")));
     RegisterMatchWindows(app.context);
     auto* window = qobject_cast<SeriesDetailsWindow*>(
-        app.context.windows().showNormal(QStringLiteral("Form4")));
+        app.context.windows().showNormal(WindowId::SeriesDetails));
     ASSERT_NE(window, nullptr);
     QApplication::setActiveWindow(window);
     window->seriesBox()->setFocus(Qt::TabFocusReason);

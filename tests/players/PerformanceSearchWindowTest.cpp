@@ -46,7 +46,7 @@ TEST(PerformanceSearchWindow, SearchesAPlayerAndOpensHisPage)
     QApplication::setActiveWindow(&main);
     main.action(QStringLiteral("Spr"))->trigger();
     auto* window = qobject_cast<PerformanceSearchWindow*>(
-        app.context.windows().window(QStringLiteral("Form5")));
+        app.context.windows().window(WindowId::PerformanceSearch));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Search for Players' Performance...."));
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());

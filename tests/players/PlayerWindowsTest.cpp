@@ -44,9 +44,9 @@ protected:
         main->show();
         QApplication::setActiveWindow(main.get());
     }
-    template<typename Window> Window* window(const char* name)
+    template<typename Window> Window* window(WindowId id)
     {
-        return qobject_cast<Window*>(app.context.windows().window(QString::fromLatin1(name)));
+        return qobject_cast<Window*>(app.context.windows().window(id));
     }
 
     TestFolder folder;
@@ -69,7 +69,7 @@ void fill(AddPlayerWindow& form, const std::map<QString, QString>& texts)
 TEST_F(PlayerWindowsTest, AddUpdateAndShowACard)
 {
     main->action(QStringLiteral("ADT"))->trigger();
-    auto* form7 = window<AddPlayerWindow>("Form7");
+    auto* form7 = window<AddPlayerWindow>(WindowId::AddPlayer);
     ASSERT_NE(form7, nullptr);
     EXPECT_EQ(form7->windowTitle(), QStringLiteral("Add Players Info."));
     EXPECT_EQ(
@@ -125,7 +125,7 @@ TEST_F(PlayerWindowsTest, AddUpdateAndShowACard)
     form7->notFirstTimeOption()->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(form7->parentWidget()->isVisible());
-    auto* form8 = window<UpdatePlayerWindow>("Form8");
+    auto* form8 = window<UpdatePlayerWindow>(WindowId::UpdatePlayer);
     ASSERT_NE(form8, nullptr);
     EXPECT_EQ(form8->windowTitle(), QStringLiteral("Update Players Info."));
     form8->nameBox()->setFocus(Qt::TabFocusReason);
@@ -153,13 +153,13 @@ TEST_F(PlayerWindowsTest, AddUpdateAndShowACard)
     EXPECT_EQ(players.text(u"Best"), QStringLiteral("2/20"));
 
     main->action(QStringLiteral("SPl"))->trigger();
-    auto* form9 = window<PlayerSearchWindow>("Form9");
+    auto* form9 = window<PlayerSearchWindow>(WindowId::PlayerSearch);
     ASSERT_NE(form9, nullptr);
     EXPECT_EQ(form9->windowTitle(), QStringLiteral("Search Players'"));
     EXPECT_EQ(form9->playerBox()->count(), 1);
     form9->playerBox()->setText(QStringLiteral("Sachin"));
     QTest::keyClick(form9->playerBox()->lineEdit(), Qt::Key_Return);
-    auto* card = window<zorek::PlayerCardWindow>("Display");
+    auto* card = window<zorek::PlayerCardWindow>(WindowId::PlayerCard);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->valueLabel(QStringLiteral("Label"))->text(), QStringLiteral("Sachin - India"));
     EXPECT_EQ(card->valueLabel(QStringLiteral("Avg"))->text(), QStringLiteral("105.00"));
@@ -186,7 +186,7 @@ TEST_F(PlayerWindowsTest, AddUpdateAndShowACard)
     EXPECT_EQ(card->valueLabel(QStringLiteral("Label"))->text(), QStringLiteral("Sachin - India"));
 
     main->action(QStringLiteral("Clo"))->trigger();
-    EXPECT_FALSE(app.context.windows().isLoaded(QStringLiteral("Display")));
+    EXPECT_FALSE(app.context.windows().isLoaded(WindowId::PlayerCard));
 }
 
 } // namespace

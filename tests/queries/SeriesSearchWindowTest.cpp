@@ -56,7 +56,7 @@ TEST(SeriesSearchWindow, ListsASeriesShowsAMatchAndPrintsTheSeries)
     QApplication::setActiveWindow(&main);
     main.action(QStringLiteral("STMD"))->trigger();
     auto* window
-        = qobject_cast<SeriesSearchWindow*>(app.context.windows().window(QStringLiteral("Form1")));
+        = qobject_cast<SeriesSearchWindow*>(app.context.windows().window(WindowId::SeriesSearch));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Search By Series..........."));
     EXPECT_FALSE(qobject_cast<QMdiSubWindow*>(window->parentWidget())

@@ -55,7 +55,7 @@ TEST(StoredText, MarkupInAStoredNameIsShownAsItsCharacters)
     }
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
-    QWidget* search = desktop.window(QStringLiteral("Form2"));
+    QWidget* search = desktop.window(WindowId::TeamSearch);
     EXPECT_EQ(
         labelsShowing(search, marked), std::pair(3, true)); // the team, its heading, the result
     EXPECT_EQ(labelsShowing(search, QStringLiteral("<img src=x>")), std::pair(1, true));
@@ -64,7 +64,7 @@ TEST(StoredText, MarkupInAStoredNameIsShownAsItsCharacters)
     desktop.press(Qt::Key_R, Qt::ControlModifier);
     Type(QStringLiteral("<B>OKUMU</B>"));
     Press(Qt::Key_Return);
-    QWidget* card = desktop.window(QStringLiteral("Display"));
+    QWidget* card = desktop.window(WindowId::PlayerCard);
     ASSERT_NE(card, nullptr) << desktop.app.messages.texts().join(u'|').toStdString();
     EXPECT_EQ(labelsShowing(card, QStringLiteral("<B>OKUMU</B>")), std::pair(1, true));
 }

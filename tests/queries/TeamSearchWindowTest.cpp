@@ -39,7 +39,7 @@ TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
     QApplication::setActiveWindow(&main);
     main.action(QStringLiteral("SOMD"))->trigger();
     auto* window
-        = qobject_cast<TeamSearchWindow*>(app.context.windows().window(QStringLiteral("Form2")));
+        = qobject_cast<TeamSearchWindow*>(app.context.windows().window(WindowId::TeamSearch));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Form2"));
     EXPECT_FALSE(window->showButton()->isEnabled());

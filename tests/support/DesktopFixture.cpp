@@ -79,9 +79,9 @@ void Desktop::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     Press(key, modifiers);
 }
 
-QWidget* Desktop::window(const QString& name)
+QWidget* Desktop::window(WindowId id)
 {
-    return app.context.windows().window(name);
+    return app.context.windows().window(id);
 }
 
 Session& Desktop::reopen()

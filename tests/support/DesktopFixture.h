@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestDatabase.h"
+#include "app/windows/WindowId.h"
 
 #include <QString>
 
@@ -30,7 +31,7 @@ public:
     // Runs a shortcut of the main window as a person presses it.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers);
     // A loaded window by its name, or null.
-    QWidget* window(const QString& name);
+    QWidget* window(WindowId id);
     QWidget* activeChild(); // the working window the operator is in, or null
     // Closes the session and opens the file again, to read what really landed.
     Session& reopen();

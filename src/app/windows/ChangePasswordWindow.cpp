@@ -28,7 +28,7 @@ ChangePasswordWindow::ChangePasswordWindow(AppContext& context)
     , m_text3(new QLineEdit(this))
     , m_command1(new QPushButton(QStringLiteral("Update"), this))
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(WindowObjectName(WindowId::ChangePassword));
     setWindowTitle(QStringLiteral("Change Password"));
     setFont(toolkit::WorkingWindowFont());
     m_text1->setObjectName(QStringLiteral("Text1"));
@@ -104,7 +104,7 @@ void ChangePasswordWindow::update()
             QStringLiteral("No login account found in the database."), kMessageTitle);
         break;
     }
-    m_context.windows().unloadLater(QStringLiteral("Form6"));
+    m_context.windows().unloadLater(WindowId::ChangePassword);
 }
 
 bool ChangePasswordWindow::eventFilter(QObject* watched, QEvent* event)

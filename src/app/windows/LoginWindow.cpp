@@ -1,6 +1,7 @@
 #include "LoginWindow.h"
 
 #include "AppContext.h"
+#include "WindowId.h"
 #include "app/LoginCheck.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
@@ -25,7 +26,7 @@ LoginWindow::LoginWindow(AppContext& context)
     , m_cmdOK(new QPushButton(QStringLiteral("Login"), this))
     , m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
-    setObjectName(QStringLiteral("frmLogin"));
+    setObjectName(WindowObjectName(WindowId::Login));
     setWindowTitle(QStringLiteral("Login"));
     m_lblUserName->setObjectName(QStringLiteral("lblLabels_0"));
     m_lblPassword->setObjectName(QStringLiteral("lblLabels_1"));

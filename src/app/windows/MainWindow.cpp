@@ -19,7 +19,7 @@ namespace zorek {
 
 namespace {
 
-const QString kStartPanel = QStringLiteral("frmSplash3");
+constexpr WindowId kStartPanel = WindowId::StartPanel;
 
 } // namespace
 
@@ -44,8 +44,7 @@ MainWindow::MainWindow(AppContext& context, WindowCommands& commands)
     m_menus.value(QStringLiteral("File"))->menuAction()->setVisible(false);
 
     qApp->installEventFilter(m_shortcuts);
-    new WorkingWindowFocus(
-        m_area, QStringLiteral("frmSplash1"), { QStringLiteral("frmSplash2") }, { kStartPanel });
+    new WorkingWindowFocus(m_area, WindowId::WelcomePanel, { WindowId::StartBar }, { kStartPanel });
     // A click on the empty area puts the start panel away.
     connect(this, &MainWindow::emptyAreaClicked, this, [this] {
         if (m_context.windows().isKnown(kStartPanel)) {
@@ -63,7 +62,7 @@ void MainWindow::showEvent(QShowEvent* event)
     // The desktop the operator sees first: the welcome panel and the start bar,
     // placed once the main window has its size.
     m_panelsShown = true;
-    for (const QString& panel : { QStringLiteral("frmSplash1"), QStringLiteral("frmSplash2") }) {
+    for (const WindowId panel : { WindowId::WelcomePanel, WindowId::StartBar }) {
         if (m_context.windows().isKnown(panel)) {
             m_context.windows().show(panel);
         }
@@ -115,24 +114,15 @@ void PopUpMainMenu(QMdiArea* area, const QString& name)
     }
 }
 
-QStringList MainWindow::UnloadOrder()
-{
-    return { QStringLiteral("Frm1"), QStringLiteral("Form8"), QStringLiteral("Display"),
-        QStringLiteral("Form7"), QStringLiteral("Form9"), QStringLiteral("frmSplash3"),
-        QStringLiteral("frmSplash2"), QStringLiteral("Form2"), QStringLiteral("frmSplash"),
-        QStringLiteral("frmSplash1"), QStringLiteral("Form1"), QStringLiteral("Form3"),
-        QStringLiteral("Form4"), QStringLiteral("Form5"), QStringLiteral("frmLogin") };
-}
-
 void MainWindow::unloadAll()
 {
     if (m_unloaded) {
         return;
     }
     m_unloaded = true;
-    for (const QString& name : UnloadOrder()) {
+    for (const WindowId window : UnloadOrder()) {
         try {
-            m_context.windows().unload(name);
+            m_context.windows().unload(window);
         } catch (const std::exception&) {
             // The next window is unloaded all the same.
         }

@@ -28,9 +28,6 @@ public:
     QMenu* menu(const QString& name) const;
     QAction* action(const QString& name) const;
 
-    // The windows that the close of the main window unloads, in this order.
-    static QStringList UnloadOrder();
-
 Q_SIGNALS:
     void emptyAreaClicked();
     // The unload has run: every window is gone and the session is closed.

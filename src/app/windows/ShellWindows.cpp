@@ -13,17 +13,10 @@ void RegisterShellWindows(AppContext& context)
 {
     WindowRegistry& windows = context.windows();
     // The panels have no buttons; they stay until the main window goes.
-    windows.add(
-        QStringLiteral("frmSplash1"), WindowRegistry::Placement::Child,
-        [&context] { return new WelcomePanel(context); }, false);
-    windows.add(
-        QStringLiteral("frmSplash2"), WindowRegistry::Placement::Child,
-        [&context] { return new StartBar(context); }, false);
-    windows.add(
-        QStringLiteral("frmSplash3"), WindowRegistry::Placement::Child,
-        [&context] { return new StartPanel(context); }, false);
-    windows.add(QStringLiteral("Form6"), WindowRegistry::Placement::Child,
-        [&context] { return new ChangePasswordWindow(context); });
+    windows.add(WindowId::WelcomePanel, [&context] { return new WelcomePanel(context); });
+    windows.add(WindowId::StartBar, [&context] { return new StartBar(context); });
+    windows.add(WindowId::StartPanel, [&context] { return new StartPanel(context); });
+    windows.add(WindowId::ChangePassword, [&context] { return new ChangePasswordWindow(context); });
 }
 
 } // namespace zorek

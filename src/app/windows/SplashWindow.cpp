@@ -1,6 +1,7 @@
 #include "SplashWindow.h"
 
 #include "AppContext.h"
+#include "WindowId.h"
 #include "app/OpenFailureText.h"
 #include "app/Settings.h"
 #include "app/StartupSchedule.h"
@@ -25,7 +26,7 @@ SplashWindow::SplashWindow(AppContext& context)
     , m_label2(new QLabel(this))
     , m_timer2(new QTimer(this))
 {
-    setObjectName(QStringLiteral("frmSplash"));
+    setObjectName(WindowObjectName(WindowId::Splash));
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_label2->setObjectName(QStringLiteral("Label2"));

@@ -17,7 +17,7 @@ namespace zorek {
 
 namespace {
 
-const QString kStartPanel = QStringLiteral("frmSplash3");
+constexpr WindowId kStartPanel = WindowId::StartPanel;
 constexpr int kBarHeight = 390;
 constexpr int kBarTop = 9555;
 
@@ -34,7 +34,7 @@ StartBar::StartBar(AppContext& context)
     , m_label1(new QLabel(context.settings().webAddress, this))
     , m_line1(new QFrame(this))
 {
-    setObjectName(QStringLiteral("frmSplash2"));
+    setObjectName(WindowObjectName(WindowId::StartBar));
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setToolTip(QStringLiteral("Begins here"));
     m_image1->setAutoRaise(true);

@@ -38,7 +38,7 @@ StartPanel::StartPanel(AppContext& context)
     , m_label2(new QLabel(QStringLiteral("Match Info"), this))
     , m_label3(new QLabel(QStringLiteral("Password"), this))
 {
-    setObjectName(QStringLiteral("frmSplash3"));
+    setObjectName(WindowObjectName(WindowId::StartPanel));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

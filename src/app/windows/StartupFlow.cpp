@@ -27,7 +27,7 @@ StartupFlow::~StartupFlow()
 bool StartupFlow::start()
 {
     m_splash = new SplashWindow(m_context);
-    m_context.windows().adopt(QStringLiteral("frmSplash"), m_splash);
+    m_context.windows().adopt(WindowId::Splash, m_splash);
     if (!m_splash->load()) {
         delete m_splash.data();
         return false;
@@ -40,7 +40,7 @@ bool StartupFlow::start()
 void StartupFlow::showLogin()
 {
     m_login = new LoginWindow(m_context);
-    m_context.windows().adopt(QStringLiteral("frmLogin"), m_login);
+    m_context.windows().adopt(WindowId::Login, m_login);
     connect(m_login, &LoginWindow::loggedIn, this, &StartupFlow::showMainWindow);
     connect(m_login, &LoginWindow::ended, this, [this] { Q_EMIT finished(0); });
     m_login->show();

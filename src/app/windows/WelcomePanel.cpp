@@ -40,7 +40,7 @@ WelcomePanel::WelcomePanel(AppContext& context)
     , m_label3(new QLabel(QStringLiteral("ZOREK"), this))
     , m_label4(new QLabel(this))
 {
-    setObjectName(QStringLiteral("frmSplash1"));
+    setObjectName(WindowObjectName(WindowId::WelcomePanel));
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label3->setObjectName(QStringLiteral("Label3"));

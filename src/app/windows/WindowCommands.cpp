@@ -11,7 +11,7 @@ namespace zorek {
 
 namespace {
 
-const QString kStartPanel = QStringLiteral("frmSplash3");
+constexpr WindowId kStartPanel = WindowId::StartPanel;
 
 template<typename Action> void ignoringFailures(Action&& action)
 {
@@ -50,13 +50,13 @@ void WindowCommands::run(MenuCommand command)
         OpenPlayersPerformance();
         break;
     case MenuCommand::ShowPasswordChange:
-        showAsItStands(QStringLiteral("Form6"));
+        showAsItStands(WindowId::ChangePassword);
         break;
     case MenuCommand::ShowAddPlayer:
-        showAsItStands(QStringLiteral("Form7"));
+        showAsItStands(WindowId::AddPlayer);
         break;
     case MenuCommand::ShowPlayerSearch:
-        showAsItStands(QStringLiteral("Form9"));
+        showAsItStands(WindowId::PlayerSearch);
         break;
     case MenuCommand::ShowPrintSave:
         ShowPrintSave();
@@ -70,7 +70,7 @@ void WindowCommands::run(MenuCommand command)
     }
 }
 
-void WindowCommands::openNormal(const QString& window)
+void WindowCommands::openNormal(WindowId window)
 {
     ignoringFailures([&] {
         m_context.windows().hide(kStartPanel);
@@ -78,19 +78,19 @@ void WindowCommands::openNormal(const QString& window)
     });
 }
 
-void WindowCommands::showAsItStands(const QString& window)
+void WindowCommands::showAsItStands(WindowId window)
 {
     ignoringFailures([&] { m_context.windows().show(window); });
 }
 
 void WindowCommands::OpenMatchEntry()
 {
-    openNormal(QStringLiteral("Frm1"));
+    openNormal(WindowId::MatchEntry);
 }
 
 void WindowCommands::OpenSeriesDetails()
 {
-    openNormal(QStringLiteral("Form4"));
+    openNormal(WindowId::SeriesDetails);
 }
 
 void WindowCommands::OpenMatchSearch()
@@ -103,23 +103,23 @@ void WindowCommands::OpenMatchSearch()
                 QStringLiteral("Message"));
             return;
         }
-        m_context.windows().showNormal(QStringLiteral("Form2"));
+        m_context.windows().showNormal(WindowId::TeamSearch);
     });
 }
 
 void WindowCommands::OpenSeriesSearch()
 {
-    openNormal(QStringLiteral("Form1"));
+    openNormal(WindowId::SeriesSearch);
 }
 
 void WindowCommands::OpenMatchDeletion()
 {
-    openNormal(QStringLiteral("Form3"));
+    openNormal(WindowId::MatchDeletion);
 }
 
 void WindowCommands::OpenPlayersPerformance()
 {
-    openNormal(QStringLiteral("Form5"));
+    openNormal(WindowId::PerformanceSearch);
 }
 
 void WindowCommands::ShowPrintSave()
@@ -134,7 +134,7 @@ void WindowCommands::ShowInfoUpto()
 
 void WindowCommands::CloseCard()
 {
-    ignoringFailures([&] { m_context.windows().unload(QStringLiteral("Display")); });
+    ignoringFailures([&] { m_context.windows().unload(WindowId::PlayerCard); });
 }
 
 } // namespace zorek

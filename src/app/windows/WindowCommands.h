@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowId.h"
 #include "app/MenuTable.h"
 
 #include <QString>
@@ -31,8 +32,8 @@ public:
     void CloseCard();
 
 private:
-    void openNormal(const QString& window);
-    void showAsItStands(const QString& window);
+    void openNormal(WindowId window);
+    void showAsItStands(WindowId window);
 
     AppContext& m_context;
 };

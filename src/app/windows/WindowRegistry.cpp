@@ -9,36 +9,33 @@ namespace zorek {
 
 LoadableWindow::~LoadableWindow() = default;
 
-void WindowRegistry::add(
-    const QString& name, Placement placement, Factory factory, bool hideWhenMinimised)
+void WindowRegistry::add(WindowId id, Factory factory)
 {
-    Entry& entry = m_entries[name];
-    entry.placement = placement;
-    entry.factory = std::move(factory);
-    entry.hideWhenMinimised = hideWhenMinimised;
+    Entry& e = entry(id);
+    e.known = true;
+    e.factory = std::move(factory);
 }
 
-void WindowRegistry::adopt(const QString& name, QWidget* window)
+void WindowRegistry::adopt(WindowId id, QWidget* window)
 {
-    Entry& entry = m_entries[name];
-    entry.placement = Placement::TopLevel;
-    entry.widget = window;
+    Entry& e = entry(id);
+    e.known = true;
+    e.widget = window;
 }
 
-bool WindowRegistry::isKnown(const QString& name) const
+bool WindowRegistry::isKnown(WindowId id) const
 {
-    return m_entries.contains(name);
+    return entry(id).known;
 }
 
-bool WindowRegistry::isLoaded(const QString& name) const
+bool WindowRegistry::isLoaded(WindowId id) const
 {
-    return window(name) != nullptr;
+    return window(id) != nullptr;
 }
 
-QWidget* WindowRegistry::window(const QString& name) const
+QWidget* WindowRegistry::window(WindowId id) const
 {
-    const auto it = m_entries.constFind(name);
-    return it == m_entries.constEnd() ? nullptr : it->widget.data();
+    return entry(id).widget.data();
 }
 
 QWidget* WindowRegistry::frameOf(const Entry& entry) const
@@ -49,23 +46,20 @@ QWidget* WindowRegistry::frameOf(const Entry& entry) const
     return entry.widget.data();
 }
 
-QWidget* WindowRegistry::load(const QString& name)
+QWidget* WindowRegistry::load(WindowId id)
 {
-    const auto it = m_entries.find(name);
-    if (it == m_entries.end()) {
+    Entry& e = entry(id);
+    if (e.widget) {
+        return e.widget;
+    }
+    if (!e.factory) {
         return nullptr;
     }
-    Entry& entry = it.value();
-    if (entry.widget) {
-        return entry.widget;
-    }
-    if (!entry.factory) {
-        return nullptr;
-    }
-    QWidget* widget = entry.factory();
+    const WindowDef& definition = Definition(id);
+    QWidget* widget = e.factory();
     widget->setAttribute(Qt::WA_DeleteOnClose);
-    entry.widget = widget;
-    if (entry.placement == Placement::Child && m_area != nullptr) {
+    e.widget = widget;
+    if (definition.placement == WindowPlacement::Child && m_area != nullptr) {
         QMdiSubWindow* frame = m_area->addSubWindow(widget, widget->windowFlags());
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowTitle(widget->windowTitle());
@@ -74,10 +68,10 @@ QWidget* WindowRegistry::load(const QString& name)
         // places it elsewhere; the area's own placement would push it aside of the
         // panels, partly out of sight.
         frame->move(0, 0);
-        entry.frame = frame;
+        e.frame = frame;
     }
-    if (entry.hideWhenMinimised) {
-        toolkit::HideWhenMinimised(frameOf(entry));
+    if (definition.hideWhenMinimised) {
+        toolkit::HideWhenMinimised(frameOf(e));
     }
     if (auto* loadable = dynamic_cast<LoadableWindow*>(widget)) {
         loadable->load();
@@ -85,25 +79,25 @@ QWidget* WindowRegistry::load(const QString& name)
     return widget;
 }
 
-QWidget* WindowRegistry::showNormal(const QString& name)
+QWidget* WindowRegistry::showNormal(WindowId id)
 {
-    QWidget* widget = load(name);
+    QWidget* widget = load(id);
     if (widget == nullptr) {
         return nullptr;
     }
-    QWidget* frame = frameOf(m_entries[name]);
+    QWidget* frame = frameOf(entry(id));
     frame->setWindowState(frame->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    bringToFront(m_entries[name]);
+    bringToFront(entry(id));
     return widget;
 }
 
-QWidget* WindowRegistry::show(const QString& name)
+QWidget* WindowRegistry::show(WindowId id)
 {
-    QWidget* widget = load(name);
+    QWidget* widget = load(id);
     if (widget == nullptr) {
         return nullptr;
     }
-    bringToFront(m_entries[name]);
+    bringToFront(entry(id));
     return widget;
 }
 
@@ -122,49 +116,49 @@ void WindowRegistry::bringToFront(const Entry& entry)
     }
 }
 
-void WindowRegistry::activate(const QString& name)
+void WindowRegistry::activate(WindowId id)
 {
-    const auto it = m_entries.constFind(name);
-    if (it != m_entries.constEnd() && it->widget && frameOf(it.value())->isVisible()) {
-        bringToFront(it.value());
+    const Entry& e = entry(id);
+    if (e.widget && frameOf(e)->isVisible()) {
+        bringToFront(e);
     }
 }
 
-void WindowRegistry::hide(const QString& name)
+void WindowRegistry::hide(WindowId id)
 {
-    if (load(name) != nullptr) {
-        frameOf(m_entries[name])->hide();
+    if (load(id) != nullptr) {
+        frameOf(entry(id))->hide();
     }
 }
 
-void WindowRegistry::unload(const QString& name)
+void WindowRegistry::unload(WindowId id)
 {
-    const auto it = m_entries.find(name);
-    if (it == m_entries.end() || !it->widget) {
+    Entry& e = entry(id);
+    if (!e.widget) {
         return;
     }
-    QWidget* frame = frameOf(it.value());
-    QPointer<QWidget> widget = it->widget;
+    QWidget* frame = frameOf(e);
+    QPointer<QWidget> widget = e.widget;
     frame->close();
     // close() leaves a hidden window in place; an unload always destroys it.
     if (widget) {
         delete frame;
     }
-    it->widget.clear();
-    it->frame.clear();
+    e.widget.clear();
+    e.frame.clear();
 }
 
-void WindowRegistry::unloadLater(const QString& name)
+void WindowRegistry::unloadLater(WindowId id)
 {
-    const auto it = m_entries.find(name);
-    if (it == m_entries.end() || !it->widget) {
+    Entry& e = entry(id);
+    if (!e.widget) {
         return;
     }
-    QWidget* frame = frameOf(it.value());
+    QWidget* frame = frameOf(e);
     frame->close();
     frame->deleteLater();
-    it->widget.clear();
-    it->frame.clear();
+    e.widget.clear();
+    e.frame.clear();
 }
 
 } // namespace zorek

@@ -5,23 +5,33 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zorek {
 
-WorkingWindowFocus::WorkingWindowFocus(
-    QMdiArea* area, QString welcomePanel, QStringList untypedPanels, QStringList otherPanels)
+WorkingWindowFocus::WorkingWindowFocus(QMdiArea* area, WindowId welcomePanel,
+    std::vector<WindowId> untypedPanels, std::vector<WindowId> otherPanels)
     : QObject(area)
     , m_area(area)
-    , m_welcomePanel(std::move(welcomePanel))
+    , m_welcomePanel(welcomePanel)
     , m_untypedPanels(std::move(untypedPanels))
     , m_otherPanels(std::move(otherPanels))
 {
     connect(area, &QMdiArea::subWindowActivated, this, &WorkingWindowFocus::activated);
 }
 
-QString WorkingWindowFocus::nameOf(const QMdiSubWindow* frame)
+std::optional<WindowId> WorkingWindowFocus::idOf(const QMdiSubWindow* frame)
 {
-    return frame != nullptr && frame->widget() != nullptr ? frame->widget()->objectName()
-                                                          : QString();
+    if (frame == nullptr || frame->widget() == nullptr) {
+        return std::nullopt;
+    }
+    const QString name = frame->widget()->objectName();
+    for (const WindowDef& window : AllWindows()) {
+        if (name == QLatin1StringView(window.objectName)) {
+            return window.id;
+        }
+    }
+    return std::nullopt;
 }
 
 void WorkingWindowFocus::activated(QMdiSubWindow* frame)
@@ -29,8 +39,11 @@ void WorkingWindowFocus::activated(QMdiSubWindow* frame)
     if (frame == nullptr) {
         return;
     }
-    const QString name = nameOf(frame);
-    if (name == m_welcomePanel || m_untypedPanels.contains(name)) {
+    const std::optional<WindowId> id = idOf(frame);
+    const auto among = [&id](const std::vector<WindowId>& ids) {
+        return id && std::find(ids.cbegin(), ids.cend(), *id) != ids.cend();
+    };
+    if (id == m_welcomePanel || among(m_untypedPanels)) {
         // Once the area has finished the activation it is in the middle of.
         const QPointer<QMdiSubWindow> panel = frame;
         QTimer::singleShot(0, this, [this, panel] {
@@ -40,7 +53,7 @@ void WorkingWindowFocus::activated(QMdiSubWindow* frame)
         });
         return;
     }
-    if (m_otherPanels.contains(name)) {
+    if (among(m_otherPanels)) {
         return;
     }
     m_history.removeAll(frame);
@@ -49,7 +62,7 @@ void WorkingWindowFocus::activated(QMdiSubWindow* frame)
 
 void WorkingWindowFocus::giveBack(QMdiSubWindow* panel)
 {
-    if (nameOf(panel) == m_welcomePanel) {
+    if (idOf(panel) == m_welcomePanel) {
         panel->lower();
     }
     if (m_area->activeSubWindow() != panel) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "WindowId.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
+
+#include <optional>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -19,18 +23,18 @@ namespace zorek {
 class WorkingWindowFocus final : public QObject
 {
 public:
-    WorkingWindowFocus(
-        QMdiArea* area, QString welcomePanel, QStringList untypedPanels, QStringList otherPanels);
+    WorkingWindowFocus(QMdiArea* area, WindowId welcomePanel, std::vector<WindowId> untypedPanels,
+        std::vector<WindowId> otherPanels);
 
 private:
     void activated(QMdiSubWindow* frame);
     void giveBack(QMdiSubWindow* panel);
-    static QString nameOf(const QMdiSubWindow* frame);
+    static std::optional<WindowId> idOf(const QMdiSubWindow* frame);
 
     QMdiArea* m_area;
-    QString m_welcomePanel;
-    QStringList m_untypedPanels;
-    QStringList m_otherPanels;
+    WindowId m_welcomePanel;
+    std::vector<WindowId> m_untypedPanels;
+    std::vector<WindowId> m_otherPanels;
     QList<QPointer<QMdiSubWindow>> m_history; // working windows, most recent last
 };
 

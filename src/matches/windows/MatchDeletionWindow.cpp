@@ -41,7 +41,7 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     , m_label3(new QLabel(QStringLiteral("Result:"), this))
     , m_result(new QLabel(QStringLiteral(" "), this))
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(WindowObjectName(WindowId::MatchDeletion));
     setWindowTitle(QStringLiteral("Delete ODI Match..........."));
     setFont(toolkit::WorkingWindowFont());
     m_label1->setObjectName(QStringLiteral("Label1"));

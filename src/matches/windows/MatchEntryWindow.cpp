@@ -119,7 +119,7 @@ MatchEntryWindow::MatchEntryWindow(AppContext& context, MatchEntryState& state)
     : m_context(context)
     , m_state(state)
 {
-    setObjectName(QStringLiteral("Frm1"));
+    setObjectName(WindowObjectName(WindowId::MatchEntry));
     setWindowTitle(QStringLiteral("Add [One Day International] Match Details....."));
     setFont(toolkit::WorkingWindowFont());
     buildControls();

@@ -14,13 +14,13 @@ void RegisterMatchWindows(AppContext& context)
 {
     // The windows' own values live as long as the registry, across loads.
     auto frm1State = std::make_shared<MatchEntryState>();
-    context.windows().add(QStringLiteral("Frm1"), WindowRegistry::Placement::Child,
+    context.windows().add(WindowId::MatchEntry,
         [&context, frm1State] { return new MatchEntryWindow(context, *frm1State); });
     auto form3State = std::make_shared<MatchDeletionState>();
-    context.windows().add(QStringLiteral("Form3"), WindowRegistry::Placement::Child,
+    context.windows().add(WindowId::MatchDeletion,
         [&context, form3State] { return new MatchDeletionWindow(context, *form3State); });
     auto form4State = std::make_shared<SeriesDetailsState>();
-    context.windows().add(QStringLiteral("Form4"), WindowRegistry::Placement::TopLevel,
+    context.windows().add(WindowId::SeriesDetails,
         [&context, form4State] { return new SeriesDetailsWindow(context, *form4State); });
 }
 

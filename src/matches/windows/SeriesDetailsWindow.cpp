@@ -63,7 +63,7 @@ SeriesDetailsWindow::SeriesDetailsWindow(AppContext& context, SeriesDetailsState
     , m_list3(new QListWidget(this))
     , m_command1(new QPushButton(QStringLiteral("OK"), this))
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(WindowObjectName(WindowId::SeriesDetails));
     setWindowTitle(QStringLiteral("Form2"));
     setFont(toolkit::WorkingWindowFont());
     m_label1->setObjectName(QStringLiteral("Label1"));
@@ -210,7 +210,7 @@ void SeriesDetailsWindow::save()
         return;
     }
     m_context.messages().tell(SeriesDetailsUpdatedText(), QStringLiteral("Message"));
-    m_context.windows().unloadLater(QStringLiteral("Form4"));
+    m_context.windows().unloadLater(WindowId::SeriesDetails);
 }
 
 } // namespace zorek

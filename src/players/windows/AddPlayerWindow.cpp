@@ -47,7 +47,7 @@ AddPlayerWindow::AddPlayerWindow(AppContext& context)
           new QRadioButton(QStringLiteral("Not First Time,I give info. about this Player"), this))
     , m_command1(new QPushButton(QStringLiteral("&Submit"), this))
 {
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(WindowObjectName(WindowId::AddPlayer));
     setWindowTitle(QStringLiteral("Add Players Info."));
     setFont(toolkit::WorkingWindowFont());
     m_option1->setObjectName(QStringLiteral("Option1"));
@@ -130,8 +130,8 @@ AddPlayerWindow::AddPlayerWindow(AppContext& context)
         // Once the click is over: an arrow key that chose the option gives it the
         // focus after the click, which would keep the keyboard in this window.
         QTimer::singleShot(0, this, [this] {
-            m_context.windows().hide(QStringLiteral("Form7"));
-            m_context.windows().showNormal(QStringLiteral("Form8"));
+            m_context.windows().hide(WindowId::AddPlayer);
+            m_context.windows().showNormal(WindowId::UpdatePlayer);
         });
     });
 }

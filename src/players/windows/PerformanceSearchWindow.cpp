@@ -40,7 +40,7 @@ PerformanceSearchWindow::PerformanceSearchWindow(AppContext& context, Performanc
     , m_combo1(new SimpleCombo(this))
     , m_command1(new QPushButton(QStringLiteral("Search"), this))
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(WindowObjectName(WindowId::PerformanceSearch));
     setWindowTitle(QStringLiteral("Search for Players' Performance...."));
     setFont(toolkit::WorkingWindowFont());
     m_label1->setObjectName(QStringLiteral("Label1"));

@@ -19,7 +19,7 @@ namespace zorek {
 PlayerCardWindow::PlayerCardWindow(AppContext& context)
     : m_context(context)
 {
-    setObjectName(QStringLiteral("Display"));
+    setObjectName(WindowObjectName(WindowId::PlayerCard));
     setFont(toolkit::WorkingWindowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Highlight));

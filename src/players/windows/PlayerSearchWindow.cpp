@@ -25,7 +25,6 @@ namespace zorek {
 
 namespace {
 
-const QString kCard = QStringLiteral("Display");
 constexpr int kClosedBoxHeight = 285;
 constexpr int kOpenBoxHeight = 1030;
 
@@ -39,7 +38,7 @@ PlayerSearchWindow::PlayerSearchWindow(AppContext& context)
     , m_combo1(new SimpleCombo(this))
     , m_command1(new QPushButton(QStringLiteral("&Search"), this))
 {
-    setObjectName(QStringLiteral("Form9"));
+    setObjectName(WindowObjectName(WindowId::PlayerSearch));
     setWindowTitle(QStringLiteral("Search Players'"));
     setFont(toolkit::WorkingWindowFont());
     m_option1->setObjectName(QStringLiteral("Option1"));
@@ -107,7 +106,7 @@ void PlayerSearchWindow::search()
         return;
     }
     m_context.lastCard = card->infoUpto;
-    auto* display = qobject_cast<PlayerCardWindow*>(m_context.windows().show(kCard));
+    auto* display = qobject_cast<PlayerCardWindow*>(m_context.windows().show(WindowId::PlayerCard));
     if (display == nullptr) {
         return;
     }
@@ -120,7 +119,7 @@ void PlayerSearchWindow::search()
     }
     // The card is only read: the keyboard stays here for the next search, and the
     // card stays in view over this window's lower edge.
-    m_context.windows().activate(objectName());
+    m_context.windows().activate(WindowId::PlayerSearch);
     if (display->parentWidget() != nullptr) {
         display->parentWidget()->raise();
     }

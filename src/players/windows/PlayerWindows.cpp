@@ -16,18 +16,13 @@ void RegisterPlayerWindows(AppContext& context)
 {
     WindowRegistry& windows = context.windows();
     auto form5State = std::make_shared<PerformanceSearchState>();
-    windows.add(QStringLiteral("Form5"), WindowRegistry::Placement::Child,
+    windows.add(WindowId::PerformanceSearch,
         [&context, form5State] { return new PerformanceSearchWindow(context, *form5State); });
-    windows.add(QStringLiteral("Form7"), WindowRegistry::Placement::Child,
-        [&context] { return new AddPlayerWindow(context); });
-    windows.add(QStringLiteral("Form8"), WindowRegistry::Placement::Child,
-        [&context] { return new UpdatePlayerWindow(context); });
-    windows.add(QStringLiteral("Form9"), WindowRegistry::Placement::Child,
-        [&context] { return new PlayerSearchWindow(context); });
+    windows.add(WindowId::AddPlayer, [&context] { return new AddPlayerWindow(context); });
+    windows.add(WindowId::UpdatePlayer, [&context] { return new UpdatePlayerWindow(context); });
+    windows.add(WindowId::PlayerSearch, [&context] { return new PlayerSearchWindow(context); });
     // The card has no buttons to minimise it.
-    windows.add(
-        QStringLiteral("Display"), WindowRegistry::Placement::Child,
-        [&context] { return new PlayerCardWindow(context); }, false);
+    windows.add(WindowId::PlayerCard, [&context] { return new PlayerCardWindow(context); });
 }
 
 } // namespace zorek

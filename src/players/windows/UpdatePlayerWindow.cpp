@@ -29,7 +29,7 @@ UpdatePlayerWindow::UpdatePlayerWindow(AppContext& context)
     , m_man(new QCheckBox(QStringLiteral("Man of the Match"), this))
     , m_command1(new QPushButton(QStringLiteral("Update"), this))
 {
-    setObjectName(QStringLiteral("Form8"));
+    setObjectName(WindowObjectName(WindowId::UpdatePlayer));
     setWindowTitle(QStringLiteral("Update Players Info."));
     setFont(toolkit::WorkingWindowFont());
     m_check1->setObjectName(QStringLiteral("Check1"));

@@ -12,10 +12,10 @@ namespace zorek {
 void RegisterQueryWindows(AppContext& context)
 {
     auto form2State = std::make_shared<TeamSearchState>();
-    context.windows().add(QStringLiteral("Form2"), WindowRegistry::Placement::TopLevel,
+    context.windows().add(WindowId::TeamSearch,
         [&context, form2State] { return new TeamSearchWindow(context, *form2State); });
     auto form1State = std::make_shared<SeriesSearchState>();
-    context.windows().add(QStringLiteral("Form1"), WindowRegistry::Placement::Child,
+    context.windows().add(WindowId::SeriesSearch,
         [&context, form1State] { return new SeriesSearchWindow(context, *form1State); });
 }
 

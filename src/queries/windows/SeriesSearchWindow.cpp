@@ -54,7 +54,7 @@ SeriesSearchWindow::SeriesSearchWindow(AppContext& context, SeriesSearchState& s
           this))
     , m_command3(new QPushButton(QStringLiteral("Save/Print Series"), this))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(WindowObjectName(WindowId::SeriesSearch));
     setWindowTitle(QStringLiteral("Search By Series..........."));
     setFont(toolkit::WorkingWindowFont());
     m_label1->setObjectName(QStringLiteral("Label1"));

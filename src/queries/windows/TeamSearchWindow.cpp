@@ -99,7 +99,7 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     , m_command3(new QPushButton(QStringLiteral("Show"), this))
     , m_command2(new QPushButton(QStringLiteral("Print / Save"), this))
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(WindowObjectName(WindowId::TeamSearch));
     setWindowTitle(QStringLiteral("Form2"));
     setFont(toolkit::WorkingWindowFont());
 
