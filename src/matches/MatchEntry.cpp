@@ -1,5 +1,6 @@
 #include "MatchEntry.h"
 
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/TextConversions.h"
 
@@ -259,62 +260,56 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
 
 void StoreMatchEntry(MatchEntry& e, OpenTable& matches)
 {
-    OpenTable::NewRow row = matches.addNew();
-    const auto set = [&](const char16_t* column, const QString& value) {
-        row.set(matches.column(column), value);
-    };
-    set(u"Date", e.DTPicker1);
+    MatchRecord match;
+    match.date = e.DTPicker1;
     e.TossWinner = UpperCase(e.TossWinner);
     e.TossLoser = UpperCase(e.TossLoser);
     const bool winnerBattedFirst = Equal(e.Combo2, BatFirstDecision());
-    set(u"Team1", winnerBattedFirst ? e.TossWinner : e.TossLoser);
-    set(u"Team2", winnerBattedFirst ? e.TossLoser : e.TossWinner);
-    set(u"Venue", e.Text3);
-    set(u"Toss", e.Combo3);
-    set(u"Decision", e.Combo2);
-    set(u"TRuns1", e.Text4);
-    set(u"TRuns2", e.Text18);
-    set(u"Wkt1", e.Text17);
-    set(u"Wkt2", e.Text19);
+    match.first.team = winnerBattedFirst ? e.TossWinner : e.TossLoser;
+    match.second.team = winnerBattedFirst ? e.TossLoser : e.TossWinner;
+    match.venue = e.Text3;
+    match.toss = e.Combo3;
+    match.decision = e.Combo2;
 
-    struct Player
+    // The boxes of each side: the innings, the scorers, the bowlers.
+    struct SideBoxes
     {
-        QString& name;
-        const char16_t* nameColumn;
-        const QString& runs;
-        const char16_t* runsColumn;
-        const QString* wickets;
-        const char16_t* wicketsColumn;
+        QString *runs, *wickets, *overs;
+        std::array<std::pair<QString*, QString*>, 4> scorers;
+        std::array<std::array<QString*, 3>, 2> bowlers;
     };
-    const std::array players = {
-        Player { e.Text5, u"AP1", e.Text6, u"APR1", nullptr, nullptr },
-        Player { e.Text7, u"AP2", e.Text8, u"APR2", nullptr, nullptr },
-        Player { e.Text9, u"AP3", e.Text10, u"APR3", nullptr, nullptr },
-        Player { e.Text20, u"AP4", e.Text21, u"APR4", nullptr, nullptr },
-        Player { e.Text11, u"BP1", e.Text12, u"BPR1", nullptr, nullptr },
-        Player { e.Text13, u"BP2", e.Text14, u"BPR2", nullptr, nullptr },
-        Player { e.Text15, u"BP3", e.Text16, u"BPR3", nullptr, nullptr },
-        Player { e.Text22, u"BP4", e.Text23, u"BPR4", nullptr, nullptr },
-        Player { e.Text24, u"AB1", e.Text25, u"ABR1", &e.Text26, u"ABW1" },
-        Player { e.Text27, u"AB2", e.Text28, u"ABR2", &e.Text29, u"ABW2" },
-        Player { e.Text30, u"BB1", e.Text31, u"BBR1", &e.Text32, u"BBW1" },
-        Player { e.Text33, u"BB2", e.Text34, u"BBR2", &e.Text35, u"BBW2" },
-    };
-    for (const Player& player : players) {
-        player.name = UpperCase(player.name);
-        set(player.nameColumn, player.name);
-        set(player.runsColumn, player.runs);
-        if (player.wickets != nullptr) {
-            set(player.wicketsColumn, *player.wickets);
+    const SideBoxes first { &e.Text4, &e.Text17, &e.Text38,
+        { { { &e.Text5, &e.Text6 }, { &e.Text7, &e.Text8 }, { &e.Text9, &e.Text10 },
+            { &e.Text20, &e.Text21 } } },
+        { { { &e.Text24, &e.Text25, &e.Text26 }, { &e.Text27, &e.Text28, &e.Text29 } } } };
+    const SideBoxes second { &e.Text18, &e.Text19, &e.Text39,
+        { { { &e.Text11, &e.Text12 }, { &e.Text13, &e.Text14 }, { &e.Text15, &e.Text16 },
+            { &e.Text22, &e.Text23 } } },
+        { { { &e.Text30, &e.Text31, &e.Text32 }, { &e.Text33, &e.Text34, &e.Text35 } } } };
+    for (const auto& [boxes, side] :
+        { std::pair { &first, &match.first }, std::pair { &second, &match.second } }) {
+        side->runs = *boxes->runs;
+        side->wickets = *boxes->wickets;
+        side->overs = *boxes->overs;
+        for (std::size_t place = 0; place < 4; ++place) {
+            QString& name = *boxes->scorers[place].first;
+            name = UpperCase(name);
+            side->scorers[place] = { name, *boxes->scorers[place].second };
+        }
+        for (std::size_t place = 0; place < 2; ++place) {
+            QString& name = *boxes->bowlers[place][0];
+            name = UpperCase(name);
+            side->bowlers[place] = { name, *boxes->bowlers[place][1], *boxes->bowlers[place][2] };
         }
     }
-    set(u"RESULT", e.Text36);
+    match.result = e.Text36;
     e.Text37 = UpperCase(e.Text37);
-    set(u"MAN", e.Text37);
-    set(u"Ovr1", e.Text38);
-    set(u"Ovr2", e.Text39);
+    match.manOfMatch = e.Text37;
     e.Series = UpperCase(e.Series);
-    set(u"Series", e.Series);
+    match.series = e.Series;
+
+    OpenTable::NewRow row = matches.addNew();
+    MatchColumns(matches).write(match, row);
     matches.append(row);
 }
 

@@ -1,64 +1,16 @@
 #include "Schema.h"
 
+#include "MatchColumns.h"
 #include "Sqlite.h"
 
 #include <array>
+#include <vector>
 
 namespace zorek::schema {
 
 namespace {
 
 using K = ColumnKind;
-
-constexpr std::array kMatchColumns = {
-    ColumnDef { "id", K::Id },
-    ColumnDef { "Date", K::Text },
-    ColumnDef { "Team1", K::Text },
-    ColumnDef { "Team2", K::Text },
-    ColumnDef { "Venue", K::Text },
-    ColumnDef { "Toss", K::Text },
-    ColumnDef { "Decision", K::Text },
-    ColumnDef { "TRuns1", K::Text },
-    ColumnDef { "TRuns2", K::Text },
-    ColumnDef { "Wkt1", K::Text },
-    ColumnDef { "Wkt2", K::Text },
-    ColumnDef { "Ovr1", K::Text },
-    ColumnDef { "Ovr2", K::Text },
-    ColumnDef { "AP1", K::Text },
-    ColumnDef { "AP2", K::Text },
-    ColumnDef { "AP3", K::Text },
-    ColumnDef { "AP4", K::Text },
-    ColumnDef { "APR1", K::Text },
-    ColumnDef { "APR2", K::Text },
-    ColumnDef { "APR3", K::Text },
-    ColumnDef { "APR4", K::Text },
-    ColumnDef { "BP1", K::Text },
-    ColumnDef { "BP2", K::Text },
-    ColumnDef { "BP3", K::Text },
-    ColumnDef { "BP4", K::Text },
-    ColumnDef { "BPR1", K::Text },
-    ColumnDef { "BPR2", K::Text },
-    ColumnDef { "BPR3", K::Text },
-    ColumnDef { "BPR4", K::Text },
-    ColumnDef { "AB1", K::Text },
-    ColumnDef { "AB2", K::Text },
-    ColumnDef { "ABR1", K::Text },
-    ColumnDef { "ABR2", K::Text },
-    ColumnDef { "ABW1", K::Text },
-    ColumnDef { "ABW2", K::Text },
-    ColumnDef { "BB1", K::Text },
-    ColumnDef { "BB2", K::Text },
-    ColumnDef { "BBR1", K::Text },
-    ColumnDef { "BBR2", K::Text },
-    ColumnDef { "BBW1", K::Text },
-    ColumnDef { "BBW2", K::Text },
-    ColumnDef { "RESULT", K::Text },
-    ColumnDef { "MAN", K::Text },
-    ColumnDef { "Series", K::Text },
-    ColumnDef { "Player", K::Text },
-    ColumnDef { "Win", K::Text },
-    ColumnDef { "Final", K::Text },
-};
 
 constexpr std::array kLoginColumns = {
     ColumnDef { "User", K::Text },
@@ -94,7 +46,6 @@ constexpr std::array kPlayerColumns = {
     ColumnDef { "Date", K::Text },
 };
 
-const TableDef kMatch { "ODI", kMatchColumns };
 const TableDef kLogin { "Login", kLoginColumns };
 const TableDef kPlayers { "Players", kPlayerColumns };
 
@@ -107,7 +58,16 @@ std::string quoted(const char* identifier)
 
 const TableDef& matchTable()
 {
-    return kMatch;
+    // The columns of the match record's table: the id, then every field as a text.
+    static const std::vector<ColumnDef> columns = [] {
+        std::vector<ColumnDef> defs;
+        for (const MatchFieldDef& field : MatchFields()) {
+            defs.push_back({ field.column, defs.empty() ? K::Id : K::Text });
+        }
+        return defs;
+    }();
+    static const TableDef table { "ODI", columns };
+    return table;
 }
 const TableDef& loginTable()
 {

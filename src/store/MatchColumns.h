@@ -1,0 +1,46 @@
+#pragma once
+
+#include "MatchRecord.h"
+#include "OpenTable.h"
+
+#include <span>
+#include <vector>
+
+namespace zorek {
+
+// The one place that says which column of the match table holds which field of a
+// match record, in the table's column order (the id first).
+struct MatchFieldDef
+{
+    const char* column;
+    const QString& (*value)(const MatchRecord& record);
+    QString& (*fill)(MatchRecord& record);
+    bool isPlayerName; // a player's name, offered in the name lists
+    bool isSeriesFact; // man of the series, winner, final: set apart from the card
+};
+std::span<const MatchFieldDef> MatchFields();
+
+// The fields' columns in one open match table, resolved once: reading a row into
+// a record and building a new row from one cost no name lookups.
+class MatchColumns
+{
+public:
+    explicit MatchColumns(const OpenTable& matches); // throws UnknownColumn
+
+    // The current row of the table as a record.
+    MatchRecord read(const OpenTable& matches) const;
+    // Sets the fields of a row being built: the card's fields always, the series
+    // facts only when asked (a new match leaves them missing until the series
+    // details are recorded). The id is the file's to give.
+    enum class Facts
+    {
+        Leave,
+        Write
+    };
+    void write(const MatchRecord& record, OpenTable::NewRow& row, Facts facts = Facts::Leave) const;
+
+private:
+    std::vector<Column> m_columns; // in the order of MatchFields()
+};
+
+} // namespace zorek
