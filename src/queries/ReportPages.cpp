@@ -157,29 +157,35 @@ QString MatchCardBody(const MatchCard& c)
     QString body;
     body += D1 + h(c.date) + D2 + h(c.venue) + E1;
     body += D3 + h(c.toss) + D4 + h(c.decision) + E1;
-    body += D5 + h(c.team1) + D6 + h(c.truns1) + kFor + h(c.wkt1) + kWkts + D7 + h(c.team2) + D6
-        + h(c.truns2) + kFor + h(c.wkt2) + kWkts + E1;
-    body += D8 + h(c.ovr1) + D9 + h(c.ovr2) + E1;
-    body += D10 + h(c.result) + D11 + h(c.man) + E1;
+    body += D5 + h(c.first.team) + D6 + h(c.first.runs) + kFor + h(c.first.wickets) + kWkts + D7
+        + h(c.second.team) + D6 + h(c.second.runs) + kFor + h(c.second.wickets) + kWkts + E1;
+    body += D8 + h(c.first.overs) + D9 + h(c.second.overs) + E1;
+    body += D10 + h(c.result) + D11 + h(c.manOfMatch) + E1;
     body += G3 + SB;
-    body += N1 + h(c.team1) + N2 + h(c.team2) + N3;
+    body += N1 + h(c.first.team) + N2 + h(c.second.team) + N3;
     body += G3 + BH + G3 + BN;
-    body += B1 + h(c.ap1) + B2 + h(c.apr1) + B3 + h(c.bp1) + B2 + h(c.bpr1) + B4;
-    body += B1 + h(c.ap2) + B2 + h(c.apr2) + B3 + h(c.bp2) + B2 + h(c.bpr2) + B4;
-    body += optionalPlace(c.ap3, c.apr3, c.bp3, c.bpr3);
-    body += optionalPlace(c.ap4, c.apr4, c.bp4, c.bpr4);
+    body += B1 + h(c.first.scorers[0].name) + B2 + h(c.first.scorers[0].runs) + B3
+        + h(c.second.scorers[0].name) + B2 + h(c.second.scorers[0].runs) + B4;
+    body += B1 + h(c.first.scorers[1].name) + B2 + h(c.first.scorers[1].runs) + B3
+        + h(c.second.scorers[1].name) + B2 + h(c.second.scorers[1].runs) + B4;
+    body += optionalPlace(c.first.scorers[2].name, c.first.scorers[2].runs,
+        c.second.scorers[2].name, c.second.scorers[2].runs);
+    body += optionalPlace(c.first.scorers[3].name, c.first.scorers[3].runs,
+        c.second.scorers[3].name, c.second.scorers[3].runs);
     body += G3 + WH + G3 + WN;
-    body += W1 + h(c.ab1) + B2 + h(c.abr1) + kSlash + h(c.abw1) + W3 + h(c.bb1) + B2 + h(c.bbr1)
-        + kSlash + h(c.bbw1) + B4;
-    body += W1 + h(c.ab2) + B2 + h(c.abr2) + kSlash + h(c.abw2) + W3 + h(c.bb2) + B2 + h(c.bbr2)
-        + kSlash + h(c.bbw2) + B4;
+    body += W1 + h(c.first.bowlers[0].name) + B2 + h(c.first.bowlers[0].runs) + kSlash
+        + h(c.first.bowlers[0].wickets) + W3 + h(c.second.bowlers[0].name) + B2
+        + h(c.second.bowlers[0].runs) + kSlash + h(c.second.bowlers[0].wickets) + B4;
+    body += W1 + h(c.first.bowlers[1].name) + B2 + h(c.first.bowlers[1].runs) + kSlash
+        + h(c.first.bowlers[1].wickets) + W3 + h(c.second.bowlers[1].name) + B2
+        + h(c.second.bowlers[1].runs) + kSlash + h(c.second.bowlers[1].wickets) + B4;
     return body;
 }
 
 QString MatchCardPage(const MatchCard& card)
 {
-    return H1 + H2 + H3 + M1 + HtmlText(card.team1) + kVs + HtmlText(card.team2) + M2 + T1 + S1
-        + HtmlText(card.series) + E1 + MatchCardBody(card) + Z;
+    return H1 + H2 + H3 + M1 + HtmlText(card.first.team) + kVs + HtmlText(card.second.team) + M2
+        + T1 + S1 + HtmlText(card.series) + E1 + MatchCardBody(card) + Z;
 }
 
 QString SeriesReportPage(const std::vector<MatchCard>& cards, const SeriesFacts& facts)
@@ -192,7 +198,8 @@ QString SeriesReportPage(const std::vector<MatchCard>& cards, const SeriesFacts&
             page += SP;
         }
         const bool isFinal = !facts.finalId.isEmpty() && card.id == facts.finalId;
-        page += (isFinal ? R2 : R1) + HtmlText(card.team1) + kVs + HtmlText(card.team2) + R3;
+        page += (isFinal ? R2 : R1) + HtmlText(card.first.team) + kVs + HtmlText(card.second.team)
+            + R3;
         page += MatchCardBody(card);
     }
     if (!facts.manOfSeries.isEmpty() && !facts.winner.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/MatchRecord.h"
+
 #include <QString>
 
 #include <vector>
@@ -7,19 +9,8 @@
 namespace zorek {
 
 // The texts of one match card, each as its match table column holds it.
-struct MatchCard
-{
-    QString team1, team2, series;
-    QString date, venue, toss, decision;
-    QString truns1, wkt1, ovr1;
-    QString truns2, wkt2, ovr2;
-    QString result, man;
-    QString ap1, ap2, ap3, ap4, apr1, apr2, apr3, apr4;
-    QString bp1, bp2, bp3, bp4, bpr1, bpr2, bpr3, bpr4;
-    QString ab1, abr1, abw1, ab2, abr2, abw2;
-    QString bb1, bbr1, bbw1, bb2, bbr2, bbw2;
-    QString id;
-};
+// The text values of one match card, as the searches read them from the table.
+using MatchCard = MatchRecord;
 
 // What a series search found for its series.
 struct SeriesFacts

@@ -64,8 +64,9 @@ QString SeriesListingPage(const QString& typedSeries, const std::vector<MatchCar
     for (std::size_t k = 0; k < cards.size(); ++k) {
         const MatchCard& card = cards[k];
         page += kLineStart + QString::number(k) + kCellBreak + HtmlText(card.date) + kCellBreak
-            + HtmlText(card.team1) + QStringLiteral(" vs ") + HtmlText(card.team2) + kCellBreak
-            + HtmlText(card.result) + kCellBreak + HtmlText(card.man) + kLineEnd;
+            + HtmlText(card.first.team) + QStringLiteral(" vs ") + HtmlText(card.second.team)
+            + kCellBreak + HtmlText(card.result) + kCellBreak + HtmlText(card.manOfMatch)
+            + kLineEnd;
     }
     return page;
 }

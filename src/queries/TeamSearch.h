@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ReportPages.h"
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/PackedRow.h"
 
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace zorek {
@@ -23,7 +25,7 @@ public:
     MatchCard read(const OpenTable& matches) const;
 
 private:
-    std::vector<Column> m_columns; // in the order of the card's fields
+    MatchColumns m_columns;
 };
 
 // The matches a team search found, in table order. Each is kept as its row stood
@@ -43,7 +45,7 @@ private:
     friend FoundMatches SearchTeamMatches(OpenTable& matches, const QString& typedTeam);
     QString value(std::size_t index, Column column) const;
 
-    std::vector<Column> m_cardColumns; // in the order of the card's fields
+    std::shared_ptr<const MatchColumns> m_cardColumns;
     Column m_team1, m_team2, m_date;
     std::vector<PackedRow> m_rows;
 };

@@ -88,6 +88,20 @@ MatchRecord MatchColumns::read(const OpenTable& matches) const
     return record;
 }
 
+MatchRecord MatchColumns::read(const PackedRow& row) const
+{
+    MatchRecord record;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const int index = m_columns[i].index;
+        if (!row.isMissing(index)) {
+            const std::string_view text = row.text(index);
+            kFields[i].fill(record)
+                = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        }
+    }
+    return record;
+}
+
 void MatchColumns::write(const MatchRecord& record, OpenTable::NewRow& row, Facts facts) const
 {
     for (std::size_t i = 1; i < kFields.size(); ++i) {

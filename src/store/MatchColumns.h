@@ -2,6 +2,7 @@
 
 #include "MatchRecord.h"
 #include "OpenTable.h"
+#include "PackedRow.h"
 
 #include <span>
 #include <vector>
@@ -29,6 +30,8 @@ public:
 
     // The current row of the table as a record.
     MatchRecord read(const OpenTable& matches) const;
+    // A row kept as it stood (a snapshot of the table's row).
+    MatchRecord read(const PackedRow& row) const;
     // Sets the fields of a row being built: the card's fields always, the series
     // facts only when asked (a new match leaves them missing until the series
     // details are recorded). The id is the file's to give.

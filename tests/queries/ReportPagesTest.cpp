@@ -2,6 +2,7 @@
 
 #include "TestDatabase.h"
 #include "queries/windows/ShowReportPage.h"
+#include "store/MatchColumns.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,16 +30,13 @@ QString golden(const QString& name)
     return QString::fromUtf8(FileBytes(QDir(kGolden).filePath(name)));
 }
 
+// A card of the golden data, its keys the match table's columns in lower case.
 MatchCard cardFrom(const QJsonObject& o)
 {
     MatchCard c;
-    const auto v = [&o](const char* key) { return o.value(QLatin1StringView(key)).toString(); };
-    c = { v("team1"), v("team2"), v("series"), v("date"), v("venue"), v("toss"), v("decision"),
-        v("truns1"), v("wkt1"), v("ovr1"), v("truns2"), v("wkt2"), v("ovr2"), v("result"), v("man"),
-        v("ap1"), v("ap2"), v("ap3"), v("ap4"), v("apr1"), v("apr2"), v("apr3"), v("apr4"),
-        v("bp1"), v("bp2"), v("bp3"), v("bp4"), v("bpr1"), v("bpr2"), v("bpr3"), v("bpr4"),
-        v("ab1"), v("abr1"), v("abw1"), v("ab2"), v("abr2"), v("abw2"), v("bb1"), v("bbr1"),
-        v("bbw1"), v("bb2"), v("bbr2"), v("bbw2"), v("id") };
+    for (const MatchFieldDef& field : MatchFields()) {
+        field.fill(c) = o.value(QString::fromLatin1(field.column).toLower()).toString();
+    }
     return c;
 }
 

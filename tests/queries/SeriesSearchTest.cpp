@@ -27,7 +27,7 @@ TEST_F(SeriesSearchTest, FindsTheSeriesTypedInAnyCaseWithItsFacts)
     const auto found = SearchSeries(session->matches(), QStringLiteral("asia cup"));
     ASSERT_TRUE(found);
     ASSERT_EQ(found->cards.size(), 2U);
-    EXPECT_EQ(found->cards[1].team1, QStringLiteral("SRI LANKA"));
+    EXPECT_EQ(found->cards[1].first.team, QStringLiteral("SRI LANKA"));
     EXPECT_EQ(found->facts.manOfSeries, QStringLiteral("JAYASURIYA"));
     EXPECT_EQ(found->facts.winner, QString()) << "another series' winner is not this one's";
     EXPECT_EQ(found->facts.finalId, QStringLiteral("3"));
@@ -42,12 +42,12 @@ TEST_F(SeriesSearchTest, ListingPageAndCount)
 {
     MatchCard first;
     first.date = QStringLiteral("02/04/2011");
-    first.team1 = QStringLiteral("INDIA");
-    first.team2 = QStringLiteral("SRI LANKA");
+    first.first.team = QStringLiteral("INDIA");
+    first.second.team = QStringLiteral("SRI LANKA");
     first.result = QStringLiteral("India won by 6 wickets");
-    first.man = QStringLiteral("MS DHONI");
+    first.manOfMatch = QStringLiteral("MS DHONI");
     MatchCard second = first;
-    second.team2 = QStringLiteral("R&D <XI>");
+    second.second.team = QStringLiteral("R&D <XI>");
     EXPECT_EQ(SeriesListingPage(QStringLiteral("World cup"), { first, second }),
         QStringLiteral("<html><body topmargin=0 leftmargin=0><table cellspacing=0 cellpadding=0 "
                        "width=700><tr><td colspan=5 bgcolor=999fff align=center><b>World "

@@ -31,11 +31,11 @@ TEST_F(TeamSearchTest, FindsEitherSideWhateverTheLetterCaseTyped)
 {
     const FoundMatches found = SearchTeamMatches(session->matches(), QStringLiteral("india"));
     ASSERT_EQ(found.size(), 2U);
-    EXPECT_EQ(found.card(0).team1, QStringLiteral("INDIA"));
+    EXPECT_EQ(found.card(0).first.team, QStringLiteral("INDIA"));
     const MatchCard second = found.card(1);
-    EXPECT_EQ(second.team2, QStringLiteral("INDIA")) << "found through team2 only";
-    EXPECT_EQ(second.ap1, QStringLiteral("BATTER A1"));
-    EXPECT_EQ(second.bbw2, QStringLiteral("2"));
+    EXPECT_EQ(second.second.team, QStringLiteral("INDIA")) << "found through team2 only";
+    EXPECT_EQ(second.first.scorers[0].name, QStringLiteral("BATTER A1"));
+    EXPECT_EQ(second.second.bowlers[1].wickets, QStringLiteral("2"));
     EXPECT_EQ(second.id, QStringLiteral("3"));
     EXPECT_FALSE(session->matches().isFiltered());
     EXPECT_EQ(session->matches().recordCount(), 4);
@@ -48,7 +48,7 @@ TEST_F(TeamSearchTest, FindsEitherSideWhateverTheLetterCaseTyped)
     // The found rows stand as they were when found.
     session->matches().moveFirst();
     session->matches().deleteCurrent();
-    EXPECT_EQ(found.card(0).team2, QStringLiteral("PAKISTAN"));
+    EXPECT_EQ(found.card(0).second.team, QStringLiteral("PAKISTAN"));
     EXPECT_EQ(MatchesFoundText(1), QStringLiteral("1   Matches Found"));
 }
 

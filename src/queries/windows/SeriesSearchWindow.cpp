@@ -194,7 +194,7 @@ void SeriesSearchWindow::showDetail()
         return;
     }
     const MatchCard& card = m_last.cards[*choice.line];
-    if (!card.team1.isEmpty()) {
+    if (!card.first.team.isEmpty()) {
         ShowReportPage(m_context, MatchCardPage(card));
     }
 }

@@ -26,59 +26,67 @@ namespace {
 const QString kMessageTitle = QStringLiteral("Message");
 
 // Which card label shows which value of the card.
+// The card's labels and the field of the match each one shows.
 struct CardLabel
 {
     const char* label;
-    QString MatchCard::*field;
+    const QString& (*value)(const MatchCard& card);
+    QString& (*fill)(MatchCard& card);
 };
 
+#define CARD_FIELD(path)                                                                           \
+    [](const MatchCard& c) -> const QString& { return c.path; },                                   \
+        [](MatchCard& c) -> QString& { return c.path; }
+
 const CardLabel kCardLabels[] = {
-    { "Series", &MatchCard::series },
-    { "Date2", &MatchCard::date },
-    { "Team1", &MatchCard::team1 },
-    { "Team2", &MatchCard::team2 },
-    { "Venue", &MatchCard::venue },
-    { "Result", &MatchCard::result },
-    { "Man", &MatchCard::man },
-    { "Toss", &MatchCard::toss },
-    { "Decision", &MatchCard::decision },
-    { "Runs1", &MatchCard::team1 },
-    { "Aruns1", &MatchCard::truns1 },
-    { "Wkt1", &MatchCard::wkt1 },
-    { "Ovr1", &MatchCard::ovr1 },
-    { "Runs2", &MatchCard::team2 },
-    { "Aruns2", &MatchCard::truns2 },
-    { "wkt2", &MatchCard::wkt2 },
-    { "Ovr2", &MatchCard::ovr2 },
-    { "P1", &MatchCard::ap1 },
-    { "R1", &MatchCard::apr1 },
-    { "p2", &MatchCard::ap2 },
-    { "r2", &MatchCard::apr2 },
-    { "p3", &MatchCard::ap3 },
-    { "r3", &MatchCard::apr3 },
-    { "p4", &MatchCard::ap4 },
-    { "r4", &MatchCard::apr4 },
-    { "ap1", &MatchCard::bp1 },
-    { "ar1", &MatchCard::bpr1 },
-    { "ap2", &MatchCard::bp2 },
-    { "ar2", &MatchCard::bpr2 },
-    { "ap3", &MatchCard::bp3 },
-    { "ar3", &MatchCard::bpr3 },
-    { "ap4", &MatchCard::bp4 },
-    { "ar4", &MatchCard::bpr4 },
-    { "Ab1", &MatchCard::ab1 },
-    { "Abr1", &MatchCard::abr1 },
-    { "AbW1", &MatchCard::abw1 },
-    { "Ab2", &MatchCard::ab2 },
-    { "Abr2", &MatchCard::abr2 },
-    { "Abw2", &MatchCard::abw2 },
-    { "bB1", &MatchCard::bb1 },
-    { "bbr1", &MatchCard::bbr1 },
-    { "bbw1", &MatchCard::bbw1 },
-    { "bb2", &MatchCard::bb2 },
-    { "bbr2", &MatchCard::bbr2 },
-    { "bbw2", &MatchCard::bbw2 },
+    { "Series", CARD_FIELD(series) },
+    { "Date2", CARD_FIELD(date) },
+    { "Team1", CARD_FIELD(first.team) },
+    { "Team2", CARD_FIELD(second.team) },
+    { "Venue", CARD_FIELD(venue) },
+    { "Result", CARD_FIELD(result) },
+    { "Man", CARD_FIELD(manOfMatch) },
+    { "Toss", CARD_FIELD(toss) },
+    { "Decision", CARD_FIELD(decision) },
+    { "Runs1", CARD_FIELD(first.team) },
+    { "Aruns1", CARD_FIELD(first.runs) },
+    { "Wkt1", CARD_FIELD(first.wickets) },
+    { "Ovr1", CARD_FIELD(first.overs) },
+    { "Runs2", CARD_FIELD(second.team) },
+    { "Aruns2", CARD_FIELD(second.runs) },
+    { "wkt2", CARD_FIELD(second.wickets) },
+    { "Ovr2", CARD_FIELD(second.overs) },
+    { "P1", CARD_FIELD(first.scorers[0].name) },
+    { "R1", CARD_FIELD(first.scorers[0].runs) },
+    { "p2", CARD_FIELD(first.scorers[1].name) },
+    { "r2", CARD_FIELD(first.scorers[1].runs) },
+    { "p3", CARD_FIELD(first.scorers[2].name) },
+    { "r3", CARD_FIELD(first.scorers[2].runs) },
+    { "p4", CARD_FIELD(first.scorers[3].name) },
+    { "r4", CARD_FIELD(first.scorers[3].runs) },
+    { "ap1", CARD_FIELD(second.scorers[0].name) },
+    { "ar1", CARD_FIELD(second.scorers[0].runs) },
+    { "ap2", CARD_FIELD(second.scorers[1].name) },
+    { "ar2", CARD_FIELD(second.scorers[1].runs) },
+    { "ap3", CARD_FIELD(second.scorers[2].name) },
+    { "ar3", CARD_FIELD(second.scorers[2].runs) },
+    { "ap4", CARD_FIELD(second.scorers[3].name) },
+    { "ar4", CARD_FIELD(second.scorers[3].runs) },
+    { "Ab1", CARD_FIELD(first.bowlers[0].name) },
+    { "Abr1", CARD_FIELD(first.bowlers[0].runs) },
+    { "AbW1", CARD_FIELD(first.bowlers[0].wickets) },
+    { "Ab2", CARD_FIELD(first.bowlers[1].name) },
+    { "Abr2", CARD_FIELD(first.bowlers[1].runs) },
+    { "Abw2", CARD_FIELD(first.bowlers[1].wickets) },
+    { "bB1", CARD_FIELD(second.bowlers[0].name) },
+    { "bbr1", CARD_FIELD(second.bowlers[0].runs) },
+    { "bbw1", CARD_FIELD(second.bowlers[0].wickets) },
+    { "bb2", CARD_FIELD(second.bowlers[1].name) },
+    { "bbr2", CARD_FIELD(second.bowlers[1].runs) },
+    { "bbw2", CARD_FIELD(second.bowlers[1].wickets) },
 };
+
+#undef CARD_FIELD
 
 QString tipText()
 {
@@ -312,7 +320,7 @@ void TeamSearchWindow::showCard()
     }
     const MatchCard card = m_results.card(static_cast<std::size_t>(row));
     for (const CardLabel& label : kCardLabels) {
-        m_cardLabels.value(QString::fromLatin1(label.label))->setText(card.*label.field);
+        m_cardLabels.value(QString::fromLatin1(label.label))->setText(label.value(card));
     }
     m_cardLabels.value(QStringLiteral("TeamA"))
         ->setText(m_cardLabels.value(QStringLiteral("Team1"))->text());
@@ -328,7 +336,7 @@ MatchCard TeamSearchWindow::cardFromLabels() const
     for (const CardLabel& label : kCardLabels) {
         const QString name = QString::fromLatin1(label.label);
         if (name != QStringLiteral("Runs1") && name != QStringLiteral("Runs2")) {
-            card.*label.field = m_cardLabels.value(name)->text();
+            label.fill(card) = m_cardLabels.value(name)->text();
         }
     }
     return card;
@@ -337,7 +345,7 @@ MatchCard TeamSearchWindow::cardFromLabels() const
 void TeamSearchWindow::printSave()
 {
     const MatchCard card = cardFromLabels();
-    if (card.team1.isEmpty()) {
+    if (card.first.team.isEmpty()) {
         return;
     }
     ShowReportPage(m_context, MatchCardPage(card));
