@@ -1,5 +1,6 @@
 #include "PlayersPerformance.h"
 
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/PlayerNames.h"
 #include "store/SortedList.h"
@@ -15,44 +16,39 @@ namespace zorek {
 namespace {
 
 // A name column and the figure column of the same place.
-struct Place
-{
-    const char16_t* name;
-    const char16_t* figure;
-};
-
-constexpr std::array kBattingPlaces = {
-    Place { u"ap1", u"apr1" },
-    Place { u"ap2", u"apr2" },
-    Place { u"ap3", u"apr3" },
-    Place { u"ap4", u"apr4" },
-    Place { u"bp1", u"bpr1" },
-    Place { u"bp2", u"bpr2" },
-    Place { u"bp3", u"bpr3" },
-    Place { u"bp4", u"bpr4" },
-};
-
-constexpr std::array kBowlingPlaces = {
-    Place { u"ab1", u"abw1" },
-    Place { u"ab2", u"abw2" },
-    Place { u"bb1", u"bbw1" },
-    Place { u"bb2", u"bbw2" },
-};
-
 struct ResolvedPlace
 {
     Column name;
     Column figure;
 };
 
-template<std::size_t N>
-std::array<ResolvedPlace, N> resolve(const OpenTable& matches, const std::array<Place, N>& places)
+// The scorers' places (name, runs) of both sides, then the bowlers' (name,
+// wickets), in the table's order.
+struct PerformancePlaces
 {
-    std::array<ResolvedPlace, N> resolved {};
-    for (std::size_t i = 0; i < N; ++i) {
-        resolved[i] = { matches.column(places[i].name), matches.column(places[i].figure) };
-    }
-    return resolved;
+    std::vector<ResolvedPlace> batting, bowling;
+};
+
+PerformancePlaces placesOf(const MatchColumns& columns)
+{
+#define ZOREK_AT(path) columns.of([](MatchRecord& r) -> QString& { return r.path; })
+    return { {
+                 { ZOREK_AT(first.scorers[0].name), ZOREK_AT(first.scorers[0].runs) },
+                 { ZOREK_AT(first.scorers[1].name), ZOREK_AT(first.scorers[1].runs) },
+                 { ZOREK_AT(first.scorers[2].name), ZOREK_AT(first.scorers[2].runs) },
+                 { ZOREK_AT(first.scorers[3].name), ZOREK_AT(first.scorers[3].runs) },
+                 { ZOREK_AT(second.scorers[0].name), ZOREK_AT(second.scorers[0].runs) },
+                 { ZOREK_AT(second.scorers[1].name), ZOREK_AT(second.scorers[1].runs) },
+                 { ZOREK_AT(second.scorers[2].name), ZOREK_AT(second.scorers[2].runs) },
+                 { ZOREK_AT(second.scorers[3].name), ZOREK_AT(second.scorers[3].runs) },
+             },
+        {
+            { ZOREK_AT(first.bowlers[0].name), ZOREK_AT(first.bowlers[0].wickets) },
+            { ZOREK_AT(first.bowlers[1].name), ZOREK_AT(first.bowlers[1].wickets) },
+            { ZOREK_AT(second.bowlers[0].name), ZOREK_AT(second.bowlers[0].wickets) },
+            { ZOREK_AT(second.bowlers[1].name), ZOREK_AT(second.bowlers[1].wickets) },
+        } };
+#undef ZOREK_AT
 }
 
 // The figure of a place, or nothing when the place holds no figure.
@@ -112,14 +108,14 @@ PlayerPerformance CollectPerformance(OpenTable& matches, const QString& typedNam
 
     const QByteArray utf8 = result.name.toUtf8();
     const std::string_view name(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    const auto batting = resolve(matches, kBattingPlaces);
-    const auto bowling = resolve(matches, kBowlingPlaces);
-    const Column man = matches.column(u"man");
-    const Column player = matches.column(u"player");
-    const Column series = matches.column(u"series");
-    const Column date = matches.column(u"date");
-    const Column team1 = matches.column(u"team1");
-    const Column team2 = matches.column(u"team2");
+    const MatchColumns columns(matches);
+    const auto [batting, bowling] = placesOf(columns);
+    const Column man = columns.of([](MatchRecord& r) -> QString& { return r.manOfMatch; });
+    const Column player = columns.of([](MatchRecord& r) -> QString& { return r.manOfSeries; });
+    const Column series = columns.of([](MatchRecord& r) -> QString& { return r.series; });
+    const Column date = columns.of([](MatchRecord& r) -> QString& { return r.date; });
+    const Column team1 = columns.of([](MatchRecord& r) -> QString& { return r.first.team; });
+    const Column team2 = columns.of([](MatchRecord& r) -> QString& { return r.second.team; });
     const auto matchText = [&]() -> QString {
         return matches.text(team1) + QStringLiteral(" vs ") + matches.text(team2);
     };

@@ -1,5 +1,7 @@
 #include "MatchColumns.h"
 
+#include "StoreError.h"
+
 #include <array>
 
 namespace zorek {
@@ -109,6 +111,30 @@ void MatchColumns::write(const MatchRecord& record, OpenTable::NewRow& row, Fact
             row.set(m_columns[i], kFields[i].value(record));
         }
     }
+}
+
+Column MatchColumns::of(QString& (*field)(MatchRecord&)) const
+{
+    // The field is known by where it lies in a record.
+    MatchRecord probe;
+    const QString* wanted = &field(probe);
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if (&kFields[i].fill(probe) == wanted) {
+            return m_columns[i];
+        }
+    }
+    throw StoreError(StoreError::Kind::UnknownColumn, "a match field without a column");
+}
+
+std::vector<Column> MatchColumns::playerNames() const
+{
+    std::vector<Column> names;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if (kFields[i].isPlayerName) {
+            names.push_back(m_columns[i]);
+        }
+    }
+    return names;
 }
 
 } // namespace zorek

@@ -42,6 +42,12 @@ public:
     };
     void write(const MatchRecord& record, OpenTable::NewRow& row, Facts facts = Facts::Leave) const;
 
+    // The column of a field, named as it is reached in a record:
+    // of([](MatchRecord& r) -> QString& { return r.first.scorers[0].name; }).
+    Column of(QString& (*field)(MatchRecord&)) const;
+    // The columns that hold players' names, in the table's order.
+    std::vector<Column> playerNames() const;
+
 private:
     std::vector<Column> m_columns; // in the order of MatchFields()
 };
