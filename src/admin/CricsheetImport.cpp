@@ -2,6 +2,7 @@
 
 #include "CricsheetCard.h"
 #include "matches/MatchEntry.h"
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
@@ -30,10 +31,11 @@ MatchKey keyOf(const QString& date, const QString& a, const QString& b)
 
 std::set<MatchKey> matchesInTable(OpenTable& matches)
 {
+    const MatchColumns columns(matches);
     std::set<MatchKey> keys;
-    const Column date = matches.column(u"date");
-    const Column team1 = matches.column(u"team1");
-    const Column team2 = matches.column(u"team2");
+    const Column date = columns.date();
+    const Column team1 = columns.team1();
+    const Column team2 = columns.team2();
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
         keys.insert(keyOf(matches.text(date), matches.text(team1), matches.text(team2)));
     }

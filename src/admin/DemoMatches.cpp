@@ -3,6 +3,7 @@
 #include "CardFacts.h"
 #include "ShippedResources.h"
 #include "matches/MatchEntry.h"
+#include "store/MatchColumns.h"
 #include "store/Session.h"
 #include "store/TextConversions.h"
 
@@ -84,6 +85,7 @@ int StoreDemoMatches(Session& session, const QByteArray& json)
         throw std::runtime_error("the demo file holds no matches");
     }
     OpenTable& table = session.matches();
+    const MatchColumns columns(table);
 
     struct SeriesFacts
     {
@@ -108,7 +110,7 @@ int StoreDemoMatches(Session& session, const QByteArray& json)
         StoreMatchEntry(entry, table);
 
         const QString matchId = match.value(u"match_id").toString();
-        idOfMatch.insert(matchId, std::stoll(table.text(table.column(u"id")).toStdString()));
+        idOfMatch.insert(matchId, std::stoll(table.text(columns.id()).toStdString()));
         if (!facts.contains(series)) {
             seriesOrder.append(series);
         }
@@ -120,18 +122,18 @@ int StoreDemoMatches(Session& session, const QByteArray& json)
         }
     }
 
-    const Column seriesColumn = table.column(u"Series");
+    const Column seriesColumn = columns.series();
     for (const QString& series : std::as_const(seriesOrder)) {
         const SeriesFacts& seriesFacts = facts.value(series);
         table.moveFirst();
         if (table.find(seriesColumn, series)) {
-            table.update({ { table.column(u"Player"), seriesFacts.manOfSeries },
-                { table.column(u"Win"), seriesFacts.winner } });
+            table.update({ { columns.manOfSeries(), seriesFacts.manOfSeries },
+                { columns.winner(), seriesFacts.winner } });
         }
         if (!seriesFacts.finalMatch.isEmpty()) {
             table.moveFirst();
             if (table.findId(idOfMatch.value(seriesFacts.finalMatch))) {
-                table.update(table.column(u"Final"), QStringLiteral("TRUE"));
+                table.update(columns.final(), QStringLiteral("TRUE"));
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "EntryLists.h"
 
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/PlayerNames.h"
 #include "store/SeriesLists.h"
@@ -12,8 +13,9 @@ namespace zorek {
 
 void MainXXXX(OpenTable& matches, SortedList& teamList)
 {
+    const MatchColumns match(matches);
     teamList.clear();
-    const std::array columns = { matches.column(u"team1"), matches.column(u"team2") };
+    const std::array columns = { match.team1(), match.team2() };
     std::array<std::string_view, 2> previous {};
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
         for (std::size_t i = 0; i < columns.size(); ++i) {

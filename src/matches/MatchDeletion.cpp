@@ -1,5 +1,6 @@
 #include "MatchDeletion.h"
 
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 
 namespace zorek {
@@ -15,9 +16,10 @@ QString orNil(const QString& value)
 
 std::vector<MatchLine> MainXXX(OpenTable& matches)
 {
+    const MatchColumns columns(matches);
     std::vector<MatchLine> lines;
-    const Column team1 = matches.column(u"team1");
-    const Column team2 = matches.column(u"Team2");
+    const Column team1 = columns.team1();
+    const Column team2 = columns.team2();
     lines.reserve(static_cast<std::size_t>(matches.recordCount()));
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
         lines.push_back({ matches.text(team1) + u'\t' + matches.text(team2), matches.currentId() });
@@ -27,11 +29,13 @@ std::vector<MatchLine> MainXXX(OpenTable& matches)
 
 std::optional<MatchSummary> SelectedMatchSummary(OpenTable& matches, std::int64_t id)
 {
+    const MatchColumns columns(matches);
     matches.moveFirst();
     if (!matches.findId(id)) {
         return std::nullopt;
     }
-    return MatchSummary { orNil(matches.text(u"date")), orNil(matches.text(u"result")) };
+    return MatchSummary { orNil(matches.text(columns.date())),
+        orNil(matches.text(columns.result())) };
 }
 
 bool CanDeleteAMatch(const OpenTable& matches)
@@ -51,9 +55,10 @@ bool isEmptyField(const FieldValue& value)
 // before. A fact goes only where that row holds none of its own.
 std::vector<OpenTable::RowChange> factsToKeep(OpenTable& matches)
 {
-    const Column series = matches.column(u"series");
-    const Column player = matches.column(u"Player");
-    const Column win = matches.column(u"Win");
+    const MatchColumns columns(matches);
+    const Column series = columns.series();
+    const Column player = columns.manOfSeries();
+    const Column win = columns.winner();
     const FieldValue name = matches.field(series);
     const FieldValue manOfSeries = matches.field(player);
     const FieldValue winner = matches.field(win);

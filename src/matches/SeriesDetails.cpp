@@ -1,6 +1,7 @@
 #include "SeriesDetails.h"
 
 #include "store/FilterGuard.h"
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/SortedList.h"
 #include "store/TextConversions.h"
@@ -30,8 +31,9 @@ std::string utf8(const QString& text)
 
 void MainXX(OpenTable& matches, SortedList& seriesList)
 {
+    const MatchColumns columns(matches);
     seriesList.clear();
-    const Column series = matches.column(u"series");
+    const Column series = columns.series();
     std::optional<std::string_view> previous;
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
         const std::string_view current = matches.rawField(series).value_or(std::string_view());
@@ -45,9 +47,10 @@ void MainXX(OpenTable& matches, SortedList& seriesList)
 
 void MainZ(OpenTable& matches, SortedList& teamList)
 {
+    const MatchColumns columns(matches);
     teamList.clear();
-    const Column team1 = matches.column(u"team1");
-    const Column team2 = matches.column(u"team2");
+    const Column team1 = columns.team1();
+    const Column team2 = columns.team2();
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
         for (const Column column : { team1, team2 }) {
             if (const auto value = matches.rawField(column)) {
@@ -65,12 +68,13 @@ QStringList DistinctFill(const SortedList& list)
 
 std::vector<FinalChoice> SeriesFinalChoices(OpenTable& matches, const QString& series)
 {
+    const MatchColumns columns(matches);
     FilterGuard guard(matches, FilterGuard::Then::MoveFirst);
 
-    const Column date = matches.column(u"date");
-    const Column team1 = matches.column(u"team1");
-    const Column team2 = matches.column(u"team2");
-    matches.setFilter(matches.column(u"series"), series);
+    const Column date = columns.date();
+    const Column team1 = columns.team1();
+    const Column team2 = columns.team2();
+    matches.setFilter(columns.series(), series);
     std::vector<FinalChoice> choices;
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
         choices.push_back({ matches.text(date) + QStringLiteral(" : ") + matches.text(team1) + u'\t'
@@ -88,6 +92,7 @@ QString SeriesDetailsUpdatedText()
 
 std::optional<SeriesDetailsFailure> SaveSeriesDetails(OpenTable& matches, SeriesDetailsEntry& entry)
 {
+    const MatchColumns columns(matches);
     const QString winner = text::UpperCase(entry.winner);
     bool known = false;
     for (const QString& team : std::as_const(entry.winnerEntries)) {
@@ -108,8 +113,8 @@ std::optional<SeriesDetailsFailure> SaveSeriesDetails(OpenTable& matches, Series
 
     try {
         matches.clearFilter();
-        const Column series = matches.column(u"series");
-        const Column final = matches.column(u"Final");
+        const Column series = columns.series();
+        const Column final = columns.final();
         const std::string seriesName = utf8(text::UpperCase(entry.series));
         const std::string mark = utf8(kFinalMark);
 
@@ -140,8 +145,7 @@ std::optional<SeriesDetailsFailure> SaveSeriesDetails(OpenTable& matches, Series
 
         std::vector<OpenTable::RowChange> changes;
         changes.push_back({ *firstRow,
-            { { matches.column(u"Player"), entry.manOfSeries },
-                { matches.column(u"Win"), entry.winner } } });
+            { { columns.manOfSeries(), entry.manOfSeries }, { columns.winner(), entry.winner } } });
         // Only the series' own earlier final loses its mark; the finals of other
         // series stay as they were recorded.
         for (const auto& [position, rowSeries] : markedRows) {

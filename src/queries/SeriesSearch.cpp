@@ -2,6 +2,7 @@
 
 #include "TeamSearch.h"
 #include "store/FilterGuard.h"
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/TextConversions.h"
 
@@ -29,14 +30,15 @@ const QString kLineEnd = QStringLiteral("</b></td></tr>");
 
 std::optional<SeriesSearchResult> SearchSeries(OpenTable& matches, const QString& typedSeries)
 {
+    const MatchColumns columns(matches);
     FilterGuard guard(matches);
-    matches.setFilter(matches.column(u"series"), text::UpperCase(typedSeries));
+    matches.setFilter(columns.series(), text::UpperCase(typedSeries));
     if (matches.recordCount() == 0) {
         return std::nullopt;
     }
-    const Column player = matches.column(u"Player");
-    const Column win = matches.column(u"Win");
-    const Column final = matches.column(u"Final");
+    const Column player = columns.manOfSeries();
+    const Column win = columns.winner();
+    const Column final = columns.final();
     const MatchCardReader reader(matches);
     SeriesSearchResult result;
     result.cards.reserve(static_cast<std::size_t>(matches.recordCount()));

@@ -1,6 +1,7 @@
 #include "TeamSearch.h"
 
 #include "store/FilterGuard.h"
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/TextConversions.h"
 
@@ -57,12 +58,13 @@ QString FoundMatches::tip(std::size_t index) const
 
 FoundMatches SearchTeamMatches(OpenTable& matches, const QString& typedTeam)
 {
+    const MatchColumns columns(matches);
     FilterGuard guard(matches);
     FoundMatches found;
     found.m_cardColumns = std::make_shared<MatchColumns>(matches);
-    found.m_team1 = matches.column(u"team1");
-    found.m_team2 = matches.column(u"team2");
-    found.m_date = matches.column(u"date");
+    found.m_team1 = columns.team1();
+    found.m_team2 = columns.team2();
+    found.m_date = columns.date();
     matches.setFilter(found.m_team1, found.m_team2, text::UpperCase(typedTeam));
     found.m_rows.reserve(static_cast<std::size_t>(matches.recordCount()));
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {

@@ -48,6 +48,32 @@ public:
     // The columns that hold players' names, in the table's order.
     std::vector<Column> playerNames() const;
 
+    // The columns the searches and lists use most.
+    Column id() const { return m_columns[0]; }
+    Column date() const { return m_columns[1]; }
+    Column team1() const { return m_columns[2]; }
+    Column team2() const { return m_columns[3]; }
+    Column result() const
+    {
+        return of([](MatchRecord& r) -> QString& { return r.result; });
+    }
+    Column series() const
+    {
+        return of([](MatchRecord& r) -> QString& { return r.series; });
+    }
+    Column manOfSeries() const
+    {
+        return of([](MatchRecord& r) -> QString& { return r.manOfSeries; });
+    }
+    Column winner() const
+    {
+        return of([](MatchRecord& r) -> QString& { return r.winner; });
+    }
+    Column final() const
+    {
+        return of([](MatchRecord& r) -> QString& { return r.final; });
+    }
+
 private:
     std::vector<Column> m_columns; // in the order of MatchFields()
 };

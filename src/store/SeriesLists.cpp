@@ -1,5 +1,6 @@
 #include "SeriesLists.h"
 
+#include "MatchColumns.h"
 #include "OpenTable.h"
 #include "SortedList.h"
 
@@ -7,13 +8,14 @@ namespace zorek {
 
 void FillSearchSeriesList(OpenTable& matches, SortedList& hiddenList)
 {
+    const MatchColumns columns(matches);
     hiddenList.clear();
     matches.moveLast();
     matches.moveFirst();
     if (matches.eof()) {
         return;
     }
-    const Column series = matches.column(u"series");
+    const Column series = columns.series();
     for (; !matches.eof(); matches.moveNext()) {
         hiddenList.addUtf8(matches.rawField(series).value_or(std::string_view()));
     }
@@ -21,8 +23,9 @@ void FillSearchSeriesList(OpenTable& matches, SortedList& hiddenList)
 
 void FillEntrySeriesList(OpenTable& matches, SortedList& hiddenList)
 {
+    const MatchColumns columns(matches);
     hiddenList.clear();
-    const Column series = matches.column(u"Series");
+    const Column series = columns.series();
     std::string_view previous;
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
         const std::string_view current = matches.rawField(series).value_or(std::string_view());
