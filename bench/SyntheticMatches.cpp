@@ -1,5 +1,6 @@
 #include "SyntheticMatches.h"
 
+#include "store/MatchColumns.h"
 #include "store/Schema.h"
 #include "store/Session.h"
 #include "store/Sqlite.h"
@@ -84,46 +85,53 @@ void CreateSyntheticDatabase(const QString& path, const QString& password, int c
         const std::string a = kTeams[static_cast<std::size_t>(teamA)];
         const std::string b = kTeams[static_cast<std::size_t>(teamB)];
         const bool batFirst = pick(2) == 0;
-        std::vector<std::string> values = {
-            date,
-            a,
-            b,
-            "STADIUM " + std::to_string(pick(120)),
-            batFirst ? a : b,
-            batFirst ? "Elected to Bat first" : "Elected to Bowl first",
-            std::to_string(150 + pick(250)),
-            std::to_string(150 + pick(250)),
-            std::to_string(pick(11)),
-            std::to_string(pick(11)),
-            "50",
-            std::to_string(30 + pick(20)) + "." + std::to_string(pick(6)),
-        };
-        for (int side = 0; side < 2; ++side) {
-            for (int place = 0; place < 4; ++place) {
-                values.push_back(place < 3 || pick(3) > 0 ? playerName(pick(kPlayers)) : "NIL");
+        const auto text = [](const std::string& value) { return QString::fromStdString(value); };
+        MatchRecord match;
+        match.date = QString::fromLatin1(date);
+        match.first.team = text(a);
+        match.second.team = text(b);
+        match.venue = text("STADIUM " + std::to_string(pick(120)));
+        match.toss = text(batFirst ? a : b);
+        match.decision = batFirst ? QStringLiteral("Elected to Bat first")
+                                  : QStringLiteral("Elected to Bowl first");
+        match.first.runs = QString::number(150 + pick(250));
+        match.second.runs = QString::number(150 + pick(250));
+        match.first.wickets = QString::number(pick(11));
+        match.second.wickets = QString::number(pick(11));
+        match.first.overs = QStringLiteral("50");
+        match.second.overs = QString::number(30 + pick(20)) + u'.' + QString::number(pick(6));
+        for (SideRecord* side : { &match.first, &match.second }) {
+            for (ScorerPlace& place : side->scorers) {
+                const bool filled = &place - side->scorers.data() < 3 || pick(3) > 0;
+                place.name = filled ? text(playerName(pick(kPlayers))) : QStringLiteral("NIL");
             }
-            for (int place = 0; place < 4; ++place) {
-                values.push_back(
-                    values[values.size() - 4] == "NIL" ? "Nil" : std::to_string(pick(120)));
+            for (ScorerPlace& place : side->scorers) {
+                place.runs = place.name == QStringLiteral("NIL") ? QStringLiteral("Nil")
+                                                                 : QString::number(pick(120));
             }
         }
-        for (int side = 0; side < 2; ++side) {
-            values.push_back(playerName(pick(kPlayers)));
-            values.push_back(playerName(pick(kPlayers)));
-            values.push_back(std::to_string(20 + pick(50)));
-            values.push_back(std::to_string(20 + pick(50)));
-            values.push_back(std::to_string(pick(6)));
-            values.push_back(std::to_string(pick(6)));
+        for (SideRecord* side : { &match.first, &match.second }) {
+            for (BowlerPlace& bowler : side->bowlers) {
+                bowler.name = text(playerName(pick(kPlayers)));
+            }
+            for (BowlerPlace& bowler : side->bowlers) {
+                bowler.runs = QString::number(20 + pick(50));
+            }
+            for (BowlerPlace& bowler : side->bowlers) {
+                bowler.wickets = QString::number(pick(6));
+            }
         }
-        values.push_back(a + " won by " + std::to_string(1 + pick(9)) + " wickets");
-        values.push_back(playerName(pick(kPlayers)));
-        values.push_back("SERIES " + std::to_string(series) + " " + std::to_string(year));
+        match.result = text(a + " won by " + std::to_string(1 + pick(9)) + " wickets");
+        match.manOfMatch = text(playerName(pick(kPlayers)));
+        match.series = text("SERIES " + std::to_string(series) + " " + std::to_string(year));
+        // In the table's column order; the series facts stay missing.
         int index = 1;
-        for (const std::string& value : values) {
-            insert.bindText(index++, value);
-        }
-        for (; index <= static_cast<int>(table.columns.size()) - 1; ++index) {
-            insert.bindNull(index); // Player, Win, Final
+        for (const MatchFieldDef& field : MatchFields().subspan(1)) {
+            if (field.isSeriesFact) {
+                insert.bindNull(index++);
+            } else {
+                insert.bindText(index++, field.value(match).toStdString());
+            }
         }
         insert.run();
         insert.reset();
