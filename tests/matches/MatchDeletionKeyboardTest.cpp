@@ -27,16 +27,16 @@ protected:
     {
         desktop.start();
         OpenTable& matches = desktop.app.context.session().matches();
-        MatchValues first = SampleMatch(
+        MatchRecord first = SampleMatch(
             QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("CUP"));
-        first[QStringLiteral("RESULT")] = QStringLiteral("India won by 5 runs");
+        first.result = QStringLiteral("India won by 5 runs");
         AppendMatch(matches, first);
         AppendMatch(matches,
             SampleMatch(QStringLiteral("KENYA"), QStringLiteral("CANADA"), QStringLiteral("CUP")));
-        MatchValues third = SampleMatch(
+        MatchRecord third = SampleMatch(
             QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("CUP"));
-        third[QStringLiteral("RESULT")] = QStringLiteral("Pakistan won by 2 wickets");
-        third[QStringLiteral("Date")] = QStringLiteral("09/09/2009");
+        third.result = QStringLiteral("Pakistan won by 2 wickets");
+        third.date = QStringLiteral("09/09/2009");
         AppendMatch(matches, third);
     }
 

@@ -34,16 +34,16 @@ protected:
         app.context.openDataBase();
         OpenTable& matches = app.context.session().matches();
         // Two equal lines: INDIA against PAKISTAN twice, with different results.
-        MatchValues first = SampleMatch(
+        MatchRecord first = SampleMatch(
             QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("CUP"));
-        first[QStringLiteral("RESULT")] = QStringLiteral("First result");
+        first.result = QStringLiteral("First result");
         AppendMatch(matches, first);
         AppendMatch(matches,
             SampleMatch(QStringLiteral("KENYA"), QStringLiteral("CANADA"), QStringLiteral("CUP")));
-        MatchValues third = SampleMatch(
+        MatchRecord third = SampleMatch(
             QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("CUP"));
-        third[QStringLiteral("RESULT")] = QString();
-        third[QStringLiteral("Date")] = QStringLiteral("09/09/2009");
+        third.result = QString();
+        third.date = QStringLiteral("09/09/2009");
         AppendMatch(matches, third);
         RegisterMatchWindows(app.context);
         main = std::make_unique<MainWindow>(app.context, commands);

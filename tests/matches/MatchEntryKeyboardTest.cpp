@@ -212,12 +212,12 @@ TEST_F(MatchEntryKeyboard, AClickIntoASelectOnEntryBoxThenTypingReplacesItsText)
 TEST_F(MatchEntryKeyboard, APrefixThenDownGivesTheFirstMatchingName)
 {
     AppendMatch(desktop.app.context.session().matches(), [] {
-        MatchValues values = SampleMatch(QStringLiteral("SRI LANKA"), QStringLiteral("INDIA"),
+        MatchRecord values = SampleMatch(QStringLiteral("SRI LANKA"), QStringLiteral("INDIA"),
             QStringLiteral("ICC CRICKET WORLD CUP 2011"));
-        values[QStringLiteral("AP1")] = QStringLiteral("MAHELA JAYAWARDENE");
-        values[QStringLiteral("AP2")] = QStringLiteral("KUMAR SANGAKKARA");
-        values[QStringLiteral("BP1")] = QStringLiteral("MS DHONI");
-        values[QStringLiteral("AB1")] = QStringLiteral("AARON FINCH");
+        values.first.scorers[0].name = QStringLiteral("MAHELA JAYAWARDENE");
+        values.first.scorers[1].name = QStringLiteral("KUMAR SANGAKKARA");
+        values.second.scorers[0].name = QStringLiteral("MS DHONI");
+        values.first.bowlers[0].name = QStringLiteral("AARON FINCH");
         return values;
     }());
     MatchEntryWindow* window = open();

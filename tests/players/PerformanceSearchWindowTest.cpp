@@ -28,15 +28,15 @@ TEST(PerformanceSearchWindow, SearchesAPlayerAndOpensHisPage)
     folder.createDatabase();
     TestApp app(folder);
     app.context.openDataBase();
-    MatchValues first
+    MatchRecord first
         = SampleMatch(QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("CUP"));
-    first[QStringLiteral("AP1")] = QStringLiteral("SACHIN");
-    first[QStringLiteral("APR1")] = QStringLiteral("98");
+    first.first.scorers[0].name = QStringLiteral("SACHIN");
+    first.first.scorers[0].runs = QStringLiteral("98");
     AppendMatch(app.context.session().matches(), first);
-    MatchValues second
+    MatchRecord second
         = SampleMatch(QStringLiteral("KENYA"), QStringLiteral("INDIA"), QStringLiteral("CUP"));
-    second[QStringLiteral("BB1")] = QStringLiteral("SACHIN");
-    second[QStringLiteral("BBW1")] = QStringLiteral("3");
+    second.second.bowlers[0].name = QStringLiteral("SACHIN");
+    second.second.bowlers[0].wickets = QStringLiteral("3");
     AppendMatch(app.context.session().matches(), second);
 
     RegisterPlayerWindows(app.context);

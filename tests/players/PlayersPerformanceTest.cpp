@@ -32,7 +32,7 @@ QJsonObject goldenData()
 class PlayersPerformance : public MatchTableTest
 {
 protected:
-    void append(const MatchValues& values) { AppendMatch(matches(), values); }
+    void append(const MatchValues& values) { AppendColumns(matches(), values); }
     void appendGoldenMatches()
     {
         for (const auto& row : goldenData().value(u"matches").toArray()) {
@@ -93,11 +93,11 @@ TEST_F(PlayersPerformance, WalkCollectsEachPlaceAndTotalsTheFigures)
 
 TEST_F(PlayersPerformance, AwardsAloneAndEmptyNamesFindNothing)
 {
-    MatchValues row
+    MatchRecord row
         = SampleMatch(QStringLiteral("INDIA"), QStringLiteral("KENYA"), QStringLiteral("CUP"));
-    row[QStringLiteral("MAN")] = QStringLiteral("AWARDED");
-    row[QStringLiteral("Player")] = QStringLiteral("AWARDED");
-    append(row);
+    row.manOfMatch = QStringLiteral("AWARDED");
+    row.manOfSeries = QStringLiteral("AWARDED");
+    AppendMatch(matches(), row);
 
     const PlayerPerformance awarded = CollectPerformance(matches(), QStringLiteral("Awarded"));
     EXPECT_FALSE(awarded.record.foundAnything());

@@ -37,14 +37,14 @@ TEST(SeriesSearchWindow, ListsASeriesShowsAMatchAndPrintsTheSeries)
     TestApp app(folder);
     app.context.openDataBase();
     OpenTable& matches = app.context.session().matches();
-    MatchValues first = SampleMatch(
+    MatchRecord first = SampleMatch(
         QStringLiteral("INDIA"), QStringLiteral("PAKISTAN"), QStringLiteral("ASIA CUP"));
-    first[QStringLiteral("Player")] = QStringLiteral("SACHIN");
-    first[QStringLiteral("Win")] = QStringLiteral("INDIA");
+    first.manOfSeries = QStringLiteral("SACHIN");
+    first.winner = QStringLiteral("INDIA");
     AppendMatch(matches, first);
-    MatchValues second = SampleMatch(
+    MatchRecord second = SampleMatch(
         QStringLiteral("SRI LANKA"), QStringLiteral("INDIA"), QStringLiteral("ASIA CUP"));
-    second[QStringLiteral("Final")] = QStringLiteral("TRUE");
+    second.final = QStringLiteral("TRUE");
     AppendMatch(matches, second);
     AppendMatch(matches,
         SampleMatch(QStringLiteral("KENYA"), QStringLiteral("CANADA"), QStringLiteral("TRI")));

@@ -36,8 +36,8 @@ TEST(StoredText, MarkupInAStoredNameIsShownAsItsCharacters)
     const QString marked = QStringLiteral("<I>KENYA</I>");
     OpenTable& matches = desktop.app.context.session().matches();
     for (int i = 0; i < 2; ++i) {
-        MatchValues values = SampleMatch(QStringLiteral("INDIA"), marked, QStringLiteral("CUP"));
-        values[QStringLiteral("MAN")] = QStringLiteral("<img src=x>");
+        MatchRecord values = SampleMatch(QStringLiteral("INDIA"), marked, QStringLiteral("CUP"));
+        values.manOfMatch = QStringLiteral("<img src=x>");
         AppendMatch(matches, values);
     }
     OpenTable& players = desktop.app.context.session().players();

@@ -173,8 +173,8 @@ TEST_F(OpenTableTest, RefusedWritesLeaveFileAndTableAsTheyWere)
     addMatches({ { QStringLiteral("A"), QStringLiteral("B") } });
     const QString tooLong(256, u'x');
 
-    MatchValues values = SampleMatch(QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("S"));
-    values[QStringLiteral("Venue")] = tooLong;
+    MatchRecord values = SampleMatch(QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("S"));
+    values.venue = tooLong;
     EXPECT_THROW(AppendMatch(matches(), values), StoreError);
     EXPECT_EQ(matches().recordCount(), 1);
 

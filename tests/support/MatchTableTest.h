@@ -26,11 +26,9 @@ protected:
     void add(
         const QString& a, const QString& b, const QString& series, const MatchValues& extra = {})
     {
-        MatchValues values = SampleMatch(a, b, series);
-        for (const auto& [column, value] : extra) {
-            values[column] = value;
-        }
-        AppendMatch(matches(), values);
+        MatchRecord match = SampleMatch(a, b, series);
+        SetColumns(match, extra);
+        AppendMatch(matches(), match);
     }
 
     TestFolder folder;

@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 
+#include "store/MatchColumns.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -36,44 +38,72 @@ void TestFolder::createDatabase(std::optional<QString> loginPass, const QString&
     });
 }
 
-MatchValues SampleMatch(const QString& team1, const QString& team2, const QString& series)
+MatchRecord SampleMatch(const QString& team1, const QString& team2, const QString& series)
 {
-    MatchValues values {
-        { QStringLiteral("Date"), QStringLiteral("01/02/2004") },
-        { QStringLiteral("Team1"), team1 },
-        { QStringLiteral("Team2"), team2 },
-        { QStringLiteral("Venue"), QStringLiteral("Nil") },
-        { QStringLiteral("Toss"), team1 },
-        { QStringLiteral("Decision"), QStringLiteral("Elected to Bat first") },
-        { QStringLiteral("TRuns1"), QStringLiteral("250") },
-        { QStringLiteral("TRuns2"), QStringLiteral("200") },
-        { QStringLiteral("Wkt1"), QStringLiteral("8") },
-        { QStringLiteral("Wkt2"), QStringLiteral("10") },
-        { QStringLiteral("Ovr1"), QStringLiteral("50") },
-        { QStringLiteral("Ovr2"), QStringLiteral("45.3") },
-        { QStringLiteral("RESULT"), team1 + QStringLiteral(" won by 50 runs") },
-        { QStringLiteral("MAN"), QStringLiteral("SOME PLAYER") },
-        { QStringLiteral("Series"), series },
-    };
-    for (const QChar side : { u'A', u'B' }) {
+    MatchRecord match;
+    match.date = QStringLiteral("01/02/2004");
+    match.first.team = team1;
+    match.second.team = team2;
+    match.venue = QStringLiteral("Nil");
+    match.toss = team1;
+    match.decision = QStringLiteral("Elected to Bat first");
+    match.first.runs = QStringLiteral("250");
+    match.second.runs = QStringLiteral("200");
+    match.first.wickets = QStringLiteral("8");
+    match.second.wickets = QStringLiteral("10");
+    match.first.overs = QStringLiteral("50");
+    match.second.overs = QStringLiteral("45.3");
+    match.result = team1 + QStringLiteral(" won by 50 runs");
+    match.manOfMatch = QStringLiteral("SOME PLAYER");
+    match.series = series;
+    for (const auto& [side, letter] :
+        { std::pair { &match.first, u'A' }, std::pair { &match.second, u'B' } }) {
         for (int place = 1; place <= 4; ++place) {
-            const QString n = QString::number(place);
-            values[side + QStringLiteral("P") + n]
-                = place <= 2 ? QStringLiteral("BATTER ") + side + n : QStringLiteral("NIL");
-            values[side + QStringLiteral("PR") + n]
-                = place <= 2 ? QStringLiteral("40") : QStringLiteral("Nil");
+            ScorerPlace& scorer = side->scorers[static_cast<std::size_t>(place - 1)];
+            scorer.name = place <= 2 ? QStringLiteral("BATTER ") + letter + QString::number(place)
+                                     : QStringLiteral("NIL");
+            scorer.runs = place <= 2 ? QStringLiteral("40") : QStringLiteral("Nil");
         }
         for (int place = 1; place <= 2; ++place) {
-            const QString n = QString::number(place);
-            values[side + QStringLiteral("B") + n] = QStringLiteral("BOWLER ") + side + n;
-            values[side + QStringLiteral("BR") + n] = QStringLiteral("35");
-            values[side + QStringLiteral("BW") + n] = QStringLiteral("2");
+            BowlerPlace& bowler = side->bowlers[static_cast<std::size_t>(place - 1)];
+            bowler.name = QStringLiteral("BOWLER ") + letter + QString::number(place);
+            bowler.runs = QStringLiteral("35");
+            bowler.wickets = QStringLiteral("2");
         }
     }
-    return values;
+    return match;
 }
 
-void AppendMatch(OpenTable& matches, const MatchValues& values)
+void AppendMatch(OpenTable& matches, const MatchRecord& match)
+{
+    const MatchColumns columns(matches);
+    OpenTable::NewRow row = matches.addNew();
+    columns.write(match, row);
+    for (const auto& [column, value] : { std::pair { columns.manOfSeries(), match.manOfSeries },
+             std::pair { columns.winner(), match.winner },
+             std::pair { columns.final(), match.final } }) {
+        if (!value.isEmpty()) {
+            row.set(column, value);
+        }
+    }
+    matches.append(row);
+}
+
+void SetColumns(MatchRecord& match, const MatchValues& values)
+{
+    for (const auto& [column, value] : values) {
+        bool found = false;
+        for (const MatchFieldDef& field : MatchFields()) {
+            if (column.compare(QLatin1StringView(field.column), Qt::CaseInsensitive) == 0) {
+                field.fill(match) = value;
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << "no column " << column.toStdString();
+    }
+}
+
+void AppendColumns(OpenTable& matches, const MatchValues& values)
 {
     OpenTable::NewRow row = matches.addNew();
     for (const auto& [column, value] : values) {

@@ -3,6 +3,7 @@
 #include "Recorders.h"
 #include "app/Settings.h"
 #include "app/windows/AppContext.h"
+#include "store/MatchRecord.h"
 #include "store/Session.h"
 
 #include <QString>
@@ -38,10 +39,16 @@ private:
     QTemporaryDir m_dir;
 };
 
-// A match row of plain texts for the tests, column name to value.
+// A whole sample match: team1 batted first and won; two scorers a side, the
+// optional places empty ("NIL"/"Nil"), two bowlers a side; no series facts.
+MatchRecord SampleMatch(const QString& team1, const QString& team2, const QString& series);
+// Stores it as a new row; series facts only where the record holds one.
+void AppendMatch(OpenTable& matches, const MatchRecord& match);
+// Changes to a sample match, by the match table's column names.
 using MatchValues = std::map<QString, QString>;
-MatchValues SampleMatch(const QString& team1, const QString& team2, const QString& series);
-void AppendMatch(OpenTable& matches, const MatchValues& values);
+void SetColumns(MatchRecord& match, const MatchValues& values);
+// A row of just these columns, the others missing (as in files of other programs).
+void AppendColumns(OpenTable& matches, const MatchValues& values);
 
 QByteArray FileBytes(const QString& path);
 
