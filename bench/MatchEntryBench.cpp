@@ -50,8 +50,8 @@ void BM_EntryLists(benchmark::State& state)
     SortedList series, teams, players;
     for (auto _ : state) {
         benchmark::DoNotOptimize(EntrySeriesNames(session->matches(), series));
-        MainXXXX(session->matches(), teams);
-        MainYYY(session->matches(), players);
+        FillEntryTeamNames(session->matches(), teams);
+        FillEntryPlayerNames(session->matches(), players);
         benchmark::DoNotOptimize(UniqueEntries(players));
     }
     state.counters["players"] = static_cast<double>(UniqueEntries(players).size());
@@ -77,33 +77,29 @@ void BM_Frm1Load(benchmark::State& state)
 MatchEntry sampleEntry()
 {
     MatchEntry e;
-    e.DTPicker1 = QStringLiteral("02/04/2011");
-    e.Text1 = QStringLiteral("India");
-    e.Text2 = QStringLiteral("Sri Lanka");
-    e.Text3 = QStringLiteral("Wankhede Stadium, Mumbai");
-    e.Combo3 = e.TossEntry2 = e.TossWinner = QStringLiteral("Sri Lanka");
-    e.TossEntry1 = e.TossLoser = QStringLiteral("India");
-    e.Combo2 = BatFirstDecision();
-    e.Series = QStringLiteral("ICC Cricket World Cup 2011");
-    e.Text4 = QStringLiteral("274");
-    e.Text17 = QStringLiteral("6");
-    e.Text38 = QStringLiteral("50");
-    e.Text18 = QStringLiteral("277");
-    e.Text19 = QStringLiteral("4");
-    e.Text39 = QStringLiteral("48.2");
-    for (QString MatchEntry::*name :
-        { &MatchEntry::Text5, &MatchEntry::Text7, &MatchEntry::Text11, &MatchEntry::Text13,
-            &MatchEntry::Text24, &MatchEntry::Text27, &MatchEntry::Text30, &MatchEntry::Text33 }) {
-        e.*name = QStringLiteral("Some Player");
+    e.date = QStringLiteral("02/04/2011");
+    e.team1 = QStringLiteral("India");
+    e.team2 = QStringLiteral("Sri Lanka");
+    e.venue = QStringLiteral("Wankhede Stadium, Mumbai");
+    e.toss = e.tossEntry2 = e.tossWinner = QStringLiteral("Sri Lanka");
+    e.tossEntry1 = e.tossLoser = QStringLiteral("India");
+    e.decision = BatFirstDecision();
+    e.series = QStringLiteral("ICC Cricket World Cup 2011");
+    e.first.runs = QStringLiteral("274");
+    e.first.wickets = QStringLiteral("6");
+    e.first.overs = QStringLiteral("50");
+    e.second.runs = QStringLiteral("277");
+    e.second.wickets = QStringLiteral("4");
+    e.second.overs = QStringLiteral("48.2");
+    for (SideBoxes* side : { &e.first, &e.second }) {
+        for (std::size_t place = 0; place < 2; ++place) {
+            side->scorers[place] = { QStringLiteral("Some Player"), QStringLiteral("12") };
+            side->bowlers[place]
+                = { QStringLiteral("Some Player"), QStringLiteral("12"), QStringLiteral("2") };
+        }
     }
-    for (QString MatchEntry::*figure :
-        { &MatchEntry::Text6, &MatchEntry::Text8, &MatchEntry::Text12, &MatchEntry::Text14,
-            &MatchEntry::Text25, &MatchEntry::Text26, &MatchEntry::Text28, &MatchEntry::Text29,
-            &MatchEntry::Text31, &MatchEntry::Text32, &MatchEntry::Text34, &MatchEntry::Text35 }) {
-        e.*figure = QStringLiteral("12");
-    }
-    e.Text36 = QStringLiteral("India won by 6 wickets");
-    e.Text37 = QStringLiteral("MS Dhoni");
+    e.result = QStringLiteral("India won by 6 wickets");
+    e.manOfMatch = QStringLiteral("MS Dhoni");
     return e;
 }
 

@@ -6,9 +6,9 @@ namespace zorek {
 
 namespace {
 
-EntryFailure failure(const char* message, const char* focus)
+EntryFailure failure(const char* message, EntryBox focus)
 {
-    return { QString::fromLatin1(message), QString::fromLatin1(focus) };
+    return { QString::fromLatin1(message), focus };
 }
 
 } // namespace
@@ -16,7 +16,7 @@ EntryFailure failure(const char* message, const char* focus)
 std::optional<EntryFailure> CheckTeam2Entered(const QString& text1)
 {
     if (text1.isEmpty()) {
-        return failure("Empty Team1 Box", "Text1");
+        return failure("Empty Team1 Box", EntryBox::Team1);
     }
     return std::nullopt;
 }
@@ -24,10 +24,10 @@ std::optional<EntryFailure> CheckTeam2Entered(const QString& text1)
 std::optional<EntryFailure> CheckVenueEntered(const QString& text1, const QString& text2)
 {
     if (text::UpperCase(text1) == text::UpperCase(text2)) { // stored upper-cased
-        return failure("The Name of the Two Teams is same.", "Text2");
+        return failure("The Name of the Two Teams is same.", EntryBox::Team2);
     }
     if (text2.isEmpty()) {
-        return failure("Empty Team2 Box", "Text2");
+        return failure("Empty Team2 Box", EntryBox::Team2);
     }
     return std::nullopt;
 }
@@ -36,7 +36,7 @@ std::optional<EntryFailure> CheckDecisionEntered(
     const QString& tossText, const QString& tossEntry1, const QString& tossEntry2)
 {
     if (!text::Equal(tossText, tossEntry1) && !text::Equal(tossText, tossEntry2)) {
-        return failure("Invalid Team", "Combo3");
+        return failure("Invalid Team", EntryBox::Toss);
     }
     return std::nullopt;
 }
@@ -44,7 +44,7 @@ std::optional<EntryFailure> CheckDecisionEntered(
 std::optional<EntryFailure> CheckTotalEntered(const QString& decision)
 {
     if (!text::Equal(decision, BatFirstDecision()) && !text::Equal(decision, BowlFirstDecision())) {
-        return failure("Invalid Decision.", "Combo2");
+        return failure("Invalid Decision.", EntryBox::Decision);
     }
     return std::nullopt;
 }
@@ -54,14 +54,14 @@ TossListOutcome TossListOnEntry(
 {
     TossListOutcome outcome;
     if (series.isEmpty()) {
-        outcome.failure = failure("Empty Series Box", "Series");
+        outcome.failure = failure("Empty Series Box", EntryBox::Series);
         return outcome;
     }
     outcome.clearList = true;
     if (text1.isEmpty()) {
-        outcome.failure = failure("Team1 Box Null", "Text1");
+        outcome.failure = failure("Team1 Box Null", EntryBox::Team1);
     } else if (text2.isEmpty()) {
-        outcome.failure = failure("Team2 Box Null", "Text2");
+        outcome.failure = failure("Team2 Box Null", EntryBox::Team2);
     } else {
         outcome.list = { QStringLiteral("Select a Team"), text1, text2 };
         outcome.shown = tossText == text1 || tossText == text2 ? tossText : outcome.list.first();

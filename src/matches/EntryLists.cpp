@@ -11,7 +11,7 @@
 
 namespace zorek {
 
-void MainXXXX(OpenTable& matches, SortedList& teamList)
+void FillEntryTeamNames(OpenTable& matches, SortedList& teamList)
 {
     const MatchColumns match(matches);
     teamList.clear();
@@ -29,7 +29,7 @@ void MainXXXX(OpenTable& matches, SortedList& teamList)
     matches.moveFirst();
 }
 
-void MainYYY(OpenTable& matches, SortedList& playerList)
+void FillEntryPlayerNames(OpenTable& matches, SortedList& playerList)
 {
     FillPlayerNameList(matches, playerList);
 }

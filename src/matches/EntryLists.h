@@ -10,13 +10,13 @@ class SortedList;
 // The team names for the team boxes: each row's team1 when it differs from the row
 // before's team1, then its team2 likewise; missing values never. Leaves the match
 // table on its first row.
-void MainXXXX(OpenTable& matches, SortedList& teamList);
+void FillEntryTeamNames(OpenTable& matches, SortedList& teamList);
 
 // The player names for the 13 player name boxes, from the scorer, bowler, man of
 // the match and man of the series columns: a value is added when it is not empty
 // and differs from the last value met in its column; "NIL" (an empty scorer place)
 // is then taken out. Leaves the match table on its first row.
-void MainYYY(OpenTable& matches, SortedList& playerList);
+void FillEntryPlayerNames(OpenTable& matches, SortedList& playerList);
 
 // The series names for the series box: the hidden list from the match table and
 // the distinct names it offers.

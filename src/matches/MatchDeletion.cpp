@@ -14,7 +14,7 @@ QString orNil(const QString& value)
 
 } // namespace
 
-std::vector<MatchLine> MainXXX(OpenTable& matches)
+std::vector<MatchLine> MatchLinesOf(OpenTable& matches)
 {
     const MatchColumns columns(matches);
     std::vector<MatchLine> lines;

@@ -19,7 +19,7 @@ struct MatchLine
 };
 
 // Every match in table order. Leaves the match table past its last row.
-std::vector<MatchLine> MainXXX(OpenTable& matches);
+std::vector<MatchLine> MatchLinesOf(OpenTable& matches);
 
 // The date and result shown for a selected match ("Nil" for an empty or missing
 // value); nothing when no row has the id. Leaves the table on the found row.

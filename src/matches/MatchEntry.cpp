@@ -21,9 +21,9 @@ bool isEmpty(const QString& text)
     return text.isEmpty();
 }
 
-EntryFailure failure(const char* message, const char* focus)
+EntryFailure failure(const char* message, EntryBox focus)
 {
-    return { QString::fromUtf8(message), QString::fromLatin1(focus) };
+    return { QString::fromUtf8(message), focus };
 }
 
 void fillNil(QString& text)
@@ -77,13 +77,13 @@ bool isScorerRuns(const QString& text)
 // The toss pair names exactly the two teams of the boxes, one each.
 bool tossPairIsTheTeams(const MatchEntry& e)
 {
-    return (e.TossWinner == e.Text1 && e.TossLoser == e.Text2)
-        || (e.TossWinner == e.Text2 && e.TossLoser == e.Text1);
+    return (e.tossWinner == e.team1 && e.tossLoser == e.team2)
+        || (e.tossWinner == e.team2 && e.tossLoser == e.team1);
 }
 
 // An optional top scorer place: runs without a name, then a name without runs.
 std::optional<EntryFailure> checkOptionalPlace(
-    const QString& name, const QString& runs, const char* nameBox, const char* runsBox)
+    const QString& name, const QString& runs, EntryBox nameBox, EntryBox runsBox)
 {
     // "Nil" (and "NIL" once upper-cased for the store) is the mark an earlier
     // check left in a place not given.
@@ -118,57 +118,62 @@ QString BowlFirstDecision()
 
 std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
 {
-    if (!text::IsDate(e.DTPicker1)) {
-        return failure("Invalid Format\rForamt: dd/mm/yyyy", "DTPicker1");
+    if (!text::IsDate(e.date)) {
+        return failure("Invalid Format\rForamt: dd/mm/yyyy", EntryBox::Date);
     }
-    if (isEmpty(e.Text37)) {
-        return failure("Empty Man of the Match", "Text37");
+    if (isEmpty(e.manOfMatch)) {
+        return failure("Empty Man of the Match", EntryBox::ManOfMatch);
     }
-    if (isEmpty(e.Text36)) {
-        return failure("Empty Match Result", "Text36");
+    if (isEmpty(e.result)) {
+        return failure("Empty Match Result", EntryBox::Result);
     }
     // Both are stored upper-cased: "India" and "INDIA" are the same team.
-    if (UpperCase(e.Text1) == UpperCase(e.Text2)) {
-        return failure("The Name of the Two Teams is same.", "Text2");
+    if (UpperCase(e.team1) == UpperCase(e.team2)) {
+        return failure("The Name of the Two Teams is same.", EntryBox::Team2);
     }
     struct OptionalPlace
     {
         const QString& name;
         const QString& runs;
-        const char* nameBox;
-        const char* runsBox;
+        EntryBox nameBox;
+        EntryBox runsBox;
     };
-    for (const OptionalPlace& place : { OptionalPlace { e.Text9, e.Text10, "Text9", "Text10" },
-             OptionalPlace { e.Text15, e.Text16, "Text15", "Text16" },
-             OptionalPlace { e.Text20, e.Text21, "Text20", "Text21" },
-             OptionalPlace { e.Text22, e.Text23, "Text22", "Text23" } }) {
+    for (const OptionalPlace& place :
+        { OptionalPlace { e.first.scorers[2].name, e.first.scorers[2].runs,
+              EntryBox::FirstScorerName3, EntryBox::FirstScorerRuns3 },
+            OptionalPlace { e.second.scorers[2].name, e.second.scorers[2].runs,
+                EntryBox::SecondScorerName3, EntryBox::SecondScorerRuns3 },
+            OptionalPlace { e.first.scorers[3].name, e.first.scorers[3].runs,
+                EntryBox::FirstScorerName4, EntryBox::FirstScorerRuns4 },
+            OptionalPlace { e.second.scorers[3].name, e.second.scorers[3].runs,
+                EntryBox::SecondScorerName4, EntryBox::SecondScorerRuns4 } }) {
         if (auto failed
             = checkOptionalPlace(place.name, place.runs, place.nameBox, place.runsBox)) {
             return failed;
         }
     }
-    if (isEmpty(e.Text1)) {
-        return failure("You must enter in Team Box", "Text1");
+    if (isEmpty(e.team1)) {
+        return failure("You must enter in Team Box", EntryBox::Team1);
     }
-    if (isEmpty(e.Text2)) {
-        return failure("You must enter in Team Box", "Text2");
+    if (isEmpty(e.team2)) {
+        return failure("You must enter in Team Box", EntryBox::Team2);
     }
-    fillNil(e.Text3);
-    if (!isRuns(e.Text4)) {
-        return failure("Invalid Runs.", "Text4");
+    fillNil(e.venue);
+    if (!isRuns(e.first.runs)) {
+        return failure("Invalid Runs.", EntryBox::FirstRuns);
     }
-    if (!Equal(e.Combo3, e.TossEntry1) && !Equal(e.Combo3, e.TossEntry2)) {
-        return failure("Invalid Team", "Combo3");
+    if (!Equal(e.toss, e.tossEntry1) && !Equal(e.toss, e.tossEntry2)) {
+        return failure("Invalid Team", EntryBox::Toss);
     }
-    e.Combo3ToolTip = QStringLiteral("Select A Team");
-    if (!Equal(e.Combo2, BatFirstDecision()) && !Equal(e.Combo2, BowlFirstDecision())) {
-        return failure("Invalid Decision.", "Combo2");
+    e.tossToolTip = QStringLiteral("Select A Team");
+    if (!Equal(e.decision, BatFirstDecision()) && !Equal(e.decision, BowlFirstDecision())) {
+        return failure("Invalid Decision.", EntryBox::Decision);
     }
-    e.Text4ToolTip = QStringLiteral("For Total Runs Scored.");
+    e.firstRunsToolTip = QStringLiteral("For Total Runs Scored.");
     // The row stores the teams the boxes show: a team box changed after the toss
     // and decision were chosen must be chosen again.
-    if (!(isEmpty(e.TossWinner) && isEmpty(e.TossLoser)) && !tossPairIsTheTeams(e)) {
-        return failure("Invalid Team", "Combo3");
+    if (!(isEmpty(e.tossWinner) && isEmpty(e.tossLoser)) && !tossPairIsTheTeams(e)) {
+        return failure("Invalid Team", EntryBox::Toss);
     }
 
     // What a box must hold: a name (not empty), runs, wickets or overs.
@@ -184,7 +189,7 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
         const QString& text;
         Must must;
         const char* message;
-        const char* focus;
+        EntryBox focus;
     };
     const auto holds = [](const Rule& rule) {
         switch (rule.must) {
@@ -213,47 +218,60 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
     constexpr Must wickets = Must::BeWickets;
     constexpr Must overs = Must::BeOvers;
 
-    if (auto failed = runRules({ { e.Text5, name, "Empty Box", "Text5" },
-            { e.Text6, runs, "Invalid Runs.", "Text6" }, { e.Text7, name, "Empty Box", "Text7" },
-            { e.Text8, runs, "Invalid Runs.", "Text8" } })) {
+    if (auto failed
+        = runRules({ { e.first.scorers[0].name, name, "Empty Box", EntryBox::FirstScorerName1 },
+            { e.first.scorers[0].runs, runs, "Invalid Runs.", EntryBox::FirstScorerRuns1 },
+            { e.first.scorers[1].name, name, "Empty Box", EntryBox::FirstScorerName2 },
+            { e.first.scorers[1].runs, runs, "Invalid Runs.", EntryBox::FirstScorerRuns2 } })) {
         return failed;
     }
-    fillNil(e.Text9);
-    fillNil(e.Text10);
-    if (auto failed = runRules({ { e.Text11, name, "Empty Box", "Text11" },
-            { e.Text12, runs, "Invalid Runs", "Text12" }, { e.Text13, name, "Empty Box", "Text13" },
-            { e.Text14, runs, "Invalid Runs.", "Text14" } })) {
+    fillNil(e.first.scorers[2].name);
+    fillNil(e.first.scorers[2].runs);
+    if (auto failed
+        = runRules({ { e.second.scorers[0].name, name, "Empty Box", EntryBox::SecondScorerName1 },
+            { e.second.scorers[0].runs, runs, "Invalid Runs", EntryBox::SecondScorerRuns1 },
+            { e.second.scorers[1].name, name, "Empty Box", EntryBox::SecondScorerName2 },
+            { e.second.scorers[1].runs, runs, "Invalid Runs.", EntryBox::SecondScorerRuns2 } })) {
         return failed;
     }
-    fillNil(e.Text15);
-    fillNil(e.Text16);
-    if (auto failed = runRules({ { e.Text17, wickets, "Invalid Wickets.", "Text17" },
-            { e.Text18, runs, "Invalid Runs.", "Text18" },
-            { e.Text19, wickets, "Invalid Wickets.", "Text19" } })) {
+    fillNil(e.second.scorers[2].name);
+    fillNil(e.second.scorers[2].runs);
+    if (auto failed
+        = runRules({ { e.first.wickets, wickets, "Invalid Wickets.", EntryBox::FirstWickets },
+            { e.second.runs, runs, "Invalid Runs.", EntryBox::SecondRuns },
+            { e.second.wickets, wickets, "Invalid Wickets.", EntryBox::SecondWickets } })) {
         return failed;
     }
-    if (isEmpty(e.Series)) {
-        return failure("You must enter series name", "Series");
+    if (isEmpty(e.series)) {
+        return failure("You must enter series name", EntryBox::Series);
     }
-    fillNil(e.Text20);
-    fillNil(e.Text21);
-    fillNil(e.Text22);
-    fillNil(e.Text23);
-    if (auto failed = runRules({ { e.Text24, name, "Empty Box", "Text24" },
-            { e.Text25, runs, "Invalid Runs", "Text25" },
-            { e.Text26, wickets, "Invalid Wickets.", "Text26" },
-            { e.Text27, name, "Empty Box", "Text27" }, { e.Text28, runs, "Invalid Runs", "Text28" },
-            { e.Text29, wickets, "Invalid Wickets.", "Text29" },
-            { e.Text30, name, "Empty Box", "Text30" }, { e.Text31, runs, "Invalid Runs", "Text31" },
-            { e.Text32, wickets, "Invalid Wickets", "Text32" },
-            { e.Text33, name, "Empty Box", "Text33" }, { e.Text34, runs, "Invalid Runs", "Text34" },
-            { e.Text35, wickets, "Invalid Wickets", "Text35" },
-            { e.Text38, overs, "Invalid Overs.", "Text38" },
-            { e.Text39, overs, "Invalid Overs.", "Text39" } })) {
+    fillNil(e.first.scorers[3].name);
+    fillNil(e.first.scorers[3].runs);
+    fillNil(e.second.scorers[3].name);
+    fillNil(e.second.scorers[3].runs);
+    if (auto failed
+        = runRules({ { e.first.bowlers[0].name, name, "Empty Box", EntryBox::FirstBowlerName1 },
+            { e.first.bowlers[0].runs, runs, "Invalid Runs", EntryBox::FirstBowlerRuns1 },
+            { e.first.bowlers[0].wickets, wickets, "Invalid Wickets.",
+                EntryBox::FirstBowlerWickets1 },
+            { e.first.bowlers[1].name, name, "Empty Box", EntryBox::FirstBowlerName2 },
+            { e.first.bowlers[1].runs, runs, "Invalid Runs", EntryBox::FirstBowlerRuns2 },
+            { e.first.bowlers[1].wickets, wickets, "Invalid Wickets.",
+                EntryBox::FirstBowlerWickets2 },
+            { e.second.bowlers[0].name, name, "Empty Box", EntryBox::SecondBowlerName1 },
+            { e.second.bowlers[0].runs, runs, "Invalid Runs", EntryBox::SecondBowlerRuns1 },
+            { e.second.bowlers[0].wickets, wickets, "Invalid Wickets",
+                EntryBox::SecondBowlerWickets1 },
+            { e.second.bowlers[1].name, name, "Empty Box", EntryBox::SecondBowlerName2 },
+            { e.second.bowlers[1].runs, runs, "Invalid Runs", EntryBox::SecondBowlerRuns2 },
+            { e.second.bowlers[1].wickets, wickets, "Invalid Wickets",
+                EntryBox::SecondBowlerWickets2 },
+            { e.first.overs, overs, "Invalid Overs.", EntryBox::FirstOvers },
+            { e.second.overs, overs, "Invalid Overs.", EntryBox::SecondOvers } })) {
         return failed;
     }
-    if (isEmpty(e.TossWinner) && isEmpty(e.TossLoser)) {
-        return failure("Incomplete data", "");
+    if (isEmpty(e.tossWinner) && isEmpty(e.tossLoser)) {
+        return failure("Incomplete data", EntryBox::None);
     }
     return std::nullopt;
 }
@@ -261,52 +279,35 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
 void StoreMatchEntry(MatchEntry& e, OpenTable& matches)
 {
     MatchRecord match;
-    match.date = e.DTPicker1;
-    e.TossWinner = UpperCase(e.TossWinner);
-    e.TossLoser = UpperCase(e.TossLoser);
-    const bool winnerBattedFirst = Equal(e.Combo2, BatFirstDecision());
-    match.first.team = winnerBattedFirst ? e.TossWinner : e.TossLoser;
-    match.second.team = winnerBattedFirst ? e.TossLoser : e.TossWinner;
-    match.venue = e.Text3;
-    match.toss = e.Combo3;
-    match.decision = e.Combo2;
+    match.date = e.date;
+    e.tossWinner = UpperCase(e.tossWinner);
+    e.tossLoser = UpperCase(e.tossLoser);
+    const bool winnerBattedFirst = Equal(e.decision, BatFirstDecision());
+    match.first.team = winnerBattedFirst ? e.tossWinner : e.tossLoser;
+    match.second.team = winnerBattedFirst ? e.tossLoser : e.tossWinner;
+    match.venue = e.venue;
+    match.toss = e.toss;
+    match.decision = e.decision;
 
-    // The boxes of each side: the innings, the scorers, the bowlers.
-    struct SideBoxes
-    {
-        QString *runs, *wickets, *overs;
-        std::array<std::pair<QString*, QString*>, 4> scorers;
-        std::array<std::array<QString*, 3>, 2> bowlers;
-    };
-    const SideBoxes first { &e.Text4, &e.Text17, &e.Text38,
-        { { { &e.Text5, &e.Text6 }, { &e.Text7, &e.Text8 }, { &e.Text9, &e.Text10 },
-            { &e.Text20, &e.Text21 } } },
-        { { { &e.Text24, &e.Text25, &e.Text26 }, { &e.Text27, &e.Text28, &e.Text29 } } } };
-    const SideBoxes second { &e.Text18, &e.Text19, &e.Text39,
-        { { { &e.Text11, &e.Text12 }, { &e.Text13, &e.Text14 }, { &e.Text15, &e.Text16 },
-            { &e.Text22, &e.Text23 } } },
-        { { { &e.Text30, &e.Text31, &e.Text32 }, { &e.Text33, &e.Text34, &e.Text35 } } } };
     for (const auto& [boxes, side] :
-        { std::pair { &first, &match.first }, std::pair { &second, &match.second } }) {
-        side->runs = *boxes->runs;
-        side->wickets = *boxes->wickets;
-        side->overs = *boxes->overs;
-        for (std::size_t place = 0; place < 4; ++place) {
-            QString& name = *boxes->scorers[place].first;
-            name = UpperCase(name);
-            side->scorers[place] = { name, *boxes->scorers[place].second };
+        { std::pair { &e.first, &match.first }, std::pair { &e.second, &match.second } }) {
+        for (ScorerPlace& scorer : boxes->scorers) {
+            scorer.name = UpperCase(scorer.name);
         }
-        for (std::size_t place = 0; place < 2; ++place) {
-            QString& name = *boxes->bowlers[place][0];
-            name = UpperCase(name);
-            side->bowlers[place] = { name, *boxes->bowlers[place][1], *boxes->bowlers[place][2] };
+        for (BowlerPlace& bowler : boxes->bowlers) {
+            bowler.name = UpperCase(bowler.name);
         }
+        side->runs = boxes->runs;
+        side->wickets = boxes->wickets;
+        side->overs = boxes->overs;
+        side->scorers = boxes->scorers;
+        side->bowlers = boxes->bowlers;
     }
-    match.result = e.Text36;
-    e.Text37 = UpperCase(e.Text37);
-    match.manOfMatch = e.Text37;
-    e.Series = UpperCase(e.Series);
-    match.series = e.Series;
+    match.result = e.result;
+    e.manOfMatch = UpperCase(e.manOfMatch);
+    match.manOfMatch = e.manOfMatch;
+    e.series = UpperCase(e.series);
+    match.series = e.series;
 
     OpenTable::NewRow row = matches.addNew();
     MatchColumns(matches).write(match, row);

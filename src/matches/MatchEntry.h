@@ -1,49 +1,102 @@
 #pragma once
 
+#include "store/MatchRecord.h"
+
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace zorek {
 
 class OpenTable;
 
-// The texts of the match entry window, one per box, as the operator typed them,
-// and the few values the window keeps. Nothing is converted before it is stored.
-struct MatchEntry
+// The boxes of one side in the match entry: its innings total, its top four
+// scorers (the last two optional) and the two bowlers listed under its name.
+struct SideBoxes
 {
-    QString DTPicker1; // match date, "dd/mm/yyyy"
-    QString Text1, Text2; // the two teams
-    QString Text3; // venue
-    QString Combo3; // toss: the team that won it
-    QString TossEntry1, TossEntry2; // entries 1 and 2 of the toss box's list ("" if absent)
-    QString Combo2; // decision
-    QString Series;
-    QString Text4, Text17, Text38; // first innings: runs, wickets, overs
-    QString Text18, Text19, Text39; // second innings: runs, wickets, overs
-    // Top scorers of the side that batted first (name / runs), places 1 to 4.
-    QString Text5, Text6, Text7, Text8, Text9, Text10, Text20, Text21;
-    // Top scorers of the side that batted second.
-    QString Text11, Text12, Text13, Text14, Text15, Text16, Text22, Text23;
-    // Bowlers listed under the first side's name (name / runs / wickets), then the second's.
-    QString Text24, Text25, Text26, Text27, Text28, Text29;
-    QString Text30, Text31, Text32, Text33, Text34, Text35;
-    QString Text36; // result
-    QString Text37; // man of the match
-    QString TossWinner; // the toss box when the decision was last chosen
-    QString TossLoser; // the other team at that moment
-
-    // Tool tips that a passing check sets on the window's boxes.
-    std::optional<QString> Combo3ToolTip;
-    std::optional<QString> Text4ToolTip;
+    QString runs, wickets, overs;
+    std::array<ScorerPlace, 4> scorers;
+    std::array<BowlerPlace, 2> bowlers;
 };
 
-// A rule that failed: its message, and the box that takes the focus (empty: the
-// focus stays where it is).
+// The texts of the match entry as the operator typed them, and the few values
+// the window keeps. Nothing is converted before it is stored.
+struct MatchEntry
+{
+    QString date; // "dd/mm/yyyy"
+    QString team1, team2; // the two team boxes, in the order typed
+    QString venue;
+    QString toss; // the team that won it
+    QString tossEntry1, tossEntry2; // entries 1 and 2 of the toss box's list ("" if absent)
+    QString decision;
+    QString series;
+    SideBoxes first, second; // the side that batted first (the left blocks), the other
+    QString result;
+    QString manOfMatch;
+    QString tossWinner; // the toss box when the decision was last chosen
+    QString tossLoser; // the other team at that moment
+
+    // Tool tips that a passing check sets on the window's boxes.
+    std::optional<QString> tossToolTip;
+    std::optional<QString> firstRunsToolTip;
+};
+
+// The boxes of the match entry, for the focus a failing rule moves to.
+enum class EntryBox
+{
+    None, // the focus stays where it is
+    Date,
+    Team1,
+    Team2,
+    Venue,
+    Series,
+    Toss,
+    Decision,
+    FirstRuns,
+    FirstWickets,
+    FirstOvers,
+    SecondRuns,
+    SecondWickets,
+    SecondOvers,
+    FirstScorerName1,
+    FirstScorerRuns1,
+    FirstScorerName2,
+    FirstScorerRuns2,
+    FirstScorerName3,
+    FirstScorerRuns3,
+    FirstScorerName4,
+    FirstScorerRuns4,
+    SecondScorerName1,
+    SecondScorerRuns1,
+    SecondScorerName2,
+    SecondScorerRuns2,
+    SecondScorerName3,
+    SecondScorerRuns3,
+    SecondScorerName4,
+    SecondScorerRuns4,
+    FirstBowlerName1,
+    FirstBowlerRuns1,
+    FirstBowlerWickets1,
+    FirstBowlerName2,
+    FirstBowlerRuns2,
+    FirstBowlerWickets2,
+    SecondBowlerName1,
+    SecondBowlerRuns1,
+    SecondBowlerWickets1,
+    SecondBowlerName2,
+    SecondBowlerRuns2,
+    SecondBowlerWickets2,
+    Result,
+    ManOfMatch,
+    Submit,
+};
+
+// A rule that failed: its message, and the box that takes the focus.
 struct EntryFailure
 {
     QString message;
-    QString focus;
+    EntryBox focus = EntryBox::None;
 
     bool operator==(const EntryFailure&) const = default;
 };

@@ -29,7 +29,7 @@ std::string utf8(const QString& text)
 
 } // namespace
 
-void MainXX(OpenTable& matches, SortedList& seriesList)
+void FillSeriesNames(OpenTable& matches, SortedList& seriesList)
 {
     const MatchColumns columns(matches);
     seriesList.clear();
@@ -45,7 +45,7 @@ void MainXX(OpenTable& matches, SortedList& seriesList)
     matches.moveFirst();
 }
 
-void MainZ(OpenTable& matches, SortedList& teamList)
+void FillWinnerTeams(OpenTable& matches, SortedList& teamList)
 {
     const MatchColumns columns(matches);
     teamList.clear();

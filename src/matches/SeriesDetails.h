@@ -15,11 +15,11 @@ class SortedList;
 // The series names for the series details window: a row's series is added unless
 // it equals the series of the row just before (the first row's always is). Leaves
 // the match table on its first row.
-void MainXX(OpenTable& matches, SortedList& seriesList);
+void FillSeriesNames(OpenTable& matches, SortedList& seriesList);
 
 // The team names for the winner box: every row's team1, then its team2; a missing
 // value is never added. Leaves the match table on its first row.
-void MainZ(OpenTable& matches, SortedList& teamList);
+void FillWinnerTeams(OpenTable& matches, SortedList& teamList);
 
 // A box's entries from a hidden sorted list: each entry that differs from the one
 // before it, the first always, so each name once in the list's order.

@@ -9,12 +9,12 @@ namespace zorek {
 // The team names of the six block headings, once the toss and decision are known.
 struct SideHeadings
 {
-    QString Label8; // top scorers of the side that batted first
-    QString Label14; // top scorers of the side that batted second
-    QString Label19; // first innings total
-    QString Label22; // second innings total
-    QString Label35; // bowlers listed under the side that batted first
-    QString Label36; // bowlers listed under the side that batted second
+    QString firstScorers; // top scorers of the side that batted first
+    QString secondScorers; // top scorers of the side that batted second
+    QString firstTotal; // first innings total
+    QString secondTotal; // second innings total
+    QString firstBowlers; // bowlers listed under the side that batted first
+    QString secondBowlers; // bowlers listed under the side that batted second
 
     bool operator==(const SideHeadings&) const = default;
 };

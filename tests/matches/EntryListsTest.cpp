@@ -18,8 +18,8 @@ TEST_F(EntryListsTest, EmptyTableGivesEmptyLists)
 {
     SortedList series, teams, players;
     EXPECT_TRUE(EntrySeriesNames(session->matches(), series).isEmpty());
-    MainXXXX(session->matches(), teams);
-    MainYYY(session->matches(), players);
+    FillEntryTeamNames(session->matches(), teams);
+    FillEntryPlayerNames(session->matches(), players);
     EXPECT_EQ(teams.count(), 0);
     EXPECT_EQ(players.count(), 0);
 }
@@ -44,7 +44,7 @@ TEST_F(EntryListsTest, EachNameIsOfferedOnceAndNilNever)
         (QStringList { QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B") }));
 
     SortedList teams;
-    MainXXXX(session->matches(), teams);
+    FillEntryTeamNames(session->matches(), teams);
     // team1: INDIA, PAKISTAN, AUSTRALIA; team2: PAKISTAN, INDIA (runs collapse).
     EXPECT_EQ(teams.entries(),
         (QStringList { QStringLiteral("AUSTRALIA"), QStringLiteral("INDIA"),
@@ -55,7 +55,7 @@ TEST_F(EntryListsTest, EachNameIsOfferedOnceAndNilNever)
     EXPECT_EQ(session->matches().position(), 0);
 
     SortedList players;
-    MainYYY(session->matches(), players);
+    FillEntryPlayerNames(session->matches(), players);
     const QStringList offered = UniqueEntries(players);
     EXPECT_EQ(offered.count(QStringLiteral("SACHIN")), 1);
     EXPECT_FALSE(offered.contains(QStringLiteral("NIL")));
@@ -82,8 +82,8 @@ TEST(TossHeadings, NameTheBlocksAfterTheSideThatBattedFirst)
 
     outcome = ApplyTossDecision(QStringLiteral("Pakistan"), QStringLiteral("India"),
         QStringLiteral("Pakistan"), QStringLiteral("Elected to Bat first"), winner, loser);
-    EXPECT_EQ(outcome.headings->Label8, QStringLiteral("Top Scorers:Pakistan"));
-    EXPECT_EQ(outcome.headings->Label36, QStringLiteral("India"));
+    EXPECT_EQ(outcome.headings->firstScorers, QStringLiteral("Top Scorers:Pakistan"));
+    EXPECT_EQ(outcome.headings->secondBowlers, QStringLiteral("India"));
 
     // A toss text outside the list leaves the loser as it was; no decision, no headings.
     outcome = ApplyTossDecision(QStringLiteral("Kenya"), QStringLiteral("India"),
@@ -101,8 +101,8 @@ TEST(EntryBoxChecks, TossBoxChecksTheSeriesFirst)
     EXPECT_EQ(outcome.failure->message, QStringLiteral("Empty Series Box"));
     EXPECT_FALSE(outcome.clearList);
     outcome = TossListOnEntry(QStringLiteral("S"), {}, QStringLiteral("B"));
-    EXPECT_EQ(outcome.failure,
-        (EntryFailure { QStringLiteral("Team1 Box Null"), QStringLiteral("Text1") }));
+    EXPECT_EQ(
+        outcome.failure, (EntryFailure { QStringLiteral("Team1 Box Null"), EntryBox::Team1 }));
     EXPECT_TRUE(outcome.clearList);
     outcome = TossListOnEntry(QStringLiteral("S"), QStringLiteral("A"), {});
     EXPECT_EQ(outcome.failure->message, QStringLiteral("Team2 Box Null"));

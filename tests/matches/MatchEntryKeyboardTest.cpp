@@ -62,21 +62,27 @@ Row storedByTheRules(MatchEntry entry)
 // The card's boxes in the order the operator meets them, with what he types.
 std::vector<std::pair<QString, QString>> typedCard(const MatchEntry& e)
 {
-    const std::pair<const char*, const QString*> boxes[] = { { "DTPicker1", &e.DTPicker1 },
-        { "Text1", &e.Text1 }, { "Text2", &e.Text2 }, { "Text3", &e.Text3 },
-        { "Series", &e.Series }, { "Combo3", &e.Combo3 }, { "Combo2", &e.Combo2 },
-        { "Text4", &e.Text4 }, { "Text17", &e.Text17 }, { "Text38", &e.Text38 },
-        { "Text5", &e.Text5 }, { "Text6", &e.Text6 }, { "Text7", &e.Text7 }, { "Text8", &e.Text8 },
-        { "Text9", &e.Text9 }, { "Text10", &e.Text10 }, { "Text20", &e.Text20 },
-        { "Text21", &e.Text21 }, { "Text18", &e.Text18 }, { "Text19", &e.Text19 },
-        { "Text39", &e.Text39 }, { "Text11", &e.Text11 }, { "Text12", &e.Text12 },
-        { "Text13", &e.Text13 }, { "Text14", &e.Text14 }, { "Text15", &e.Text15 },
-        { "Text16", &e.Text16 }, { "Text22", &e.Text22 }, { "Text23", &e.Text23 },
-        { "Text24", &e.Text24 }, { "Text25", &e.Text25 }, { "Text26", &e.Text26 },
-        { "Text27", &e.Text27 }, { "Text28", &e.Text28 }, { "Text29", &e.Text29 },
-        { "Text30", &e.Text30 }, { "Text31", &e.Text31 }, { "Text32", &e.Text32 },
-        { "Text33", &e.Text33 }, { "Text34", &e.Text34 }, { "Text35", &e.Text35 },
-        { "Text36", &e.Text36 }, { "Text37", &e.Text37 } };
+    const std::pair<const char*, const QString*> boxes[]
+        = { { "DTPicker1", &e.date }, { "Text1", &e.team1 }, { "Text2", &e.team2 },
+              { "Text3", &e.venue }, { "Series", &e.series }, { "Combo3", &e.toss },
+              { "Combo2", &e.decision }, { "Text4", &e.first.runs }, { "Text17", &e.first.wickets },
+              { "Text38", &e.first.overs }, { "Text5", &e.first.scorers[0].name },
+              { "Text6", &e.first.scorers[0].runs }, { "Text7", &e.first.scorers[1].name },
+              { "Text8", &e.first.scorers[1].runs }, { "Text9", &e.first.scorers[2].name },
+              { "Text10", &e.first.scorers[2].runs }, { "Text20", &e.first.scorers[3].name },
+              { "Text21", &e.first.scorers[3].runs }, { "Text18", &e.second.runs },
+              { "Text19", &e.second.wickets }, { "Text39", &e.second.overs },
+              { "Text11", &e.second.scorers[0].name }, { "Text12", &e.second.scorers[0].runs },
+              { "Text13", &e.second.scorers[1].name }, { "Text14", &e.second.scorers[1].runs },
+              { "Text15", &e.second.scorers[2].name }, { "Text16", &e.second.scorers[2].runs },
+              { "Text22", &e.second.scorers[3].name }, { "Text23", &e.second.scorers[3].runs },
+              { "Text24", &e.first.bowlers[0].name }, { "Text25", &e.first.bowlers[0].runs },
+              { "Text26", &e.first.bowlers[0].wickets }, { "Text27", &e.first.bowlers[1].name },
+              { "Text28", &e.first.bowlers[1].runs }, { "Text29", &e.first.bowlers[1].wickets },
+              { "Text30", &e.second.bowlers[0].name }, { "Text31", &e.second.bowlers[0].runs },
+              { "Text32", &e.second.bowlers[0].wickets }, { "Text33", &e.second.bowlers[1].name },
+              { "Text34", &e.second.bowlers[1].runs }, { "Text35", &e.second.bowlers[1].wickets },
+              { "Text36", &e.result }, { "Text37", &e.manOfMatch } };
     std::vector<std::pair<QString, QString>> card;
     for (const auto& [box, text] : boxes) {
         card.emplace_back(QString::fromLatin1(box), *text);
@@ -136,7 +142,7 @@ TEST_F(MatchEntryKeyboard, TheWholeFinalTypedFromTheKeyboardLandsAsTheRulesStore
         SCOPED_TRACE(match);
         const MatchEntry card = cardOf(match);
         if (std::string_view(match) == "1034819") {
-            ASSERT_EQ(card.Combo2, BowlFirstDecision());
+            ASSERT_EQ(card.decision, BowlFirstDecision());
         }
         MatchEntryWindow* window = open();
         ASSERT_NE(window, nullptr);
@@ -174,8 +180,8 @@ TEST_F(MatchEntryKeyboard, ShiftTabWalksBackOverTheCardAndACorrectionLands)
     while (FocusedBox() != QStringLiteral("Text12")) {
         Tab();
     }
-    card.Text12 = QStringLiteral("98");
-    Retype(card.Text12);
+    card.second.scorers[0].runs = QStringLiteral("98");
+    Retype(card.second.scorers[0].runs);
     while (FocusedBox() != QStringLiteral("Command1")) {
         Tab();
     }
@@ -188,9 +194,9 @@ TEST_F(MatchEntryKeyboard, AClickIntoASelectOnEntryBoxThenTypingReplacesItsText)
 {
     MatchEntryWindow* window = open();
     MatchEntry card = cardOf("433606");
-    card.DTPicker1 = QStringLiteral("01/04/2011");
-    card.Text38 = QStringLiteral("49.5");
-    card.Text39 = QStringLiteral("48.2");
+    card.date = QStringLiteral("01/04/2011");
+    card.first.overs = QStringLiteral("49.5");
+    card.second.overs = QStringLiteral("48.2");
     typeCard(card);
     // The date box and both overs boxes, each clicked at the end of its text.
     for (const auto& [box, typed] : { std::pair { "DTPicker1", "02/04/2011" },
@@ -202,8 +208,8 @@ TEST_F(MatchEntryKeyboard, AClickIntoASelectOnEntryBoxThenTypingReplacesItsText)
         Type(QString::fromLatin1(typed));
         EXPECT_EQ(text(window, box), QString::fromLatin1(typed));
     }
-    card.DTPicker1 = QStringLiteral("02/04/2011");
-    card.Text38 = QStringLiteral("50");
+    card.date = QStringLiteral("02/04/2011");
+    card.first.overs = QStringLiteral("50");
     Click(window->box(QStringLiteral("Command1")));
     EXPECT_EQ(desktop.app.messages.texts(), QStringList());
     EXPECT_EQ(storedRow(), storedByTheRules(card));
@@ -323,8 +329,8 @@ TEST_F(MatchEntryKeyboard, AWriteThatFailsSaysWhyAndKeepsTheCard)
         << message.toStdString();
     EXPECT_TRUE(message.endsWith(QStringLiteral(". Nothing was stored."))) << message.toStdString();
     EXPECT_EQ(desktop.app.messages.shown[0].title, QStringLiteral("Message"));
-    EXPECT_EQ(text(window, "Text36"), card.Text36) << "the card stays for another try";
-    EXPECT_EQ(text(window, "DTPicker1"), card.DTPicker1);
+    EXPECT_EQ(text(window, "Text36"), card.result) << "the card stays for another try";
+    EXPECT_EQ(text(window, "DTPicker1"), card.date);
 
     // Nothing landed; the same card goes in once the disk has room.
     EXPECT_EQ(desktop.app.context.session().matches().recordCount(), 1);
@@ -350,16 +356,16 @@ TEST_F(MatchEntryKeyboard, ATeamChangedAfterTheTossIsNotStoredUntilTheTossIsChos
     EXPECT_EQ(desktop.app.context.session().matches().recordCount(), 1);
 
     // The toss and decision chosen again from the new pair: the row holds the boxes.
-    Retype(card.Combo3); // Sri Lanka won the toss
+    Retype(card.toss); // Sri Lanka won the toss
     Tab();
     Press(Qt::Key_Up);
     Press(Qt::Key_Down); // "Elected to Bat first", chosen anew
     Click(window->box(QStringLiteral("Command1")));
     EXPECT_EQ(desktop.app.messages.texts().size(), 1)
         << desktop.app.messages.texts().join(u'|').toStdString();
-    card.Text2 = QStringLiteral("Kenya");
-    card.TossEntry2 = card.Text2;
-    card.TossLoser = card.Text2;
+    card.team2 = QStringLiteral("Kenya");
+    card.tossEntry2 = card.team2;
+    card.tossLoser = card.team2;
     EXPECT_EQ(storedRow(), storedByTheRules(card));
 }
 

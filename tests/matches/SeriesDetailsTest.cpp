@@ -50,12 +50,12 @@ TEST_F(SeriesDetailsTest, ListsAndFinalChoices)
 {
     SortedList series, teams;
     add(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("CUP"));
-    MainXX(matches(), series);
+    FillSeriesNames(matches(), series);
     EXPECT_EQ(series.entries(),
         QStringList({ QStringLiteral("CUP"), QStringLiteral("CUP"), QStringLiteral("TRI") }))
         << "a series is added once per run of its matches";
     EXPECT_EQ(DistinctFill(series), QStringList({ QStringLiteral("CUP"), QStringLiteral("TRI") }));
-    MainZ(matches(), teams);
+    FillWinnerTeams(matches(), teams);
     EXPECT_EQ(teams.count(), 10);
     EXPECT_EQ(DistinctFill(teams).size(), 7);
     EXPECT_EQ(matches().position(), 0);

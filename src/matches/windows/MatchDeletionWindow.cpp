@@ -98,7 +98,7 @@ void MatchDeletionWindow::fillList()
 {
     m_list1->clear();
     try {
-        m_lines = MainXXX(m_context.session().matches());
+        m_lines = MatchLinesOf(m_context.session().matches());
     } catch (const std::exception&) {
         m_lines.clear();
     }

@@ -48,54 +48,61 @@ QString tipText()
 struct BoxField
 {
     const char* name;
-    QString MatchEntry::*field;
+    EntryBox box; // how the rules name it
+    QString& (*field)(MatchEntry& entry);
 };
 
+#define ENTRY_FIELD(path) [](MatchEntry& e) -> QString& { return e.path; }
+
+// The window's boxes, the entry's fields they hold and the names the rules give
+// them.
 const BoxField kBoxFields[] = {
-    { "DTPicker1", &MatchEntry::DTPicker1 },
-    { "Text1", &MatchEntry::Text1 },
-    { "Text2", &MatchEntry::Text2 },
-    { "Text3", &MatchEntry::Text3 },
-    { "Combo3", &MatchEntry::Combo3 },
-    { "Combo2", &MatchEntry::Combo2 },
-    { "Series", &MatchEntry::Series },
-    { "Text4", &MatchEntry::Text4 },
-    { "Text5", &MatchEntry::Text5 },
-    { "Text6", &MatchEntry::Text6 },
-    { "Text7", &MatchEntry::Text7 },
-    { "Text8", &MatchEntry::Text8 },
-    { "Text9", &MatchEntry::Text9 },
-    { "Text10", &MatchEntry::Text10 },
-    { "Text11", &MatchEntry::Text11 },
-    { "Text12", &MatchEntry::Text12 },
-    { "Text13", &MatchEntry::Text13 },
-    { "Text14", &MatchEntry::Text14 },
-    { "Text15", &MatchEntry::Text15 },
-    { "Text16", &MatchEntry::Text16 },
-    { "Text17", &MatchEntry::Text17 },
-    { "Text18", &MatchEntry::Text18 },
-    { "Text19", &MatchEntry::Text19 },
-    { "Text20", &MatchEntry::Text20 },
-    { "Text21", &MatchEntry::Text21 },
-    { "Text22", &MatchEntry::Text22 },
-    { "Text23", &MatchEntry::Text23 },
-    { "Text24", &MatchEntry::Text24 },
-    { "Text25", &MatchEntry::Text25 },
-    { "Text26", &MatchEntry::Text26 },
-    { "Text27", &MatchEntry::Text27 },
-    { "Text28", &MatchEntry::Text28 },
-    { "Text29", &MatchEntry::Text29 },
-    { "Text30", &MatchEntry::Text30 },
-    { "Text31", &MatchEntry::Text31 },
-    { "Text32", &MatchEntry::Text32 },
-    { "Text33", &MatchEntry::Text33 },
-    { "Text34", &MatchEntry::Text34 },
-    { "Text35", &MatchEntry::Text35 },
-    { "Text36", &MatchEntry::Text36 },
-    { "Text37", &MatchEntry::Text37 },
-    { "Text38", &MatchEntry::Text38 },
-    { "Text39", &MatchEntry::Text39 },
+    { "DTPicker1", EntryBox::Date, ENTRY_FIELD(date) },
+    { "Text1", EntryBox::Team1, ENTRY_FIELD(team1) },
+    { "Text2", EntryBox::Team2, ENTRY_FIELD(team2) },
+    { "Text3", EntryBox::Venue, ENTRY_FIELD(venue) },
+    { "Combo3", EntryBox::Toss, ENTRY_FIELD(toss) },
+    { "Combo2", EntryBox::Decision, ENTRY_FIELD(decision) },
+    { "Series", EntryBox::Series, ENTRY_FIELD(series) },
+    { "Text4", EntryBox::FirstRuns, ENTRY_FIELD(first.runs) },
+    { "Text5", EntryBox::FirstScorerName1, ENTRY_FIELD(first.scorers[0].name) },
+    { "Text6", EntryBox::FirstScorerRuns1, ENTRY_FIELD(first.scorers[0].runs) },
+    { "Text7", EntryBox::FirstScorerName2, ENTRY_FIELD(first.scorers[1].name) },
+    { "Text8", EntryBox::FirstScorerRuns2, ENTRY_FIELD(first.scorers[1].runs) },
+    { "Text9", EntryBox::FirstScorerName3, ENTRY_FIELD(first.scorers[2].name) },
+    { "Text10", EntryBox::FirstScorerRuns3, ENTRY_FIELD(first.scorers[2].runs) },
+    { "Text11", EntryBox::SecondScorerName1, ENTRY_FIELD(second.scorers[0].name) },
+    { "Text12", EntryBox::SecondScorerRuns1, ENTRY_FIELD(second.scorers[0].runs) },
+    { "Text13", EntryBox::SecondScorerName2, ENTRY_FIELD(second.scorers[1].name) },
+    { "Text14", EntryBox::SecondScorerRuns2, ENTRY_FIELD(second.scorers[1].runs) },
+    { "Text15", EntryBox::SecondScorerName3, ENTRY_FIELD(second.scorers[2].name) },
+    { "Text16", EntryBox::SecondScorerRuns3, ENTRY_FIELD(second.scorers[2].runs) },
+    { "Text17", EntryBox::FirstWickets, ENTRY_FIELD(first.wickets) },
+    { "Text18", EntryBox::SecondRuns, ENTRY_FIELD(second.runs) },
+    { "Text19", EntryBox::SecondWickets, ENTRY_FIELD(second.wickets) },
+    { "Text20", EntryBox::FirstScorerName4, ENTRY_FIELD(first.scorers[3].name) },
+    { "Text21", EntryBox::FirstScorerRuns4, ENTRY_FIELD(first.scorers[3].runs) },
+    { "Text22", EntryBox::SecondScorerName4, ENTRY_FIELD(second.scorers[3].name) },
+    { "Text23", EntryBox::SecondScorerRuns4, ENTRY_FIELD(second.scorers[3].runs) },
+    { "Text24", EntryBox::FirstBowlerName1, ENTRY_FIELD(first.bowlers[0].name) },
+    { "Text25", EntryBox::FirstBowlerRuns1, ENTRY_FIELD(first.bowlers[0].runs) },
+    { "Text26", EntryBox::FirstBowlerWickets1, ENTRY_FIELD(first.bowlers[0].wickets) },
+    { "Text27", EntryBox::FirstBowlerName2, ENTRY_FIELD(first.bowlers[1].name) },
+    { "Text28", EntryBox::FirstBowlerRuns2, ENTRY_FIELD(first.bowlers[1].runs) },
+    { "Text29", EntryBox::FirstBowlerWickets2, ENTRY_FIELD(first.bowlers[1].wickets) },
+    { "Text30", EntryBox::SecondBowlerName1, ENTRY_FIELD(second.bowlers[0].name) },
+    { "Text31", EntryBox::SecondBowlerRuns1, ENTRY_FIELD(second.bowlers[0].runs) },
+    { "Text32", EntryBox::SecondBowlerWickets1, ENTRY_FIELD(second.bowlers[0].wickets) },
+    { "Text33", EntryBox::SecondBowlerName2, ENTRY_FIELD(second.bowlers[1].name) },
+    { "Text34", EntryBox::SecondBowlerRuns2, ENTRY_FIELD(second.bowlers[1].runs) },
+    { "Text35", EntryBox::SecondBowlerWickets2, ENTRY_FIELD(second.bowlers[1].wickets) },
+    { "Text36", EntryBox::Result, ENTRY_FIELD(result) },
+    { "Text37", EntryBox::ManOfMatch, ENTRY_FIELD(manOfMatch) },
+    { "Text38", EntryBox::FirstOvers, ENTRY_FIELD(first.overs) },
+    { "Text39", EntryBox::SecondOvers, ENTRY_FIELD(second.overs) },
 };
+
+#undef ENTRY_FIELD
 
 // The order in which Tab walks the card, as an operator reads it.
 const char* const kTabOrder[]
@@ -426,31 +433,31 @@ MatchEntry MatchEntryWindow::gather() const
 {
     MatchEntry entry;
     for (const BoxField& box : kBoxFields) {
-        entry.*box.field = boxText(QString::fromLatin1(box.name));
+        box.field(entry) = boxText(QString::fromLatin1(box.name));
     }
     auto* toss = qobject_cast<QComboBox*>(m_boxes.value(QStringLiteral("Combo3")));
-    entry.TossEntry1 = toss->itemText(1);
-    entry.TossEntry2 = toss->itemText(2);
-    entry.TossWinner = m_state.tossWinner;
-    entry.TossLoser = m_state.tossLoser;
+    entry.tossEntry1 = toss->itemText(1);
+    entry.tossEntry2 = toss->itemText(2);
+    entry.tossWinner = m_state.tossWinner;
+    entry.tossLoser = m_state.tossLoser;
     return entry;
 }
 
-void MatchEntryWindow::apply(const MatchEntry& entry)
+void MatchEntryWindow::apply(MatchEntry entry)
 {
     for (const BoxField& box : kBoxFields) {
         const QString name = QString::fromLatin1(box.name);
-        if (boxText(name) != entry.*box.field) {
-            setBoxText(name, entry.*box.field);
+        if (boxText(name) != box.field(entry)) {
+            setBoxText(name, box.field(entry));
         }
     }
-    m_state.tossWinner = entry.TossWinner;
-    m_state.tossLoser = entry.TossLoser;
-    if (entry.Combo3ToolTip) {
-        m_boxes.value(QStringLiteral("Combo3"))->setToolTip(*entry.Combo3ToolTip);
+    m_state.tossWinner = entry.tossWinner;
+    m_state.tossLoser = entry.tossLoser;
+    if (entry.tossToolTip) {
+        m_boxes.value(QStringLiteral("Combo3"))->setToolTip(*entry.tossToolTip);
     }
-    if (entry.Text4ToolTip) {
-        m_boxes.value(QStringLiteral("Text4"))->setToolTip(*entry.Text4ToolTip);
+    if (entry.firstRunsToolTip) {
+        m_boxes.value(QStringLiteral("Text4"))->setToolTip(*entry.firstRunsToolTip);
     }
 }
 
@@ -458,6 +465,20 @@ void MatchEntryWindow::moveFocus(const QString& name)
 {
     if (QWidget* target = m_boxes.value(name)) {
         focusTarget(target)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MatchEntryWindow::moveFocus(EntryBox box)
+{
+    if (box == EntryBox::Submit) {
+        moveFocus(QStringLiteral("Command1"));
+        return;
+    }
+    for (const BoxField& field : kBoxFields) {
+        if (field.box == box) {
+            moveFocus(QString::fromLatin1(field.name));
+            return;
+        }
     }
 }
 
@@ -516,8 +537,8 @@ void MatchEntryWindow::load()
     try {
         loadSeriesNames();
         OpenTable& matches = m_context.session().matches();
-        MainXXXX(matches, m_list2);
-        MainYYY(matches, m_list3);
+        FillEntryTeamNames(matches, m_list2);
+        FillEntryPlayerNames(matches, m_list3);
         m_playerNames = UniqueEntries(m_list3);
     } catch (const std::exception&) {
         // Without lists the boxes still take typed names.
@@ -538,12 +559,12 @@ void MatchEntryWindow::decisionChanged()
         tell(QStringLiteral("Emtpy Toss"));
     }
     if (const auto& headings = outcome.headings) {
-        label(QStringLiteral("Label8"))->setText(headings->Label8);
-        label(QStringLiteral("Label14"))->setText(headings->Label14);
-        label(QStringLiteral("Label19"))->setText(headings->Label19);
-        label(QStringLiteral("Label22"))->setText(headings->Label22);
-        label(QStringLiteral("Label35"))->setText(headings->Label35);
-        label(QStringLiteral("Label36"))->setText(headings->Label36);
+        label(QStringLiteral("Label8"))->setText(headings->firstScorers);
+        label(QStringLiteral("Label14"))->setText(headings->secondScorers);
+        label(QStringLiteral("Label19"))->setText(headings->firstTotal);
+        label(QStringLiteral("Label22"))->setText(headings->secondTotal);
+        label(QStringLiteral("Label35"))->setText(headings->firstBowlers);
+        label(QStringLiteral("Label36"))->setText(headings->secondBowlers);
     }
 }
 
@@ -679,8 +700,8 @@ void MatchEntryWindow::command1Click()
             // The boxes keep their texts, names upper-cased as the store made
             // them; the toss pair stays as the window took it.
             apply(entry);
-            m_state.tossWinner = checked.TossWinner;
-            m_state.tossLoser = checked.TossLoser;
+            m_state.tossWinner = checked.tossWinner;
+            m_state.tossLoser = checked.tossLoser;
             tell(QStringLiteral("Your one of the data is too long."));
         } else {
             apply(checked);
@@ -713,7 +734,7 @@ void MatchEntryWindow::resetAfterStore()
     m_state.tossWinner.clear();
     m_state.tossLoser.clear();
     try {
-        MainXXXX(m_context.session().matches(), m_list2);
+        FillEntryTeamNames(m_context.session().matches(), m_list2);
     } catch (const std::exception&) { }
     moveFocus(QStringLiteral("DTPicker1"));
 }

@@ -68,8 +68,9 @@ private:
     QLabel* makeLabel(const QString& name, const QString& caption);
 
     void setBoxText(const QString& name, const QString& text);
-    void apply(const MatchEntry& entry);
+    void apply(MatchEntry entry);
     void moveFocus(const QString& name);
+    void moveFocus(EntryBox box);
     void tell(const QString& message);
     bool fail(const std::optional<EntryFailure>& failure);
 

@@ -115,8 +115,8 @@ void SeriesDetailsWindow::load()
         OpenTable& matches = m_context.session().matches();
         matches.moveLast();
         matches.moveFirst();
-        MainXX(matches, m_list1);
-        MainZ(matches, m_list2);
+        FillSeriesNames(matches, m_list1);
+        FillWinnerTeams(matches, m_list2);
     } catch (const std::exception&) {
         // Without the lists the boxes still take typed names.
     }
