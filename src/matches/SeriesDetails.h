@@ -41,9 +41,9 @@ std::vector<FinalChoice> SeriesFinalChoices(OpenTable& matches, const QString& s
 struct SeriesDetailsEntry
 {
     QString series; // the series box
-    QString manOfSeries; // Text1
-    QString winner; // Combo2's text
-    QStringList winnerEntries; // Combo2's list, as the window last filled it
+    QString manOfSeries; // the man of the series box
+    QString winner; // the winner box
+    QStringList winnerEntries; // the winner box's list, as the window last filled it
     std::optional<std::int64_t> finalId; // the selected final line's id
 };
 
