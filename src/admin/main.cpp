@@ -146,7 +146,7 @@ std::unique_ptr<zorek::Session> openFolder(const QString& folder)
     try {
         return zorek::OpenDataBase(path, settings.databasePassword);
     } catch (const zorek::OpenError& error) {
-        QString text = zorek::OpenFailureText(error.failure(), path);
+        QString text = zorek::OpenFailureText(error.failure(), path, error.detail());
         if (error.failure() == zorek::OpenFailure::Missing) {
             text += u'\r' + path;
         }

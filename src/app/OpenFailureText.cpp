@@ -2,7 +2,7 @@
 
 namespace zorek {
 
-QString OpenFailureText(OpenFailure failure, const QString& path)
+QString OpenFailureText(OpenFailure failure, const QString& path, const QString& detail)
 {
     QString text;
     switch (failure) {
@@ -23,7 +23,7 @@ QString OpenFailureText(OpenFailure failure, const QString& path)
             "Info.mdb cannot be written: check the permissions of the file and its folder.");
         break;
     }
-    return text + u'\r' + path;
+    return text + u'\r' + path + (detail.isEmpty() ? QString() : u'\r' + detail);
 }
 
 } // namespace zorek

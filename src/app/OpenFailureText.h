@@ -8,7 +8,9 @@ namespace zorek {
 
 // What the operator is told when Info.mdb at path does not open (title
 // "Message"): "Database Not Found." for a missing file; otherwise what went wrong,
-// with the file's path on a second line.
-QString OpenFailureText(OpenFailure failure, const QString& path);
+// with the file's path on a second line and the detail, when there is one, on a
+// third ("Missing: ODI.Venue").
+QString OpenFailureText(
+    OpenFailure failure, const QString& path, const QString& detail = QString());
 
 } // namespace zorek

@@ -22,15 +22,19 @@ enum class OpenFailure
 class OpenError : public StoreError
 {
 public:
-    OpenError(OpenFailure failure, const std::string& what)
+    OpenError(OpenFailure failure, const std::string& what, QString detail = QString())
         : StoreError(Kind::OpenFailed, what)
         , m_failure(failure)
+        , m_detail(std::move(detail))
     { }
 
     OpenFailure failure() const { return m_failure; }
+    // What the operator is told besides the failure ("Missing: ODI.Venue"), or empty.
+    const QString& detail() const { return m_detail; }
 
 private:
     OpenFailure m_failure;
+    QString m_detail;
 };
 
 // What an engine failure while opening the file at path means. keyAccepted: the

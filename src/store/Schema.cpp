@@ -118,4 +118,19 @@ void CreateTables(sql::Connection& connection)
     transaction.commit();
 }
 
+void UpgradeTables(sql::Connection& connection, int fromVersion)
+{
+    for (int version = fromVersion; version < kVersion; ++version) {
+        switch (version) {
+        case 1:
+            // 1 to 2 changes no table: the step is there so that every later
+            // change has a path to follow.
+            break;
+        default:
+            break;
+        }
+    }
+    connection.execute(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
+}
+
 } // namespace zorek::schema

@@ -27,8 +27,10 @@ struct TableDef
 };
 
 // Version of the layout below, kept in the file's user_version. Opening a file of a
-// newer version fails; older versions are brought up step by step.
-inline constexpr int kVersion = 1;
+// newer version fails; older versions are brought up step by step (UpgradeTables).
+// 1: the first layout. 2: the same tables; from this version on every file's
+// tables and columns are checked when it opens.
+inline constexpr int kVersion = 2;
 
 // Longest text a text column accepts, in characters.
 inline constexpr int kMaxTextLength = 255;
@@ -51,5 +53,9 @@ namespace zorek::schema {
 
 // Makes the three tables and sets the schema version, in one transaction.
 void CreateTables(sql::Connection& connection);
+
+// Brings the tables of a file of an older version up to kVersion, one step after
+// the other, inside the caller's transaction; the version is set last.
+void UpgradeTables(sql::Connection& connection, int fromVersion);
 
 } // namespace zorek::schema

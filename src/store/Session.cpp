@@ -37,6 +37,30 @@ Session::Session(const QString& path, std::unique_ptr<sql::Connection> connectio
     , m_connection(std::move(connection))
 { }
 
+void Session::checkColumns() const
+{
+    // A file of another program, or one an older program changed, may lack what
+    // the windows read and write; it is refused now rather than at every Submit.
+    std::string missing;
+    const std::pair<const OpenTable*, const schema::TableDef*> tables[] = {
+        { m_matches.get(), &schema::matchTable() },
+        { m_login.get(), &schema::loginTable() },
+        { m_players.get(), &schema::playerTable() },
+    };
+    for (const auto& [table, definition] : tables) {
+        for (const schema::ColumnDef& column : definition->columns) {
+            if (!table->findColumn(QString::fromLatin1(column.name))) {
+                missing += (missing.empty() ? "" : ", ") + std::string(definition->name) + "."
+                    + column.name;
+            }
+        }
+    }
+    if (!missing.empty()) {
+        throw OpenError(OpenFailure::Damaged, "missing: " + missing,
+            QStringLiteral("Missing: ") + QString::fromStdString(missing));
+    }
+}
+
 void Session::openTables()
 {
     m_matches = std::make_unique<OpenTable>(*m_connection, QStringLiteral("ODI"));
@@ -85,10 +109,15 @@ std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& passwo
         sql::Transaction lock(engine);
         engine.execute("SELECT count(*) FROM sqlite_master"); // a wrong key fails here
         keyAccepted = true;
-        if (schemaVersion(engine) > schema::kVersion) {
+        const int version = schemaVersion(engine);
+        if (version > schema::kVersion) {
             throw OpenError(OpenFailure::Damaged, "database made by a newer ZOREK");
         }
         session->openTables();
+        session->checkColumns();
+        if (version < schema::kVersion) {
+            schema::UpgradeTables(engine, version);
+        }
         lock.commit();
         return session;
     } catch (const OpenError&) {

@@ -33,6 +33,7 @@ private:
     friend std::unique_ptr<Session> OpenDataBase(const QString&, const QString&);
     Session(const QString& path, std::unique_ptr<sql::Connection> connection);
     void openTables();
+    void checkColumns() const; // throws OpenError naming what is missing
 
     QString m_path;
     std::unique_ptr<sql::Connection> m_connection;

@@ -221,3 +221,66 @@ TEST(CreateDataBase, NeverOverwritesAndLeavesNothingOnFailure)
 }
 
 } // namespace
+
+namespace {
+
+int userVersion(const QString& path)
+{
+    sql::Connection keyed(path, kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
+    sql::Statement statement(keyed, "PRAGMA user_version");
+    return statement.step() ? static_cast<int>(statement.columnInt(0)) : -1;
+}
+
+TEST(OpenDataBase, AnOlderFileIsUpgradedStepByStepAndKeepsItsRows)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    {
+        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+        AppendMatch(session->matches(),
+            SampleMatch(QStringLiteral("INDIA"), QStringLiteral("KENYA"), QStringLiteral("CUP")));
+    }
+    {
+        // As the first version of the program left it.
+        sql::Connection keyed(
+            folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
+        keyed.execute("PRAGMA user_version = 1");
+    }
+    ASSERT_EQ(userVersion(folder.databasePath()), 1);
+    {
+        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+        EXPECT_EQ(session->matches().recordCount(), 1);
+    }
+    EXPECT_EQ(userVersion(folder.databasePath()), schema::kVersion);
+    auto again = OpenDataBase(folder.databasePath(), kTestPassword);
+    again->matches().moveFirst();
+    EXPECT_EQ(again->matches().text(u"Team2"), QStringLiteral("KENYA"));
+}
+
+TEST(OpenDataBase, AFileWithoutAColumnTheProgramUsesIsRefusedNamingIt)
+{
+    TestFolder folder;
+    {
+        sql::Connection keyed(
+            folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::CreateNew);
+        std::string odi = schema::createTableSql(schema::matchTable());
+        const std::string venue = ", \"Venue\" TEXT CHECK (length(\"Venue\") <= 255)";
+        ASSERT_NE(odi.find(venue), std::string::npos);
+        odi.erase(odi.find(venue), venue.size());
+        keyed.execute(odi.c_str());
+        keyed.execute(schema::createTableSql(schema::loginTable()).c_str());
+        keyed.execute(schema::createTableSql(schema::playerTable()).c_str());
+        keyed.execute("PRAGMA user_version = 2");
+    }
+    const QByteArray before = FileBytes(folder.databasePath());
+    try {
+        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+        ADD_FAILURE() << "a file without ODI.Venue opened";
+    } catch (const OpenError& error) {
+        EXPECT_EQ(error.failure(), OpenFailure::Damaged);
+        EXPECT_EQ(error.detail(), QStringLiteral("Missing: ODI.Venue"));
+    }
+    EXPECT_EQ(FileBytes(folder.databasePath()), before);
+}
+
+} // namespace

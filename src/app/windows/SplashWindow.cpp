@@ -68,7 +68,7 @@ bool SplashWindow::load()
     } catch (const OpenError& error) {
         m_context.closeDataBase();
         m_context.messages().tell(
-            OpenFailureText(error.failure(), DatabasePath(m_context.folder())),
+            OpenFailureText(error.failure(), DatabasePath(m_context.folder()), error.detail()),
             QStringLiteral("Message"));
         return false;
     } catch (const std::exception&) {
