@@ -10,6 +10,10 @@ namespace zorek::schema {
 
 namespace {
 
+// 1: the first layout. 2: the same tables; from this version on every file's
+// tables and columns are checked when it opens.
+constexpr int kVersion = 2;
+
 using K = ColumnKind;
 
 constexpr std::array kLoginColumns = {
@@ -55,6 +59,11 @@ std::string quoted(const char* identifier)
 }
 
 } // namespace
+
+int LayoutVersion()
+{
+    return kVersion;
+}
 
 const TableDef& matchTable()
 {

@@ -28,9 +28,7 @@ struct TableDef
 
 // Version of the layout below, kept in the file's user_version. Opening a file of a
 // newer version fails; older versions are brought up step by step (UpgradeTables).
-// 1: the first layout. 2: the same tables; from this version on every file's
-// tables and columns are checked when it opens.
-inline constexpr int kVersion = 2;
+int LayoutVersion();
 
 // Longest text a text column accepts, in characters.
 inline constexpr int kMaxTextLength = 255;

@@ -110,12 +110,12 @@ std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& passwo
         engine.execute("SELECT count(*) FROM sqlite_master"); // a wrong key fails here
         keyAccepted = true;
         const int version = schemaVersion(engine);
-        if (version > schema::kVersion) {
+        if (version > schema::LayoutVersion()) {
             throw OpenError(OpenFailure::Damaged, "database made by a newer ZOREK");
         }
         session->openTables();
         session->checkColumns();
-        if (version < schema::kVersion) {
+        if (version < schema::LayoutVersion()) {
             schema::UpgradeTables(engine, version);
         }
         lock.commit();

@@ -251,7 +251,7 @@ TEST(OpenDataBase, AnOlderFileIsUpgradedStepByStepAndKeepsItsRows)
         auto session = OpenDataBase(folder.databasePath(), kTestPassword);
         EXPECT_EQ(session->matches().recordCount(), 1);
     }
-    EXPECT_EQ(userVersion(folder.databasePath()), schema::kVersion);
+    EXPECT_EQ(userVersion(folder.databasePath()), schema::LayoutVersion());
     auto again = OpenDataBase(folder.databasePath(), kTestPassword);
     again->matches().moveFirst();
     EXPECT_EQ(again->matches().text(u"Team2"), QStringLiteral("KENYA"));
