@@ -70,7 +70,7 @@ LoginOutcome CheckLogin(OpenTable& login, const QString& typed)
     if (!IsPasswordHash(*stored)) {
         try {
             StoreLoginPassword(login, typed);
-        } catch (const std::exception&) {
+        } catch (const StoreError&) {
             // The operator typed the right password; a file that will not take the
             // hash keeps the old text and the next login tries again.
         }

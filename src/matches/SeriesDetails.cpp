@@ -4,6 +4,7 @@
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/SortedList.h"
+#include "store/StoreError.h"
 #include "store/TextConversions.h"
 
 #include <string>
@@ -156,7 +157,7 @@ std::optional<SeriesDetailsFailure> SaveSeriesDetails(OpenTable& matches, Series
         changes.push_back({ *finalRow, { { final, kFinalMark } } });
         matches.updateRows(changes);
         matches.moveFirst();
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         matches.moveFirst();
         return seriesNotFound();
     }

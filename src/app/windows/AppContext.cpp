@@ -1,6 +1,8 @@
 #include "AppContext.h"
 
 #include "WindowRegistry.h"
+#include "app/ErrorLog.h"
+#include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "store/StoreError.h"
 
@@ -43,6 +45,18 @@ void AppContext::applyBackColour(QWidget* widget) const
     if (m_backColour) {
         toolkit::ApplyBackColour(widget, *m_backColour);
     }
+}
+
+void AppContext::logUnexpected(const QString& where, const std::exception& error) const
+{
+    LogUnexpected(m_folder, where, QString::fromUtf8(error.what()));
+}
+
+void AppContext::reportUnexpected(const QString& where, const std::exception& error)
+{
+    logUnexpected(where, error);
+    messages().tell(QStringLiteral("Unexpected error: ") + QString::fromUtf8(error.what()),
+        QStringLiteral("Message"));
 }
 
 } // namespace zorek

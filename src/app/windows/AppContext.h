@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QString>
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -64,6 +65,13 @@ public:
     StartupSchedule schedule;
 
     WindowRegistry& windows() { return *m_windows; }
+
+    // A failure that the handler where could not explain: logged with its detail
+    // (standard error and zorek.log) and shown as "Unexpected error: DETAIL".
+    void reportUnexpected(const QString& where, const std::exception& error);
+    // The same, logged only, for handlers that must go on without a word (the
+    // orderly end of the program).
+    void logUnexpected(const QString& where, const std::exception& error) const;
 
 private:
     QString m_folder;

@@ -5,6 +5,7 @@
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "store/Session.h"
+#include "store/StoreError.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -79,9 +80,12 @@ void ChangePasswordWindow::update()
     try {
         outcome = ChangePassword(
             m_context.session().login(), m_text1->text(), m_text2->text(), m_text3->text());
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         m_context.messages().tell(
             QStringLiteral("The password could not be changed."), kMessageTitle);
+        return;
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("ChangePasswordWindow::update"), error);
         return;
     }
     switch (outcome) {

@@ -5,6 +5,7 @@
 #include "app/LoginCheck.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
+#include "store/StoreError.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -72,8 +73,11 @@ void LoginWindow::cmdOKClick()
     LoginOutcome outcome = LoginOutcome::Rejected;
     try {
         outcome = CheckLogin(m_context.session().login(), m_txtPassword->text());
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         outcome = LoginOutcome::Rejected;
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("LoginWindow::cmdOKClick"), error);
+        return;
     }
     switch (outcome) {
     case LoginOutcome::Accepted:

@@ -123,8 +123,10 @@ void MainWindow::unloadAll()
     for (const WindowId window : UnloadOrder()) {
         try {
             m_context.windows().unload(window);
-        } catch (const std::exception&) {
-            // The next window is unloaded all the same.
+        } catch (const std::exception& error) {
+            // The next window is unloaded all the same; the program is ending, so
+            // the failure is only written down.
+            m_context.logUnexpected(QStringLiteral("MainWindow::unloadAll"), error);
         }
     }
     m_context.closeDataBase();

@@ -71,9 +71,9 @@ bool SplashWindow::load()
             OpenFailureText(error.failure(), DatabasePath(m_context.folder()), error.detail()),
             QStringLiteral("Message"));
         return false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         m_context.closeDataBase();
-        m_context.messages().tell(QStringLiteral("Database Not Found."), QStringLiteral("Message"));
+        m_context.reportUnexpected(QStringLiteral("SplashWindow::load"), error);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "app/toolkit/Toolkit.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "store/StoreError.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -104,7 +105,10 @@ void StartPanel::load()
             login.moveFirst();
         }
         m_label1->setText(login.eof() ? QString() : login.text(u"User"));
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
+        m_label1->clear();
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("StartPanel::load"), error);
         m_label1->clear();
     }
 }

@@ -4,6 +4,7 @@
 #include "WindowRegistry.h"
 #include "app/InfoUpto.h"
 #include "app/toolkit/MessageService.h"
+#include "store/StoreError.h"
 
 #include <exception>
 
@@ -13,12 +14,16 @@ namespace {
 
 constexpr WindowId kStartPanel = WindowId::StartPanel;
 
-template<typename Action> void ignoringFailures(Action&& action)
+// A command that the store fails just ends, and the operator can try again;
+// anything else is reported.
+template<typename Action> void guarded(AppContext& context, const char* command, Action&& action)
 {
     try {
         action();
-    } catch (const std::exception&) {
-        // A failing command just ends; the operator can try again.
+    } catch (const StoreError&) {
+        // The window it would have opened stays as it was.
+    } catch (const std::exception& error) {
+        context.reportUnexpected(QString::fromLatin1(command), error);
     }
 }
 
@@ -72,7 +77,7 @@ void WindowCommands::run(MenuCommand command)
 
 void WindowCommands::openNormal(WindowId window)
 {
-    ignoringFailures([&] {
+    guarded(m_context, "WindowCommands::openNormal", [&] {
         m_context.windows().hide(kStartPanel);
         m_context.windows().showNormal(window);
     });
@@ -80,7 +85,7 @@ void WindowCommands::openNormal(WindowId window)
 
 void WindowCommands::showAsItStands(WindowId window)
 {
-    ignoringFailures([&] { m_context.windows().show(window); });
+    guarded(m_context, "WindowCommands::showAsItStands", [&] { m_context.windows().show(window); });
 }
 
 void WindowCommands::OpenMatchEntry()
@@ -95,7 +100,7 @@ void WindowCommands::OpenSeriesDetails()
 
 void WindowCommands::OpenMatchSearch()
 {
-    ignoringFailures([&] {
+    guarded(m_context, "WindowCommands::OpenMatchSearch", [&] {
         m_context.windows().hide(kStartPanel);
         if (m_context.session().matches().recordCount() <= 1) {
             m_context.messages().tell(QStringLiteral("There is one or no Match to search.To "
@@ -134,7 +139,8 @@ void WindowCommands::ShowInfoUpto()
 
 void WindowCommands::CloseCard()
 {
-    ignoringFailures([&] { m_context.windows().unload(WindowId::PlayerCard); });
+    guarded(m_context, "WindowCommands::CloseCard",
+        [&] { m_context.windows().unload(WindowId::PlayerCard); });
 }
 
 } // namespace zorek

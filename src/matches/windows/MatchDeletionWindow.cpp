@@ -6,6 +6,7 @@
 #include "app/windows/AppContext.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "store/StoreError.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -90,7 +91,11 @@ void MatchDeletionWindow::load()
         OpenTable& matches = m_context.session().matches();
         matches.moveLast();
         matches.moveFirst();
-    } catch (const std::exception&) { }
+    } catch (const StoreError&) {
+        // The list below shows what can be read.
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("MatchDeletionWindow::load"), error);
+    }
     fillList();
 }
 
@@ -99,7 +104,10 @@ void MatchDeletionWindow::fillList()
     m_list1->clear();
     try {
         m_lines = MatchLinesOf(m_context.session().matches());
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
+        m_lines.clear();
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("MatchDeletionWindow::fillList"), error);
         m_lines.clear();
     }
     QStringList lines;
@@ -131,8 +139,10 @@ void MatchDeletionWindow::showSelected()
             m_dates->setText(summary->date);
             m_result->setText(summary->result);
         }
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         // The labels keep the last match shown.
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("MatchDeletionWindow::showSelected"), error);
     }
 }
 
@@ -158,8 +168,12 @@ void MatchDeletionWindow::deleteSelected()
     bool deleted = false;
     try {
         deleted = DeleteMatch(matches, *id);
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         deleted = false;
+    } catch (const std::exception& error) {
+        fillList();
+        m_context.reportUnexpected(QStringLiteral("MatchDeletionWindow::deleteSelected"), error);
+        return;
     }
     m_dates->clear();
     m_result->clear();

@@ -540,8 +540,10 @@ void MatchEntryWindow::load()
         FillEntryTeamNames(matches, m_list2);
         FillEntryPlayerNames(matches, m_list3);
         m_playerNames = UniqueEntries(m_list3);
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         // Without lists the boxes still take typed names.
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::load"), error);
     }
     m_loading = false;
 }
@@ -592,7 +594,11 @@ bool MatchEntryWindow::gotFocus(const QString& name)
     if (name == QStringLiteral("Series")) {
         try {
             loadSeriesNames();
-        } catch (const std::exception&) { }
+        } catch (const StoreError&) {
+            // The list keeps the names it had.
+        } catch (const std::exception& error) {
+            m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::gotFocus"), error);
+        }
         return false;
     }
     if (name == QStringLiteral("Combo3")) {
@@ -711,8 +717,7 @@ void MatchEntryWindow::command1Click()
         return;
     } catch (const std::exception& error) {
         apply(checked);
-        tell(QStringLiteral("The match could not be saved: ") + QString::fromUtf8(error.what())
-            + QStringLiteral(". Nothing was stored."));
+        m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::command1Click"), error);
         return;
     }
     resetAfterStore();
@@ -735,7 +740,11 @@ void MatchEntryWindow::resetAfterStore()
     m_state.tossLoser.clear();
     try {
         FillEntryTeamNames(m_context.session().matches(), m_list2);
-    } catch (const std::exception&) { }
+    } catch (const StoreError&) {
+        // The team list keeps the names it had; the match is stored.
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::resetAfterStore"), error);
+    }
     moveFocus(QStringLiteral("DTPicker1"));
 }
 

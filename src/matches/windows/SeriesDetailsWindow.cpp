@@ -7,6 +7,7 @@
 #include "matches/SeriesDetails.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "store/StoreError.h"
 #include "store/TextConversions.h"
 
 #include <QComboBox>
@@ -117,8 +118,10 @@ void SeriesDetailsWindow::load()
         matches.moveFirst();
         FillSeriesNames(matches, m_list1);
         FillWinnerTeams(matches, m_list2);
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         // Without the lists the boxes still take typed names.
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("SeriesDetailsWindow::load"), error);
     }
 }
 
@@ -148,8 +151,11 @@ void SeriesDetailsWindow::finalListFocused()
     std::vector<FinalChoice> choices;
     try {
         choices = SeriesFinalChoices(m_context.session().matches(), m_combo1->currentText());
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         choices.clear();
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("SeriesDetailsWindow::finalListFocused"), error);
+        return;
     }
     if (choices.empty()) {
         m_context.messages().tell(QStringLiteral("No Matches Found."));
@@ -198,9 +204,12 @@ void SeriesDetailsWindow::save()
     std::optional<SeriesDetailsFailure> failure;
     try {
         failure = SaveSeriesDetails(m_context.session().matches(), entry);
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         failure = SeriesDetailsFailure { QStringLiteral("Series not Found."),
             QStringLiteral("Error @ Message"), SeriesDetailsBox::Series };
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("SeriesDetailsWindow::save"), error);
+        return;
     }
     m_text1->setText(entry.manOfSeries);
     m_combo2->setEditText(entry.winner);

@@ -7,6 +7,7 @@
 #include "app/windows/AppContext.h"
 #include "players/PlayerRecords.h"
 #include "store/Session.h"
+#include "store/StoreError.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -222,8 +223,11 @@ void AddPlayerWindow::submit()
     std::optional<QString> failure;
     try {
         failure = AddPlayer(m_context.session().players(), entry(), QDate::currentDate());
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         failure = QStringLiteral("The player could not be stored.");
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("AddPlayerWindow::submit"), error);
+        return;
     }
     if (failure) {
         m_context.messages().tell(*failure, QStringLiteral("Message"));

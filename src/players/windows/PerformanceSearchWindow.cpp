@@ -9,6 +9,7 @@
 #include "players/PlayersPerformance.h"
 #include "queries/windows/ShowReportPage.h"
 #include "store/Session.h"
+#include "store/StoreError.h"
 #include "store/TextConversions.h"
 
 #include <QEvent>
@@ -73,9 +74,11 @@ void PerformanceSearchWindow::load()
     }
     try {
         SearchPlayers(m_context.session().matches(), m_list1);
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         // Without the list the box still takes a typed name.
         m_list1.clear();
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("PerformanceSearchWindow::load"), error);
     }
 }
 
@@ -100,8 +103,11 @@ void PerformanceSearchWindow::search()
     PlayerPerformance found;
     try {
         found = CollectPerformance(m_context.session().matches(), m_combo1->text());
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         found = { text::UpperCase(m_combo1->text()), {} };
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("PerformanceSearchWindow::search"), error);
+        return;
     }
     m_combo1->setText(found.name);
     if (!found.record.foundAnything()) {

@@ -7,6 +7,7 @@
 #include "app/windows/AppContext.h"
 #include "players/PlayerRecords.h"
 #include "store/Session.h"
+#include "store/StoreError.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -85,8 +86,10 @@ void PlayerSearchWindow::load()
     m_combo1->setFocus();
     try {
         m_combo1->addItems(FillPlayerNames(m_context.session().players(), m_names));
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         // The box still takes a typed name.
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("PlayerSearchWindow::load"), error);
     }
 }
 
@@ -98,8 +101,11 @@ void PlayerSearchWindow::search()
     std::optional<PlayerCard> card;
     try {
         card = ShowPlayerCard(m_context.session().players(), m_combo1->text());
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         card.reset();
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("PlayerSearchWindow::search"), error);
+        return;
     }
     if (!card) {
         m_context.messages().tell(QStringLiteral("Player not found."), QStringLiteral("Message"));

@@ -8,6 +8,7 @@
 #include "app/windows/AppContext.h"
 #include "players/PlayerRecords.h"
 #include "store/Session.h"
+#include "store/StoreError.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -115,7 +116,10 @@ void UpdatePlayerWindow::load()
 {
     try {
         FillPlayerNames(m_context.session().players(), m_list1);
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
+        m_list1.clear();
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("UpdatePlayerWindow::load"), error);
         m_list1.clear();
     }
 }
@@ -157,8 +161,11 @@ void UpdatePlayerWindow::update()
     MatchUpdateResult result;
     try {
         result = UpdatePlayer(m_context.session().players(), entry);
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         result.failure = QStringLiteral("The player could not be updated.");
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("UpdatePlayerWindow::update"), error);
+        return;
     }
     if (result.failure) {
         m_context.messages().tell(*result.failure, QStringLiteral("Message"));

@@ -10,6 +10,7 @@
 #include "store/OpenTable.h"
 #include "store/SeriesLists.h"
 #include "store/Session.h"
+#include "store/StoreError.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -123,7 +124,10 @@ void SeriesSearchWindow::load()
         matches.moveLast();
         matches.moveFirst();
         FillSearchSeriesList(matches, m_list1);
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
+        m_list1.clear();
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("SeriesSearchWindow::load"), error);
         m_list1.clear();
     }
     showStartPage();
@@ -159,8 +163,12 @@ void SeriesSearchWindow::search()
     std::optional<SeriesSearchResult> found;
     try {
         found = SearchSeries(m_context.session().matches(), typed);
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         failed();
+        return;
+    } catch (const std::exception& error) {
+        failed();
+        m_context.reportUnexpected(QStringLiteral("SeriesSearchWindow::search"), error);
         return;
     }
     if (!found) {

@@ -6,6 +6,7 @@
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
 #include "queries/TeamSearch.h"
+#include "store/StoreError.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -291,8 +292,12 @@ void TeamSearchWindow::search()
     m_results = FoundMatches();
     try {
         m_results = SearchTeamMatches(m_context.session().matches(), m_text1->text());
-    } catch (const std::exception&) {
+    } catch (const StoreError&) {
         m_results = FoundMatches();
+    } catch (const std::exception& error) {
+        m_results = FoundMatches();
+        m_context.reportUnexpected(QStringLiteral("TeamSearchWindow::search"), error);
+        return;
     }
     if (m_results.empty()) {
         m_context.messages().tell(QStringLiteral("No Match Found...."), kMessageTitle);
