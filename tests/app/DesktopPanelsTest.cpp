@@ -1,6 +1,6 @@
 #include "app/DesktopPanels.h"
 
-#include "TestDatabase.h"
+#include "TestApp.h"
 #include "app/LoginCheck.h"
 #include "app/PasswordChange.h"
 #include "app/windows/ChangePasswordWindow.h"

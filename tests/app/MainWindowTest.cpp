@@ -1,6 +1,6 @@
 #include "app/windows/MainWindow.h"
 
-#include "TestDatabase.h"
+#include "TestApp.h"
 #include "app/windows/WindowCommands.h"
 #include "app/windows/WindowRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "app/windows/StartupFlow.h"
 
-#include "TestDatabase.h"
+#include "TestApp.h"
 #include "app/windows/LoginWindow.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/SplashWindow.h"

@@ -1,5 +1,5 @@
 // A failure no handler can explain is written down and shown with its detail.
-#include "TestDatabase.h"
+#include "TestApp.h"
 
 #include <gtest/gtest.h>
 

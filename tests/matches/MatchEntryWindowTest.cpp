@@ -1,6 +1,6 @@
 #include "matches/windows/MatchEntryWindow.h"
 
-#include "TestDatabase.h"
+#include "TestApp.h"
 #include "app/toolkit/SimpleCombo.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/TipWindow.h"

@@ -1,6 +1,6 @@
 #include "matches/windows/SeriesDetailsWindow.h"
 
-#include "TestDatabase.h"
+#include "TestApp.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/WindowCommands.h"
 #include "app/windows/WindowRegistry.h"

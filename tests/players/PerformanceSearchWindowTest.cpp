@@ -1,6 +1,6 @@
 #include "players/windows/PerformanceSearchWindow.h"
 
-#include "TestDatabase.h"
+#include "TestApp.h"
 #include "app/toolkit/SimpleCombo.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/WindowCommands.h"

@@ -1,7 +1,6 @@
 #include "queries/ReportPages.h"
 
 #include "TestDatabase.h"
-#include "queries/windows/ShowReportPage.h"
 #include "store/MatchColumns.h"
 
 #include <QDir>
@@ -74,23 +73,6 @@ TEST(ReportPages, SeriesReportsMatchTheGoldenFiles)
         EXPECT_EQ(page, golden(QStringLiteral("series-") + it.key() + u".htm"));
         EXPECT_EQ(page.count(QStringLiteral("The Final<br>")), facts.finalId.isEmpty() ? 0 : 1);
     }
-}
-
-TEST(ShowReportPage, WritesEmptyHtmAndAsksTheDesktopToOpenIt)
-{
-    TestFolder folder;
-    TestApp app(folder);
-    ASSERT_TRUE(ShowReportPage(app.context, QStringLiteral("<html>é</html>")));
-    EXPECT_EQ(FileBytes(folder.file(QStringLiteral("empty.htm"))),
-        QByteArray("\xEF\xBB\xBF<html>\xC3\xA9</html>\r\n"));
-    ASSERT_EQ(app.desktop.opened.size(), 1U);
-    EXPECT_EQ(app.desktop.opened[0], QUrl::fromLocalFile(folder.file(QStringLiteral("empty.htm"))));
-
-    // A page that cannot be written opens nothing.
-    QFile::remove(folder.file(QStringLiteral("empty.htm")));
-    QDir(folder.path()).mkdir(QStringLiteral("empty.htm"));
-    EXPECT_FALSE(ShowReportPage(app.context, QStringLiteral("<html></html>")));
-    EXPECT_EQ(app.desktop.opened.size(), 1U);
 }
 
 } // namespace

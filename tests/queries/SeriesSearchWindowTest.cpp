@@ -1,6 +1,6 @@
 #include "queries/windows/SeriesSearchWindow.h"
 
-#include "TestDatabase.h"
+#include "TestApp.h"
 #include "app/toolkit/HtmlView.h"
 #include "app/toolkit/SimpleCombo.h"
 #include "app/windows/MainWindow.h"

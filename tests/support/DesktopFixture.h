@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestDatabase.h"
+#include "TestApp.h"
 #include "app/windows/WindowId.h"
 
 #include <QString>

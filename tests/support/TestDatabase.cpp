@@ -121,10 +121,4 @@ QByteArray FileBytes(const QString& path)
     return file.readAll();
 }
 
-TestApp::TestApp(const TestFolder& folder)
-    : context(folder.path(), Settings {}, { messages, modal, desktop })
-{
-    context.schedule = StartupSchedule { 10, { 10, 10, 10 } };
-}
-
 } // namespace zorek::testing

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Recorders.h"
 #include "app/Settings.h"
-#include "app/windows/AppContext.h"
 #include "store/MatchRecord.h"
 #include "store/Session.h"
 
@@ -51,16 +49,5 @@ void SetColumns(MatchRecord& match, const MatchValues& values);
 void AppendColumns(OpenTable& matches, const MatchValues& values);
 
 QByteArray FileBytes(const QString& path);
-
-// An application context over a test folder, with recorders for every service.
-struct TestApp
-{
-    explicit TestApp(const TestFolder& folder);
-
-    RecordingMessages messages;
-    RecordingModal modal;
-    RecordingDesktop desktop;
-    AppContext context;
-};
 
 } // namespace zorek::testing
