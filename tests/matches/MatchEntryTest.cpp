@@ -67,9 +67,10 @@ struct RuleCase
 
 const QString kAbc = QStringLiteral("abc");
 
-TEST(CheckMatchEntry, EveryRuleFailsWithItsMessageAndFocus)
+// The rules in their order: each case breaks one.
+const std::vector<RuleCase>& ruleCases()
 {
-    const std::vector<RuleCase> cases = {
+    static const std::vector<RuleCase> cases = {
         { "1", [](MatchEntry& e) { e.date = QStringLiteral("31/02/2004"); },
             "Invalid Format\rForamt: dd/mm/yyyy", EntryBox::Date },
         { "2", [](MatchEntry& e) { e.manOfMatch.clear(); }, "Empty Man of the Match",
@@ -172,6 +173,12 @@ TEST(CheckMatchEntry, EveryRuleFailsWithItsMessageAndFocus)
             },
             "Incomplete data", EntryBox::None },
     };
+    return cases;
+}
+
+TEST(CheckMatchEntry, EveryRuleFailsWithItsMessageAndFocus)
+{
+    const std::vector<RuleCase>& cases = ruleCases();
     MatchEntry valid = validEntry();
     ASSERT_EQ(CheckMatchEntry(valid), std::nullopt);
     for (const RuleCase& c : cases) {
@@ -183,6 +190,38 @@ TEST(CheckMatchEntry, EveryRuleFailsWithItsMessageAndFocus)
         EXPECT_EQ(failure->message, QString::fromUtf8(c.message));
         EXPECT_EQ(failure->focus, c.focus);
     }
+}
+
+TEST(CheckMatchEntry, OfTwoFailingRulesTheEarlierSpeaks)
+{
+    // Each neighbouring pair of the rules above, broken together: the earlier rule
+    // gives the message. Pairs that cannot fail together (a box that two rules
+    // test, the optional place whose name and runs are one rule) are left out.
+    const std::vector<RuleCase>& cases = ruleCases();
+    int pairs = 0;
+    for (std::size_t i = 0; i + 1 < cases.size(); ++i) {
+        MatchEntry both = validEntry();
+        cases[i + 1].change(both);
+        cases[i].change(both);
+        MatchEntry first = validEntry();
+        cases[i].change(first);
+        const auto alone = CheckMatchEntry(first);
+        MatchEntry second = validEntry();
+        cases[i + 1].change(second);
+        const auto later = CheckMatchEntry(second);
+        if (!alone || !later || alone == later) {
+            continue;
+        }
+        SCOPED_TRACE(std::string("rules ") + cases[i].rule + " and " + cases[i + 1].rule);
+        const auto together = CheckMatchEntry(both);
+        if (together == later) {
+            ADD_FAILURE() << "the later rule spoke first";
+        }
+        if (together == alone) {
+            ++pairs;
+        }
+    }
+    EXPECT_GE(pairs, 35) << "most neighbouring pairs can fail together";
 }
 
 TEST(CheckMatchEntry, EdgesOfTheRules)

@@ -184,6 +184,31 @@ TEST_F(PlayerRecordsTest, AddUpdateAndCardOnTheFile)
     EXPECT_FALSE(ShowPlayerCard(players(), QStringLiteral("sachin")));
 }
 
+TEST_F(PlayerRecordsTest, FiftiesAndHundredsAtTheirBoundaries)
+{
+    struct Case
+    {
+        const char* runs;
+        int fifties; // counted by this innings
+        int hundreds;
+    };
+    for (const Case& c : { Case { "49", 0, 0 }, Case { "50", 1, 0 }, Case { "99", 1, 0 },
+             Case { "100", 0, 1 }, Case { "150", 0, 1 } }) {
+        SCOPED_TRACE(c.runs);
+        ASSERT_EQ(AddPlayer(players(), sachin(), kToday), std::nullopt);
+        const int fifties = stored(u"Fifty").toInt();
+        const int hundreds = stored(u"Hundred").toInt();
+        MatchUpdateEntry match;
+        match.name = QStringLiteral("Sachin");
+        match.runsScored = QString::fromLatin1(c.runs);
+        ASSERT_EQ(UpdatePlayer(players(), match).failure, std::nullopt);
+        EXPECT_EQ(stored(u"Fifty").toInt(), fifties + c.fifties);
+        EXPECT_EQ(stored(u"Hundred").toInt(), hundreds + c.hundreds);
+        FindPlayer(players(), QStringLiteral("Sachin"));
+        players().deleteCurrent();
+    }
+}
+
 TEST_F(PlayerRecordsTest, RefusedUpdatesLeaveTheRowAsItWas)
 {
     ASSERT_EQ(AddPlayer(players(), sachin(), kToday), std::nullopt);

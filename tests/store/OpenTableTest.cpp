@@ -214,6 +214,9 @@ TEST_F(OpenTableTest, ChangesToSeveralRowsLandTogetherOrNotAtAll)
         StoreError);
     EXPECT_EQ(column(u"Player"),
         QStringList({ QStringLiteral("<missing>"), QStringLiteral("<missing>") }));
+    reopen(); // nor did the file take the first row's change
+    EXPECT_EQ(column(u"Player"),
+        QStringList({ QStringLiteral("<missing>"), QStringLiteral("<missing>") }));
 
     matches().moveLast();
     matches().updateRows(
