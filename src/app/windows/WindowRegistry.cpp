@@ -9,6 +9,15 @@ namespace zorek {
 
 LoadableWindow::~LoadableWindow() = default;
 
+WindowRegistry::~WindowRegistry()
+{
+    for (Entry& e : m_entries) {
+        if (e.widget && !e.adopted) {
+            delete frameOf(e);
+        }
+    }
+}
+
 void WindowRegistry::add(WindowId id, Factory factory)
 {
     Entry& e = entry(id);
@@ -20,6 +29,7 @@ void WindowRegistry::adopt(WindowId id, QWidget* window)
 {
     Entry& e = entry(id);
     e.known = true;
+    e.adopted = true;
     e.widget = window;
 }
 

@@ -31,6 +31,13 @@ class WindowRegistry
 public:
     using Factory = std::function<QWidget*()>;
 
+    WindowRegistry() = default;
+    // The windows it made and that are still loaded go with it (a top-level
+    // window has no parent to take it along); adopted windows stay their owner's.
+    ~WindowRegistry();
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+
     void setMdiArea(QMdiArea* area) { m_area = area; }
     QMdiArea* mdiArea() const { return m_area; }
 
@@ -68,6 +75,7 @@ private:
     struct Entry
     {
         bool known = false;
+        bool adopted = false;
         Factory factory;
         QPointer<QWidget> widget;
         QPointer<QMdiSubWindow> frame;
