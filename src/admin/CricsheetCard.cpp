@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -12,14 +13,14 @@ namespace zorek {
 
 namespace {
 
-// Dismissals that are not the bowler's, and retirements that are no wicket.
+// The dismissals a scorecard credits to the bowler; every other kind (run out,
+// hit the ball twice, obstructing the field, retirements, ...) is not his.
 bool creditedToBowler(const QString& kind)
 {
-    static const QStringList notBowlers = { QStringLiteral("run out"),
-        QStringLiteral("retired hurt"), QStringLiteral("retired not out"),
-        QStringLiteral("retired out"), QStringLiteral("obstructing the field"),
-        QStringLiteral("handled the ball"), QStringLiteral("timed out") };
-    return !notBowlers.contains(kind);
+    static const QStringList bowlers
+        = { QStringLiteral("bowled"), QStringLiteral("caught"), QStringLiteral("caught and bowled"),
+              QStringLiteral("lbw"), QStringLiteral("stumped"), QStringLiteral("hit wicket") };
+    return bowlers.contains(kind);
 }
 
 bool isWicket(const QString& kind)
@@ -74,12 +75,31 @@ template<typename Entry> Entry& entryFor(std::vector<Entry>& entries, const QStr
     return entries.back();
 }
 
+// The overs the umpires ended after more or fewer than six legal balls; the
+// scorers count each as one whole over.
+QSet<int> miscountedOvers(const QJsonObject& innings)
+{
+    QSet<int> overs;
+    const QJsonObject miscounted = innings.value(u"miscounted_overs").toObject();
+    for (auto it = miscounted.begin(); it != miscounted.end(); ++it) {
+        bool isNumber = false;
+        const int over = it.key().toInt(&isNumber);
+        if (isNumber) {
+            overs.insert(over);
+        }
+    }
+    return overs;
+}
+
 InningsTally tally(const QJsonObject& innings)
 {
     InningsTally t;
     t.team = innings.value(u"team").toString();
-    for (const QJsonValue& over : innings.value(u"overs").toArray()) {
-        for (const QJsonValue& value : over.toObject().value(u"deliveries").toArray()) {
+    const QSet<int> miscounted = miscountedOvers(innings);
+    for (const QJsonValue& overValue : innings.value(u"overs").toArray()) {
+        const QJsonObject over = overValue.toObject();
+        const int legalBefore = t.legalBalls;
+        for (const QJsonValue& value : over.value(u"deliveries").toArray()) {
             const QJsonObject delivery = value.toObject();
             const QJsonObject runs = delivery.value(u"runs").toObject();
             const QJsonObject extras = delivery.value(u"extras").toObject();
@@ -111,8 +131,22 @@ InningsTally tally(const QJsonObject& innings)
                 entryFor(t.batters, w.toObject().value(u"player_out").toString());
             }
         }
+        if (miscounted.contains(over.value(u"over").toInt(-1))) {
+            t.legalBalls = legalBefore + 6;
+        }
     }
     return t;
+}
+
+int inningsRuns(const QJsonObject& innings)
+{
+    int runs = 0;
+    for (const QJsonValue& over : innings.value(u"overs").toArray()) {
+        for (const QJsonValue& delivery : over.toObject().value(u"deliveries").toArray()) {
+            runs += delivery.toObject().value(u"runs").toObject().value(u"total").toInt();
+        }
+    }
+    return runs;
 }
 
 std::vector<ScorerFact> topScorers(std::vector<Batter> batters)
@@ -169,12 +203,28 @@ CricsheetCard skip(const char* reason)
 
 } // namespace
 
-QString CricsheetResultText(const QJsonObject& outcome, const QString& teamSuffix)
+QString CricsheetResultText(
+    const QJsonObject& outcome, const QString& teamSuffix, const ResultContext& context)
 {
     QString text;
     const QString result = outcome.value(u"result").toString();
     if (result == QStringLiteral("tie")) {
         text = QStringLiteral("Match tied");
+        // Decided by a super over (or, before there were super overs, a one-over
+        // eliminator): the scorecard names who won it.
+        const QString eliminator = outcome.value(u"eliminator").toString();
+        if (!eliminator.isEmpty()) {
+            if (!context.superOverRuns) {
+                text += QStringLiteral(" (") + eliminator + teamSuffix
+                    + QStringLiteral(" won the one-over eliminator)");
+            } else {
+                const bool tiedAgain
+                    = context.superOverRuns->first == context.superOverRuns->second;
+                text += QStringLiteral(" (") + eliminator + teamSuffix
+                    + QStringLiteral(" won the Super Over")
+                    + (tiedAgain ? QStringLiteral(" on boundary count") : QString()) + u')';
+            }
+        }
     } else if (result == QStringLiteral("no result")) {
         text = QStringLiteral("No result");
     } else if (result == QStringLiteral("draw")) {
@@ -189,7 +239,16 @@ QString CricsheetResultText(const QJsonObject& outcome, const QString& teamSuffi
                 + plural(by.value(u"wickets").toInt(), "wicket", "wickets");
         }
     }
-    const QString method = outcome.value(u"method").toString();
+    QString method = outcome.value(u"method").toString();
+    // Duckworth-Lewis became Duckworth-Lewis-Stern on 1 November 2014; a revised
+    // target means the method set it even where the outcome does not say so.
+    const bool duckworthLewis = method == QStringLiteral("D/L") || method == QStringLiteral("DLS")
+        || (method.isEmpty() && context.revisedTarget && outcome.contains(u"winner"));
+    if (duckworthLewis && context.date.isValid()) {
+        method = context.date >= QDate(2014, 11, 1) ? QStringLiteral("DLS") : QStringLiteral("D/L");
+    } else if (duckworthLewis && method.isEmpty()) {
+        method = QStringLiteral("D/L");
+    }
     if (!method.isEmpty() && !text.isEmpty()) {
         text += QStringLiteral(" (") + method
             + (method == QStringLiteral("Awarded") ? QString() : QStringLiteral(" method")) + u')';
@@ -213,11 +272,10 @@ CricsheetCard CardFromCricsheet(const QByteArray& json)
         return skip("not an ODI");
     }
     std::vector<QJsonObject> innings;
+    std::vector<QJsonObject> superOvers;
     for (const QJsonValue& value : root.value(u"innings").toArray()) {
         const QJsonObject one = value.toObject();
-        if (!one.value(u"super_over").toBool()) {
-            innings.push_back(one);
-        }
+        (one.value(u"super_over").toBool() ? superOvers : innings).push_back(one);
     }
     if (innings.size() < 2) {
         return skip("one innings only");
@@ -248,7 +306,17 @@ CricsheetCard CardFromCricsheet(const QByteArray& json)
         ? QStringLiteral("Elected to Bat first")
         : QStringLiteral("Elected to Bowl first");
     facts.series = seriesName(info);
-    facts.result = CricsheetResultText(info.value(u"outcome").toObject(), suffix);
+    ResultContext context;
+    context.date = date;
+    const QJsonObject target = innings[1].value(u"target").toObject();
+    context.revisedTarget
+        = target.contains(u"runs") && target.value(u"runs").toInt() != first.runs + 1;
+    if (superOvers.size() >= 2) {
+        // The last pair of super overs decided it.
+        context.superOverRuns
+            = { inningsRuns(superOvers[superOvers.size() - 2]), inningsRuns(superOvers.back()) };
+    }
+    facts.result = CricsheetResultText(info.value(u"outcome").toObject(), suffix, context);
     facts.playerOfMatch = players.at(0).toString();
     const auto side = [&](const InningsTally& batting, const InningsTally& bowling) {
         InningsFacts facts;

@@ -3,10 +3,12 @@
 #include "CardFacts.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QJsonObject>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace zorek {
 
@@ -20,8 +22,20 @@ struct CricsheetCard
 };
 CricsheetCard CardFromCricsheet(const QByteArray& json);
 
-// The result line: "India won by 6 wickets", "Australia won by 92 runs", "Match
-// tied", "No result", with " (D/L method)" and the like when a method decided it.
-QString CricsheetResultText(const QJsonObject& outcome, const QString& teamSuffix = QString());
+// What the rest of the file tells about a result: the match date (for the name
+// of the rain rule), whether the second innings chased a revised target, and the
+// runs of the last two super overs when there were any.
+struct ResultContext
+{
+    QDate date;
+    bool revisedTarget = false;
+    std::optional<std::pair<int, int>> superOverRuns;
+};
+
+// The result line as a scorecard prints it: "India won by 6 wickets", "Australia
+// won by 92 runs", "Match tied (England won the Super Over on boundary count)", "No
+// result", with " (D/L method)" before 1 November 2014 and " (DLS method)" after.
+QString CricsheetResultText(const QJsonObject& outcome, const QString& teamSuffix = QString(),
+    const ResultContext& context = {});
 
 } // namespace zorek

@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,109 @@ TEST(CricsheetCard, OtherRealMatches)
     EXPECT_EQ(factsOf("1079248").playerOfMatch, QStringLiteral("TL Chatara"));
     // Only two batted for Sri Lanka: the other places stay empty.
     EXPECT_EQ(factsOf("433603").second.scorers.size(), 2U);
+}
+
+// Cases where the printed scorecard says more than the balls: overs the umpires
+// miscounted, a super over, the rain rule's name and a revised target.
+TEST(CricsheetCard, PrintedScorecardCases)
+{
+    const auto factsOfCase = [](const char* match) {
+        QFile file(
+            QStringLiteral(ZOREK_CRICSHEET_CASES_DIR "/%1.json").arg(QString::fromLatin1(match)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << match;
+        const CricsheetCard card = CardFromCricsheet(file.readAll());
+        EXPECT_TRUE(card.facts.has_value()) << match << ": " << card.skipReason.toStdString();
+        return card.facts.value_or(CardFacts {});
+    };
+    const struct
+    {
+        const char* match;
+        const char* firstOvers;
+        const char* secondOvers;
+        const char* result;
+    } cases[] = {
+        { "1022373", "50", "40.1", "India won by 9 wickets" },
+        { "217648", "49.1", "49",
+            "New Zealand won by 27 runs" }, // bowled out, then two short overs
+        { "1144530", "50", "50", "Match tied (England won the Super Over on boundary count)" },
+        { "1358092", "50", "44", "Nepal won by 9 runs (DLS method)" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.match);
+        const CardFacts facts = factsOfCase(c.match);
+        EXPECT_EQ(facts.first.overs, QString::fromLatin1(c.firstOvers));
+        EXPECT_EQ(facts.second.overs, QString::fromLatin1(c.secondOvers));
+        EXPECT_EQ(facts.result, QString::fromLatin1(c.result));
+    }
+
+    const auto result = [](const char* json, QDate date, bool revised = false) {
+        ResultContext context;
+        context.date = date;
+        context.revisedTarget = revised;
+        return CricsheetResultText(QJsonDocument::fromJson(json).object(), QString(), context);
+    };
+    const char* rain = R"({"by":{"runs":78},"method":"D/L","winner":"Afghanistan"})";
+    EXPECT_EQ(result(rain, QDate(2014, 10, 31)),
+        QStringLiteral("Afghanistan won by 78 runs (D/L method)"));
+    EXPECT_EQ(result(rain, QDate(2014, 11, 1)),
+        QStringLiteral("Afghanistan won by 78 runs (DLS method)"));
+    EXPECT_EQ(result(R"({"by":{"runs":9},"winner":"Nepal"})", QDate(2010, 1, 1), true),
+        QStringLiteral("Nepal won by 9 runs (D/L method)"));
+    EXPECT_EQ(result(R"({"result":"tie","eliminator":"Pakistan"})", QDate(2008, 1, 1)),
+        QStringLiteral("Match tied (Pakistan won the one-over eliminator)"));
+}
+
+// Only the dismissals a scorecard credits to the bowler count for him.
+TEST(CricsheetCard, OnlyTheBowlersDismissalsAreHis)
+{
+    QFile file(kFiles + QStringLiteral("/433606.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    // The final's first ball of the second innings, its batter out in each way.
+    QJsonArray innings = root.value(u"innings").toArray();
+    QJsonObject second = innings[1].toObject();
+    QJsonArray overs = second.value(u"overs").toArray();
+    QJsonObject over = overs[0].toObject();
+    QJsonArray deliveries = over.value(u"deliveries").toArray();
+    QJsonObject ball = deliveries[0].toObject();
+    const QString bowler = ball.value(u"bowler").toString();
+    const auto wicketsOf = [&](const char* kind) {
+        QJsonObject out = ball;
+        QJsonObject wicket;
+        wicket.insert(QStringLiteral("kind"), QString::fromLatin1(kind));
+        wicket.insert(QStringLiteral("player_out"), ball.value(u"batter"));
+        QJsonArray wickets;
+        wickets.append(wicket);
+        out.insert(QStringLiteral("wickets"), wickets);
+        QJsonArray d = deliveries;
+        d[0] = out;
+        QJsonObject o = over;
+        o.insert(QStringLiteral("deliveries"), d);
+        QJsonArray os = overs;
+        os[0] = o;
+        QJsonObject s = second;
+        s.insert(QStringLiteral("overs"), os);
+        QJsonArray is = innings;
+        is[1] = s;
+        QJsonObject r = root;
+        r.insert(QStringLiteral("innings"), is);
+        const CardFacts facts = *CardFromCricsheet(QJsonDocument(r).toJson()).facts;
+        for (const BowlerFact& b : facts.first.bowlers) {
+            if (b.name == bowler) {
+                return b.wickets.toInt();
+            }
+        }
+        return -1;
+    };
+    const int before = wicketsOf("run out");
+    for (const char* kind :
+        { "bowled", "caught", "caught and bowled", "lbw", "stumped", "hit wicket" }) {
+        EXPECT_EQ(wicketsOf(kind), before + 1) << kind;
+    }
+    for (const char* kind : { "hit the ball twice", "obstructing the field", "handled the ball",
+             "retired out", "timed out" }) {
+        EXPECT_EQ(wicketsOf(kind), before) << kind;
+    }
 }
 
 TEST(CricsheetCard, ResultsAndSkipReasons)
