@@ -281,9 +281,6 @@ CricsheetCard CardFromCricsheet(const QByteArray& json)
         return skip("one innings only");
     }
     const QJsonArray players = info.value(u"player_of_match").toArray();
-    if (players.isEmpty()) {
-        return skip("no player of the match");
-    }
     const QJsonArray teams = info.value(u"teams").toArray();
     const QDate date
         = QDate::fromString(info.value(u"dates").toArray().at(0).toString(), Qt::ISODate);
@@ -317,7 +314,9 @@ CricsheetCard CardFromCricsheet(const QByteArray& json)
             = { inningsRuns(superOvers[superOvers.size() - 2]), inningsRuns(superOvers.back()) };
     }
     facts.result = CricsheetResultText(info.value(u"outcome").toObject(), suffix, context);
-    facts.playerOfMatch = players.at(0).toString();
+    // No player of the match named (a no result, or simply not recorded): the
+    // system's own mark for an empty name, which the name lists never offer.
+    facts.playerOfMatch = players.isEmpty() ? QStringLiteral("NIL") : players.at(0).toString();
     const auto side = [&](const InningsTally& batting, const InningsTally& bowling) {
         InningsFacts facts;
         facts.team = batting.team + suffix;

@@ -232,11 +232,10 @@ TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
         = ImportCricsheet(*session, { kFiles }, [&](const ImportReport&) { ++calls; });
     EXPECT_EQ(first.filesRead, 15);
     EXPECT_EQ(calls, 15);
-    EXPECT_EQ(first.stored, 13);
-    ASSERT_EQ(first.skipped.size(), 2U);
+    EXPECT_EQ(first.stored, 14);
+    ASSERT_EQ(first.skipped.size(), 1U);
     EXPECT_TRUE(first.skipped[0].path.endsWith(QStringLiteral("1003271.json")));
     EXPECT_EQ(first.skipped[0].reason, QStringLiteral("one innings only"));
-    EXPECT_EQ(first.skipped[1].reason, QStringLiteral("no player of the match"));
 
     OpenTable& matches = session->matches();
     matches.moveFirst();
@@ -246,6 +245,11 @@ TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
     EXPECT_EQ(matches.text(u"BB1"), QStringLiteral("YUVRAJ SINGH"));
     EXPECT_EQ(matches.text(u"Man"), QStringLiteral("MS DHONI"));
     EXPECT_EQ(matches.text(u"Series"), QStringLiteral("ICC CRICKET WORLD CUP 2010/11"));
+    // A decided match without a player of the match is stored with the empty mark.
+    matches.moveFirst();
+    ASSERT_TRUE(matches.find(matches.column(u"Date"), u"06/07/2016"));
+    EXPECT_EQ(matches.text(u"Man"), QStringLiteral("NIL"));
+    EXPECT_EQ(matches.text(u"RESULT"), QStringLiteral("Afghanistan won by 78 runs (DLS method)"));
 
     const ImportReport second = ImportCricsheet(*session,
         { kFiles + QStringLiteral("/433606.json"), folder.file(QStringLiteral("missing.json")) });
@@ -253,7 +257,7 @@ TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
     ASSERT_EQ(second.skipped.size(), 2U);
     EXPECT_EQ(second.skipped[0].reason, QStringLiteral("already in the table"));
     EXPECT_EQ(second.skipped[1].reason, QStringLiteral("cannot be read"));
-    EXPECT_EQ(matches.recordCount(), 13);
+    EXPECT_EQ(matches.recordCount(), 14);
 }
 
 // Reads RFC 4180 text back into rows of fields; a field that was never quoted
