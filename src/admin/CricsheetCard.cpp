@@ -333,7 +333,7 @@ CricsheetCard CardFromCricsheet(const QByteArray& json)
     if (facts.result.isEmpty()) {
         return skip("no result recorded");
     }
-    return { facts, {} };
+    return { facts, {}, info.value(u"event").toObject().value(u"match_number").toInt() };
 }
 
 } // namespace zorek

@@ -19,6 +19,7 @@ struct CricsheetCard
 {
     std::optional<CardFacts> facts;
     QString skipReason; // when there are no facts
+    int matchNumber = 0; // the event's match number, 0 when it has none
 };
 CricsheetCard CardFromCricsheet(const QByteArray& json);
 

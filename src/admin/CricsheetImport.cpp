@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -66,44 +67,116 @@ QStringList filesOf(const QStringList& paths)
 
 } // namespace
 
+namespace {
+
+// One file read and made into a card, or why not.
+struct ReadFile
+{
+    std::size_t index; // in the order the files were given or found
+    QString path;
+    CricsheetCard card;
+    bool readable = true;
+};
+
+// The card's date as yyyymmdd, for ordering.
+QString sortableDate(const CardFacts& facts)
+{
+    const QStringList parts = facts.date.split(u'/');
+    return parts.size() == 3 ? parts[2] + parts[1] + parts[0] : facts.date;
+}
+
+// Matches go into the table in the order they were played: by date, then the
+// event's match number, then the file's name, its plain form ("291371") before a
+// copy's ("291371(1)"). Files that give no card keep their place in front.
+bool playedBefore(const ReadFile& a, const ReadFile& b)
+{
+    const bool aCard = a.card.facts.has_value();
+    const bool bCard = b.card.facts.has_value();
+    if (aCard != bCard) {
+        return !aCard;
+    }
+    if (!aCard) {
+        return a.index < b.index;
+    }
+    const QString aDate = sortableDate(*a.card.facts);
+    const QString bDate = sortableDate(*b.card.facts);
+    if (aDate != bDate) {
+        return aDate < bDate;
+    }
+    if (a.card.matchNumber != b.card.matchNumber) {
+        return a.card.matchNumber < b.card.matchNumber;
+    }
+    const QFileInfo aInfo(a.path);
+    const QFileInfo bInfo(b.path);
+    if (aInfo.completeBaseName() != bInfo.completeBaseName()) {
+        return aInfo.completeBaseName() < bInfo.completeBaseName();
+    }
+    return a.index < b.index;
+}
+
+} // namespace
+
 ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     const std::function<void(const ImportReport&)>& progress)
 {
     ImportReport report;
-    OpenTable& matches = session.matches();
-    std::set<MatchKey> known = matchesInTable(matches);
+    std::vector<ReadFile> files;
     for (const QString& path : filesOf(paths)) {
-        ++report.filesRead;
-        const auto skipped = [&](const QString& reason) {
-            report.skipped.push_back({ path, reason });
-        };
+        ReadFile read { files.size(), path, {}, true };
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            skipped(QStringLiteral("cannot be read"));
-        } else if (const CricsheetCard card = CardFromCricsheet(file.readAll()); !card.facts) {
-            skipped(card.skipReason);
-        } else if (known.contains(
-                       keyOf(card.facts->date, card.facts->first.team, card.facts->second.team))) {
-            skipped(QStringLiteral("already in the table"));
+            read.readable = false;
         } else {
-            MatchEntry entry = EntryFromFacts(*card.facts);
+            read.card = CardFromCricsheet(file.readAll());
+        }
+        files.push_back(std::move(read));
+        ++report.filesRead;
+        if (progress) {
+            progress(report);
+        }
+    }
+    std::stable_sort(files.begin(), files.end(), playedBefore);
+
+    std::vector<std::pair<std::size_t, SkippedFile>> skipped; // by the file's own place
+    OpenTable& matches = session.matches();
+    std::set<MatchKey> known = matchesInTable(matches);
+    for (const ReadFile& read : files) {
+        const auto skip = [&](const QString& reason) {
+            skipped.push_back({ read.index, { read.path, reason } });
+            report.skipped.push_back({ read.path, reason });
+        };
+        const std::optional<CardFacts>& facts = read.card.facts;
+        if (!read.readable) {
+            skip(QStringLiteral("cannot be read"));
+        } else if (!facts) {
+            skip(read.card.skipReason);
+        } else if (known.contains(keyOf(facts->date, facts->first.team, facts->second.team))) {
+            skip(QStringLiteral("already in the table"));
+        } else {
+            MatchEntry entry = EntryFromFacts(*facts);
             if (const auto failure = CheckMatchEntry(entry)) {
-                skipped(QStringLiteral("not a valid card: ")
+                skip(QStringLiteral("not a valid card: ")
                     + QString(failure->message).replace(u'\r', u' '));
             } else {
                 try {
                     StoreMatchEntry(entry, matches);
-                    known.insert(
-                        keyOf(card.facts->date, card.facts->first.team, card.facts->second.team));
+                    known.insert(keyOf(facts->date, facts->first.team, facts->second.team));
                     ++report.stored;
                 } catch (const StoreError& error) {
-                    skipped(QStringLiteral("not stored: ") + QString::fromStdString(error.what()));
+                    skip(QStringLiteral("not stored: ") + QString::fromStdString(error.what()));
                 }
             }
         }
         if (progress) {
             progress(report);
         }
+    }
+    // The summary names the skipped files in the order they were given.
+    std::stable_sort(skipped.begin(), skipped.end(),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
+    report.skipped.clear();
+    for (auto& [index, file] : skipped) {
+        report.skipped.push_back(std::move(file));
     }
     matches.moveFirst();
     return report;

@@ -24,10 +24,12 @@ struct ImportReport
 };
 
 // Imports Cricsheet JSON files (given one by one, or folders searched for .json
-// files, in name order): each ODI is stored as the card an operator would type,
-// through the match entry's own checks. A match already in the table (the same
-// date and the same two teams) is skipped, so a second import adds nothing. The
-// progress is told after every file.
+// files): each ODI is stored as the card an operator would type, through the match
+// entry's own checks, in the order the matches were played (date, the event's match
+// number, the file's name), so listings read in time order. A match already in the
+// table (the same date and the same two teams) is skipped, so a second import adds
+// nothing and of two copies of one file the plain name is stored. The progress is
+// told after every file read and again after every file stored or skipped.
 ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     const std::function<void(const ImportReport&)>& progress = {});
 

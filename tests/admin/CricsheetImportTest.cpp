@@ -231,7 +231,7 @@ TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
     const ImportReport first
         = ImportCricsheet(*session, { kFiles }, [&](const ImportReport&) { ++calls; });
     EXPECT_EQ(first.filesRead, 15);
-    EXPECT_EQ(calls, 15);
+    EXPECT_EQ(calls, 30) << "after each file read, and after each stored or skipped";
     EXPECT_EQ(first.stored, 14);
     ASSERT_EQ(first.skipped.size(), 1U);
     EXPECT_TRUE(first.skipped[0].path.endsWith(QStringLiteral("1003271.json")));
@@ -258,6 +258,31 @@ TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
     EXPECT_EQ(second.skipped[0].reason, QStringLiteral("already in the table"));
     EXPECT_EQ(second.skipped[1].reason, QStringLiteral("cannot be read"));
     EXPECT_EQ(matches.recordCount(), 14);
+}
+
+TEST(CricsheetImport, StoresInTheOrderTheMatchesWerePlayed)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    QDir(folder.path()).mkdir(QStringLiteral("files"));
+    const QString files = folder.file(QStringLiteral("files"));
+    // The final named before the quarter-final, and a copy of the quarter-final.
+    for (const auto& [from, to] : { std::pair { "433606", "a-final" },
+             std::pair { "433600", "433600" }, std::pair { "433600", "433600(1)" } }) {
+        ASSERT_TRUE(QFile::copy(kFiles + u'/' + QString::fromLatin1(from) + QStringLiteral(".json"),
+            files + u'/' + QString::fromLatin1(to) + QStringLiteral(".json")));
+    }
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport report = ImportCricsheet(*session, { files });
+    EXPECT_EQ(report.stored, 2);
+    ASSERT_EQ(report.skipped.size(), 1U);
+    EXPECT_TRUE(report.skipped[0].path.endsWith(QStringLiteral("433600(1).json")));
+    EXPECT_EQ(report.skipped[0].reason, QStringLiteral("already in the table"));
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    EXPECT_EQ(matches.text(u"Date"), QStringLiteral("23/03/2011"));
+    matches.moveNext();
+    EXPECT_EQ(matches.text(u"Date"), QStringLiteral("02/04/2011"));
 }
 
 // Reads RFC 4180 text back into rows of fields; a field that was never quoted
