@@ -12,8 +12,30 @@ namespace zorek {
 
 namespace {
 
+// A spreadsheet would take a text that begins with one of these for a formula
+// ("=HYPERLINK(...)" from a stored name); plain numbers ("-5", "+3") stay numbers.
+bool looksLikeAFormula(const QString& value)
+{
+    if (value.isEmpty()) {
+        return false;
+    }
+    const QChar first = value.front();
+    if (first != u'=' && first != u'+' && first != u'-' && first != u'@' && first != u'\t'
+        && first != u'\r') {
+        return false;
+    }
+    bool isNumber = false;
+    value.toDouble(&isNumber);
+    return !isNumber;
+}
+
 QString field(const QString& value)
 {
+    if (looksLikeAFormula(value)) {
+        // Quoted, with an apostrophe in front: the spreadsheet shows the text.
+        return QStringLiteral("\"'")
+            + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    }
     if (value.isEmpty() || value.contains(u',') || value.contains(u'"') || value.contains(u'\n')
         || value.contains(u'\r')) {
         return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
@@ -27,10 +49,17 @@ void write(const QString& path, const QString& csv)
     if (!file.open(QIODevice::WriteOnly)) {
         throw std::runtime_error("cannot write " + path.toStdString());
     }
-    file.write("\xEF\xBB\xBF");
-    file.write(csv.toUtf8());
+    // Every write checked: a file cut short (a full disk) is never committed, and
+    // the file that was there stays.
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const std::string reason = file.errorString().toStdString();
+        file.cancelWriting();
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " + reason);
+    }
     if (!file.commit()) {
-        throw std::runtime_error("cannot write " + path.toStdString());
+        throw std::runtime_error(
+            "cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     }
 }
 

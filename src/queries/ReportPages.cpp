@@ -223,9 +223,12 @@ QString WritePageFile(const QString& folder, const QString& fileName, const QStr
     }
     // The byte-order mark tells every browser the page is UTF-8, so names beyond
     // ASCII show as typed.
-    file.write("\xEF\xBB\xBF");
-    file.write(page.toUtf8());
-    file.write("\r\n");
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + page.toUtf8() + QByteArray("\r\n");
+    // A page cut short (a full disk) is never committed: the old page stays.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return {};
+    }
     if (!file.commit()) {
         return {};
     }

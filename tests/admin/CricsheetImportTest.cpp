@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <stdexcept>
+#include <sys/resource.h>
+
 using namespace zorek;
 using namespace zorek::testing;
 
@@ -348,6 +352,57 @@ TEST(CsvExport, AwkwardValuesComeBackAsStored)
     EXPECT_EQ(rows[1][2], std::nullopt) << "a missing value is an empty field";
     EXPECT_EQ(rows[1][7], QStringLiteral("1258"));
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("out/ODI.csv"))));
+}
+
+TEST(CsvExport, AWriteCutShortKeepsTheFileThatWasThere)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    AppendMatch(session->matches(),
+        SampleMatch(QStringLiteral("INDIA"), QStringLiteral("KENYA"), QStringLiteral("CUP")));
+    const QString out = folder.file(QStringLiteral("out"));
+    ExportCsv(*session, out);
+    const QByteArray before = FileBytes(out + QStringLiteral("/ODI.csv"));
+    AppendMatch(session->matches(),
+        SampleMatch(QStringLiteral("INDIA"), QStringLiteral("NEPAL"), QStringLiteral("CUP")));
+    {
+        // No file of the process may grow, as on a full disk.
+        rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        EXPECT_THROW(ExportCsv(*session, out), std::runtime_error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, signal);
+    }
+    EXPECT_EQ(FileBytes(out + QStringLiteral("/ODI.csv")), before);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files),
+        (QStringList { QStringLiteral("ODI.csv"), QStringLiteral("Players.csv") }))
+        << "no temporary file is left";
+}
+
+TEST(CsvExport, AStoredNameNeverBecomesAFormula)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    OpenTable& players = session->players();
+    for (const char* name : { "=HYPERLINK(\"http://x\")", "@SUM(A1)", "+CMD", "-2+3", "-5" }) {
+        OpenTable::NewRow row = players.addNew();
+        row.set(players.column(u"Name"), QString::fromLatin1(name));
+        players.append(row);
+    }
+    ExportCsv(*session, folder.file(QStringLiteral("out")));
+    const QString csv
+        = QString::fromUtf8(FileBytes(folder.file(QStringLiteral("out/Players.csv"))));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\r\n\"'=HYPERLINK(\"\"http://x\"\")\",")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\r\n\"'@SUM(A1)\",")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\r\n\"'+CMD\",")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\r\n\"'-2+3\",")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\r\n-5,"))) << "a number stays a number";
 }
 
 } // namespace

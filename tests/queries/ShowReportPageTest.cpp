@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace zorek;
 using namespace zorek::testing;
 
@@ -29,6 +32,33 @@ TEST(ShowReportPage, WritesEmptyHtmAndAsksTheDesktopToOpenIt)
     QDir(folder.path()).mkdir(QStringLiteral("empty.htm"));
     EXPECT_FALSE(ShowReportPage(app.context, QStringLiteral("<html></html>")));
     EXPECT_EQ(app.desktop.opened.size(), 1U);
+    EXPECT_EQ(app.messages.texts(),
+        QStringList { QStringLiteral("The page could not be written: ")
+            + folder.file(QStringLiteral("empty.htm")) });
+}
+
+TEST(ShowReportPage, APageCutShortKeepsThePageThatWasThere)
+{
+    TestFolder folder;
+    TestApp app(folder);
+    ASSERT_TRUE(ShowReportPage(app.context, QStringLiteral("<html>first</html>")));
+    const QByteArray before = FileBytes(folder.file(QStringLiteral("empty.htm")));
+    {
+        // No file of the process may grow, as on a full disk.
+        rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        EXPECT_FALSE(ShowReportPage(app.context, QStringLiteral("<html>second</html>")));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, signal);
+    }
+    EXPECT_EQ(FileBytes(folder.file(QStringLiteral("empty.htm"))), before);
+    EXPECT_EQ(
+        QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("empty.htm") });
+    EXPECT_EQ(app.desktop.opened.size(), 1U) << "nothing is opened";
 }
 
 } // namespace
