@@ -8,8 +8,11 @@
 #include "matches/windows/MatchWindows.h"
 #include "players/windows/PlayerWindows.h"
 #include "queries/windows/QueryWindows.h"
+#include "store/PrivateFiles.h"
 
 #include <QApplication>
+
+#include <iostream>
 
 int main(int argc, char* argv[])
 {
@@ -19,6 +22,12 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString folder = zorek::ApplicationFolder();
+    // The folder holds the database password and the record: the operator's alone.
+    zorek::MakePrivateFolder(folder);
+    for (const QString& open : zorek::ReadableByOthers(folder)) {
+        std::cerr << "zorek: " << open.toStdString()
+                  << " can be read by other users of this machine (chmod go-rwx)\n";
+    }
     const zorek::Settings settings = zorek::LoadSettings(folder);
 
     zorek::QtMessageService messages(settings.applicationTitle);

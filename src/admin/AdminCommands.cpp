@@ -4,6 +4,7 @@
 #include "ShippedResources.h"
 #include "app/LoginCheck.h"
 #include "app/Settings.h"
+#include "store/PrivateFiles.h"
 #include "store/Session.h"
 
 #include <QDir>
@@ -25,6 +26,14 @@ bool writeDefaultSettings(const QString& folder)
         return false;
     }
     const Settings defaults;
+    {
+        // It holds the database password: the owner's alone before it holds it.
+        QFile empty(path);
+        if (!empty.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        MakeOwnerOnly(path);
+    }
     QSettings file(path, QSettings::IniFormat);
     file.setValue(QStringLiteral("Database/Password"), defaults.databasePassword);
     file.setValue(QStringLiteral("Application/Title"), defaults.applicationTitle);
@@ -43,7 +52,7 @@ CreateReport CreateNewDatabase(const CreateOptions& options, const QString& logi
     if (options.user.isEmpty()) {
         throw std::runtime_error("the user name must not be empty");
     }
-    if (!QDir().mkpath(options.folder)) {
+    if (!MakePrivateFolder(options.folder)) {
         throw std::runtime_error("cannot make the folder " + options.folder.toStdString());
     }
     CreateReport report;
@@ -109,8 +118,9 @@ int InstallShippedPages(const QString& folder)
         if (!shipped.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly)) {
             throw std::runtime_error("cannot write " + path.toStdString());
         }
-        file.write(shipped.readAll());
-        if (!file.commit()) {
+        const QByteArray bytes = shipped.readAll();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (file.write(bytes) != bytes.size() || !file.commit()) {
             throw std::runtime_error("cannot write " + path.toStdString());
         }
         ++written;

@@ -16,6 +16,7 @@ void LogUnexpected(const QString& folder, const QString& where, const QString& d
     std::fputs(line.constData(), stderr);
     QFile log(QDir(folder).filePath(QStringLiteral("zorek.log")));
     if (log.open(QIODevice::Append | QIODevice::Text)) {
+        log.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         log.write(line);
     }
 }

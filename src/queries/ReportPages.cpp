@@ -224,6 +224,7 @@ QString WritePageFile(const QString& folder, const QString& fileName, const QStr
     // The byte-order mark tells every browser the page is UTF-8, so names beyond
     // ASCII show as typed.
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + page.toUtf8() + QByteArray("\r\n");
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // the operator's alone
     // A page cut short (a full disk) is never committed: the old page stays.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();

@@ -2,6 +2,7 @@
 
 #include "JetMigration.h"
 #include "OpenFailure.h"
+#include "PrivateFiles.h"
 #include "Schema.h"
 #include "Sqlite.h"
 #include "StoreError.h"
@@ -152,6 +153,15 @@ void CreateDataBase(
     };
     removeTemporary();
     try {
+        {
+            // The file is the owner's alone from its first byte on.
+            QFile empty(temporary);
+            if (!empty.open(QIODevice::WriteOnly)) {
+                throw StoreError(StoreError::Kind::Refused,
+                    "cannot create the database file: " + empty.errorString().toStdString());
+            }
+            MakeOwnerOnly(temporary);
+        }
         {
             sql::Connection connection(
                 temporary, keyFor(password), sql::Connection::Mode::CreateNew);

@@ -1,8 +1,11 @@
 #include "TestDatabase.h"
 #include "admin/AdminCommands.h"
 #include "app/LoginCheck.h"
+#include "store/PrivateFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,26 @@ TEST(CreateNewDatabase, RefusesAnExistingDatabaseAndEmptyPasswords)
         CreateNewDatabase({ other.path(), QStringLiteral("Administrator"), false }, QString()),
         std::exception);
     EXPECT_FALSE(QFile::exists(other.databasePath()));
+}
+
+TEST(CreateNewDatabase, TheFolderAndItsFilesAreTheOperatorsAlone)
+{
+    TestFolder parent;
+    const QString folder = parent.file(QStringLiteral("zorek"));
+    CreateNewDatabase({ folder, QStringLiteral("Asha"), false }, QStringLiteral("pw"));
+    const auto permissions = [](const QString& path) { return QFileInfo(path).permissions(); };
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    EXPECT_EQ(permissions(folder), ownerOnly | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    for (const char* name : { "Info.mdb", "zorek.ini", "load.htm" }) {
+        EXPECT_EQ(permissions(QDir(folder).filePath(QString::fromLatin1(name))), ownerOnly) << name;
+    }
+    EXPECT_EQ(ReadableByOthers(folder), QStringList());
+
+    // A file others may read is named for the warning at start.
+    const QString ini = QDir(folder).filePath(QStringLiteral("zorek.ini"));
+    QFile::setPermissions(ini, ownerOnly | QFileDevice::ReadOther);
+    EXPECT_EQ(ReadableByOthers(folder), QStringList { ini });
 }
 
 } // namespace

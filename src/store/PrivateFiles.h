@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zorek {
+
+// The application folder and its files are the operator's alone: zorek.ini holds
+// the database password, Info.mdb the record.
+
+// Makes the folder (and its parents) when missing; a folder it makes is the
+// owner's only (0700). False when it cannot be made.
+bool MakePrivateFolder(const QString& path);
+// Gives a file the owner's read and write only (0600).
+void MakeOwnerOnly(const QString& path);
+// The folder itself and those of its program files (Info.mdb, zorek.ini, the
+// pages, zorek.log) that other users of the machine may read.
+QStringList ReadableByOthers(const QString& folder);
+
+} // namespace zorek
