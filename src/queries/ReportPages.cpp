@@ -1,6 +1,7 @@
 #include "ReportPages.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace zorek {
@@ -217,6 +218,11 @@ QString WriteReportFile(const QString& folder, const QString& page)
 QString WritePageFile(const QString& folder, const QString& fileName, const QString& page)
 {
     const QString path = QDir(folder).filePath(fileName);
+    // A link planted at the page's name is replaced itself; its target is never
+    // written.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
+        return {};
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return {};

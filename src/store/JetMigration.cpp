@@ -136,8 +136,11 @@ bool sameFile(const QString& a, const QString& b)
     { };
     struct stat second
     { };
-    if (::stat(QFile::encodeName(a).constData(), &first) != 0
-        || ::stat(QFile::encodeName(b).constData(), &second) != 0) {
+    // lstat: a kept name that is a link is never taken for the original, which
+    // the replace would then leave nowhere.
+    if (::lstat(QFile::encodeName(a).constData(), &first) != 0
+        || ::lstat(QFile::encodeName(b).constData(), &second) != 0 || S_ISLNK(first.st_mode)
+        || S_ISLNK(second.st_mode)) {
         return false;
     }
     if (first.st_dev == second.st_dev && first.st_ino == second.st_ino) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,23 @@ TEST(ShowReportPage, APageCutShortKeepsThePageThatWasThere)
     EXPECT_EQ(
         QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("empty.htm") });
     EXPECT_EQ(app.desktop.opened.size(), 1U) << "nothing is opened";
+}
+
+TEST(ShowReportPage, ALinkAtThePagesNameIsReplacedNotItsTarget)
+{
+    TestFolder folder;
+    TestApp app(folder);
+    const QString target = folder.file(QStringLiteral("precious.txt"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    ASSERT_TRUE(QFile::link(target, folder.file(QStringLiteral("empty.htm"))));
+    ASSERT_TRUE(ShowReportPage(app.context, QStringLiteral("<html></html>")));
+    EXPECT_EQ(FileBytes(target), QByteArray("keep me"));
+    EXPECT_FALSE(QFileInfo(folder.file(QStringLiteral("empty.htm"))).isSymLink());
+    EXPECT_TRUE(FileBytes(folder.file(QStringLiteral("empty.htm"))).contains("<html></html>"));
 }
 
 } // namespace

@@ -178,4 +178,13 @@ TEST_F(JetMigrationTest, AKeptOriginalIsNeverOverwritten)
     EXPECT_EQ(files().size(), 2);
 }
 
+TEST_F(JetMigrationTest, AKeptNameThatIsALinkToTheOriginalIsRefused)
+{
+    place("full.mdb");
+    // Info.mdb.jet -> Info.mdb: keeping "it" would keep nothing once replaced.
+    ASSERT_TRUE(QFile::link(folder.databasePath(), folder.databasePath() + QStringLiteral(".jet")));
+    EXPECT_THROW(MigrateJetDatabase(folder.databasePath(), kTestPassword), StoreError);
+    EXPECT_EQ(FileBytes(folder.databasePath()), fixture("full.mdb"));
+}
+
 } // namespace
