@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace zorek::players {
 
 QString InvalidMessage(const char* what)
@@ -33,7 +35,14 @@ std::optional<double> StoredNumber(const OpenTable& players, const char16_t* col
     if (!value) {
         return std::nullopt;
     }
-    return text::StrictNumber(*value, QLocale::c());
+    // A figure beyond any career (a hand-edited file, "1e308") is no figure: every
+    // sum and whole-number conversion below stays defined.
+    constexpr double kLargestFigure = 1e12;
+    const auto number = text::StrictNumber(*value, QLocale::c());
+    if (!number || !std::isfinite(*number) || std::abs(*number) > kLargestFigure) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 PlayerRowBuilder::PlayerRowBuilder(OpenTable& table)

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorek::players {
@@ -102,6 +103,7 @@ long long StoredOversToBalls(double overs)
     if (!std::isfinite(overs) || overs <= 0) {
         return 0;
     }
+    overs = std::min(overs, kLargestCount); // the conversion below stays defined
     const double whole = std::floor(overs);
     const auto ballDigit = static_cast<long long>(std::llround((overs - whole) * 10));
     return static_cast<long long>(whole) * 6 + ballDigit;

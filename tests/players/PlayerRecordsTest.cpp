@@ -209,6 +209,19 @@ TEST_F(PlayerRecordsTest, FiftiesAndHundredsAtTheirBoundaries)
     }
 }
 
+TEST_F(PlayerRecordsTest, AStoredFigureBeyondAnyCareerIsRefusedNotOverflowed)
+{
+    ASSERT_EQ(AddPlayer(players(), sachin(), kToday), std::nullopt);
+    FindPlayer(players(), QStringLiteral("Sachin"));
+    players().update(players().column(u"Overs"), QStringLiteral("1e308"));
+    MatchUpdateEntry match;
+    match.name = QStringLiteral("Sachin");
+    match.overs = QStringLiteral("4");
+    EXPECT_EQ(UpdatePlayer(players(), match).failure,
+        QStringLiteral("The player's record has no bowling or fielding figures."));
+    EXPECT_EQ(stored(u"Match"), QStringLiteral("10")) << "nothing was stored";
+}
+
 TEST_F(PlayerRecordsTest, RefusedUpdatesLeaveTheRowAsItWas)
 {
     ASSERT_EQ(AddPlayer(players(), sachin(), kToday), std::nullopt);
