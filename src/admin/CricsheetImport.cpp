@@ -54,8 +54,10 @@ QStringList filesOf(const QStringList& paths)
             continue;
         }
         QStringList found;
-        QDirIterator it(
-            path, { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
+        // Everything named *.json, so that a link to nothing or a device is named
+        // in the summary rather than passed over.
+        QDirIterator it(path, { QStringLiteral("*.json") }, QDir::Files | QDir::System,
+            QDirIterator::Subdirectories);
         while (it.hasNext()) {
             found.append(it.next());
         }
@@ -68,6 +70,27 @@ QStringList filesOf(const QStringList& paths)
 } // namespace
 
 namespace {
+
+// Only an ordinary file is read (a link to one is followed), and only up to a size
+// no match file comes near: a link to /dev/zero or a FIFO would never end.
+QString notAMatchFile(const QString& path)
+{
+    constexpr qint64 kLargestFile = 64LL * 1024 * 1024;
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists()) {
+        return QStringLiteral("a link to nothing");
+    }
+    if (!info.exists()) {
+        return {}; // told as "cannot be read"
+    }
+    if (!info.isFile()) {
+        return QStringLiteral("not an ordinary file");
+    }
+    if (info.size() > kLargestFile) {
+        return QStringLiteral("larger than 64 MB");
+    }
+    return {};
+}
 
 // One file read and made into a card, or why not.
 struct ReadFile
@@ -123,8 +146,9 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     std::vector<ReadFile> files;
     for (const QString& path : filesOf(paths)) {
         ReadFile read { files.size(), path, {}, true };
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        if (const QString refusal = notAMatchFile(path); !refusal.isEmpty()) {
+            read.card.skipReason = refusal;
+        } else if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
             read.readable = false;
         } else {
             read.card = CardFromCricsheet(file.readAll());

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace zorek;
 using namespace zorek::testing;
@@ -287,6 +290,39 @@ TEST(CricsheetImport, StoresInTheOrderTheMatchesWerePlayed)
     EXPECT_EQ(matches.text(u"Date"), QStringLiteral("23/03/2011"));
     matches.moveNext();
     EXPECT_EQ(matches.text(u"Date"), QStringLiteral("02/04/2011"));
+}
+
+TEST(CricsheetImport, OnlyOrdinaryFilesAreRead)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    QDir(folder.path()).mkdir(QStringLiteral("files"));
+    const QString files = folder.file(QStringLiteral("files"));
+    ASSERT_TRUE(QFile::copy(
+        kFiles + QStringLiteral("/433606.json"), files + QStringLiteral("/final.json")));
+    ASSERT_TRUE(
+        QFile::link(files + QStringLiteral("/final.json"), files + QStringLiteral("/link.json")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), files + QStringLiteral("/zero.json")));
+    ASSERT_TRUE(
+        QFile::link(files + QStringLiteral("/gone"), files + QStringLiteral("/dangling.json")));
+    ASSERT_TRUE(
+        QFile::link(files + QStringLiteral("/loop.json"), files + QStringLiteral("/loop.json")));
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(files + QStringLiteral("/fifo.json")).constData(), 0600), 0);
+
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport report = ImportCricsheet(*session, { files });
+    EXPECT_EQ(report.stored, 1);
+    std::map<QString, QString> reasons;
+    for (const SkippedFile& skipped : report.skipped) {
+        reasons[QFileInfo(skipped.path).fileName()] = skipped.reason;
+    }
+    EXPECT_EQ(reasons[QStringLiteral("zero.json")], QStringLiteral("not an ordinary file"));
+    EXPECT_EQ(reasons[QStringLiteral("fifo.json")], QStringLiteral("not an ordinary file"));
+    EXPECT_EQ(reasons[QStringLiteral("dangling.json")], QStringLiteral("a link to nothing"));
+    EXPECT_EQ(reasons[QStringLiteral("loop.json")], QStringLiteral("a link to nothing"));
+    EXPECT_EQ(reasons[QStringLiteral("link.json")], QStringLiteral("already in the table"))
+        << "a link to an ordinary file is followed";
 }
 
 // Reads RFC 4180 text back into rows of fields; a field that was never quoted
