@@ -2,6 +2,7 @@
 
 #include "CricsheetCard.h"
 #include "matches/MatchEntry.h"
+#include "store/FailureReason.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
@@ -187,6 +188,12 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
                     known.insert(keyOf(facts->date, facts->first.team, facts->second.team));
                     ++report.stored;
                 } catch (const StoreError& error) {
+                    if (error.kind() != StoreError::Kind::Refused) {
+                        // The database, not the file: every further match would
+                        // fail alike.
+                        report.stoppedBy = FailureReason(error);
+                        break;
+                    }
                     skip(QStringLiteral("not stored: ") + QString::fromStdString(error.what()));
                 }
             }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zorek {
@@ -21,6 +22,9 @@ struct ImportReport
     int filesRead = 0;
     int stored = 0;
     std::vector<SkippedFile> skipped;
+    // Set when the database failed (a full disk, a file gone read-only): the import
+    // stopped there; what was stored before stays.
+    std::optional<QString> stoppedBy;
 };
 
 // Imports Cricsheet JSON files (given one by one, or folders searched for .json

@@ -188,6 +188,11 @@ int importCricsheet(QStringList arguments)
             std::cerr << '\n';
         }
         zorek::CloseDataBase(session);
+        if (report.stoppedBy) {
+            std::cerr << "zorek-admin: the import stopped: " << report.stoppedBy->toStdString()
+                      << "; " << report.stored << " match(es) were stored before it\n";
+            return 1;
+        }
         std::cout << "Read " << report.filesRead << " file(s): stored " << report.stored
                   << " match(es), skipped " << report.skipped.size()
                   << ". Match facts from Cricsheet (cricsheet.org), ODC-BY 1.0.\n";

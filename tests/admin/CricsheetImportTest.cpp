@@ -325,6 +325,34 @@ TEST(CricsheetImport, OnlyOrdinaryFilesAreRead)
         << "a link to an ordinary file is followed";
 }
 
+TEST(CricsheetImport, ADatabaseThatFailsStopsTheImport)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ImportReport report;
+    {
+        // No file of the process may grow, as on a full disk.
+        rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        report = ImportCricsheet(*session, { kFiles });
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, signal);
+    }
+    ASSERT_TRUE(report.stoppedBy.has_value());
+    EXPECT_EQ(report.stored, 0);
+    EXPECT_LT(report.skipped.size(), 3U) << "no match is blamed for the disk";
+    CloseDataBase(session);
+    session = OpenDataBase(folder.databasePath(), kTestPassword);
+    EXPECT_EQ(session->matches().recordCount(), 0);
+    // With room again the import completes.
+    EXPECT_EQ(ImportCricsheet(*session, { kFiles }).stored, 14);
+}
+
 // Reads RFC 4180 text back into rows of fields; a field that was never quoted
 // and is empty reads as missing.
 std::vector<std::vector<std::optional<QString>>> parseCsv(const QString& text)
