@@ -51,28 +51,36 @@ struct Bowler
     int order = 0;
 };
 
+// Players in the order they first appear, found by name in constant time (a
+// hostile file may name thousands).
+template<typename Entry> struct Roster
+{
+    std::vector<Entry> entries;
+    QHash<QString, std::size_t> index;
+};
+
 struct InningsTally
 {
     QString team;
     int runs = 0;
     int wickets = 0;
     int legalBalls = 0;
-    std::vector<Batter> batters; // in batting order
-    std::vector<Bowler> bowlers; // of the fielding side, in bowling order
+    Roster<Batter> batters; // in batting order
+    Roster<Bowler> bowlers; // of the fielding side, in bowling order
 };
 
-template<typename Entry> Entry& entryFor(std::vector<Entry>& entries, const QString& name)
+template<typename Entry> Entry& entryFor(Roster<Entry>& roster, const QString& name)
 {
-    for (Entry& entry : entries) {
-        if (entry.name == name) {
-            return entry;
-        }
+    const auto it = roster.index.constFind(name);
+    if (it != roster.index.constEnd()) {
+        return roster.entries[*it];
     }
     Entry added;
     added.name = name;
-    added.order = static_cast<int>(entries.size());
-    entries.push_back(added);
-    return entries.back();
+    added.order = static_cast<int>(roster.entries.size());
+    roster.index.insert(name, roster.entries.size());
+    roster.entries.push_back(added);
+    return roster.entries.back();
 }
 
 // The overs the umpires ended after more or fewer than six legal balls; the
@@ -260,7 +268,13 @@ CricsheetCard CardFromCricsheet(const QByteArray& json)
 {
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    if (error.error != QJsonParseError::NoError) {
+        return { std::nullopt,
+            QStringLiteral("not a JSON file: ") + error.errorString() + QStringLiteral(" at byte ")
+                + QString::number(error.offset),
+            0 };
+    }
+    if (!document.isObject()) {
         return skip("not a JSON file");
     }
     const QJsonObject root = document.object();
@@ -323,9 +337,9 @@ CricsheetCard CardFromCricsheet(const QByteArray& json)
         facts.runs = QString::number(batting.runs);
         facts.wickets = QString::number(batting.wickets);
         facts.overs = oversText(batting.legalBalls);
-        facts.scorers = topScorers(batting.batters);
+        facts.scorers = topScorers(batting.batters.entries);
         // A side's bowlers bowled in the other side's innings.
-        facts.bowlers = topBowlers(bowling.bowlers);
+        facts.bowlers = topBowlers(bowling.bowlers.entries);
         return facts;
     };
     facts.first = side(first, second);

@@ -5,6 +5,7 @@
 #include "store/FailureReason.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
+#include "store/Schema.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
 #include "store/TextConversions.h"
@@ -89,6 +90,31 @@ QString notAMatchFile(const QString& path)
     }
     if (info.size() > kLargestFile) {
         return QStringLiteral("larger than 64 MB");
+    }
+    return {};
+}
+
+// The first text of the card longer than a column holds, named, or empty.
+QString tooLongText(const MatchEntry& entry)
+{
+    const int limit = schema::kMaxTextLength;
+    std::vector<std::pair<const char*, const QString*>> texts
+        = { { "the venue", &entry.venue }, { "the series", &entry.series },
+              { "the result", &entry.result }, { "a team", &entry.team1 },
+              { "a team", &entry.team2 }, { "the man of the match", &entry.manOfMatch } };
+    for (const SideBoxes* side : { &entry.first, &entry.second }) {
+        for (const ScorerPlace& scorer : side->scorers) {
+            texts.emplace_back("a player's name", &scorer.name);
+        }
+        for (const BowlerPlace& bowler : side->bowlers) {
+            texts.emplace_back("a player's name", &bowler.name);
+        }
+    }
+    for (const auto& [what, text] : texts) {
+        if (text->size() > limit) {
+            return QString::fromLatin1(what) + QStringLiteral(" is longer than ")
+                + QString::number(limit) + QStringLiteral(" characters");
+        }
     }
     return {};
 }
@@ -194,7 +220,9 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
                         report.stoppedBy = FailureReason(error);
                         break;
                     }
-                    skip(QStringLiteral("not stored: ") + QString::fromStdString(error.what()));
+                    const QString tooLong = tooLongText(entry);
+                    skip(QStringLiteral("not stored: ")
+                        + (tooLong.isEmpty() ? QString::fromStdString(error.what()) : tooLong));
                 }
             }
         }

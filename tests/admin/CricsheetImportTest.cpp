@@ -220,7 +220,8 @@ TEST(CricsheetCard, ResultsAndSkipReasons)
         QByteArray json;
         const char* reason;
     } cases[] = {
-        { "not json at all", "not a JSON file" },
+        { "not json at all", "not a JSON file: illegal value at byte 1" },
+        { R"({"info": {"teams": ["A)", "not a JSON file: unterminated string at byte 23" },
         { R"({"meta":{}})", "not a Cricsheet match" },
         { R"({"info":{"match_type":"T20"},"innings":[]})", "not an ODI" },
     };
@@ -351,6 +352,30 @@ TEST(CricsheetImport, ADatabaseThatFailsStopsTheImport)
     EXPECT_EQ(session->matches().recordCount(), 0);
     // With room again the import completes.
     EXPECT_EQ(ImportCricsheet(*session, { kFiles }).stored, 14);
+}
+
+TEST(CricsheetImport, ATextTooLongForItsColumnIsNamed)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    QFile original(kFiles + QStringLiteral("/433606.json"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(original.readAll()).object();
+    QJsonObject info = root.value(u"info").toObject();
+    info.insert(QStringLiteral("venue"), QString(300, u'V'));
+    root.insert(QStringLiteral("info"), info);
+    const QString path = folder.file(QStringLiteral("long.json"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(root).toJson());
+    }
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport report = ImportCricsheet(*session, { path });
+    ASSERT_EQ(report.skipped.size(), 1U);
+    EXPECT_EQ(report.skipped[0].reason,
+        QStringLiteral("not stored: the venue is longer than 255 characters"));
+    EXPECT_FALSE(report.stoppedBy.has_value()) << "a bad file is no failure of the database";
 }
 
 // Reads RFC 4180 text back into rows of fields; a field that was never quoted
