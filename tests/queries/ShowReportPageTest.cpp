@@ -79,4 +79,16 @@ TEST(ShowReportPage, ALinkAtThePagesNameIsReplacedNotItsTarget)
     EXPECT_TRUE(FileBytes(folder.file(QStringLiteral("empty.htm"))).contains("<html></html>"));
 }
 
+TEST(ShowReportPage, WithNoProgramForPagesTheOperatorLearnsWhereItIs)
+{
+    TestFolder folder;
+    TestApp app(folder);
+    app.desktop.answer = false;
+    EXPECT_TRUE(ShowReportPage(app.context, QStringLiteral("<html></html>")));
+    EXPECT_EQ(app.messages.texts(),
+        QStringList { QStringLiteral("The page was saved as ")
+            + folder.file(QStringLiteral("empty.htm"))
+            + QStringLiteral(". Open it with a web browser to print or save it.") });
+}
+
 } // namespace

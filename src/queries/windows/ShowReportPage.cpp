@@ -20,8 +20,12 @@ bool ShowReportPage(AppContext& context, const QString& page)
             QStringLiteral("Message"));
         return false;
     }
-    // A desktop without a program for the page is not reported.
-    context.desktop().open(QUrl::fromLocalFile(path));
+    // With no program for pages the operator still learns where the page is.
+    if (!context.desktop().open(QUrl::fromLocalFile(path))) {
+        context.messages().tell(QStringLiteral("The page was saved as ") + path
+                + QStringLiteral(". Open it with a web browser to print or save it."),
+            QStringLiteral("Message"));
+    }
     return true;
 }
 
