@@ -15,10 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <map>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace zorek;
@@ -333,16 +331,8 @@ TEST(CricsheetImport, ADatabaseThatFailsStopsTheImport)
     auto session = OpenDataBase(folder.databasePath(), kTestPassword);
     ImportReport report;
     {
-        // No file of the process may grow, as on a full disk.
-        rlimit saved {};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
+        NoFileMayGrow full; // as on a full disk
         report = ImportCricsheet(*session, { kFiles });
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, signal);
     }
     ASSERT_TRUE(report.stoppedBy.has_value());
     EXPECT_EQ(report.stored, 0);
@@ -456,16 +446,8 @@ TEST(CsvExport, AWriteCutShortKeepsTheFileThatWasThere)
     AppendMatch(session->matches(),
         SampleMatch(QStringLiteral("INDIA"), QStringLiteral("NEPAL"), QStringLiteral("CUP")));
     {
-        // No file of the process may grow, as on a full disk.
-        rlimit saved {};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
+        NoFileMayGrow full; // as on a full disk
         EXPECT_THROW(ExportCsv(*session, out), std::runtime_error);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, signal);
     }
     EXPECT_EQ(FileBytes(out + QStringLiteral("/ODI.csv")), before);
     EXPECT_EQ(QDir(out).entryList(QDir::Files),

@@ -16,9 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace zorek;
 using namespace zorek::testing;
 
@@ -286,32 +283,6 @@ TEST_F(MatchEntryKeyboard, TeamBoxesTakeNamesOfAnyLength)
     Type(longName);
     EXPECT_EQ(text(window, "Text1"), longName);
 }
-
-// While it lives, no file of the process may grow: the next write of the
-// database fails as on a full disk.
-class NoFileMayGrow
-{
-public:
-    NoFileMayGrow()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = m_before;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoFileMayGrow()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    NoFileMayGrow(const NoFileMayGrow&) = delete;
-    NoFileMayGrow& operator=(const NoFileMayGrow&) = delete;
-
-private:
-    rlimit m_before {};
-    void (*m_signal)(int) = nullptr;
-};
 
 TEST_F(MatchEntryKeyboard, AWriteThatFailsSaysWhyAndKeepsTheCard)
 {

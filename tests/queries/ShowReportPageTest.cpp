@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace zorek;
 using namespace zorek::testing;
 
@@ -45,16 +42,8 @@ TEST(ShowReportPage, APageCutShortKeepsThePageThatWasThere)
     ASSERT_TRUE(ShowReportPage(app.context, QStringLiteral("<html>first</html>")));
     const QByteArray before = FileBytes(folder.file(QStringLiteral("empty.htm")));
     {
-        // No file of the process may grow, as on a full disk.
-        rlimit saved {};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
+        NoFileMayGrow full; // as on a full disk
         EXPECT_FALSE(ShowReportPage(app.context, QStringLiteral("<html>second</html>")));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, signal);
     }
     EXPECT_EQ(FileBytes(folder.file(QStringLiteral("empty.htm"))), before);
     EXPECT_EQ(

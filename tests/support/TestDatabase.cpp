@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
@@ -110,6 +112,21 @@ void AppendColumns(OpenTable& matches, const MatchValues& values)
         row.set(matches.column(column), value);
     }
     matches.append(row);
+}
+
+NoFileMayGrow::NoFileMayGrow()
+{
+    getrlimit(RLIMIT_FSIZE, &m_before);
+    m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = m_before;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+}
+
+NoFileMayGrow::~NoFileMayGrow()
+{
+    setrlimit(RLIMIT_FSIZE, &m_before);
+    std::signal(SIGXFSZ, m_signal);
 }
 
 QByteArray FileBytes(const QString& path)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sys/resource.h>
 
 // Failure messages show texts as texts.
 void PrintTo(const QString& text, std::ostream* out);
@@ -49,5 +50,20 @@ void SetColumns(MatchRecord& match, const MatchValues& values);
 void AppendColumns(OpenTable& matches, const MatchValues& values);
 
 QByteArray FileBytes(const QString& path);
+
+// While it lives, no file of the process may grow: the next write of a file fails
+// as on a full disk.
+class NoFileMayGrow
+{
+public:
+    NoFileMayGrow();
+    ~NoFileMayGrow();
+    NoFileMayGrow(const NoFileMayGrow&) = delete;
+    NoFileMayGrow& operator=(const NoFileMayGrow&) = delete;
+
+private:
+    rlimit m_before {};
+    void (*m_signal)(int) = nullptr;
+};
 
 } // namespace zorek::testing
