@@ -6,11 +6,11 @@
 #include "app/Settings.h"
 #include "store/PrivateFiles.h"
 #include "store/Session.h"
+#include "store/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <stdexcept>
@@ -114,13 +114,8 @@ int InstallShippedPages(const QString& folder)
         }
         InitShippedResources();
         QFile shipped(QStringLiteral(":/pages/") + name);
-        QSaveFile file(path);
-        if (!shipped.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly)) {
-            throw std::runtime_error("cannot write " + path.toStdString());
-        }
-        const QByteArray bytes = shipped.readAll();
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (!shipped.open(QIODevice::ReadOnly)
+            || !WriteWholeFile(path, shipped.readAll(), FileAccess::OwnerOnly).isEmpty()) {
             throw std::runtime_error("cannot write " + path.toStdString());
         }
         ++written;

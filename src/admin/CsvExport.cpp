@@ -2,9 +2,9 @@
 
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "store/WholeFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -45,21 +45,11 @@ QString field(const QString& value)
 
 void write(const QString& path, const QString& csv)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw std::runtime_error("cannot write " + path.toStdString());
-    }
-    // Every write checked: a file cut short (a full disk) is never committed, and
-    // the file that was there stays.
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " + reason);
-    }
-    if (!file.commit()) {
+    const QString failure
+        = WriteWholeFile(path, QByteArray("\xEF\xBB\xBF") + csv.toUtf8(), FileAccess::Usual);
+    if (!failure.isEmpty()) {
         throw std::runtime_error(
-            "cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+            "cannot write " + path.toStdString() + ": " + failure.toStdString());
     }
 }
 

@@ -1,8 +1,8 @@
 #include "ReportPages.h"
 
+#include "store/WholeFile.h"
+
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace zorek {
 
@@ -218,28 +218,10 @@ QString WriteReportFile(const QString& folder, const QString& page)
 QString WritePageFile(const QString& folder, const QString& fileName, const QString& page)
 {
     const QString path = QDir(folder).filePath(fileName);
-    // A link planted at the page's name is replaced itself; its target is never
-    // written.
-    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
-        return {};
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {};
-    }
     // The byte-order mark tells every browser the page is UTF-8, so names beyond
     // ASCII show as typed.
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + page.toUtf8() + QByteArray("\r\n");
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // the operator's alone
-    // A page cut short (a full disk) is never committed: the old page stays.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return {};
-    }
-    if (!file.commit()) {
-        return {};
-    }
-    return path;
+    return WriteWholeFile(path, bytes, FileAccess::OwnerOnly).isEmpty() ? path : QString();
 }
 
 } // namespace zorek
