@@ -26,10 +26,12 @@ namespace {
 
 const QString kFiles = QStringLiteral(ZOREK_CRICSHEET_DIR);
 
-CardFacts factsOf(const char* match)
+const QString kCases = QStringLiteral(ZOREK_CRICSHEET_CASES_DIR);
+
+CardFacts factsOf(const char* match, const QString& folder = kFiles)
 {
-    QFile file(kFiles + u'/' + QString::fromLatin1(match) + QStringLiteral(".json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QFile file(folder + u'/' + QString::fromLatin1(match) + QStringLiteral(".json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << match;
     const CricsheetCard card = CardFromCricsheet(file.readAll());
     EXPECT_TRUE(card.facts) << match << ": " << card.skipReason.toStdString();
     return card.facts.value_or(CardFacts {});
@@ -103,14 +105,6 @@ TEST(CricsheetCard, OtherRealMatches)
 // miscounted, a super over, the rain rule's name and a revised target.
 TEST(CricsheetCard, PrintedScorecardCases)
 {
-    const auto factsOfCase = [](const char* match) {
-        QFile file(
-            QStringLiteral(ZOREK_CRICSHEET_CASES_DIR "/%1.json").arg(QString::fromLatin1(match)));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << match;
-        const CricsheetCard card = CardFromCricsheet(file.readAll());
-        EXPECT_TRUE(card.facts.has_value()) << match << ": " << card.skipReason.toStdString();
-        return card.facts.value_or(CardFacts {});
-    };
     const struct
     {
         const char* match;
@@ -126,7 +120,7 @@ TEST(CricsheetCard, PrintedScorecardCases)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.match);
-        const CardFacts facts = factsOfCase(c.match);
+        const CardFacts facts = factsOf(c.match, kCases);
         EXPECT_EQ(facts.first.overs, QString::fromLatin1(c.firstOvers));
         EXPECT_EQ(facts.second.overs, QString::fromLatin1(c.secondOvers));
         EXPECT_EQ(facts.result, QString::fromLatin1(c.result));
