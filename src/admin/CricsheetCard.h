@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QJsonObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -21,7 +21,37 @@ struct CricsheetCard
     QString skipReason; // when there are no facts
     int matchNumber = 0; // the event's match number, 0 when it has none
 };
+
+// Reads match files one after another; its parser's buffers are kept from one
+// file to the next, so a reader serves a whole import.
+class CricsheetReader
+{
+public:
+    CricsheetReader();
+    ~CricsheetReader();
+    CricsheetReader(const CricsheetReader&) = delete;
+    CricsheetReader& operator=(const CricsheetReader&) = delete;
+
+    CricsheetCard read(const QByteArray& json);
+
+private:
+    struct Parser;
+    std::unique_ptr<Parser> m_parser;
+};
+
+// One file's card, with a reader of its own.
 CricsheetCard CardFromCricsheet(const QByteArray& json);
+
+// What the file's outcome says.
+struct CricsheetOutcome
+{
+    QString result {}; // "tie", "no result", "draw", or empty for a decided match
+    QString winner {};
+    std::optional<int> byRuns {};
+    std::optional<int> byWickets {};
+    QString method {}; // "D/L", "DLS", "Awarded", ...
+    QString eliminator {}; // who won a tie's super over or one-over eliminator
+};
 
 // What the rest of the file tells about a result: the match date (for the name
 // of the rain rule), whether the second innings chased a revised target, and the
@@ -36,7 +66,7 @@ struct ResultContext
 // The result line as a scorecard prints it: "India won by 6 wickets", "Australia
 // won by 92 runs", "Match tied (England won the Super Over on boundary count)", "No
 // result", with " (D/L method)" before 1 November 2014 and " (DLS method)" after.
-QString CricsheetResultText(const QJsonObject& outcome, const QString& teamSuffix = QString(),
+QString CricsheetResultText(const CricsheetOutcome& outcome, const QString& teamSuffix = QString(),
     const ResultContext& context = {});
 
 } // namespace zorek

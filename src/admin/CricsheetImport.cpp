@@ -25,6 +25,10 @@ namespace {
 
 using MatchKey = std::tuple<QString, QString, QString>; // date, the two teams in order
 
+// Matches stored in one transaction: large enough that the file's syncs cost little
+// per match, small enough that a killed import loses little.
+constexpr std::size_t kBatchSize = 200;
+
 MatchKey keyOf(const QString& date, const QString& a, const QString& b)
 {
     const QString first = text::UpperCase(a);
@@ -171,6 +175,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
 {
     ImportReport report;
     std::vector<ReadFile> files;
+    CricsheetReader reader;
     for (const QString& path : filesOf(paths)) {
         ReadFile read { files.size(), path, {}, true };
         if (const QString refusal = notAMatchFile(path); !refusal.isEmpty()) {
@@ -178,7 +183,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         } else if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
             read.readable = false;
         } else {
-            read.card = CardFromCricsheet(file.readAll());
+            read.card = reader.read(file.readAll());
         }
         files.push_back(std::move(read));
         ++report.filesRead;
@@ -189,46 +194,95 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     std::stable_sort(files.begin(), files.end(), playedBefore);
 
     std::vector<std::pair<std::size_t, SkippedFile>> skipped; // by the file's own place
+    const auto skip = [&](const ReadFile& read, const QString& reason) {
+        skipped.push_back({ read.index, { read.path, reason } });
+        report.skipped.push_back({ read.path, reason });
+    };
     OpenTable& matches = session.matches();
     std::set<MatchKey> known = matchesInTable(matches);
-    for (const ReadFile& read : files) {
-        const auto skip = [&](const QString& reason) {
-            skipped.push_back({ read.index, { read.path, reason } });
-            report.skipped.push_back({ read.path, reason });
-        };
-        const std::optional<CardFacts>& facts = read.card.facts;
-        if (!read.readable) {
-            skip(QStringLiteral("cannot be read"));
-        } else if (!facts) {
-            skip(read.card.skipReason);
-        } else if (known.contains(keyOf(facts->date, facts->first.team, facts->second.team))) {
-            skip(QStringLiteral("already in the table"));
-        } else {
-            MatchEntry entry = EntryFromFacts(*facts);
-            if (const auto failure = CheckMatchEntry(entry)) {
-                skip(QStringLiteral("not a valid card: ")
-                    + QString(failure->message).replace(u'\r', u' '));
-            } else {
+
+    // Matches are stored a batch at a time, each batch in one transaction: a killed
+    // import loses at most the batch in flight, and a second run completes it.
+    struct Pending
+    {
+        const ReadFile* read;
+        OpenTable::NewRow row;
+    };
+    std::vector<Pending> batch;
+    const auto storeBatch = [&]() {
+        if (batch.empty()) {
+            return true;
+        }
+        std::vector<OpenTable::NewRow> rows;
+        rows.reserve(batch.size());
+        for (const Pending& pending : batch) {
+            rows.push_back(pending.row);
+        }
+        try {
+            matches.appendRows(rows);
+            report.stored += static_cast<int>(batch.size());
+        } catch (const StoreError& error) {
+            if (error.kind() != StoreError::Kind::Refused) {
+                // The database, not the files: every further match would fail alike.
+                report.stoppedBy = FailureReason(error);
+                return false;
+            }
+            // A row the file refused (the checks before storing let none through
+            // that are known to): store the batch one by one to name it.
+            for (const Pending& pending : batch) {
                 try {
-                    StoreMatchEntry(entry, matches);
-                    known.insert(keyOf(facts->date, facts->first.team, facts->second.team));
+                    matches.append(pending.row);
                     ++report.stored;
-                } catch (const StoreError& error) {
-                    if (error.kind() != StoreError::Kind::Refused) {
-                        // The database, not the file: every further match would
-                        // fail alike.
-                        report.stoppedBy = FailureReason(error);
-                        break;
+                } catch (const StoreError& one) {
+                    if (one.kind() != StoreError::Kind::Refused) {
+                        report.stoppedBy = FailureReason(one);
+                        return false;
                     }
-                    const QString tooLong = tooLongText(entry);
-                    skip(QStringLiteral("not stored: ")
-                        + (tooLong.isEmpty() ? QString::fromStdString(error.what()) : tooLong));
+                    skip(*pending.read,
+                        QStringLiteral("not stored: ") + QString::fromStdString(one.what()));
                 }
             }
         }
-        if (progress) {
-            progress(report);
+        batch.clear();
+        return true;
+    };
+
+    for (const ReadFile& read : files) {
+        const std::optional<CardFacts>& facts = read.card.facts;
+        if (!read.readable) {
+            skip(read, QStringLiteral("cannot be read"));
+        } else if (!facts) {
+            skip(read, read.card.skipReason);
+        } else if (known.contains(keyOf(facts->date, facts->first.team, facts->second.team))) {
+            skip(read, QStringLiteral("already in the table"));
+        } else {
+            MatchEntry entry = EntryFromFacts(*facts);
+            if (const auto failure = CheckMatchEntry(entry)) {
+                skip(read,
+                    QStringLiteral("not a valid card: ")
+                        + QString(failure->message).replace(u'\r', u' '));
+            } else if (const QString tooLong = tooLongText(entry); !tooLong.isEmpty()) {
+                skip(read, QStringLiteral("not stored: ") + tooLong);
+            } else {
+                batch.push_back({ &read, MatchRowOf(entry, matches) });
+                known.insert(keyOf(facts->date, facts->first.team, facts->second.team));
+                if (batch.size() >= kBatchSize) {
+                    if (!storeBatch()) {
+                        break;
+                    }
+                    // The stored count is told once the batch is in the file.
+                    if (progress) {
+                        progress(report);
+                    }
+                }
+            }
         }
+    }
+    if (!report.stoppedBy) {
+        storeBatch();
+    }
+    if (progress) {
+        progress(report);
     }
     // The summary names the skipped files in the order they were given.
     std::stable_sort(skipped.begin(), skipped.end(),

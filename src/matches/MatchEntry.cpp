@@ -276,7 +276,12 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
     return std::nullopt;
 }
 
-void StoreMatchEntry(MatchEntry& e, OpenTable& matches)
+void StoreMatchEntry(MatchEntry& entry, OpenTable& matches)
+{
+    matches.append(MatchRowOf(entry, matches));
+}
+
+OpenTable::NewRow MatchRowOf(MatchEntry& e, const OpenTable& matches)
 {
     MatchRecord match;
     match.date = e.date;
@@ -311,7 +316,7 @@ void StoreMatchEntry(MatchEntry& e, OpenTable& matches)
 
     OpenTable::NewRow row = matches.addNew();
     MatchColumns(matches).write(match, row);
-    matches.append(row);
+    return row;
 }
 
 } // namespace zorek

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/MatchRecord.h"
+#include "store/OpenTable.h"
 
 #include <QString>
 
@@ -8,8 +9,6 @@
 #include <optional>
 
 namespace zorek {
-
-class OpenTable;
 
 // The boxes of one side in the match entry: its innings total, its top four
 // scorers (the last two optional) and the two bowlers listed under its name.
@@ -114,5 +113,7 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& entry);
 // of the match table, the side that batted first in Team1. Throws StoreError when
 // the file refuses the row (a text too long); no row is then added.
 void StoreMatchEntry(MatchEntry& entry, OpenTable& matches);
+// The same row, built but not stored, for callers that store many in one go.
+OpenTable::NewRow MatchRowOf(MatchEntry& entry, const OpenTable& matches);
 
 } // namespace zorek

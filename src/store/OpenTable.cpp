@@ -401,19 +401,37 @@ void OpenTable::bindStored(sql::Statement& statement, int index, const ColumnInf
 
 void OpenTable::append(const NewRow& row)
 {
-    std::vector<int> setColumns;
-    std::vector<std::optional<std::string>> stored;
-    for (std::size_t i = 0; i < row.m_values.size(); ++i) {
-        if (row.m_values[i]) {
-            setColumns.push_back(static_cast<int>(i));
-            stored.push_back(storedForm(m_columns[i], *row.m_values[i]));
+    appendRows({ row });
+}
+
+void OpenTable::appendRows(const std::vector<NewRow>& rows)
+{
+    if (rows.empty()) {
+        return;
+    }
+    // Every value is turned into its stored form before the transaction starts, so
+    // a refused value leaves the file untouched.
+    struct Prepared
+    {
+        std::vector<int> setColumns;
+        std::vector<std::optional<std::string>> stored;
+    };
+    std::vector<Prepared> prepared(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const NewRow& row = rows[r];
+        for (std::size_t i = 0; i < row.m_values.size(); ++i) {
+            if (row.m_values[i]) {
+                prepared[r].setColumns.push_back(static_cast<int>(i));
+                prepared[r].stored.push_back(storedForm(m_columns[i], *row.m_values[i]));
+            }
         }
     }
 
-    std::string insert = "INSERT INTO " + m_quotedName;
-    if (setColumns.empty()) {
-        insert += " DEFAULT VALUES";
-    } else {
+    const auto insertText = [this](const std::vector<int>& setColumns) {
+        std::string insert = "INSERT INTO " + m_quotedName;
+        if (setColumns.empty()) {
+            return insert + " DEFAULT VALUES";
+        }
         std::string names;
         std::string marks;
         for (const int column : setColumns) {
@@ -421,42 +439,59 @@ void OpenTable::append(const NewRow& row)
                 + m_columns[static_cast<std::size_t>(column)].quotedName;
             marks += marks.empty() ? "?" : ", ?";
         }
-        insert += " (" + names + ") VALUES (" + marks + ")";
-    }
-
-    sql::Transaction transaction(m_connection);
-    sql::Statement statement(m_connection, insert);
-    for (std::size_t i = 0; i < setColumns.size(); ++i) {
-        bindStored(statement, static_cast<int>(i) + 1,
-            m_columns[static_cast<std::size_t>(setColumns[i])], stored[i]);
-    }
-    statement.run();
-    const std::int64_t rowId = m_connection.lastInsertRowId();
-
-    // Read the row back as the file holds it: the id it assigned, and the default of
-    // every column that was not set.
+        return insert + " (" + names + ") VALUES (" + marks + ")";
+    };
+    // Read each row back as the file holds it: the id it assigned, and the default
+    // of every column that was not set.
     std::string select = "SELECT ";
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         select += (i == 0 ? "" : ", ") + m_columns[i].quotedName;
     }
     select += " FROM " + m_quotedName + " WHERE rowid = ?";
-    sql::Statement readBack(m_connection, select);
-    readBack.bindInt(1, rowId);
-    std::vector<std::optional<std::string>> values(m_columns.size());
-    if (readBack.step()) {
-        for (std::size_t i = 0; i < m_columns.size(); ++i) {
-            values[i] = readValue(readBack, static_cast<int>(i), m_columns[i].kind);
+
+    std::vector<Row> added;
+    added.reserve(rows.size());
+    {
+        sql::Transaction transaction(m_connection);
+        sql::Statement readBack(m_connection, select);
+        // Rows of one batch mostly set the same columns: one statement serves them.
+        std::optional<sql::Statement> insert;
+        const std::vector<int>* insertColumns = nullptr;
+        for (const Prepared& row : prepared) {
+            if (!insertColumns || *insertColumns != row.setColumns) {
+                insert.emplace(m_connection, insertText(row.setColumns));
+                insertColumns = &row.setColumns;
+            } else {
+                insert->reset();
+            }
+            for (std::size_t i = 0; i < row.setColumns.size(); ++i) {
+                bindStored(*insert, static_cast<int>(i) + 1,
+                    m_columns[static_cast<std::size_t>(row.setColumns[i])], row.stored[i]);
+            }
+            insert->run();
+            const std::int64_t rowId = m_connection.lastInsertRowId();
+            readBack.reset();
+            readBack.bindInt(1, rowId);
+            std::vector<std::optional<std::string>> values(m_columns.size());
+            if (readBack.step()) {
+                for (std::size_t i = 0; i < m_columns.size(); ++i) {
+                    values[i] = readValue(readBack, static_cast<int>(i), m_columns[i].kind);
+                }
+            }
+            added.push_back(Row { rowId, PackedRow(values) });
+        }
+        transaction.commit();
+    }
+
+    for (Row& row : added) {
+        m_rows.push_back(std::move(row));
+        if (m_filtered && matchesFilter(m_rows.back())) {
+            m_view.push_back(static_cast<int>(m_rows.size()) - 1);
         }
     }
-    transaction.commit();
-
-    m_rows.push_back(Row { rowId, PackedRow(values) });
     if (!m_filtered) {
         m_position = static_cast<int>(m_rows.size()) - 1;
-        return;
-    }
-    if (matchesFilter(m_rows.back())) {
-        m_view.push_back(static_cast<int>(m_rows.size()) - 1);
+    } else if (matchesFilter(m_rows.back())) {
         m_position = static_cast<int>(m_view.size()) - 1;
     } else {
         m_position = recordCount();

@@ -105,6 +105,9 @@ public:
     NewRow addNew() const;
     // Stores the row at the end of the table and makes it the current row.
     void append(const NewRow& row);
+    // Stores the rows at the end of the table in one transaction (all of them land
+    // or none); the last becomes the current row.
+    void appendRows(const std::vector<NewRow>& rows);
 
     // Sets columns of the current row and stores them together.
     void update(const std::vector<std::pair<Column, FieldValue>>& changes);

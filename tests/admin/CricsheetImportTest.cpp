@@ -126,20 +126,23 @@ TEST(CricsheetCard, PrintedScorecardCases)
         EXPECT_EQ(facts.result, QString::fromLatin1(c.result));
     }
 
-    const auto result = [](const char* json, QDate date, bool revised = false) {
+    const auto result = [](const CricsheetOutcome& outcome, QDate date, bool revised = false) {
         ResultContext context;
         context.date = date;
         context.revisedTarget = revised;
-        return CricsheetResultText(QJsonDocument::fromJson(json).object(), QString(), context);
+        return CricsheetResultText(outcome, QString(), context);
     };
-    const char* rain = R"({"by":{"runs":78},"method":"D/L","winner":"Afghanistan"})";
+    const CricsheetOutcome rain {
+        .winner = QStringLiteral("Afghanistan"), .byRuns = 78, .method = QStringLiteral("D/L")
+    };
     EXPECT_EQ(result(rain, QDate(2014, 10, 31)),
         QStringLiteral("Afghanistan won by 78 runs (D/L method)"));
     EXPECT_EQ(result(rain, QDate(2014, 11, 1)),
         QStringLiteral("Afghanistan won by 78 runs (DLS method)"));
-    EXPECT_EQ(result(R"({"by":{"runs":9},"winner":"Nepal"})", QDate(2010, 1, 1), true),
+    EXPECT_EQ(result({ .winner = QStringLiteral("Nepal"), .byRuns = 9 }, QDate(2010, 1, 1), true),
         QStringLiteral("Nepal won by 9 runs (D/L method)"));
-    EXPECT_EQ(result(R"({"result":"tie","eliminator":"Pakistan"})", QDate(2008, 1, 1)),
+    EXPECT_EQ(result({ .result = QStringLiteral("tie"), .eliminator = QStringLiteral("Pakistan") },
+                  QDate(2008, 1, 1)),
         QStringLiteral("Match tied (Pakistan won the one-over eliminator)"));
 }
 
@@ -198,14 +201,14 @@ TEST(CricsheetCard, OnlyTheBowlersDismissalsAreHis)
 
 TEST(CricsheetCard, ResultsAndSkipReasons)
 {
-    const auto result = [](const char* json) {
-        return CricsheetResultText(QJsonDocument::fromJson(json).object());
-    };
-    EXPECT_EQ(result(R"({"by":{"runs":78},"method":"D/L","winner":"Afghanistan"})"),
+    EXPECT_EQ(CricsheetResultText({ .winner = QStringLiteral("Afghanistan"),
+                  .byRuns = 78,
+                  .method = QStringLiteral("D/L") }),
         QStringLiteral("Afghanistan won by 78 runs (D/L method)"));
-    EXPECT_EQ(result(R"({"by":{"wickets":1},"winner":"India"})"),
+    EXPECT_EQ(CricsheetResultText({ .winner = QStringLiteral("India"), .byWickets = 1 }),
         QStringLiteral("India won by 1 wicket"));
-    EXPECT_EQ(result(R"({"result":"no result"})"), QStringLiteral("No result"));
+    EXPECT_EQ(CricsheetResultText({ .result = QStringLiteral("no result") }),
+        QStringLiteral("No result"));
 
     const struct
     {
@@ -231,7 +234,7 @@ TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
     const ImportReport first
         = ImportCricsheet(*session, { kFiles }, [&](const ImportReport&) { ++calls; });
     EXPECT_EQ(first.filesRead, 15);
-    EXPECT_EQ(calls, 30) << "after each file read, and after each stored or skipped";
+    EXPECT_EQ(calls, 16) << "after each file read, and once the matches are in the file";
     EXPECT_EQ(first.stored, 14);
     ASSERT_EQ(first.skipped.size(), 1U);
     EXPECT_TRUE(first.skipped[0].path.endsWith(QStringLiteral("1003271.json")));
