@@ -63,7 +63,6 @@ CreateReport CreateNewDatabase(const CreateOptions& options, const QString& logi
     }
     const Settings settings = LoadSettings(options.folder);
     const QString hash = HashLoginPassword(loginPassword);
-    const QByteArray demo = options.demo ? DemoMatchesJson() : QByteArray();
 
     CreateDataBase(report.databasePath, settings.databasePassword, [&](Session& session) {
         OpenTable& login = session.login();
@@ -72,7 +71,7 @@ CreateReport CreateNewDatabase(const CreateOptions& options, const QString& logi
         row.set(login.column(u"Pass"), hash);
         login.append(row);
         if (options.demo) {
-            report.demoMatches = StoreDemoMatches(session, demo);
+            report.demoMatches = StoreDemoMatches(session);
         }
     });
     report.wroteSettings = writeDefaultSettings(options.folder);

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QByteArray>
+#include <QString>
 
 namespace zorek {
 
 class Session;
 
-// The 18 real matches shipped with the program (facts from Cricsheet, ODC-BY).
-QByteArray DemoMatchesJson();
+// The folder of the 18 real match files shipped with the program (Cricsheet's own
+// files, ODC-BY 1.0).
+QString DemoMatchFolder();
 
-// Stores the matches of a demo file through the match entry's own rules (names
-// upper-cased, empty optional scorer places "NIL" with runs "Nil", the side that
-// batted first in Team1), then the series facts: man of the series and winner in
-// the first row of each series, "TRUE" in the final. Returns the matches stored.
-// Throws StoreError or std::runtime_error for a file it cannot read.
-int StoreDemoMatches(Session& session, const QByteArray& json);
+// Stores the shipped matches through the Cricsheet import, then each series'
+// winner, man of the series and final through the series details' own save, so
+// the demo names players and series exactly as an import of the same files does.
+// Returns the matches stored. Throws StoreError or std::runtime_error when a match
+// or a series could not be recorded.
+int StoreDemoMatches(Session& session);
 
 } // namespace zorek

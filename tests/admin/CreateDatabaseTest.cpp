@@ -1,13 +1,19 @@
 #include "TestDatabase.h"
 #include "admin/AdminCommands.h"
+#include "admin/CricsheetImport.h"
 #include "app/LoginCheck.h"
+#include "store/MatchColumns.h"
+#include "store/OpenTable.h"
 #include "store/PrivateFiles.h"
+#include "store/Session.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace zorek;
 using namespace zorek::testing;
@@ -53,12 +59,12 @@ TEST(CreateNewDatabase, MakesTheLoginAndTheDemoMatchesAsMatchEntryWould)
     EXPECT_EQ(matches.text(u"Team2"), QStringLiteral("PAKISTAN"));
     EXPECT_EQ(matches.text(u"Toss"), QStringLiteral("West Indies"));
     EXPECT_EQ(matches.text(u"Decision"), QStringLiteral("Elected to Bat first"));
-    EXPECT_EQ(matches.text(u"AP1"), QStringLiteral("SHIVNARINE CHANDERPAUL"));
+    EXPECT_EQ(matches.text(u"AP1"), QStringLiteral("S CHANDERPAUL"));
     EXPECT_EQ(matches.text(u"APR1"), QStringLiteral("44"));
     EXPECT_EQ(matches.text(u"BP3"), QStringLiteral("NIL"));
     EXPECT_EQ(matches.text(u"BPR4"), QStringLiteral("Nil"));
     EXPECT_EQ(matches.text(u"Ovr1"), QStringLiteral("43.3"));
-    EXPECT_EQ(matches.text(u"Series"), QStringLiteral("ICC CRICKET WORLD CUP 2011"));
+    EXPECT_EQ(matches.text(u"Series"), QStringLiteral("ICC CRICKET WORLD CUP 2010/11"));
     // Series facts sit in the first row of each series; the finals carry TRUE.
     EXPECT_EQ(matches.text(u"Player"), QStringLiteral("YUVRAJ SINGH"));
     EXPECT_EQ(matches.text(u"Win"), QStringLiteral("INDIA"));
@@ -68,8 +74,43 @@ TEST(CreateNewDatabase, MakesTheLoginAndTheDemoMatchesAsMatchEntryWould)
         finals += matches.text(u"Final") == QStringLiteral("TRUE") ? 1 : 0;
         seriesFacts += matches.field(u"Win").has_value() ? 1 : 0;
     }
-    EXPECT_EQ(finals, 2);
+    EXPECT_EQ(finals, 4) << "the World Cup finals and the last match of each tour";
     EXPECT_EQ(seriesFacts, 4);
+}
+
+// The demo is made from Cricsheet's files through the import: importing them (and
+// the same tournament's files) again adds nothing and leaves one spelling of every
+// player and series.
+TEST(CreateNewDatabase, TheDemoSpellsNamesAsTheImportDoes)
+{
+    TestFolder folder;
+    CreateNewDatabase({ folder.path(), QStringLiteral("Asha"), true }, QStringLiteral("pw"));
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport again
+        = ImportCricsheet(*session, { QStringLiteral(ZOREK_DEMO_CRICSHEET_DIR) });
+    EXPECT_EQ(again.filesRead, 18);
+    EXPECT_EQ(again.stored, 0);
+    const ImportReport more = ImportCricsheet(*session, { QStringLiteral(ZOREK_CRICSHEET_DIR) });
+    EXPECT_EQ(more.stored, 6) << "the 2011 knock-outs and the 2017 match are the demo's own";
+
+    OpenTable& matches = session->matches();
+    const MatchColumns columns(matches);
+    std::set<QString> tendulkar;
+    std::set<QString> worldCups;
+    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        for (const Column name : columns.playerNames()) {
+            if (matches.text(name).contains(QStringLiteral("TENDULKAR"))) {
+                tendulkar.insert(matches.text(name));
+            }
+        }
+        if (matches.text(columns.series()).contains(QStringLiteral("WORLD CUP"))) {
+            worldCups.insert(matches.text(columns.series()));
+        }
+    }
+    EXPECT_EQ(tendulkar, std::set<QString> { QStringLiteral("SR TENDULKAR") });
+    EXPECT_EQ(worldCups,
+        (std::set<QString> {
+            QStringLiteral("ICC CRICKET WORLD CUP 2010/11"), QStringLiteral("WORLD CUP 2019") }));
 }
 
 TEST(CreateNewDatabase, RefusesAnExistingDatabaseAndEmptyPasswords)
