@@ -1,5 +1,6 @@
 // Importing a Cricsheet download's worth of ODIs: 2,500 files of real matches
-// (the 14 test files, each written again under new dates so none is a repeat).
+// (the 14 test files, each written again under new dates so none is a repeat),
+// timed against python's json.loads of the same files in the same run.
 #include "admin/CricsheetImport.h"
 #include "store/Session.h"
 
@@ -9,9 +10,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 using namespace zorek;
 
@@ -71,5 +75,62 @@ void BM_ImportCricsheet(benchmark::State& state)
 }
 
 BENCHMARK(BM_ImportCricsheet)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The seconds python takes to read and json.loads every file of the folder, as
+// python itself measures it (its start-up not counted); negative when it cannot run.
+double pythonParseSeconds(const QString& folder)
+{
+    const QString script
+        = QStringLiteral("import glob, json, os, sys, time\n"
+                         "files = sorted(glob.glob(os.path.join(sys.argv[1], '*.json')))\n"
+                         "start = time.perf_counter()\n"
+                         "for name in files:\n"
+                         "    with open(name, 'rb') as f:\n"
+                         "        json.loads(f.read())\n"
+                         "print(time.perf_counter() - start)\n");
+    QProcess python;
+    python.start(QStringLiteral("python3"), { QStringLiteral("-c"), script, folder });
+    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+        return -1;
+    }
+    bool ok = false;
+    const double seconds
+        = QString::fromUtf8(python.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? seconds : -1;
+}
+
+// The whole import (reading, checking, storing) against python's parse alone; the
+// ratio is the import's time over python's.
+void BM_ImportAgainstPythonParse(benchmark::State& state)
+{
+    QTemporaryDir files;
+    writeCopies(files.path());
+    double python = 0;
+    double import = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        python = pythonParseSeconds(files.path());
+        if (python < 0) {
+            state.SkipWithError("python3 could not parse the files");
+            return;
+        }
+        QTemporaryDir data;
+        const QString path = QDir(data.path()).filePath(QStringLiteral("Info.mdb"));
+        CreateDataBase(path, kPassword, nullptr);
+        auto session = OpenDataBase(path, kPassword);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        ImportCricsheet(*session, { files.path() });
+        import = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        CloseDataBase(session);
+        state.ResumeTiming();
+    }
+    state.counters["python_s"] = python;
+    state.counters["import_s"] = import;
+    state.counters["ratio"] = import / python;
+}
+
+BENCHMARK(BM_ImportAgainstPythonParse)->Unit(benchmark::kSecond)->Iterations(3);
 
 } // namespace
