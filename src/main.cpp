@@ -1,3 +1,4 @@
+#include "app/CoreDumps.h"
 #include "app/Settings.h"
 #include "app/toolkit/DesktopService.h"
 #include "app/toolkit/MessageService.h"
@@ -16,6 +17,8 @@
 
 int main(int argc, char* argv[])
 {
+    // The password and the typed login are in memory while the program runs.
+    zorek::TurnOffCoreDumps();
     QApplication application(argc, argv);
     // The windows end the program themselves (login cancelled, main window closed);
     // the moment between the start-up and login windows must not end it.
@@ -28,12 +31,12 @@ int main(int argc, char* argv[])
         std::cerr << "zorek: " << open.toStdString()
                   << " can be read by other users of this machine (chmod go-rwx)\n";
     }
-    const zorek::Settings settings = zorek::LoadSettings(folder);
+    zorek::Settings settings = zorek::LoadSettings(folder);
 
     zorek::QtMessageService messages(settings.applicationTitle);
     zorek::QtModalService modal;
     zorek::QtDesktopService desktop;
-    zorek::AppContext context(folder, settings, { messages, modal, desktop });
+    zorek::AppContext context(folder, std::move(settings), { messages, modal, desktop });
 
     zorek::RegisterShellWindows(context);
     zorek::RegisterMatchWindows(context);

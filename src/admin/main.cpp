@@ -3,6 +3,7 @@
 #include "CricsheetImport.h"
 #include "CsvExport.h"
 #include "TerminalPassword.h"
+#include "app/CoreDumps.h"
 #include "app/OpenFailureText.h"
 #include "app/Settings.h"
 #include "store/JetMigration.h"
@@ -289,6 +290,7 @@ int resetLogin(QStringList arguments)
 
 int main(int argc, char* argv[])
 {
+    zorek::TurnOffCoreDumps();
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {

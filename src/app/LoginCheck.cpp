@@ -1,6 +1,7 @@
 #include "LoginCheck.h"
 
 #include "store/OpenTable.h"
+#include "store/Secrets.h"
 #include "store/StoreError.h"
 
 #include <sodium.h>
@@ -23,9 +24,10 @@ void ensureSodium()
 QString HashLoginPassword(const QString& password)
 {
     ensureSodium();
-    const QByteArray utf8 = password.toUtf8();
+    const SecretBytes utf8(password.toUtf8());
     char hash[crypto_pwhash_STRBYTES] = {};
-    if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+    if (crypto_pwhash_str(hash, utf8.bytes().constData(),
+            static_cast<unsigned long long>(utf8.bytes().size()),
             crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0) {
         throw std::runtime_error("not enough memory to hash the password");
@@ -46,9 +48,9 @@ bool PasswordMatches(const QString& typed, const std::optional<QString>& stored)
     if (IsPasswordHash(*stored)) {
         ensureSodium();
         const QByteArray hash = stored->toLatin1();
-        const QByteArray utf8 = typed.toUtf8();
-        return crypto_pwhash_str_verify(
-                   hash.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size()))
+        const SecretBytes utf8(typed.toUtf8());
+        return crypto_pwhash_str_verify(hash.constData(), utf8.bytes().constData(),
+                   static_cast<unsigned long long>(utf8.bytes().size()))
             == 0;
     }
     return typed == *stored;

@@ -4,6 +4,7 @@
 #include "OpenFailure.h"
 #include "PrivateFiles.h"
 #include "Schema.h"
+#include "Secrets.h"
 #include "Sqlite.h"
 #include "StoreError.h"
 
@@ -98,8 +99,9 @@ std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& passwo
         if (IsJetDatabase(path)) {
             MigrateJetDatabase(path, password);
         }
+        const SecretBytes key(keyFor(password));
         auto connection = std::make_unique<sql::Connection>(
-            path, keyFor(password), sql::Connection::Mode::OpenExisting);
+            path, key.bytes(), sql::Connection::Mode::OpenExisting);
         // Keep the lock for as long as the session is open: a second program that
         // tries to open the file is refused instead of working on a stale copy.
         connection->execute("PRAGMA locking_mode = EXCLUSIVE");

@@ -1,6 +1,8 @@
 #include "app/LoginCheck.h"
 
 #include "TestDatabase.h"
+#include "app/LoginThrottle.h"
+#include "store/Secrets.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,39 @@ TEST(Login, OnlyTheFirstRowCounts)
     });
     EXPECT_EQ(loginWith(folder, QStringLiteral("second")), LoginOutcome::Rejected);
     EXPECT_EQ(loginWith(folder, QStringLiteral("first")), LoginOutcome::Accepted);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LoginThrottle, FromTheThirdWrongPasswordEachTryWaitsTwoSecondsLonger)
+{
+    LoginThrottle throttle;
+    std::vector<long long> waits;
+    for (int i = 0; i < 5; ++i) {
+        waits.push_back(throttle.failed().count());
+    }
+    EXPECT_EQ(waits, (std::vector<long long> { 0, 0, 2000, 4000, 6000 }));
+}
+
+TEST(WipeSecret, ZerosTheCharactersInEveryCopyThatSharesThem)
+{
+    QString typed = QString::fromLatin1("s3cret-").repeated(3);
+    const QString shared = typed; // as a line edit's text() shares its characters
+    const QChar* characters = shared.constData();
+    WipeSecret(typed);
+    EXPECT_TRUE(typed.isEmpty());
+    EXPECT_EQ(shared, QString(21, QChar(0))) << "the shared buffer itself is zeroed";
+    EXPECT_EQ(shared.constData(), characters);
+
+    QByteArray key("database password");
+    WipeSecret(key);
+    EXPECT_TRUE(key.isEmpty());
+
+    QString builtIn = QStringLiteral("Tobrin7Kale"); // read-only: only emptied
+    WipeSecret(builtIn);
+    EXPECT_TRUE(builtIn.isEmpty());
 }
 
 } // namespace

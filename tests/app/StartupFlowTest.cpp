@@ -1,5 +1,6 @@
 #include "app/windows/StartupFlow.h"
 
+#include "PersonDriver.h"
 #include "TestApp.h"
 #include "app/windows/LoginWindow.h"
 #include "app/windows/MainWindow.h"
@@ -93,6 +94,9 @@ TEST_F(StartupFlowTest, AWrongPasswordAsksAgainWithoutLimitThenTheMainWindowOpen
         EXPECT_EQ(flow->login()->passwordBox()->selectedText(), QString::fromLatin1(wrong));
         EXPECT_EQ(flow->mainWindow(), nullptr);
     }
+    // From the third wrong password on, Login waits before the next try.
+    QPushButton* login = flow->login()->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    ASSERT_TRUE(QTest::qWaitFor([login] { return login->isEnabled(); }, 5000));
     typePassword(QStringLiteral("abc"));
     ASSERT_NE(flow->mainWindow(), nullptr);
     EXPECT_TRUE(flow->mainWindow()->isVisible());
@@ -103,6 +107,46 @@ TEST_F(StartupFlowTest, AWrongPasswordAsksAgainWithoutLimitThenTheMainWindowOpen
     ASSERT_EQ(finished->count(), 1);
     EXPECT_FALSE(app.context.hasSession());
     EXPECT_EQ(flow->login(), nullptr) << "the unload reached the login window";
+}
+
+// Guessing is slowed down: after the third wrong password Login waits two seconds,
+// then four; the window answers meanwhile and the right password still opens it.
+TEST_F(StartupFlowTest, FromTheThirdWrongPasswordLoginWaitsLongerEachTime)
+{
+    folder.createDatabase(QStringLiteral("abc"));
+    startFlow();
+    ASSERT_TRUE(flow->start());
+    ASSERT_TRUE(waitForLogin());
+    QPushButton* login = flow->login()->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    Settle();
+    const auto tryPassword = [](const char* password) {
+        Retype(QString::fromLatin1(password));
+        Press(Qt::Key_Return);
+    };
+    for (const char* wrong : { "one", "two" }) {
+        tryPassword(wrong);
+        EXPECT_TRUE(login->isEnabled()) << wrong;
+    }
+    tryPassword("three");
+    ASSERT_EQ(app.messages.shown.size(), 3U);
+    EXPECT_FALSE(login->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), flow->login()->passwordBox())
+        << "the password can be retyped meanwhile";
+    tryPassword("four");
+    EXPECT_EQ(app.messages.shown.size(), 3U) << "Enter does not try while Login waits";
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([login] { return login->isEnabled(); }, 5000));
+    EXPECT_GE(clock.elapsed(), 1500);
+    tryPassword("four");
+    ASSERT_EQ(app.messages.shown.size(), 4U);
+    clock.restart();
+    ASSERT_TRUE(QTest::qWaitFor([login] { return login->isEnabled(); }, 8000));
+    EXPECT_GE(clock.elapsed(), 3500) << "two seconds more than the last wait";
+    tryPassword("abc");
+    ASSERT_NE(flow->mainWindow(), nullptr);
+    EXPECT_TRUE(flow->login()->passwordBox()->text().isEmpty());
 }
 
 TEST_F(StartupFlowTest, AnOlderInstallationsJetFileStartsAsUsual)
@@ -116,6 +160,9 @@ TEST_F(StartupFlowTest, AnOlderInstallationsJetFileStartsAsUsual)
     ASSERT_TRUE(flow->start());
     ASSERT_TRUE(waitForLogin());
     EXPECT_TRUE(app.messages.shown.empty());
+    // From the third wrong password on, Login waits before the next try.
+    QPushButton* login = flow->login()->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    ASSERT_TRUE(QTest::qWaitFor([login] { return login->isEnabled(); }, 5000));
     typePassword(QStringLiteral("abc"));
     ASSERT_NE(flow->mainWindow(), nullptr);
     EXPECT_EQ(app.context.session().matches().recordCount(), 3);

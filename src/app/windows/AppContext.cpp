@@ -4,6 +4,7 @@
 #include "app/ErrorLog.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
+#include "store/Secrets.h"
 #include "store/StoreError.h"
 
 namespace zorek {
@@ -13,7 +14,11 @@ AppContext::AppContext(QString folder, Settings settings, AppServices services)
     , m_settings(std::move(settings))
     , m_services(services)
     , m_windows(std::make_unique<WindowRegistry>())
-{ }
+{
+    // The database password is read again when the file is opened and wiped once it
+    // has been used: it does not stay in memory for the whole run.
+    WipeSecret(m_settings.databasePassword);
+}
 
 AppContext::~AppContext()
 {
@@ -23,7 +28,14 @@ AppContext::~AppContext()
 
 void AppContext::openDataBase()
 {
-    m_session = OpenDataBase(DatabasePath(m_folder), m_settings.databasePassword);
+    QString password = LoadSettings(m_folder).databasePassword;
+    try {
+        m_session = OpenDataBase(DatabasePath(m_folder), password);
+    } catch (...) {
+        WipeSecret(password);
+        throw;
+    }
+    WipeSecret(password);
     m_backColour = toolkit::ColourFromBgr(kBackColourBgr);
 }
 

@@ -5,6 +5,7 @@
 #include "app/LoginCheck.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
+#include "store/Secrets.h"
 #include "store/StoreError.h"
 
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace zorek {
 
@@ -71,8 +73,9 @@ LoginWindow::LoginWindow(AppContext& context)
 void LoginWindow::cmdOKClick()
 {
     LoginOutcome outcome = LoginOutcome::Rejected;
+    QString typed = m_txtPassword->text();
     try {
-        outcome = CheckLogin(m_context.session().login(), m_txtPassword->text());
+        outcome = CheckLogin(m_context.session().login(), typed);
     } catch (const StoreError&) {
         outcome = LoginOutcome::Rejected;
     } catch (const std::exception& error) {
@@ -81,6 +84,9 @@ void LoginWindow::cmdOKClick()
     }
     switch (outcome) {
     case LoginOutcome::Accepted:
+        // The copy shares the box's own characters: wiping it wipes both.
+        WipeSecret(typed);
+        m_txtPassword->clear();
         hide();
         Q_EMIT loggedIn();
         return;
@@ -94,8 +100,20 @@ void LoginWindow::cmdOKClick()
             QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"));
         m_txtPassword->setFocus();
         toolkit::SelectWholeText(m_txtPassword);
+        holdNextTry(m_throttle.failed());
         return;
     }
+}
+
+void LoginWindow::holdNextTry(std::chrono::milliseconds wait)
+{
+    if (wait.count() == 0) {
+        return;
+    }
+    // The window stays responsive (the password can be retyped, Cancel ends the
+    // program); only Login waits.
+    m_cmdOK->setEnabled(false);
+    QTimer::singleShot(wait, this, [this] { m_cmdOK->setEnabled(true); });
 }
 
 void LoginWindow::cmdCancelClick()

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/LoginThrottle.h"
+
 #include <QDialog>
+
+#include <chrono>
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +15,7 @@ namespace zorek {
 class AppContext;
 
 // The login window: one password, checked against the login table, tried again
-// as often as the operator likes.
+// as often as the operator likes; after the third wrong one each try waits longer.
 class LoginWindow : public QDialog
 {
     Q_OBJECT
@@ -31,6 +35,7 @@ private:
     void cmdOKClick();
     void cmdCancelClick();
     void reject() override;
+    void holdNextTry(std::chrono::milliseconds wait);
 
     AppContext& m_context;
     QLabel* m_lblUserName;
@@ -40,6 +45,7 @@ private:
     QPushButton* m_cmdOK;
     QPushButton* m_cmdCancel;
     bool m_ended = false;
+    LoginThrottle m_throttle;
 };
 
 } // namespace zorek
