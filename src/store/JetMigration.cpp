@@ -198,6 +198,10 @@ JetMigrationReport MigrateJetDatabase(const QString& path, const QString& passwo
     const JetTable& matches = tables[0];
     const JetTable& logins = tables[1];
     const JetTable& players = tables[2];
+    // Without a login row nobody could ever log in to the migrated file.
+    if (logins.rows.empty()) {
+        fail("the Jet file has no login");
+    }
 
     const QString temporary = path + QStringLiteral(".migrating-")
         + QString::number(QCoreApplication::applicationPid());

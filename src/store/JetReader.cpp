@@ -219,6 +219,12 @@ JetTable JetFile::readTable(const QString& name)
         }
         result.rows.push_back(std::move(row));
     }
+    // A damaged data page ends the walk early (or a damaged chain adds rows) without
+    // any error: the table's own definition says how many rows there are.
+    if (result.rows.size() != table->num_rows) {
+        fail("the Jet table " + name.toStdString() + " gave " + std::to_string(result.rows.size())
+            + " row(s) where its definition counts " + std::to_string(table->num_rows));
+    }
     return result;
 }
 

@@ -133,8 +133,19 @@ TEST_F(JetMigrationTest, TheHeadersPasswordMustMatchTheSetting)
 
 TEST_F(JetMigrationTest, AnyFailureLeavesTheOriginalAsItWas)
 {
-    for (const char* name :
-        { "other-password.mdb", "truncated.mdb", "no-players.mdb", "damaged.mdb" }) {
+    const struct
+    {
+        const char* name;
+        const char* why; // part of the reason, where it matters which
+    } cases[] = {
+        { "other-password.mdb", "" },
+        { "truncated.mdb", "" },
+        { "no-players.mdb", "" },
+        { "damaged.mdb", "" },
+        { "rows-missing.mdb", "ODI gave 3 row(s) where its definition counts 4" },
+        { "no-login.mdb", "no login" },
+    };
+    for (const auto& [name, why] : cases) {
         SCOPED_TRACE(name);
         place(name);
         try {
@@ -142,6 +153,7 @@ TEST_F(JetMigrationTest, AnyFailureLeavesTheOriginalAsItWas)
             ADD_FAILURE() << "opened";
         } catch (const StoreError& error) {
             EXPECT_EQ(error.kind(), StoreError::Kind::OpenFailed);
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
         }
         EXPECT_EQ(FileBytes(folder.databasePath()), fixture(name));
         EXPECT_EQ(files(), QStringList({ QStringLiteral("Info.mdb") }));

@@ -13,6 +13,9 @@ password.mdb    the same tables with the database password "Tobrin7Kale" in the 
 other-password.mdb  with the database password "Someone else".
 truncated.mdb   full.mdb cut after its first three pages.
 no-players.mdb  ODI and Login only.
+rows-missing.mdb  full.mdb whose ODI definition counts one row more than its pages hold, as
+                when a damaged page drops rows.
+no-login.mdb    full.mdb with an empty Login table.
 
 damaged.mdb (not written by this script) is full.mdb with random bytes changed in its
 catalog, table-definition and data pages, kept because mdbtools crashes on it: the
@@ -49,7 +52,7 @@ def match(id_, date, t1, t2, series, player=None, win=None, final=None, ap3="NIL
     return (id_,) + tuple(values[c] for c in MATCH_TEXT) + ("kept as a note",)
 
 
-def tables(with_players=True):
+def tables(with_players=True, odi_claims=None, with_login_row=True):
     odi_cols = [Col("id", T_LONG, autonum=True)] + [Col(c, T_TEXT, 255) for c in MATCH_TEXT] \
         + [Col("Notes", T_MEMO)]
     odi_rows = [
@@ -60,7 +63,8 @@ def tables(with_players=True):
         # An id after a gap: a deleted match left it.
         match(7, "13/01/2017", "AUSTRALIA", "PAKISTAN", "ŚRI LANKĀ IN ÉNGLAND", final=""),
     ]
-    login = ("Login", [Col("User", T_TEXT, 50), Col("Pass", T_TEXT, 50)], [("Administrator", "abc")])
+    login = ("Login", [Col("User", T_TEXT, 50), Col("Pass", T_TEXT, 50)],
+             [("Administrator", "abc")] if with_login_row else [])
     player_cols = [Col("Name", T_TEXT, 100), Col("Nation", T_TEXT, 50), Col("Birth", T_INT),
                    Col("Match", T_LONG), Col("Bathand", T_TEXT, 50), Col("Inng", T_LONG),
                    Col("Notout", T_LONG), Col("Runs", T_LONG), Col("Avg", T_TEXT, 20),
@@ -78,7 +82,8 @@ def tables(with_players=True):
          14, "150", "Left Hand Bowler", 1391.2, 30, 6200.5, 111, "55.86", "4.46", 1, "5/31", 94,
          None, None, datetime.datetime(2011, 4, 2, 14, 30), False),
     ]
-    result = [("ODI", odi_cols, odi_rows), login]
+    odi = ("ODI", odi_cols, odi_rows) if odi_claims is None else ("ODI", odi_cols, odi_rows, odi_claims)
+    result = [odi, login]
     if with_players:
         result.append(("Players", player_cols, player_rows))
     return result
@@ -89,6 +94,8 @@ def main():
     write_mdb(HERE / "password.mdb", tables(), password="Tobrin7Kale", created=40000.25)
     write_mdb(HERE / "other-password.mdb", tables(), password="Someone else", created=39000.5)
     write_mdb(HERE / "no-players.mdb", tables(with_players=False))
+    write_mdb(HERE / "rows-missing.mdb", tables(odi_claims=4))
+    write_mdb(HERE / "no-login.mdb", tables(with_login_row=False))
     (HERE / "truncated.mdb").write_bytes((HERE / "full.mdb").read_bytes()[:3 * 4096])
 
 
