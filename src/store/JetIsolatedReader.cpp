@@ -1,262 +1,81 @@
 #include "JetIsolatedReader.h"
 
+#include "JetTablesWire.h"
 #include "StoreError.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
-#include <cerrno>
 #include <chrono>
-#include <csignal>
-#include <cstdint>
-#include <cstring>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zorek {
 
 namespace {
 
-// What the child sends, table by table: a "table" tag, the columns, each row after
-// a "row" tag, an "end" tag; or, in place of a table, a "failed" tag and the reason.
-enum Tag : std::uint8_t
-{
-    kEnd = 0,
-    kRow = 1,
-    kFailed = 2,
-    kTable = 3,
-};
-
 constexpr auto kLongestRead = std::chrono::minutes(2);
+const QString kProgramName = QStringLiteral("zorek-jet-reader");
 
 [[noreturn]] void fail(const std::string& what)
 {
     throw StoreError(StoreError::Kind::OpenFailed, what);
 }
 
-class Writer
+bool isProgram(const QString& path)
 {
-public:
-    explicit Writer(int fd)
-        : m_fd(fd)
-    { }
-    ~Writer() { flush(); }
-
-    void byte(std::uint8_t value)
-    {
-        m_buffer.push_back(static_cast<char>(value));
-        spill();
-    }
-    void count(std::uint32_t value)
-    {
-        char bytes[4];
-        std::memcpy(bytes, &value, 4);
-        m_buffer.append(bytes, 4);
-        spill();
-    }
-    void text(std::string_view value)
-    {
-        count(static_cast<std::uint32_t>(value.size()));
-        m_buffer.append(value);
-        spill();
-    }
-    void flush()
-    {
-        std::size_t done = 0;
-        while (done < m_buffer.size()) {
-            const ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        m_buffer.clear();
-    }
-
-private:
-    void spill()
-    {
-        if (m_buffer.size() > (1 << 16)) {
-            flush();
-        }
-    }
-
-    int m_fd;
-    std::string m_buffer;
-};
-
-class Reader
-{
-public:
-    explicit Reader(const QByteArray& bytes)
-        : m_bytes(bytes)
-    { }
-
-    std::uint8_t byte()
-    {
-        need(1);
-        return static_cast<std::uint8_t>(m_bytes[m_at++]);
-    }
-    std::uint32_t count()
-    {
-        need(4);
-        std::uint32_t value = 0;
-        std::memcpy(&value, m_bytes.constData() + m_at, 4);
-        m_at += 4;
-        return value;
-    }
-    std::string text()
-    {
-        const std::uint32_t size = count();
-        need(size);
-        std::string value(m_bytes.constData() + m_at, size);
-        m_at += size;
-        return value;
-    }
-
-private:
-    void need(qsizetype size) const
-    {
-        if (size < 0 || m_at + size > m_bytes.size()) {
-            fail("the Jet reader stopped half-way");
-        }
-    }
-
-    const QByteArray& m_bytes;
-    qsizetype m_at = 0;
-};
-
-[[noreturn]] void runChild(int fd, const QByteArray& path, const QStringList& tables)
-{
-    {
-        Writer out(fd);
-        try {
-            JetFile jet(path);
-            for (const QString& name : tables) {
-                const JetTable table = jet.readTable(name);
-                out.byte(kTable);
-                out.count(static_cast<std::uint32_t>(table.columns.size()));
-                for (const JetTable::ColumnInfo& column : table.columns) {
-                    out.byte(column.numeric ? 1 : 0);
-                    out.text(column.name.toStdString());
-                }
-                for (const auto& row : table.rows) {
-                    out.byte(kRow);
-                    for (const auto& value : row) {
-                        out.byte(value ? 1 : 0);
-                        if (value) {
-                            out.text(*value);
-                        }
-                    }
-                }
-                out.byte(kEnd);
-            }
-        } catch (const std::exception& error) {
-            out.byte(kFailed);
-            out.text(error.what());
-        }
-    }
-    ::close(fd);
-    // No destructors or exit handlers of the parent's objects run in the child.
-    ::_exit(0);
-}
-
-QByteArray readAll(int fd, pid_t child)
-{
-    QByteArray bytes;
-    const auto deadline = std::chrono::steady_clock::now() + kLongestRead;
-    char buffer[1 << 16];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            ::kill(child, SIGKILL);
-            break;
-        }
-        pollfd wait { fd, POLLIN, 0 };
-        const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ready <= 0) {
-            continue;
-        }
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        bytes.append(buffer, n);
-    }
-    return bytes;
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
 }
 
 } // namespace
 
+QString JetReaderProgram()
+{
+    const QString chosen = qEnvironmentVariable("ZOREK_JET_READER");
+    if (!chosen.isEmpty()) {
+        return isProgram(chosen) ? chosen : QString();
+    }
+    if (QCoreApplication::instance() != nullptr) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kProgramName);
+        if (isProgram(beside)) {
+            return beside;
+        }
+    }
+#ifdef ZOREK_INSTALLED_HELPERS
+    const QString installed = QDir(QStringLiteral(ZOREK_INSTALLED_HELPERS)).filePath(kProgramName);
+    if (isProgram(installed)) {
+        return installed;
+    }
+#endif
+    return {};
+}
+
 std::vector<JetTable> ReadJetTablesApart(const QString& path, const QStringList& tables)
 {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        fail(std::string("no pipe for the Jet reader: ") + std::strerror(errno));
+    const QString program = JetReaderProgram();
+    if (program.isEmpty()) {
+        fail("the Jet reader (" + kProgramName.toStdString() + ") is not installed");
     }
-    // Everything the child needs is made before it exists: it runs no more Qt than
-    // plain strings.
-    const QByteArray encodedPath = QFile::encodeName(path);
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        fail(std::string("no process for the Jet reader: ") + std::strerror(errno));
+    QProcess reader;
+    reader.setProgram(program);
+    reader.setArguments(QStringList { QFileInfo(path).absoluteFilePath() } + tables);
+    reader.setProcessChannelMode(QProcess::SeparateChannels);
+    reader.setStandardInputFile(QProcess::nullDevice());
+    reader.start(QIODevice::ReadOnly);
+    if (!reader.waitForStarted()) {
+        fail("the Jet reader could not be started: " + reader.errorString().toStdString());
     }
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        runChild(pipeEnds[1], encodedPath, tables);
+    const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(kLongestRead);
+    if (!reader.waitForFinished(static_cast<int>(limit.count()))) {
+        reader.kill();
+        reader.waitForFinished();
+        fail("the Jet file could not be read (the reader did not finish in time)");
     }
-    ::close(pipeEnds[1]);
-    const QByteArray bytes = readAll(pipeEnds[0], child);
-    ::close(pipeEnds[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
         fail("the Jet file could not be read (the reader stopped on a damaged page)");
     }
-
-    Reader in(bytes);
-    std::vector<JetTable> result;
-    for (qsizetype t = 0; t < tables.size(); ++t) {
-        const std::uint8_t tag = in.byte();
-        if (tag == kFailed) {
-            fail(in.text());
-        }
-        if (tag != kTable) {
-            fail("the Jet reader stopped half-way");
-        }
-        JetTable table;
-        table.columns.resize(in.count());
-        for (auto& column : table.columns) {
-            column.numeric = in.byte() != 0;
-            column.name = QString::fromStdString(in.text());
-        }
-        for (std::uint8_t next = in.byte(); next != kEnd; next = in.byte()) {
-            if (next != kRow) {
-                fail("the Jet reader stopped half-way");
-            }
-            std::vector<std::optional<std::string>> row(table.columns.size());
-            for (auto& value : row) {
-                if (in.byte() != 0) {
-                    value = in.text();
-                }
-            }
-            table.rows.push_back(std::move(row));
-        }
-        result.push_back(std::move(table));
-    }
-    return result;
+    return ReceiveJetTables(reader.readAllStandardOutput(), tables.size());
 }
 
 } // namespace zorek

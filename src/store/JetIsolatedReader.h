@@ -9,10 +9,15 @@
 
 namespace zorek {
 
-// Reads the named tables of a Jet file in a child process. mdbtools was written
-// for files that are whole; a damaged one could crash it, and then only the child
-// ends and the read fails with StoreError(OpenFailed) like any other. The tables
-// come back in the order named.
+// Reads the named tables of a Jet file in a program of its own, zorek-jet-reader.
+// mdbtools was written for files that are whole; a damaged one could crash it or
+// never end, and then only that program ends (after two minutes at most) and the
+// read fails with StoreError(OpenFailed) like any other. The tables come back in
+// the order named.
 std::vector<JetTable> ReadJetTablesApart(const QString& path, const QStringList& tables);
+
+// Where the reader program is: ZOREK_JET_READER when set, else beside the running
+// program, else in the folder it is installed to. Empty when there is none.
+QString JetReaderProgram();
 
 } // namespace zorek

@@ -200,3 +200,24 @@ TEST_F(JetMigrationTest, AKeptNameThatIsALinkToTheOriginalIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The reader is a program of its own: when it dies or is missing, the migration
+// fails like any other read and the original stays.
+TEST_F(JetMigrationTest, AReaderThatDiesOrIsMissingFailsTheMigrationCleanly)
+{
+    place("full.mdb");
+    const QByteArray reader = qgetenv("ZOREK_JET_READER");
+    for (const char* program : { "/bin/false", "/nonexistent/zorek-jet-reader" }) {
+        SCOPED_TRACE(program);
+        qputenv("ZOREK_JET_READER", program);
+        EXPECT_THROW(MigrateJetDatabase(folder.databasePath(), kTestPassword), StoreError);
+        EXPECT_EQ(FileBytes(folder.databasePath()), fixture("full.mdb"));
+        EXPECT_EQ(files(), QStringList({ QStringLiteral("Info.mdb") }));
+    }
+    qputenv("ZOREK_JET_READER", reader);
+    EXPECT_EQ(MigrateJetDatabase(folder.databasePath(), kTestPassword).matches, 3);
+}
+
+} // namespace

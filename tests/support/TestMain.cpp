@@ -9,6 +9,9 @@ int main(int argc, char** argv)
     // Test discovery runs the program outside ctest's environment.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("ZOREK_HOME");
+    if (qEnvironmentVariableIsEmpty("ZOREK_JET_READER")) {
+        qputenv("ZOREK_JET_READER", ZOREK_JET_READER_PATH);
+    }
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale::c());
     QApplication application(argc, argv);

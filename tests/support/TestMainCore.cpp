@@ -8,6 +8,9 @@
 int main(int argc, char** argv)
 {
     qunsetenv("ZOREK_HOME");
+    if (qEnvironmentVariableIsEmpty("ZOREK_JET_READER")) {
+        qputenv("ZOREK_JET_READER", ZOREK_JET_READER_PATH);
+    }
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale::c());
     QCoreApplication application(argc, argv);
