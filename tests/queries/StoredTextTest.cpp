@@ -1,12 +1,16 @@
 // Stored values are shown as the texts they are, wherever a window shows them.
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
+#include "app/toolkit/ElidedLabel.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/WindowRegistry.h"
 #include "store/Session.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QScreen>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +71,47 @@ TEST(StoredText, MarkupInAStoredNameIsShownAsItsCharacters)
     QWidget* card = desktop.window(WindowId::PlayerCard);
     ASSERT_NE(card, nullptr) << desktop.app.messages.texts().join(u'|').toStdString();
     EXPECT_EQ(labelsShowing(card, QStringLiteral("<B>OKUMU</B>")), std::pair(1, true));
+}
+
+// A name as long as a column holds widens no window beyond the screen: the card
+// shows it cut short, whole in its tool tip.
+TEST(StoredText, ALongNameIsCutShortNotWidenedBeyondTheScreen)
+{
+    Desktop desktop;
+    desktop.start();
+    const QString longTeam = QStringLiteral("KENYA ").repeated(40).trimmed(); // 239 characters
+    OpenTable& matches = desktop.app.context.session().matches();
+    for (int i = 0; i < 2; ++i) { // the search needs two matches in the table
+        AppendMatch(matches, SampleMatch(QStringLiteral("INDIA"), longTeam, QStringLiteral("CUP")));
+    }
+
+    desktop.press(Qt::Key_S, Qt::ControlModifier);
+    Type(QStringLiteral("india"));
+    Press(Qt::Key_Return);
+    for (int tabs = 0; tabs < 10 && FocusedBox() != QStringLiteral("List1"); ++tabs) {
+        Tab();
+    }
+    ASSERT_EQ(FocusedBox(), QStringLiteral("List1"))
+        << desktop.app.messages.texts().join(u'|').toStdString();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    Settle();
+    QWidget* search = desktop.window(WindowId::TeamSearch);
+    const QRect screen = search->screen()->availableGeometry();
+    EXPECT_LE(search->window()->frameGeometry().width(), screen.width());
+
+    auto* team = search->findChild<toolkit::ElidedLabel*>(QStringLiteral("Team2"));
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->text(), longTeam) << "the label keeps the whole value";
+    EXPECT_TRUE(team->isElided());
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), team->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(team, &help);
+    EXPECT_EQ(QToolTip::text(), longTeam);
+    QToolTip::hideText();
+
+    // However long a value, the label asks for no more than a long line.
+    toolkit::ElidedLabel hostile(QString(500000, u'W'));
+    EXPECT_LT(hostile.sizeHint().width(), screen.width());
 }
 
 } // namespace

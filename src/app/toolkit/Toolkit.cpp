@@ -217,6 +217,20 @@ void SelectWholeText(QLineEdit* box)
     }
 }
 
+void KeepWithinScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // Room for the title bar and the borders the window manager adds.
+    constexpr int kFrameAllowance = 64;
+    const QSize room
+        = screen->availableGeometry().size() - QSize(kFrameAllowance / 4, kFrameAllowance);
+    // Never below what its boxes need: those stay within reach.
+    window->setMaximumSize(room.expandedTo(window->minimumSizeHint()).expandedTo(QSize(1, 1)));
+}
+
 void ShowAsPlainText(QLabel* label)
 {
     label->setTextFormat(Qt::PlainText);

@@ -75,6 +75,10 @@ void PopupMenuAtMouse(QMenu* menu);
 // brings it back at its normal size.
 void HideWhenMinimised(QWidget* window);
 
+// A window never grows beyond the screen it is on (less room for its frame),
+// whatever the values it shows.
+void KeepWithinScreen(QWidget* window);
+
 // The hourglass pointer for as long as it lives.
 class WaitCursor
 {

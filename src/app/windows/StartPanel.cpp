@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "PanelPictures.h"
 #include "StartBar.h"
+#include "app/toolkit/ElidedLabel.h"
 #include "app/toolkit/Toolkit.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
@@ -34,7 +35,7 @@ void colour(QLabel* label, const QColor& background, const QColor& text)
 
 StartPanel::StartPanel(AppContext& context)
     : m_context(context)
-    , m_label1(new QLabel(this))
+    , m_label1(new toolkit::ElidedLabel(this)) // the login's user name
     , m_image1(new QLabel(this))
     , m_label2(new QLabel(QStringLiteral("Match Info"), this))
     , m_label3(new QLabel(QStringLiteral("Password"), this))
@@ -47,7 +48,6 @@ StartPanel::StartPanel(AppContext& context)
     setMouseTracking(true);
 
     m_label1->setObjectName(QStringLiteral("Label1"));
-    toolkit::ShowAsPlainText(m_label1); // the login's user name
     QFont name = m_label1->font();
     name.setBold(true);
     name.setItalic(true);

@@ -83,6 +83,11 @@ QWidget* WindowRegistry::load(WindowId id)
     if (definition.hideWhenMinimised) {
         toolkit::HideWhenMinimised(frameOf(e));
     }
+    // A window laid out by a layout gives way to the screen; one of fixed places keeps
+    // its size, so that no box of it is ever out of reach.
+    if (widget->layout() != nullptr) {
+        toolkit::KeepWithinScreen(frameOf(e));
+    }
     if (auto* loadable = dynamic_cast<LoadableWindow*>(widget)) {
         loadable->load();
     }

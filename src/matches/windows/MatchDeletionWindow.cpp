@@ -1,5 +1,6 @@
 #include "MatchDeletionWindow.h"
 
+#include "app/toolkit/ElidedLabel.h"
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
@@ -38,9 +39,9 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     , m_list1(new QListWidget(this))
     , m_command1(new QPushButton(QStringLiteral("Delete The Match"), this))
     , m_label2(new QLabel(QStringLiteral("Date:"), this))
-    , m_dates(new QLabel(QStringLiteral(" "), this))
+    , m_dates(new toolkit::ElidedLabel(QStringLiteral(" "), this))
     , m_label3(new QLabel(QStringLiteral("Result:"), this))
-    , m_result(new QLabel(QStringLiteral(" "), this))
+    , m_result(new toolkit::ElidedLabel(QStringLiteral(" "), this))
 {
     setObjectName(WindowObjectName(WindowId::MatchDeletion));
     setWindowTitle(QStringLiteral("Delete ODI Match..........."));
@@ -52,8 +53,6 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     m_dates->setObjectName(QStringLiteral("Dates"));
     m_label3->setObjectName(QStringLiteral("Label3"));
     m_result->setObjectName(QStringLiteral("Result"));
-    toolkit::ShowAsPlainText(m_dates);
-    toolkit::ShowAsPlainText(m_result);
 
     // Result's left edge stands under Dates'.
     auto* layout = new QGridLayout(this);

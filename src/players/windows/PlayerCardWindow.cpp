@@ -1,5 +1,6 @@
 #include "PlayerCardWindow.h"
 
+#include "app/toolkit/ElidedLabel.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
 #include "app/windows/MainWindow.h"
@@ -75,9 +76,8 @@ void PlayerCardWindow::load()
 
 QLabel* PlayerCardWindow::value(const QString& name)
 {
-    auto* label = new QLabel(this);
+    auto* label = new toolkit::ElidedLabel(this);
     label->setObjectName(name);
-    toolkit::ShowAsPlainText(label);
     m_values.insert(name, label);
     return label;
 }

@@ -1,5 +1,6 @@
 #include "UpdatePlayerWindow.h"
 
+#include "app/toolkit/ElidedLabel.h"
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/SimpleCombo.h"
@@ -53,9 +54,8 @@ UpdatePlayerWindow::UpdatePlayerWindow(AppContext& context)
     auto* figures = new QGridLayout;
     const char* const labels[] = { "BowlAvg", "Economy", "Best", "Five", "Overs" };
     for (int i = 0; i < 5; ++i) {
-        auto* label = new QLabel(QStringLiteral("Label9"), this);
+        auto* label = new toolkit::ElidedLabel(QStringLiteral("Label9"), this);
         label->setObjectName(QString::fromLatin1(labels[i]));
-        toolkit::ShowAsPlainText(label);
         m_labels.insert(label->objectName(), label);
         figures->addWidget(label, 0, i);
     }

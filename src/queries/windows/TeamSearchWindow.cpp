@@ -1,6 +1,7 @@
 #include "TeamSearchWindow.h"
 
 #include "ShowReportPage.h"
+#include "app/toolkit/ElidedLabel.h"
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
@@ -152,9 +153,8 @@ QLabel* TeamSearchWindow::cardLabelFor(const QString& name)
     if (QLabel* existing = m_cardLabels.value(name)) {
         return existing;
     }
-    auto* label = new QLabel(QStringLiteral(" "), this);
+    auto* label = new toolkit::ElidedLabel(QStringLiteral(" "), this);
     label->setObjectName(name);
-    toolkit::ShowAsPlainText(label);
     m_cardLabels.insert(name, label);
     return label;
 }
