@@ -12,11 +12,49 @@
 #include "store/PrivateFiles.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <iostream>
+#include <string_view>
+
+namespace {
+
+// "zorek --help" and "zorek --version" answer on the terminal and end, without a
+// window (and so without a display). Returns whether they were asked for.
+bool answeredOnTheTerminal(int argc, char* argv[])
+{
+    bool asked = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        asked = asked || argument == "--help" || argument == "-h" || argument == "--version"
+            || argument == "-v";
+    }
+    if (!asked) {
+        return false;
+    }
+    QCoreApplication terminal(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zorek"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZOREK_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "ZOREK keeps the record of One Day International matches and their players.\n"
+        "Its data (Info.mdb, zorek.ini) is in ZOREK_HOME when set; else in the program's own\n"
+        "folder when that holds them; else in ${XDG_DATA_HOME:-~/.local/share}/zorek.\n"
+        "zorek-admin create --demo makes a database to start from."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(terminal); // prints and exits
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (answeredOnTheTerminal(argc, argv)) {
+        return 0;
+    }
     // The password and the typed login are in memory while the program runs.
     zorek::TurnOffCoreDumps();
     QApplication application(argc, argv);

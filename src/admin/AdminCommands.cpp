@@ -5,6 +5,7 @@
 #include "app/LoginCheck.h"
 #include "app/Settings.h"
 #include "store/PrivateFiles.h"
+#include "store/Secrets.h"
 #include "store/Session.h"
 #include "store/WholeFile.h"
 
@@ -19,27 +20,25 @@ namespace zorek {
 
 namespace {
 
-bool writeDefaultSettings(const QString& folder)
+// The settings a new database is made with, written before the file exists: a
+// zorek.ini with the defaults when the folder has none (so the operator sees what
+// can be set), and in any case the cipher settings of the new file. Returns
+// whether zorek.ini was new.
+bool writeNewDatabaseSettings(const QString& folder, const CipherSettings& cipher)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("zorek.ini"));
-    if (QFileInfo::exists(path)) {
-        return false;
+    const bool existed = QFileInfo::exists(SettingsPath(folder));
+    std::vector<std::pair<QString, std::optional<QString>>> values = CipherSettingKeys(cipher);
+    if (!existed) {
+        const Settings defaults;
+        values.insert(values.begin(),
+            { { QStringLiteral("Database/Password"), defaults.databasePassword },
+                { QStringLiteral("Application/Title"), defaults.applicationTitle },
+                { QStringLiteral("Application/WebAddress"), defaults.webAddress } });
     }
-    const Settings defaults;
-    {
-        // It holds the database password: the owner's alone before it holds it.
-        QFile empty(path);
-        if (!empty.open(QIODevice::WriteOnly)) {
-            return false;
-        }
-        MakeOwnerOnly(path);
+    if (!WriteSettings(folder, values)) {
+        throw std::runtime_error("cannot write " + SettingsPath(folder).toStdString());
     }
-    QSettings file(path, QSettings::IniFormat);
-    file.setValue(QStringLiteral("Database/Password"), defaults.databasePassword);
-    file.setValue(QStringLiteral("Application/Title"), defaults.applicationTitle);
-    file.setValue(QStringLiteral("Application/WebAddress"), defaults.webAddress);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    return !existed;
 }
 
 } // namespace
@@ -61,20 +60,25 @@ CreateReport CreateNewDatabase(const CreateOptions& options, const QString& logi
         throw std::runtime_error(
             report.databasePath.toStdString() + " already exists; it is left as it is");
     }
-    const Settings settings = LoadSettings(options.folder);
+    const CipherSettings cipher = CipherSettings::ForNewDatabases();
+    report.wroteSettings = writeNewDatabaseSettings(options.folder, cipher);
+    Settings settings = LoadSettings(options.folder);
     const QString hash = HashLoginPassword(loginPassword);
 
-    CreateDataBase(report.databasePath, settings.databasePassword, [&](Session& session) {
-        OpenTable& login = session.login();
-        OpenTable::NewRow row = login.addNew();
-        row.set(login.column(u"User"), options.user);
-        row.set(login.column(u"Pass"), hash);
-        login.append(row);
-        if (options.demo) {
-            report.demoMatches = StoreDemoMatches(session);
-        }
-    });
-    report.wroteSettings = writeDefaultSettings(options.folder);
+    CreateDataBase(
+        report.databasePath, settings.databasePassword,
+        [&](Session& session) {
+            OpenTable& login = session.login();
+            OpenTable::NewRow row = login.addNew();
+            row.set(login.column(u"User"), options.user);
+            row.set(login.column(u"Pass"), hash);
+            login.append(row);
+            if (options.demo) {
+                report.demoMatches = StoreDemoMatches(session);
+            }
+        },
+        cipher);
+    WipeSecret(settings.databasePassword);
     report.wrotePages = InstallShippedPages(options.folder);
     return report;
 }

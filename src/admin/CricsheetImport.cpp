@@ -176,7 +176,9 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     ImportReport report;
     std::vector<ReadFile> files;
     CricsheetReader reader;
-    for (const QString& path : filesOf(paths)) {
+    const QStringList found = filesOf(paths);
+    report.filesFound = static_cast<int>(found.size());
+    for (const QString& path : found) {
         ReadFile read { files.size(), path, {}, true };
         if (const QString refusal = notAMatchFile(path); !refusal.isEmpty()) {
             read.card.skipReason = refusal;
@@ -197,6 +199,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     const auto skip = [&](const ReadFile& read, const QString& reason) {
         skipped.push_back({ read.index, { read.path, reason } });
         report.skipped.push_back({ read.path, reason });
+        ++report.processed;
     };
     OpenTable& matches = session.matches();
     std::set<MatchKey> known = matchesInTable(matches);
@@ -221,6 +224,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         try {
             matches.appendRows(rows);
             report.stored += static_cast<int>(batch.size());
+            report.processed += static_cast<int>(batch.size());
         } catch (const StoreError& error) {
             if (error.kind() != StoreError::Kind::Refused) {
                 // The database, not the files: every further match would fail alike.
@@ -233,6 +237,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
                 try {
                     matches.append(pending.row);
                     ++report.stored;
+                    ++report.processed;
                 } catch (const StoreError& one) {
                     if (one.kind() != StoreError::Kind::Refused) {
                         report.stoppedBy = FailureReason(one);

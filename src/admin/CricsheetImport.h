@@ -19,7 +19,9 @@ struct SkippedFile
 
 struct ImportReport
 {
+    int filesFound = 0; // named, or found in the folders named
     int filesRead = 0;
+    int processed = 0; // stored or skipped so far
     int stored = 0;
     std::vector<SkippedFile> skipped;
     // Set when the database failed (a full disk, a file gone read-only): the import

@@ -2,64 +2,98 @@
 #include "AdminCommands.h"
 #include "CricsheetImport.h"
 #include "CsvExport.h"
+#include "ImportSummary.h"
 #include "TerminalPassword.h"
 #include "app/CoreDumps.h"
+#include "app/FolderDataBase.h"
 #include "app/OpenFailureText.h"
 #include "app/Settings.h"
 #include "store/JetMigration.h"
 #include "store/Session.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cmath>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
-void printUsage()
+// Exit codes: 0 done, 1 failed (nothing or not everything done), 2 a command line
+// that could not be understood.
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+const char* const kOverview
+    = "Usage: zorek-admin COMMAND [OPTIONS]\n"
+      "\n"
+      "Looks after ZOREK's database (Info.mdb and zorek.ini in the application folder).\n"
+      "\n"
+      "Commands:\n"
+      "  create            make a new Info.mdb, optionally with 18 demo matches\n"
+      "  import-cricsheet  store the ODIs of Cricsheet JSON files\n"
+      "  export-csv        write ODI.csv and Players.csv\n"
+      "  migrate           turn an older installation's Jet 4 Info.mdb into a ZOREK database\n"
+      "  reset-login       set a new login password for an operator who forgot it\n"
+      "  change-key        change the database password of Info.mdb and zorek.ini\n"
+      "  pages             put the pages that come with ZOREK into the folder\n"
+      "\n"
+      "Options:\n"
+      "  -h, --help        this help; COMMAND --help tells about one command\n"
+      "  -v, --version     the version\n"
+      "\n"
+      "The application folder is ZOREK_HOME when set; else the program's own folder when\n"
+      "it holds Info.mdb or zorek.ini; else ${XDG_DATA_HOME:-~/.local/share}/zorek.\n"
+      "Match data from Cricsheet (cricsheet.org), ODC-BY 1.0.\n";
+
+struct Command
 {
-    std::cerr << "usage: zorek-admin create [--folder DIR] [--user NAME] [--demo]\n"
-                 "       zorek-admin pages [--folder DIR]\n"
-                 "       zorek-admin import-cricsheet [--folder DIR] PATH...\n"
-                 "       zorek-admin export-csv [--folder DIR] OUTDIR\n"
-                 "       zorek-admin migrate FILE [--folder DIR]\n"
-                 "       zorek-admin reset-login [--folder DIR] [--user NAME]\n"
-                 "\n"
-                 "  create   make a new Info.mdb (never overwrites one). The login password\n"
-                 "           is asked twice on the terminal, or taken from the environment\n"
-                 "           variable ZOREK_LOGIN_PASSWORD when there is no terminal.\n"
-                 "  --folder the folder for Info.mdb (default: the application folder,\n"
-                 "           ZOREK_HOME when set)\n"
-                 "  --user   the operator's name shown on the start panel\n"
-                 "           (default: Administrator)\n"
-                 "  --demo   also store 18 real ODIs (facts from Cricsheet, ODC-BY 1.0)\n"
-                 "  pages    put the pages that come with ZOREK (load.htm) into the folder\n"
-                 "           where they are missing\n"
-                 "  import-cricsheet  store the ODIs of Cricsheet JSON files (files, or\n"
-                 "           folders searched for .json files) as typed cards; matches\n"
-                 "           already in the table are skipped (data: cricsheet.org, ODC-BY 1.0)\n"
-                 "  export-csv  write ODI.csv and Players.csv into OUTDIR\n"
-                 "  migrate  turn an older installation's Jet 4 Info.mdb (FILE) into a ZOREK\n"
-                 "           database in place, keeping the original as FILE.jet; the\n"
-                 "           database password is read from zorek.ini of DIR (default: the\n"
-                 "           folder of FILE)\n"
-                 "  reset-login  set a new login password for an operator who forgot it\n"
-                 "           (asked twice, or ZOREK_LOGIN_PASSWORD); the database password\n"
-                 "           of zorek.ini opens the file; --user picks the login (default:\n"
-                 "           the first)\n";
+    const char* name;
+    const char* usage; // what follows "zorek-admin NAME"
+    const char* about;
+    std::vector<QCommandLineOption> options;
+    int (*run)(const QCommandLineParser&);
+    bool takesPaths = false;
+};
+
+QCommandLineOption folderOption()
+{
+    return { QStringLiteral("folder"),
+        QStringLiteral("the application folder (default: as zorek-admin --help says)"),
+        QStringLiteral("DIR") };
 }
 
-std::optional<QString> loginPassword(const QString& prompt = QStringLiteral("Login password: "),
-    const char* nothingDone = "nothing was made")
+QCommandLineOption userOption(const char* about)
+{
+    return { QStringLiteral("user"), QString::fromLatin1(about), QStringLiteral("NAME") };
+}
+
+QString folderOf(const QCommandLineParser& parser)
+{
+    return parser.isSet(QStringLiteral("folder")) ? parser.value(QStringLiteral("folder"))
+                                                  : zorek::ApplicationFolder();
+}
+
+void complain(const std::string& what)
+{
+    std::cerr << "zorek-admin: " << what << '\n';
+}
+
+std::optional<QString> askTwice(
+    const QString& prompt, const char* environment, const char* nothingDone)
 {
     if (!zorek::InputIsTerminal()) {
-        const QString fromEnvironment = qEnvironmentVariable("ZOREK_LOGIN_PASSWORD");
+        const QString fromEnvironment = qEnvironmentVariable(environment);
         if (fromEnvironment.isEmpty()) {
-            std::cerr << "zorek-admin: no terminal to ask for the login password; set "
-                         "ZOREK_LOGIN_PASSWORD\n";
+            complain(std::string("no terminal to ask for the password; set ") + environment);
             return std::nullopt;
         }
         return fromEnvironment;
@@ -70,82 +104,19 @@ std::optional<QString> loginPassword(const QString& prompt = QStringLiteral("Log
     }
     const auto second = zorek::ReadHiddenLine(prompt.chopped(2) + QStringLiteral(" again: "));
     if (!second || *second != *first) {
-        std::cerr << "zorek-admin: the two passwords differ; " << nothingDone << "\n";
+        complain(std::string("the two passwords differ; ") + nothingDone);
         return std::nullopt;
     }
     return first;
 }
 
-int create(const QStringList& arguments)
-{
-    zorek::CreateOptions options;
-    options.folder = zorek::ApplicationFolder();
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QStringLiteral("--demo")) {
-            options.demo = true;
-        } else if (argument == QStringLiteral("--folder") && i + 1 < arguments.size()) {
-            options.folder = arguments[++i];
-        } else if (argument == QStringLiteral("--user") && i + 1 < arguments.size()) {
-            options.user = arguments[++i];
-        } else {
-            printUsage();
-            return 2;
-        }
-    }
-    const auto password = loginPassword();
-    if (!password) {
-        return 1;
-    }
-    try {
-        const zorek::CreateReport report = zorek::CreateNewDatabase(options, *password);
-        std::cout << "Made " << report.databasePath.toStdString() << " with the login of "
-                  << options.user.toStdString();
-        if (options.demo) {
-            std::cout << " and " << report.demoMatches
-                      << " demo matches (facts from Cricsheet, cricsheet.org, ODC-BY 1.0)";
-        }
-        std::cout << ".\n";
-        if (report.wroteSettings) {
-            std::cout << "Wrote the default settings to zorek.ini beside it.\n";
-        }
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "zorek-admin: " << error.what() << '\n';
-        return 1;
-    }
-}
-
-int pages(const QStringList& arguments)
-{
-    QString folder = zorek::ApplicationFolder();
-    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--folder")) {
-        folder = arguments[1];
-    } else if (!arguments.isEmpty()) {
-        printUsage();
-        return 2;
-    }
-    try {
-        const int written = zorek::InstallShippedPages(folder);
-        if (written > 0) {
-            std::cout << "Put " << written << " page(s) into " << folder.toStdString() << ".\n";
-        }
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "zorek-admin: " << error.what() << '\n';
-        return 1;
-    }
-}
-
-// The folder's database, opened with the folder's settings.
-// The folder's database, opened with the folder's settings. A file that does not
-// open is told in the program's own words.
+// The folder's database; a file that does not open is told in the program's own
+// words.
 std::unique_ptr<zorek::Session> openFolder(const QString& folder)
 {
-    const zorek::Settings settings = zorek::LoadSettings(folder);
     const QString path = zorek::DatabasePath(folder);
     try {
-        return zorek::OpenDataBase(path, settings.databasePassword);
+        return zorek::OpenFolderDataBase(folder);
     } catch (const zorek::OpenError& error) {
         QString text = zorek::OpenFailureText(error.failure(), path, error.detail());
         if (error.failure() == zorek::OpenFailure::Missing) {
@@ -155,134 +126,276 @@ std::unique_ptr<zorek::Session> openFolder(const QString& folder)
     }
 }
 
-// Takes "--folder DIR" out of the arguments; the application folder otherwise.
-QString takeFolder(QStringList& arguments)
+int create(const QCommandLineParser& parser)
 {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--folder"));
-    if (at < 0 || at + 1 >= arguments.size()) {
-        return zorek::ApplicationFolder();
+    zorek::CreateOptions options;
+    options.folder = folderOf(parser);
+    if (parser.isSet(QStringLiteral("user"))) {
+        options.user = parser.value(QStringLiteral("user"));
     }
-    const QString folder = arguments.at(at + 1);
-    arguments.remove(at, 2);
-    return folder;
+    options.demo = parser.isSet(QStringLiteral("demo"));
+    const auto password
+        = askTwice(QStringLiteral("Login password: "), "ZOREK_LOGIN_PASSWORD", "nothing was made");
+    if (!password) {
+        return kFailed;
+    }
+    const zorek::CreateReport report = zorek::CreateNewDatabase(options, *password);
+    std::cout << "Made " << report.databasePath.toStdString() << " with the login of "
+              << options.user.toStdString();
+    if (options.demo) {
+        std::cout << " and " << report.demoMatches
+                  << " demo matches (from Cricsheet, cricsheet.org, ODC-BY 1.0)";
+    }
+    std::cout << ".\n";
+    if (report.wroteSettings) {
+        std::cout << "Wrote the default settings to zorek.ini beside it.\n";
+    }
+    return kDone;
 }
 
-int importCricsheet(QStringList arguments)
+int pages(const QCommandLineParser& parser)
 {
-    const QString folder = takeFolder(arguments);
-    if (arguments.isEmpty() || arguments.contains(QStringLiteral("--folder"))) {
-        printUsage();
-        return 2;
+    const QString folder = folderOf(parser);
+    const int written = zorek::InstallShippedPages(folder);
+    if (written > 0) {
+        std::cout << "Put " << written << " page(s) into " << folder.toStdString() << ".\n";
     }
-    try {
-        auto session = openFolder(folder);
-        const bool terminal = zorek::ErrorIsTerminal();
-        const zorek::ImportReport report = zorek::ImportCricsheet(
-            *session, arguments, [terminal](const zorek::ImportReport& progress) {
-                if (terminal || progress.filesRead % 500 == 0) {
-                    std::cerr << (terminal ? "\r" : "") << "files read " << progress.filesRead
-                              << ", matches stored " << progress.stored << ", skipped "
-                              << progress.skipped.size() << (terminal ? "" : "\n") << std::flush;
-                }
-            });
-        if (terminal) {
-            std::cerr << '\n';
-        }
-        zorek::CloseDataBase(session);
-        if (report.stoppedBy) {
-            std::cerr << "zorek-admin: the import stopped: " << report.stoppedBy->toStdString()
-                      << "; " << report.stored << " match(es) were stored before it\n";
-            return 1;
-        }
-        std::cout << "Read " << report.filesRead << " file(s): stored " << report.stored
-                  << " match(es), skipped " << report.skipped.size()
-                  << ". Match facts from Cricsheet (cricsheet.org), ODC-BY 1.0.\n";
-        for (const zorek::SkippedFile& skipped : report.skipped) {
-            std::cout << "  skipped " << skipped.path.toStdString() << ": "
-                      << skipped.reason.toStdString() << '\n';
-        }
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "zorek-admin: " << error.what() << '\n';
-        return 1;
-    }
+    return kDone;
 }
 
-int exportCsv(QStringList arguments)
+// "file 812 of 2663, stored 790, skipped 22, about 4 s left"
+std::string progressLine(const zorek::ImportReport& progress, const QElapsedTimer& clock)
 {
-    const QString folder = takeFolder(arguments);
+    const int total = std::max(progress.filesFound, 1);
+    // Reading a file costs about as much as the rest of its way into the table.
+    const double done = progress.filesRead + progress.processed;
+    const double left = done > 0 ? clock.elapsed() / 1000.0 * (2.0 * total - done) / done : 0;
+    return "file " + std::to_string(progress.filesRead) + " of "
+        + std::to_string(progress.filesFound) + ", stored " + std::to_string(progress.stored)
+        + ", skipped " + std::to_string(progress.skipped.size()) + ", about "
+        + std::to_string(static_cast<long long>(std::ceil(left))) + " s left";
+}
+
+int importCricsheet(const QCommandLineParser& parser)
+{
+    const QStringList paths = parser.positionalArguments();
+    if (paths.isEmpty()) {
+        complain("import-cricsheet: name the files or folders to import; try "
+                 "'zorek-admin import-cricsheet --help'");
+        return kUsage;
+    }
+    for (const QString& path : paths) {
+        if (!QFileInfo::exists(path)) {
+            complain(path.toStdString() + ": no such file or folder; nothing was imported");
+            return kFailed;
+        }
+    }
+    auto session = openFolder(folderOf(parser));
+    const bool terminal = zorek::ErrorIsTerminal();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastLine = -1000;
+    const zorek::ImportReport report
+        = zorek::ImportCricsheet(*session, paths, [&](const zorek::ImportReport& progress) {
+              const bool finished = progress.processed == progress.filesFound;
+              // A terminal's line redraws a few times a second; a log gets one line every
+              // few seconds.
+              const qint64 every = terminal ? 200 : 5000;
+              if (!finished && clock.elapsed() - lastLine < every) {
+                  return;
+              }
+              lastLine = clock.elapsed();
+              std::cerr << (terminal ? "\r\033[K" : "") << progressLine(progress, clock)
+                        << (terminal ? "" : "\n") << std::flush;
+          });
+    if (terminal) {
+        std::cerr << '\n';
+    }
+    zorek::CloseDataBase(session);
+    if (report.stoppedBy) {
+        complain("the import stopped: " + report.stoppedBy->toStdString() + "; "
+            + std::to_string(report.stored) + " match(es) were stored before it");
+        return kFailed;
+    }
+    const zorek::ImportSummary summary = zorek::SummariseImport(report, QDir::current());
+    std::cout << summary.text.toStdString();
+    if (!summary.fullListWritten.isEmpty()) {
+        std::cout << "The full list of skipped files is in "
+                  << summary.fullListWritten.toStdString() << ".\n";
+    }
+    return report.filesRead == 0 ? kFailed : kDone;
+}
+
+int exportCsv(const QCommandLineParser& parser)
+{
+    const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 1) {
-        printUsage();
-        return 2;
+        complain("export-csv: name one folder to write into; try 'zorek-admin export-csv --help'");
+        return kUsage;
     }
-    try {
-        auto session = openFolder(folder);
-        zorek::ExportCsv(*session, arguments.first());
-        std::cout << "Wrote ODI.csv and Players.csv into " << arguments.first().toStdString()
-                  << ".\n";
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "zorek-admin: " << error.what() << '\n';
-        return 1;
-    }
+    auto session = openFolder(folderOf(parser));
+    zorek::ExportCsv(*session, arguments.first());
+    std::cout << "Wrote ODI.csv and Players.csv into " << arguments.first().toStdString() << ".\n";
+    return kDone;
 }
 
-int migrate(QStringList arguments)
+int migrate(const QCommandLineParser& parser)
 {
-    const bool folderGiven = arguments.contains(QStringLiteral("--folder"));
-    QString folder = takeFolder(arguments);
+    const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 1) {
-        printUsage();
-        return 2;
+        complain("migrate: name the one Jet file to migrate; try 'zorek-admin migrate --help'");
+        return kUsage;
     }
     const QString file = arguments.first();
-    if (!folderGiven) {
-        folder = QFileInfo(file).absolutePath();
+    const QString folder = parser.isSet(QStringLiteral("folder"))
+        ? parser.value(QStringLiteral("folder"))
+        : QFileInfo(file).absolutePath();
+    if (!QFileInfo::exists(file)) {
+        complain(file.toStdString() + ": no such file");
+        return kFailed;
+    }
+    if (!zorek::IsJetDatabase(file)) {
+        complain(file.toStdString() + " is not a Jet database");
+        return kFailed;
     }
     try {
-        if (!zorek::IsJetDatabase(file)) {
-            std::cerr << "zorek-admin: " << file.toStdString() << " is not a Jet database\n";
-            return 1;
-        }
+        const zorek::Settings settings = zorek::LoadSettings(folder);
         const zorek::JetMigrationReport report
-            = zorek::MigrateJetDatabase(file, zorek::LoadSettings(folder).databasePassword);
+            = zorek::MigrateJetDatabase(file, settings.databasePassword, settings.cipher);
         std::cout << "Migrated " << file.toStdString() << ": ODI " << report.matches
                   << " row(s), Login " << report.logins << ", Players " << report.players
                   << ".\nThe original is kept as " << report.keptAs.toStdString() << ".\n";
-        return 0;
+        return kDone;
     } catch (const std::exception& error) {
-        std::cerr << "zorek-admin: " << error.what() << "; " << file.toStdString()
-                  << " is left as it was\n";
-        return 1;
+        complain(std::string(error.what()) + "; " + file.toStdString() + " is left as it was");
+        return kFailed;
     }
 }
 
-int resetLogin(QStringList arguments)
+int resetLogin(const QCommandLineParser& parser)
 {
-    const QString folder = takeFolder(arguments);
     std::optional<QString> user;
-    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--user")) {
-        user = arguments[1];
-    } else if (!arguments.isEmpty()) {
-        printUsage();
-        return 2;
+    if (parser.isSet(QStringLiteral("user"))) {
+        user = parser.value(QStringLiteral("user"));
+    }
+    // The file opens first: a wrong folder or database password is said before
+    // anyone types a new password.
+    auto session = openFolder(folderOf(parser));
+    const auto password = askTwice(
+        QStringLiteral("New login password: "), "ZOREK_LOGIN_PASSWORD", "nothing was changed");
+    if (!password) {
+        return kFailed;
+    }
+    const QString name = zorek::ResetLoginPassword(*session, user, *password);
+    zorek::CloseDataBase(session);
+    std::cout << "Set a new login password for " << name.toStdString() << ".\n";
+    return kDone;
+}
+
+int changeKey(const QCommandLineParser& parser)
+{
+    const QString folder = folderOf(parser);
+    // The file must open with today's password before a new one is asked for.
+    {
+        auto session = openFolder(folder);
+        zorek::CloseDataBase(session);
+    }
+    const auto password = askTwice(QStringLiteral("New database password: "),
+        "ZOREK_DATABASE_PASSWORD", "nothing was changed");
+    if (!password) {
+        return kFailed;
+    }
+    zorek::ChangeFolderDataBaseKey(folder, *password);
+    std::cout << "Changed the database password of " << zorek::DatabasePath(folder).toStdString()
+              << " and " << zorek::SettingsPath(folder).toStdString() << ".\n";
+    return kDone;
+}
+
+std::vector<Command> commands()
+{
+    return {
+        { "create", "[--folder DIR] [--user NAME] [--demo]",
+            "Makes a new Info.mdb in the folder (never overwrites one) and writes a zorek.ini\n"
+            "with the defaults when the folder has none. The login password is asked twice on\n"
+            "the terminal, or taken from ZOREK_LOGIN_PASSWORD when there is no terminal.",
+            { folderOption(),
+                userOption("the operator's name shown on the start panel (default: Administrator)"),
+                { QStringLiteral("demo"),
+                    QStringLiteral("also store 18 real ODIs (Cricsheet, ODC-BY 1.0)") } },
+            create },
+        { "import-cricsheet", "[--folder DIR] PATH...",
+            "Stores the ODIs of Cricsheet JSON files (files, or folders searched for .json\n"
+            "files) as typed cards; matches already in the table are skipped. Data:\n"
+            "cricsheet.org, ODC-BY 1.0.",
+            { folderOption() }, importCricsheet, true },
+        { "export-csv", "[--folder DIR] OUTDIR", "Writes ODI.csv and Players.csv into OUTDIR.",
+            { folderOption() }, exportCsv, true },
+        { "migrate", "[--folder DIR] FILE",
+            "Turns an older installation's Jet 4 Info.mdb (FILE) into a ZOREK database in\n"
+            "place, keeping the original as FILE.jet. The database password is read from\n"
+            "zorek.ini of DIR (default: the folder of FILE).",
+            { folderOption() }, migrate, true },
+        { "reset-login", "[--folder DIR] [--user NAME]",
+            "Sets a new login password (asked twice, or ZOREK_LOGIN_PASSWORD) for an\n"
+            "operator who forgot it; the database password of zorek.ini opens the file.",
+            { folderOption(), userOption("the login to reset (default: the first)") }, resetLogin },
+        { "change-key", "[--folder DIR]",
+            "Changes the database password: Info.mdb is encrypted again under the new one\n"
+            "(asked twice, or ZOREK_DATABASE_PASSWORD) and zorek.ini is rewritten. Stopped\n"
+            "at any point, the file and zorek.ini still open together.",
+            { folderOption() }, changeKey },
+        { "pages", "[--folder DIR]",
+            "Puts the pages that come with ZOREK (load.htm) into the folder where they are\n"
+            "missing.",
+            { folderOption() }, pages },
+    };
+}
+
+void printCommandHelp(const Command& command)
+{
+    std::cout << "Usage: zorek-admin " << command.name << ' ' << command.usage << "\n\n"
+              << command.about << "\n\nOptions:\n";
+    for (const QCommandLineOption& option : command.options) {
+        std::string names = "--" + option.names().first().toStdString();
+        if (!option.valueName().isEmpty()) {
+            names += ' ' + option.valueName().toStdString();
+        }
+        names.resize(std::max<std::size_t>(names.size() + 2, 18), ' ');
+        std::cout << "  " << names << option.description().toStdString() << '\n';
+    }
+    std::cout << "  -h, --help        this help\n";
+}
+
+int runCommand(const Command& command, const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QCommandLineOption& option : command.options) {
+        parser.addOption(option);
+    }
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("this help"));
+    parser.addOption(help);
+    if (!parser.parse(QStringList { QStringLiteral("zorek-admin") } + arguments)) {
+        complain(std::string(command.name) + ": " + parser.errorText().toStdString()
+            + "; try 'zorek-admin " + command.name + " --help'");
+        return kUsage;
+    }
+    if (parser.isSet(help)) {
+        printCommandHelp(command);
+        return kDone;
+    }
+    if (!command.takesPaths && !parser.positionalArguments().isEmpty()) {
+        complain(std::string(command.name) + ": unexpected '"
+            + parser.positionalArguments().first().toStdString() + "'; try 'zorek-admin "
+            + command.name + " --help'");
+        return kUsage;
     }
     try {
-        // The file opens first: a wrong folder or database password is said before
-        // anyone types a new password.
-        auto session = openFolder(folder);
-        const auto password
-            = loginPassword(QStringLiteral("New login password: "), "nothing was changed");
-        if (!password) {
-            return 1;
-        }
-        const QString name = zorek::ResetLoginPassword(*session, user, *password);
-        zorek::CloseDataBase(session);
-        std::cout << "Set a new login password for " << name.toStdString() << ".\n";
-        return 0;
+        return command.run(parser);
     } catch (const std::exception& error) {
-        std::cerr << "zorek-admin: " << error.what() << '\n';
-        return 1;
+        complain(error.what());
+        return kFailed;
     }
 }
 
@@ -292,30 +405,28 @@ int main(int argc, char* argv[])
 {
     zorek::TurnOffCoreDumps();
     QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zorek-admin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZOREK_VERSION));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
-        printUsage();
-        return 2;
+        std::cerr << kOverview;
+        return kUsage;
     }
-    const QString command = arguments.takeFirst();
-    if (command == QStringLiteral("create")) {
-        return create(arguments);
+    const QString first = arguments.takeFirst();
+    if (first == QStringLiteral("--help") || first == QStringLiteral("-h")
+        || first == QStringLiteral("help")) {
+        std::cout << kOverview;
+        return kDone;
     }
-    if (command == QStringLiteral("pages")) {
-        return pages(arguments);
+    if (first == QStringLiteral("--version") || first == QStringLiteral("-v")) {
+        std::cout << "zorek-admin " << ZOREK_VERSION << '\n';
+        return kDone;
     }
-    if (command == QStringLiteral("import-cricsheet")) {
-        return importCricsheet(arguments);
+    for (const Command& command : commands()) {
+        if (first == QString::fromLatin1(command.name)) {
+            return runCommand(command, arguments);
+        }
     }
-    if (command == QStringLiteral("export-csv")) {
-        return exportCsv(arguments);
-    }
-    if (command == QStringLiteral("migrate")) {
-        return migrate(arguments);
-    }
-    if (command == QStringLiteral("reset-login")) {
-        return resetLogin(arguments);
-    }
-    printUsage();
-    return 2;
+    complain("'" + first.toStdString() + "' is not a command; try 'zorek-admin --help'");
+    return kUsage;
 }

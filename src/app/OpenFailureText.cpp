@@ -1,5 +1,7 @@
 #include "OpenFailureText.h"
 
+#include "Settings.h"
+
 namespace zorek {
 
 QString OpenFailureText(OpenFailure failure, const QString& path, const QString& detail)
@@ -24,6 +26,17 @@ QString OpenFailureText(OpenFailure failure, const QString& path, const QString&
         break;
     }
     return text + u'\r' + path + (detail.isEmpty() ? QString() : u'\r' + detail);
+}
+
+QString MissingDatabaseText(const QString& folder)
+{
+    // The folder is named in the command only where the program would not look by
+    // itself.
+    const bool ownFolder = folder == ApplicationFolder();
+    return QStringLiteral("Database Not Found.\r\rZOREK looked in ") + folder
+        + QStringLiteral(".\rTo make a database there (with 18 real matches to start from), run:\r"
+                         "zorek-admin create --demo")
+        + (ownFolder ? QString() : QStringLiteral(" --folder \"") + folder + u'"');
 }
 
 } // namespace zorek

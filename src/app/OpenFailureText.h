@@ -13,4 +13,8 @@ namespace zorek {
 QString OpenFailureText(
     OpenFailure failure, const QString& path, const QString& detail = QString());
 
+// "Database Not Found." and, below it, the folder the program looked in and the
+// command that makes a database there, for an operator who has none yet.
+QString MissingDatabaseText(const QString& folder);
+
 } // namespace zorek

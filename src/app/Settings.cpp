@@ -1,23 +1,95 @@
 #include "Settings.h"
 
+#include "store/PrivateFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace zorek {
 
+namespace {
+
+const QString kPassword = QStringLiteral("Database/Password");
+const QString kNewPassword = QStringLiteral("Database/NewPassword");
+const QString kPageSize = QStringLiteral("Database/PageSize");
+const QString kKdfIterations = QStringLiteral("Database/KdfIterations");
+const QString kKdfAlgorithm = QStringLiteral("Database/KdfAlgorithm");
+const QString kHmacAlgorithm = QStringLiteral("Database/HmacAlgorithm");
+
+int wholeNumber(const QSettings& file, const QString& key, int fallback)
+{
+    bool ok = false;
+    const int value = file.value(key).toString().toInt(&ok);
+    // A value that is no number is passed on as 0, which the open refuses by name.
+    return file.contains(key) ? (ok ? value : 0) : fallback;
+}
+
+} // namespace
+
+QString SettingsPath(const QString& applicationFolder)
+{
+    return QDir(applicationFolder).filePath(QStringLiteral("zorek.ini"));
+}
+
 Settings LoadSettings(const QString& applicationFolder)
 {
     Settings settings;
-    const QSettings file(
-        QDir(applicationFolder).filePath(QStringLiteral("zorek.ini")), QSettings::IniFormat);
-    settings.databasePassword
-        = file.value(QStringLiteral("Database/Password"), settings.databasePassword).toString();
+    const QSettings file(SettingsPath(applicationFolder), QSettings::IniFormat);
+    settings.databasePassword = file.value(kPassword, settings.databasePassword).toString();
     settings.applicationTitle
         = file.value(QStringLiteral("Application/Title"), settings.applicationTitle).toString();
     settings.webAddress
         = file.value(QStringLiteral("Application/WebAddress"), settings.webAddress).toString();
+    CipherSettings& cipher = settings.cipher;
+    cipher.pageSize = wholeNumber(file, kPageSize, cipher.pageSize);
+    cipher.kdfIterations = wholeNumber(file, kKdfIterations, cipher.kdfIterations);
+    cipher.kdfAlgorithm = file.value(kKdfAlgorithm, cipher.kdfAlgorithm).toString();
+    cipher.hmacAlgorithm = file.value(kHmacAlgorithm, cipher.hmacAlgorithm).toString();
+    if (file.contains(kNewPassword)) {
+        settings.pendingPassword = file.value(kNewPassword).toString();
+    }
     return settings;
+}
+
+bool WriteSettings(const QString& applicationFolder,
+    const std::vector<std::pair<QString, std::optional<QString>>>& values)
+{
+    const QString path = SettingsPath(applicationFolder);
+    if (!QFileInfo::exists(path)) {
+        // It holds the database password: the owner's alone before it holds it.
+        QFile empty(path);
+        if (!empty.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        MakeOwnerOnly(path);
+    }
+    {
+        // QSettings writes a new file and renames it over the old one.
+        QSettings file(path, QSettings::IniFormat);
+        for (const auto& [key, value] : values) {
+            if (value) {
+                file.setValue(key, *value);
+            } else {
+                file.remove(key);
+            }
+        }
+        file.sync();
+        if (file.status() != QSettings::NoError) {
+            return false;
+        }
+    }
+    MakeOwnerOnly(path);
+    return true;
+}
+
+std::vector<std::pair<QString, std::optional<QString>>> CipherSettingKeys(
+    const CipherSettings& cipher)
+{
+    return { { kPageSize, QString::number(cipher.pageSize) },
+        { kKdfIterations, QString::number(cipher.kdfIterations) },
+        { kKdfAlgorithm, cipher.kdfAlgorithm }, { kHmacAlgorithm, cipher.hmacAlgorithm } };
 }
 
 QString ApplicationFolder()
@@ -26,7 +98,15 @@ QString ApplicationFolder()
     if (!home.isEmpty()) {
         return QDir(home).absolutePath();
     }
-    return QCoreApplication::applicationDirPath();
+    const QString own = QCoreApplication::applicationDirPath();
+    if (QFileInfo::exists(DatabasePath(own)) || QFileInfo::exists(SettingsPath(own))) {
+        return own;
+    }
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || QDir::isRelativePath(data)) {
+        data = QDir::home().filePath(QStringLiteral(".local/share"));
+    }
+    return QDir(data).filePath(QStringLiteral("zorek"));
 }
 
 QString DatabasePath(const QString& applicationFolder)

@@ -1,22 +1,49 @@
 #pragma once
 
+#include "store/CipherSettings.h"
+
 #include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace zorek {
 
-// The three settings of the program, read from zorek.ini in the application
-// folder. A missing file or key gives the default.
+// The settings of the program, read from zorek.ini in the application folder. A
+// missing file or key gives the default.
 struct Settings
 {
     QString databasePassword = QStringLiteral("Tobrin7Kale");
     QString applicationTitle = QStringLiteral("ZOREK");
     QString webAddress = QStringLiteral("https://zorek.example.org");
+    // How Info.mdb is encrypted ([Database] PageSize, KdfIterations, KdfAlgorithm,
+    // HmacAlgorithm); the files made before these settings existed when absent.
+    CipherSettings cipher = CipherSettings::Existing();
+    // The new database password while a key change is under way ([Database]
+    // NewPassword): the file opens with one of the two.
+    std::optional<QString> pendingPassword;
 };
 
 Settings LoadSettings(const QString& applicationFolder);
 
+// zorek.ini in the given folder.
+QString SettingsPath(const QString& applicationFolder);
+
+// Writes the given keys into the folder's zorek.ini, keeping every other key; the
+// file is replaced whole (never half written) and is the owner's alone. An empty
+// value removes its key. Returns false when the file could not be written.
+bool WriteSettings(const QString& applicationFolder,
+    const std::vector<std::pair<QString, std::optional<QString>>>& values);
+
+// The settings keys of the cipher settings, for WriteSettings.
+std::vector<std::pair<QString, std::optional<QString>>> CipherSettingKeys(
+    const CipherSettings& cipher);
+
 // The folder that holds Info.mdb, zorek.ini and the pages: ZOREK_HOME when the
-// environment names one, otherwise the folder of the program file.
+// environment names one; else the program's own folder when it already holds
+// Info.mdb or zorek.ini (an installation of old keeps working); else the user's
+// data folder, ${XDG_DATA_HOME:-~/.local/share}/zorek.
 QString ApplicationFolder();
 
 // Info.mdb in the given folder.

@@ -3,6 +3,7 @@
 #include "JetHeader.h"
 #include "JetIsolatedReader.h"
 #include "Schema.h"
+#include "Secrets.h"
 #include "Sqlite.h"
 #include "StoreError.h"
 #include "TextConversions.h"
@@ -176,7 +177,8 @@ bool IsJetDatabase(const QString& path)
     return ReadJetHeader(headerOf(path)).has_value();
 }
 
-JetMigrationReport MigrateJetDatabase(const QString& path, const QString& password)
+JetMigrationReport MigrateJetDatabase(
+    const QString& path, const QString& password, const CipherSettings& cipher)
 {
     const auto header = ReadJetHeader(headerOf(path));
     if (!header) {
@@ -218,8 +220,9 @@ JetMigrationReport MigrateJetDatabase(const QString& path, const QString& passwo
     bool linkedKept = false;
     try {
         {
+            const SecretBytes key(password.toUtf8());
             sql::Connection connection(
-                temporary, password.toUtf8(), sql::Connection::Mode::CreateNew);
+                temporary, key.bytes(), sql::Connection::Mode::CreateNew, cipher);
             schema::CreateTables(connection);
             connection.execute("PRAGMA synchronous = FULL");
             sql::Transaction transaction(connection);

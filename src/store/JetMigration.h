@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CipherSettings.h"
+
 #include <QString>
 
 namespace zorek {
@@ -24,6 +26,7 @@ bool IsJetDatabase(const QString& path);
 // byte for byte and no other file is left behind; StoreError(OpenFailed) is thrown.
 // A file whose database password differs from the setting fails; a file without
 // one migrates with any setting.
-JetMigrationReport MigrateJetDatabase(const QString& path, const QString& password);
+JetMigrationReport MigrateJetDatabase(const QString& path, const QString& password,
+    const CipherSettings& cipher = CipherSettings::Existing());
 
 } // namespace zorek

@@ -4,22 +4,40 @@
 
 namespace zorek {
 
+namespace {
+
+template<typename Text> void zero(Text& secret)
+{
+    sodium_memzero(const_cast<typename Text::value_type*>(secret.constData()),
+        static_cast<std::size_t>(secret.size()) * sizeof(typename Text::value_type));
+}
+
+} // namespace
+
 void WipeSecret(QString& secret)
 {
-    // A text built into the program has no heap buffer of its own (and lies in
-    // read-only memory): there is nothing to wipe.
-    if (!secret.isEmpty() && secret.data_ptr().isMutable()) {
-        sodium_memzero(const_cast<QChar*>(secret.constData()),
-            static_cast<std::size_t>(secret.size()) * sizeof(QChar));
+    // Shared characters belong to someone else too (Qt's own caches among them):
+    // this copy is only let go of.
+    if (!secret.isEmpty() && secret.isDetached()) {
+        zero(secret);
     }
     secret.clear();
 }
 
 void WipeSecret(QByteArray& secret)
 {
+    if (!secret.isEmpty() && secret.isDetached()) {
+        zero(secret);
+    }
+    secret.clear();
+}
+
+void WipeSharedSecret(QString& secret)
+{
+    // A text built into the program has no heap buffer (and lies in read-only
+    // memory): there is nothing to wipe.
     if (!secret.isEmpty() && secret.data_ptr().isMutable()) {
-        sodium_memzero(
-            const_cast<char*>(secret.constData()), static_cast<std::size_t>(secret.size()));
+        zero(secret);
     }
     secret.clear();
 }

@@ -5,11 +5,14 @@
 
 namespace zorek {
 
-// Overwrites a password's characters with zeros where they lie (in every copy that
-// shares them, which for a secret is the point) and leaves the text empty. Texts
-// built into the program are only emptied.
+// Overwrites a password's characters with zeros when this text alone holds them,
+// and leaves the text empty; characters shared with other texts are only let go.
 void WipeSecret(QString& secret);
 void WipeSecret(QByteArray& secret);
+// Overwrites the characters where they lie, in every text that shares them: for a
+// password box's text once the box is done with it. Texts built into the program
+// are only emptied.
+void WipeSharedSecret(QString& secret);
 
 // A password's bytes for as long as they are needed, wiped when it goes.
 class SecretBytes

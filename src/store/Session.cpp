@@ -79,7 +79,8 @@ Session::~Session()
     m_connection.reset();
 }
 
-std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& password)
+std::unique_ptr<Session> OpenDataBase(
+    const QString& path, const QString& password, const CipherSettings& cipher)
 {
     bool keyAccepted = false;
     try {
@@ -97,11 +98,11 @@ std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& passwo
         }
         // A database of the engine the program once used is turned into ours first.
         if (IsJetDatabase(path)) {
-            MigrateJetDatabase(path, password);
+            MigrateJetDatabase(path, password, cipher);
         }
         const SecretBytes key(keyFor(password));
         auto connection = std::make_unique<sql::Connection>(
-            path, key.bytes(), sql::Connection::Mode::OpenExisting);
+            path, key.bytes(), sql::Connection::Mode::OpenExisting, cipher);
         // Keep the lock for as long as the session is open: a second program that
         // tries to open the file is refused instead of working on a stale copy.
         connection->execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -132,13 +133,22 @@ std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& passwo
     }
 }
 
+void Session::changeKey(const QString& newPassword)
+{
+    if (newPassword.isEmpty()) {
+        throw StoreError(StoreError::Kind::Refused, "the new database password is empty");
+    }
+    const SecretBytes key(keyFor(newPassword));
+    m_connection->rekey(key.bytes());
+}
+
 void CloseDataBase(std::unique_ptr<Session>& session)
 {
     session.reset();
 }
 
-void CreateDataBase(
-    const QString& path, const QString& password, const std::function<void(Session&)>& fill)
+void CreateDataBase(const QString& path, const QString& password,
+    const std::function<void(Session&)>& fill, const CipherSettings& cipher)
 {
     if (QFileInfo::exists(path)) {
         throw StoreError(StoreError::Kind::Refused, "a database already exists there");
@@ -165,12 +175,13 @@ void CreateDataBase(
             MakeOwnerOnly(temporary);
         }
         {
+            const SecretBytes key(keyFor(password));
             sql::Connection connection(
-                temporary, keyFor(password), sql::Connection::Mode::CreateNew);
+                temporary, key.bytes(), sql::Connection::Mode::CreateNew, cipher);
             schema::CreateTables(connection);
         }
         {
-            auto session = OpenDataBase(temporary, password);
+            auto session = OpenDataBase(temporary, password, cipher);
             if (fill) {
                 fill(*session);
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CipherSettings.h"
 #include "OpenTable.h"
 
 #include <QString>
@@ -29,8 +30,13 @@ public:
 
     const QString& path() const { return m_path; }
 
+    // Re-encrypts the whole file under a new database password, all pages or none.
+    // Throws StoreError.
+    void changeKey(const QString& newPassword);
+
 private:
-    friend std::unique_ptr<Session> OpenDataBase(const QString&, const QString&);
+    friend std::unique_ptr<Session> OpenDataBase(
+        const QString&, const QString&, const CipherSettings&);
     Session(const QString& path, std::unique_ptr<sql::Connection> connection);
     void openTables();
     void checkColumns() const; // throws OpenError naming what is missing
@@ -46,7 +52,8 @@ private:
 // Players. Every failure (no file, wrong password, not a database, a damaged
 // page, a table missing, the file in use) is one StoreError of kind OpenFailed,
 // after which nothing is left open and the file is as it was.
-std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& password);
+std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& password,
+    const CipherSettings& cipher = CipherSettings::Existing());
 
 // Closes the session and its tables; never fails.
 void CloseDataBase(std::unique_ptr<Session>& session);
@@ -55,7 +62,8 @@ void CloseDataBase(std::unique_ptr<Session>& session);
 // schema version, and whatever fill() stores through the open session (the login
 // row, demo matches). The file appears under its name only when all of that has
 // succeeded; a failure leaves nothing behind. Throws StoreError.
-void CreateDataBase(
-    const QString& path, const QString& password, const std::function<void(Session&)>& fill);
+void CreateDataBase(const QString& path, const QString& password,
+    const std::function<void(Session&)>& fill,
+    const CipherSettings& cipher = CipherSettings::Existing());
 
 } // namespace zorek

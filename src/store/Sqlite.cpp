@@ -31,8 +31,13 @@ void throwEngineError(Connection& connection, int resultCode, const char* during
         resultCode);
 }
 
-Connection::Connection(const QString& path, const QByteArray& key, Mode mode)
+Connection::Connection(
+    const QString& path, const QByteArray& key, Mode mode, const CipherSettings& cipher)
 {
+    if (const auto problem = CipherSettingsProblem(cipher)) {
+        throw StoreError(
+            StoreError::Kind::OpenFailed, "cipher settings: " + problem->toStdString());
+    }
     const QByteArray utf8Path = path.toUtf8();
     // One connection, used from the window thread only: no per-call locking needed.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
@@ -50,6 +55,24 @@ Connection::Connection(const QString& path, const QByteArray& key, Mode mode)
     if (!key.isEmpty()
         && sqlite3_key(raw, key.constData(), static_cast<int>(key.size())) != SQLITE_OK) {
         throw StoreError(StoreError::Kind::OpenFailed, "cannot apply the database key");
+    }
+    if (!key.isEmpty()) {
+        // Checked above: numbers, and algorithm names from a fixed list. SQLCipher 3
+        // passes over the two algorithm pragmas (it knows only these), version 4
+        // would otherwise take its own defaults.
+        const std::string settings = "PRAGMA cipher_page_size = " + std::to_string(cipher.pageSize)
+            + "; PRAGMA kdf_iter = " + std::to_string(cipher.kdfIterations)
+            + "; PRAGMA cipher_kdf_algorithm = " + cipher.kdfAlgorithm.toStdString()
+            + "; PRAGMA cipher_hmac_algorithm = " + cipher.hmacAlgorithm.toStdString() + ";";
+        execute(settings.c_str());
+    }
+}
+
+void Connection::rekey(const QByteArray& key)
+{
+    const int rc = sqlite3_rekey(m_db.get(), key.constData(), static_cast<int>(key.size()));
+    if (rc != SQLITE_OK) {
+        throwEngineError(*this, rc, "changing the database key");
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CipherSettings.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,10 +33,14 @@ public:
         CreateNew
     };
 
-    // Opens the file and applies the key (none when it is empty). Throws
-    // StoreError(OpenFailed) when the engine cannot open the path; a wrong key is
-    // only noticed by the first read.
-    Connection(const QString& path, const QByteArray& key, Mode mode);
+    // Opens the file and applies the key (none when it is empty) with the cipher
+    // settings. Throws StoreError(OpenFailed) when the engine cannot open the path or
+    // the settings cannot be used; a wrong key is only noticed by the first read.
+    Connection(const QString& path, const QByteArray& key, Mode mode,
+        const CipherSettings& cipher = CipherSettings::Existing());
+
+    // Re-encrypts the whole file with a new key (in one transaction of the engine's).
+    void rekey(const QByteArray& key);
 
     sqlite3* handle() const { return m_db.get(); }
 

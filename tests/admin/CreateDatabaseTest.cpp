@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "admin/AdminCommands.h"
 #include "admin/CricsheetImport.h"
+#include "app/FolderDataBase.h"
 #include "app/LoginCheck.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
@@ -43,7 +44,7 @@ TEST(CreateNewDatabase, MakesTheLoginAndTheDemoMatchesAsMatchEntryWould)
     EXPECT_EQ(report.wrotePages, 1);
     EXPECT_TRUE(FileBytes(folder.file(QStringLiteral("load.htm"))).contains("Search a Series"));
 
-    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    auto session = OpenFolderDataBase(folder.path());
     OpenTable& login = session->login();
     ASSERT_EQ(login.recordCount(), 1);
     login.moveFirst();
@@ -85,7 +86,7 @@ TEST(CreateNewDatabase, TheDemoSpellsNamesAsTheImportDoes)
 {
     TestFolder folder;
     CreateNewDatabase({ folder.path(), QStringLiteral("Asha"), true }, QStringLiteral("pw"));
-    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    auto session = OpenFolderDataBase(folder.path());
     const ImportReport again
         = ImportCricsheet(*session, { QStringLiteral(ZOREK_DEMO_CRICSHEET_DIR) });
     EXPECT_EQ(again.filesRead, 18);

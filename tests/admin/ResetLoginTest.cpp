@@ -1,11 +1,10 @@
 // zorek-admin reset-login and the open failures, run as the operator runs them.
+#include "AdminRun.h"
 #include "TestDatabase.h"
 #include "app/LoginCheck.h"
 #include "store/Session.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -13,25 +12,6 @@ using namespace zorek;
 using namespace zorek::testing;
 
 namespace {
-
-struct AdminRun
-{
-    int exitCode;
-    QString out, err;
-};
-
-AdminRun admin(const QStringList& arguments, const QString& loginPassword = QString())
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ZOREK_LOGIN_PASSWORD"), loginPassword);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZOREK_ADMIN), arguments);
-    process.closeWriteChannel(); // no terminal: the password comes from the environment
-    EXPECT_TRUE(process.waitForFinished(20000));
-    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-        QString::fromUtf8(process.readAllStandardError()) };
-}
 
 LoginOutcome login(const TestFolder& folder, const QString& password)
 {

@@ -97,12 +97,12 @@ TEST(LoginThrottle, FromTheThirdWrongPasswordEachTryWaitsTwoSecondsLonger)
     EXPECT_EQ(waits, (std::vector<long long> { 0, 0, 2000, 4000, 6000 }));
 }
 
-TEST(WipeSecret, ZerosTheCharactersInEveryCopyThatSharesThem)
+TEST(WipeSecret, ZerosOnlyWhatItMayAndLetsGoOfTheRest)
 {
     QString typed = QString::fromLatin1("s3cret-").repeated(3);
     const QString shared = typed; // as a line edit's text() shares its characters
     const QChar* characters = shared.constData();
-    WipeSecret(typed);
+    WipeSharedSecret(typed);
     EXPECT_TRUE(typed.isEmpty());
     EXPECT_EQ(shared, QString(21, QChar(0))) << "the shared buffer itself is zeroed";
     EXPECT_EQ(shared.constData(), characters);
@@ -110,6 +110,13 @@ TEST(WipeSecret, ZerosTheCharactersInEveryCopyThatSharesThem)
     QByteArray key("database password");
     WipeSecret(key);
     EXPECT_TRUE(key.isEmpty());
+
+    // A text shared with another (a settings cache) is let go of, not overwritten.
+    QString fromSettings = QString::fromLatin1("db-pass").repeated(2);
+    const QString cached = fromSettings;
+    WipeSecret(fromSettings);
+    EXPECT_TRUE(fromSettings.isEmpty());
+    EXPECT_EQ(cached, QStringLiteral("db-passdb-pass"));
 
     QString builtIn = QStringLiteral("Tobrin7Kale"); // read-only: only emptied
     WipeSecret(builtIn);

@@ -180,7 +180,11 @@ TEST_F(StartupFlowTest, EachOpenFailureNamesItselfAndEndsBeforeAnyWindowShows)
     };
     std::unique_ptr<Session> otherCopy;
     const std::vector<Case> cases = {
-        { "missing", [] {}, QStringLiteral("Database Not Found.") },
+        { "missing", [] {},
+            QStringLiteral("Database Not Found.\r\rZOREK looked in ") + folder.path()
+                + QStringLiteral(".\rTo make a database there (with 18 real matches to start "
+                                 "from), run:\rzorek-admin create --demo --folder \"")
+                + folder.path() + u'"' },
         { "in use",
             [&] {
                 folder.createDatabase();

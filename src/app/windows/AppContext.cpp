@@ -2,6 +2,7 @@
 
 #include "WindowRegistry.h"
 #include "app/ErrorLog.h"
+#include "app/FolderDataBase.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "store/Secrets.h"
@@ -28,14 +29,7 @@ AppContext::~AppContext()
 
 void AppContext::openDataBase()
 {
-    QString password = LoadSettings(m_folder).databasePassword;
-    try {
-        m_session = OpenDataBase(DatabasePath(m_folder), password);
-    } catch (...) {
-        WipeSecret(password);
-        throw;
-    }
-    WipeSecret(password);
+    m_session = OpenFolderDataBase(m_folder);
     m_backColour = toolkit::ColourFromBgr(kBackColourBgr);
 }
 

@@ -85,7 +85,7 @@ void LoginWindow::cmdOKClick()
     switch (outcome) {
     case LoginOutcome::Accepted:
         // The copy shares the box's own characters: wiping it wipes both.
-        WipeSecret(typed);
+        WipeSharedSecret(typed);
         m_txtPassword->clear();
         hide();
         Q_EMIT loggedIn();

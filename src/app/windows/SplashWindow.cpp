@@ -67,8 +67,10 @@ bool SplashWindow::load()
         }
     } catch (const OpenError& error) {
         m_context.closeDataBase();
-        m_context.messages().tell(
-            OpenFailureText(error.failure(), DatabasePath(m_context.folder()), error.detail()),
+        m_context.messages().tell(error.failure() == OpenFailure::Missing
+                ? MissingDatabaseText(m_context.folder())
+                : OpenFailureText(
+                    error.failure(), DatabasePath(m_context.folder()), error.detail()),
             QStringLiteral("Message"));
         return false;
     } catch (const std::exception& error) {

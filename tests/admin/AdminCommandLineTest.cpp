@@ -1,0 +1,129 @@
+// zorek-admin's command line: help, version, refusals and exit codes, the import's
+// summary, and the change of the database password.
+#include "AdminRun.h"
+#include "TestDatabase.h"
+#include "app/FolderDataBase.h"
+#include "app/Settings.h"
+#include "store/OpenFailure.h"
+#include "store/Session.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+TEST(AdminCommandLine, HelpVersionAndRefusalsHaveTheirExitCodes)
+{
+    TestFolder folder;
+    const QString dir = folder.path();
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+        const char* out; // part of standard output
+        const char* err; // part of standard error
+    } cases[] = {
+        { { QStringLiteral("--help") }, 0, "Usage: zorek-admin COMMAND", "" },
+        { { QStringLiteral("--version") }, 0, "zorek-admin " ZOREK_VERSION, "" },
+        { { QStringLiteral("import-cricsheet"), QStringLiteral("--help") }, 0,
+            "Usage: zorek-admin import-cricsheet [--folder DIR] PATH...", "" },
+        { { QStringLiteral("create"), QStringLiteral("--colour") }, 2, "",
+            "create: Unknown option 'colour'.; try 'zorek-admin create --help'" },
+        { { QStringLiteral("frobnicate") }, 2, "", "'frobnicate' is not a command" },
+        { { QStringLiteral("pages"), QStringLiteral("extra") }, 2, "", "unexpected 'extra'" },
+        { { QStringLiteral("import-cricsheet") }, 2, "", "name the files or folders" },
+        { { QStringLiteral("import-cricsheet"), QStringLiteral("--folder"), dir,
+              folder.file(QStringLiteral("nowhere")) },
+            1, "", "no such file or folder" },
+        { { QStringLiteral("export-csv"), QStringLiteral("--folder"), dir, dir }, 1, "",
+            "Database Not Found." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const AdminRun run = admin(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromLatin1(c.out))) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.err))) << run.err.toStdString();
+    }
+}
+
+TEST(AdminCommandLine, TheImportSummaryGroupsSkipsByReason)
+{
+    TestFolder folder;
+    ASSERT_EQ(admin({ QStringLiteral("create"), QStringLiteral("--folder"), folder.path(),
+                        QStringLiteral("--demo") },
+                  QStringLiteral("pw"))
+                  .exitCode,
+        0);
+    const AdminRun run = admin({ QStringLiteral("import-cricsheet"), QStringLiteral("--folder"),
+                                   folder.path(), QStringLiteral(ZOREK_DEMO_CRICSHEET_DIR) },
+        QString(), QString(), folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("stored 0 match(es), skipped 18")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("  already in the table: 18\n")));
+    EXPECT_EQ(run.out.count(QStringLiteral(".json\n")), 18) << "each named under its reason";
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("import-skipped.txt"))))
+        << "written only when a reason has more than 20 files";
+    EXPECT_TRUE(run.err.contains(QStringLiteral("file 18 of 18, stored 0, skipped 18")));
+}
+
+// A key change leaves, at every step, a file and a zorek.ini that open together.
+TEST(ChangeDataBaseKey, EachStepLeavesAFileAndSettingsThatOpenTogether)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    const QString dir = folder.path();
+
+    // Cut short after zorek.ini noted the new password: the file still has the old.
+    ASSERT_TRUE(
+        WriteSettings(dir, { { QStringLiteral("Database/NewPassword"), QStringLiteral("n3w") } }));
+    EXPECT_EQ(OpenFolderDataBase(dir)->matches().recordCount(), 0);
+
+    // Cut short after the file was encrypted again: the new password opens it, and
+    // the open finishes the change in zorek.ini.
+    {
+        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+        session->changeKey(QStringLiteral("n3w"));
+    }
+    EXPECT_EQ(OpenFolderDataBase(dir)->matches().recordCount(), 0);
+    Settings settings = LoadSettings(dir);
+    EXPECT_EQ(settings.databasePassword, QStringLiteral("n3w"));
+    EXPECT_FALSE(settings.pendingPassword.has_value());
+
+    // The whole change, from the command line.
+    const AdminRun run = admin({ QStringLiteral("change-key"), QStringLiteral("--folder"), dir },
+        QString(), QStringLiteral("another one"));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    settings = LoadSettings(dir);
+    EXPECT_EQ(settings.databasePassword, QStringLiteral("another one"));
+    EXPECT_FALSE(settings.pendingPassword.has_value());
+    EXPECT_NO_THROW(OpenFolderDataBase(dir));
+    EXPECT_THROW(OpenDataBase(folder.databasePath(), QStringLiteral("n3w")), OpenError);
+}
+
+// The settings name the cipher: a file opens only with the settings it was made
+// with, and a new database records 4,096-byte pages.
+TEST(CipherSettings, ANewDatabaseRecordsItsPagesAndOpensOnlyWithThem)
+{
+    TestFolder folder;
+    ASSERT_EQ(admin({ QStringLiteral("create"), QStringLiteral("--folder"), folder.path() },
+                  QStringLiteral("pw"))
+                  .exitCode,
+        0);
+    EXPECT_EQ(LoadSettings(folder.path()).cipher.pageSize, 4096);
+    EXPECT_NO_THROW(OpenFolderDataBase(folder.path()));
+    EXPECT_THROW(
+        OpenDataBase(folder.databasePath(), kTestPassword, CipherSettings::Existing()), OpenError);
+
+    CipherSettings hostile;
+    hostile.hmacAlgorithm = QStringLiteral("HMAC_SHA1; DROP TABLE ODI");
+    EXPECT_THROW(OpenDataBase(folder.databasePath(), kTestPassword, hostile), OpenError);
+    EXPECT_NO_THROW(OpenFolderDataBase(folder.path())) << "nothing ran";
+}
+
+} // namespace
