@@ -4,6 +4,7 @@
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/ModalService.h"
 #include "app/windows/AppContext.h"
+#include "app/windows/PanelPictures.h"
 #include "app/windows/ShellWindows.h"
 #include "app/windows/StartupFlow.h"
 #include "matches/windows/MatchWindows.h"
@@ -58,6 +59,9 @@ int main(int argc, char* argv[])
     // The password and the typed login are in memory while the program runs.
     zorek::TurnOffCoreDumps();
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(zorek::ProgramIcon());
+    // The desktop entry's name: window managers match the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorek.Zorek"));
     // The windows end the program themselves (login cancelled, main window closed);
     // the moment between the start-up and login windows must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -36,18 +36,17 @@ QString JetReaderProgram()
     if (!chosen.isEmpty()) {
         return isProgram(chosen) ? chosen : QString();
     }
-    if (QCoreApplication::instance() != nullptr) {
-        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kProgramName);
-        if (isProgram(beside)) {
-            return beside;
+    if (QCoreApplication::instance() == nullptr) {
+        return {};
+    }
+    const QDir own(QCoreApplication::applicationDirPath());
+    // Beside the program in the build folder; in its helpers' folder once installed.
+    for (const QString& candidate : { own.filePath(kProgramName),
+             own.filePath(QStringLiteral(ZOREK_HELPERS_FROM_BINDIR "/") + kProgramName) }) {
+        if (isProgram(candidate)) {
+            return QDir::cleanPath(candidate);
         }
     }
-#ifdef ZOREK_INSTALLED_HELPERS
-    const QString installed = QDir(QStringLiteral(ZOREK_INSTALLED_HELPERS)).filePath(kProgramName);
-    if (isProgram(installed)) {
-        return installed;
-    }
-#endif
     return {};
 }
 

@@ -17,7 +17,8 @@ namespace zorek {
 std::vector<JetTable> ReadJetTablesApart(const QString& path, const QStringList& tables);
 
 // Where the reader program is: ZOREK_JET_READER when set, else beside the running
-// program, else in the folder it is installed to. Empty when there is none.
+// program, else in the helpers' folder of an installation (../libexec/zorek from
+// the program's). Empty when there is none.
 QString JetReaderProgram();
 
 } // namespace zorek

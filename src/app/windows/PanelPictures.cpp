@@ -7,11 +7,10 @@
 
 namespace zorek {
 
-QPixmap StartButtonPicture(int side)
+namespace {
+
+void drawCricketBall(QPainter& painter, int side)
 {
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF ball(1.5, 1.5, side - 3.0, side - 3.0);
     QRadialGradient leather(ball.center() - QPointF(side / 5.0, side / 5.0), side * 0.7);
@@ -28,7 +27,35 @@ QPixmap StartButtonPicture(int side)
     painter.drawArc(
         ball.adjusted(side * 0.28, -side * 0.1, -side * 0.28, side * 0.1), 240 * 16, 60 * 16);
     painter.drawLine(QPointF(side / 2.0, side * 0.12), QPointF(side / 2.0, side * 0.88));
+}
+
+} // namespace
+
+QPixmap StartButtonPicture(int side)
+{
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    drawCricketBall(painter, side);
     return picture;
+}
+
+QImage CricketBallImage(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawCricketBall(painter, side);
+    return image;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int side : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+        icon.addPixmap(QPixmap::fromImage(CricketBallImage(side)));
+    }
+    return icon;
 }
 
 QPixmap StartPanelSidePicture(const QSize& size)

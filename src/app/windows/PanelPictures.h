@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -10,5 +12,11 @@ namespace zorek {
 // the start panel.
 QPixmap StartButtonPicture(int side);
 QPixmap StartPanelSidePicture(const QSize& size);
+
+// The ball drawn into a square image of the given side: the program's icon (the
+// installed PNG icons are drawn by this too).
+QImage CricketBallImage(int side);
+// The icon of every window of the program, the ball at the usual icon sizes.
+QIcon ProgramIcon();
 
 } // namespace zorek
