@@ -6,7 +6,9 @@
 
 #include <QDir>
 
+#include <charconv>
 #include <stdexcept>
+#include <string>
 
 namespace zorek {
 
@@ -14,40 +16,83 @@ namespace {
 
 // A spreadsheet would take a text that begins with one of these for a formula
 // ("=HYPERLINK(...)" from a stored name); plain numbers ("-5", "+3") stay numbers.
-bool looksLikeAFormula(const QString& value)
+bool looksLikeAFormula(std::string_view value)
 {
-    if (value.isEmpty()) {
+    if (value.empty()) {
         return false;
     }
-    const QChar first = value.front();
-    if (first != u'=' && first != u'+' && first != u'-' && first != u'@' && first != u'\t'
-        && first != u'\r') {
+    const char first = value.front();
+    if (first != '=' && first != '+' && first != '-' && first != '@' && first != '\t'
+        && first != '\r') {
         return false;
     }
-    bool isNumber = false;
-    value.toDouble(&isNumber);
+    const std::string_view number = first == '+' ? value.substr(1) : value;
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    const bool isNumber = error == std::errc() && end == number.data() + number.size()
+        && !number.empty() && number != "-";
     return !isNumber;
 }
 
-QString field(const QString& value)
+bool needsQuotes(std::string_view value)
 {
-    if (looksLikeAFormula(value)) {
-        // Quoted, with an apostrophe in front: the spreadsheet shows the text.
-        return QStringLiteral("\"'")
-            + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-    }
-    if (value.isEmpty() || value.contains(u',') || value.contains(u'"') || value.contains(u'\n')
-        || value.contains(u'\r')) {
-        return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-    }
-    return value;
+    return value.empty() || value.find_first_of(",\"\r\n") != std::string_view::npos;
 }
 
-void write(const QString& path, const QString& csv)
+// One field as RFC 4180 writes it: quoted when it must be, quotes doubled.
+void appendField(std::string& out, std::string_view value)
 {
-    const QString failure
-        = WriteWholeFile(path, QByteArray("\xEF\xBB\xBF") + csv.toUtf8(), FileAccess::Usual);
-    if (!failure.isEmpty()) {
+    const bool formula = looksLikeAFormula(value);
+    if (!formula && !needsQuotes(value)) {
+        out += value;
+        return;
+    }
+    // A formula-like text gets an apostrophe in front: the spreadsheet shows the text.
+    out += formula ? "\"'" : "\"";
+    for (const char c : value) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    out += '"';
+}
+
+// Writes the table row by row: memory holds one row's text at a time.
+template<typename Sink> void writeTable(OpenTable& table, Sink&& sink)
+{
+    std::string line;
+    const int columns = table.columnCount();
+    for (int c = 0; c < columns; ++c) {
+        if (c > 0) {
+            line += ',';
+        }
+        appendField(line, table.columnName(c).toStdString());
+    }
+    line += "\r\n";
+    sink(line);
+    for (table.moveFirst(); !table.eof(); table.moveNext()) {
+        line.clear();
+        for (int c = 0; c < columns; ++c) {
+            if (c > 0) {
+                line += ',';
+            }
+            if (const auto value = table.rawField(Column { c })) {
+                appendField(line, *value);
+            }
+        }
+        line += "\r\n";
+        sink(line);
+    }
+    table.moveFirst();
+}
+
+void writeFile(const QString& path, OpenTable& table)
+{
+    WholeFileWriter file(path, FileAccess::Usual);
+    file.append("\xEF\xBB\xBF"); // so spreadsheets read names beyond ASCII right
+    writeTable(table, [&file](const std::string& line) { file.append(line); });
+    if (const QString failure = file.commit(); !failure.isEmpty()) {
         throw std::runtime_error(
             "cannot write " + path.toStdString() + ": " + failure.toStdString());
     }
@@ -57,25 +102,9 @@ void write(const QString& path, const QString& csv)
 
 QString TableCsv(OpenTable& table)
 {
-    QString csv;
-    const int columns = table.columnCount();
-    for (int c = 0; c < columns; ++c) {
-        csv += (c == 0 ? QString() : QStringLiteral(",")) + field(table.columnName(c));
-    }
-    csv += QStringLiteral("\r\n");
-    for (table.moveFirst(); !table.eof(); table.moveNext()) {
-        for (int c = 0; c < columns; ++c) {
-            if (c > 0) {
-                csv += u',';
-            }
-            if (const FieldValue value = table.field(Column { c })) {
-                csv += field(*value);
-            }
-        }
-        csv += QStringLiteral("\r\n");
-    }
-    table.moveFirst();
-    return csv;
+    std::string csv;
+    writeTable(table, [&csv](const std::string& line) { csv += line; });
+    return QString::fromStdString(csv);
 }
 
 void ExportCsv(Session& session, const QString& folder)
@@ -83,8 +112,8 @@ void ExportCsv(Session& session, const QString& folder)
     if (!QDir().mkpath(folder)) {
         throw std::runtime_error("cannot make the folder " + folder.toStdString());
     }
-    write(QDir(folder).filePath(QStringLiteral("ODI.csv")), TableCsv(session.matches()));
-    write(QDir(folder).filePath(QStringLiteral("Players.csv")), TableCsv(session.players()));
+    writeFile(QDir(folder).filePath(QStringLiteral("ODI.csv")), session.matches());
+    writeFile(QDir(folder).filePath(QStringLiteral("Players.csv")), session.players());
 }
 
 } // namespace zorek

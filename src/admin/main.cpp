@@ -4,6 +4,7 @@
 #include "CsvExport.h"
 #include "ImportSummary.h"
 #include "TerminalPassword.h"
+#include "XlsxExport.h"
 #include "app/CoreDumps.h"
 #include "app/FolderDataBase.h"
 #include "app/OpenFailureText.h"
@@ -40,7 +41,8 @@ const char* const kOverview
       "Commands:\n"
       "  create            make a new Info.mdb, optionally with 18 demo matches\n"
       "  import-cricsheet  store the ODIs of Cricsheet JSON files\n"
-      "  export-csv        write ODI.csv and Players.csv\n"
+      "  export-csv        write ODI.csv and Players.csv (for tools)\n"
+      "  export-xlsx       write a spreadsheet workbook that keeps every value as stored\n"
       "  migrate           turn an older installation's Jet 4 Info.mdb into a ZOREK database\n"
       "  reset-login       set a new login password for an operator who forgot it\n"
       "  change-key        change the database password of Info.mdb and zorek.ini\n"
@@ -239,6 +241,21 @@ int exportCsv(const QCommandLineParser& parser)
     return kDone;
 }
 
+int exportXlsx(const QCommandLineParser& parser)
+{
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 1 || !arguments.first().endsWith(QStringLiteral(".xlsx"))) {
+        complain("export-xlsx: name the one .xlsx file to write; try 'zorek-admin export-xlsx "
+                 "--help'");
+        return kUsage;
+    }
+    auto session = openFolder(folderOf(parser));
+    zorek::ExportXlsx(*session, arguments.first());
+    std::cout << "Wrote the sheets ODI and Players into " << arguments.first().toStdString()
+              << ".\n";
+    return kDone;
+}
+
 int migrate(const QCommandLineParser& parser)
 {
     const QStringList arguments = parser.positionalArguments();
@@ -330,6 +347,11 @@ std::vector<Command> commands()
             { folderOption() }, importCricsheet, true },
         { "export-csv", "[--folder DIR] OUTDIR", "Writes ODI.csv and Players.csv into OUTDIR.",
             { folderOption() }, exportCsv, true },
+        { "export-xlsx", "[--folder DIR] FILE.xlsx",
+            "Writes a spreadsheet workbook with the sheets ODI and Players: the header row\n"
+            "bold and frozen, stored texts as text cells (dates, best bowling and overs as\n"
+            "typed), counting columns as numbers.",
+            { folderOption() }, exportXlsx, true },
         { "migrate", "[--folder DIR] FILE",
             "Turns an older installation's Jet 4 Info.mdb (FILE) into a ZOREK database in\n"
             "place, keeping the original as FILE.jet. The database password is read from\n"

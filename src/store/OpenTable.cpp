@@ -144,6 +144,11 @@ QString OpenTable::columnName(int index) const
     return m_columns.at(static_cast<std::size_t>(index)).name;
 }
 
+schema::ColumnKind OpenTable::columnKind(int index) const
+{
+    return m_columns.at(static_cast<std::size_t>(index)).kind;
+}
+
 std::optional<Column> OpenTable::findColumn(QStringView name) const
 {
     const auto it = m_columnByFoldedName.constFind(name.toString().toCaseFolded());

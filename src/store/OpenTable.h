@@ -49,6 +49,8 @@ public:
     // Columns, matched by name without regard to letter case.
     int columnCount() const { return static_cast<int>(m_columns.size()); }
     QString columnName(int index) const;
+    // Whether the column holds texts, numbers or the row's id.
+    schema::ColumnKind columnKind(int index) const;
     std::optional<Column> findColumn(QStringView name) const;
     Column column(QStringView name) const; // throws UnknownColumn
 

@@ -2,32 +2,90 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zorek {
 
-QString WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access)
+namespace {
+
+constexpr qsizetype kWriteSize = 1 << 16;
+
+} // namespace
+
+WholeFileWriter::WholeFileWriter(const QString& path, FileAccess access)
+    : m_file(path)
 {
     if (access == FileAccess::OwnerOnly && QFileInfo(path).isSymLink() && !QFile::remove(path)) {
-        return QStringLiteral("a link stands at its name and cannot be removed");
+        m_failure = QStringLiteral("a link stands at its name and cannot be removed");
+        return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
+    if (!m_file.open(QIODevice::WriteOnly)) {
+        m_failure = m_file.errorString();
+        return;
     }
     if (access == FileAccess::OwnerOnly) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    m_buffer.reserve(kWriteSize);
+}
+
+WholeFileWriter::~WholeFileWriter()
+{
+    if (m_file.isOpen()) {
+        m_file.cancelWriting();
+    }
+}
+
+bool WholeFileWriter::spill()
+{
+    if (!m_failure.isEmpty()) {
+        return false;
     }
     // A save-file can commit after a short write (a full disk): check every step.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason.isEmpty() ? QStringLiteral("it could not be written whole") : reason;
+    if (m_file.write(m_buffer) != m_buffer.size()) {
+        m_failure = m_file.errorString();
+        if (m_failure.isEmpty()) {
+            m_failure = QStringLiteral("it could not be written whole");
+        }
     }
-    if (!file.commit()) {
-        return file.errorString();
+    m_buffer.clear();
+    return m_failure.isEmpty();
+}
+
+void WholeFileWriter::append(std::string_view bytes)
+{
+    if (!m_failure.isEmpty()) {
+        return;
+    }
+    m_buffer.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (m_buffer.size() >= kWriteSize) {
+        spill();
+    }
+}
+
+QString WholeFileWriter::commit()
+{
+    if (!m_buffer.isEmpty()) {
+        spill();
+    }
+    if (m_failure.isEmpty() && !m_file.flush()) {
+        m_failure = m_file.errorString();
+    }
+    if (!m_failure.isEmpty()) {
+        // The save-file removes its temporary when it goes; the old file stays.
+        m_file.cancelWriting();
+        return m_failure;
+    }
+    if (!m_file.commit()) {
+        return m_file.errorString();
     }
     return {};
+}
+
+QString WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access)
+{
+    WholeFileWriter file(path, access);
+    file.append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return file.commit();
 }
 
 } // namespace zorek

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
+
+#include <string_view>
 
 namespace zorek {
 
@@ -12,10 +15,31 @@ enum class FileAccess
                // its target never written
 };
 
-// Writes the bytes as the whole new content of the file at path, through a
-// save-file: every write and the flush are checked, and only a complete file
-// replaces the old one, which otherwise stays (no temporary is left). Returns an
-// empty text, or why the file could not be written.
+// A file written piece by piece through a save-file: every write and the flush
+// are checked, and only a complete file replaces the old one at commit(), which
+// otherwise stays (no temporary is left). Pieces are gathered into large writes.
+class WholeFileWriter
+{
+public:
+    WholeFileWriter(const QString& path, FileAccess access);
+    ~WholeFileWriter(); // without commit(), the old file stays
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    void append(std::string_view bytes);
+    // Empty when the whole file is in place; otherwise why it could not be written.
+    QString commit();
+
+private:
+    bool spill();
+
+    QSaveFile m_file;
+    QString m_failure;
+    QByteArray m_buffer;
+};
+
+// Writes the bytes as the whole new content of the file at path, as above.
+// Returns an empty text, or why the file could not be written.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access);
 
 } // namespace zorek

@@ -1,0 +1,118 @@
+#include "XlsxExport.h"
+
+#include "store/OpenTable.h"
+#include "store/Session.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <xlsxwriter.h>
+
+namespace zorek {
+
+namespace {
+
+[[noreturn]] void fail(const QString& path, const std::string& why)
+{
+    throw std::runtime_error("cannot write " + path.toStdString() + ": " + why);
+}
+
+void check(lxw_error result, const QString& path)
+{
+    if (result != LXW_NO_ERROR) {
+        fail(path, lxw_strerror(result));
+    }
+}
+
+// A stored number as a number; nothing when the text is no plain number.
+std::optional<double> numberOf(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void writeSheet(
+    lxw_workbook* book, OpenTable& table, const char* name, lxw_format* bold, const QString& path)
+{
+    lxw_worksheet* sheet = workbook_add_worksheet(book, name);
+    if (sheet == nullptr) {
+        fail(path, "no sheet could be added");
+    }
+    const int columns = table.columnCount();
+    for (int c = 0; c < columns; ++c) {
+        const std::string header = table.columnName(c).toStdString();
+        check(worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), header.c_str(), bold),
+            path);
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+    lxw_row_t row = 1;
+    std::string text;
+    for (table.moveFirst(); !table.eof(); table.moveNext(), ++row) {
+        for (int c = 0; c < columns; ++c) {
+            const auto value = table.rawField(Column { c });
+            if (!value) {
+                continue;
+            }
+            const auto column = static_cast<lxw_col_t>(c);
+            if (table.columnKind(c) != schema::ColumnKind::Text) {
+                if (const auto number = numberOf(*value)) {
+                    check(worksheet_write_number(sheet, row, column, *number, nullptr), path);
+                    continue;
+                }
+            }
+            // A text cell, whatever it looks like: the spreadsheet never re-types it.
+            text.assign(value->data(), value->size());
+            check(worksheet_write_string(sheet, row, column, text.c_str(), nullptr), path);
+        }
+    }
+    table.moveFirst();
+}
+
+} // namespace
+
+void ExportXlsx(Session& session, const QString& path)
+{
+    // Written beside its name first and renamed over it once complete, so a failure
+    // leaves any earlier file as it was.
+    const QString temporary
+        = path + QStringLiteral(".part-") + QString::number(QCoreApplication::applicationPid());
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    lxw_workbook* book = workbook_new(temporaryName.constData());
+    if (book == nullptr) {
+        fail(path, "the file could not be made");
+    }
+    try {
+        lxw_format* bold = workbook_add_format(book);
+        format_set_bold(bold);
+        writeSheet(book, session.matches(), "ODI", bold, path);
+        writeSheet(book, session.players(), "Players", bold, path);
+    } catch (...) {
+        workbook_close(book);
+        QFile::remove(temporary);
+        throw;
+    }
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR) {
+        QFile::remove(temporary);
+        fail(path, lxw_strerror(closed));
+    }
+    // rename() replaces an earlier file in one step.
+    if (::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
+        const std::string why = std::strerror(errno);
+        QFile::remove(temporary);
+        fail(path, why);
+    }
+}
+
+} // namespace zorek
