@@ -4,13 +4,13 @@
 
 namespace zorek {
 
-ScrollPositions NextScrollPositions(ScrollPositions positions)
+ScrollPositions NextScrollPositions(ScrollPositions positions, int step)
 {
-    positions.down += kScrollStep;
+    positions.down += step;
     if (positions.down > kScrollLimit) {
         positions.down = 0;
     }
-    positions.up -= kScrollStep;
+    positions.up -= step;
     if (positions.up < 0) {
         positions.up = kScrollLimit;
     }

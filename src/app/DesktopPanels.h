@@ -7,7 +7,8 @@
 namespace zorek {
 
 // The welcome panel's two product-name labels, in twips from the panel's top:
-// one moves down, the other up, 20 twips a tick, each wrapping within 0 to 3735.
+// one moves down, the other up, 20 twips a millisecond, each wrapping within 0 to
+// 3735 (to 0 and to 3735) when a step takes it past the end.
 struct ScrollPositions
 {
     int down = 0;
@@ -17,7 +18,7 @@ struct ScrollPositions
 };
 constexpr int kScrollLimit = 3735;
 constexpr int kScrollStep = 20;
-ScrollPositions NextScrollPositions(ScrollPositions positions);
+ScrollPositions NextScrollPositions(ScrollPositions positions, int step = kScrollStep);
 
 // "N days left in the year." (the days to the next 1 January), a carriage return,
 // and today's date in the long date form.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,10 +10,13 @@
 
 namespace zorek {
 
-// The values of one table row, kept as UTF-8 in a single buffer: a table of end
-// offsets (the top bit marks a missing value) followed by the texts. A match row
-// of 47 short texts takes a few hundred bytes instead of 47 separate strings,
-// which is what keeps a whole table of 100,000 matches small in memory.
+// The values of one table row, kept as UTF-8 in a single buffer: the count and the
+// width of the offsets, a table of end offsets (the top bit marks a missing value;
+// two bytes each while the texts take under 32 KB, four otherwise) followed by the
+// texts. A match row of 47 short texts takes a few hundred bytes instead of 47
+// separate strings, which is what keeps a table of a million matches in memory.
+// The buffer is shared between copies and never changed: a copy of a row (a
+// search's found row) costs no memory, and a changed row is a new buffer.
 class PackedRow
 {
 public:
@@ -28,10 +33,13 @@ public:
 private:
     template<typename Values> void pack(const Values& values);
     std::size_t offsetCount() const;
+    std::size_t entryWidth() const;
+    std::size_t dataStart() const;
     std::uint32_t entry(int column) const;
+    std::uint32_t missingBit() const;
     std::size_t begin(int column) const;
 
-    std::string m_bytes;
+    QByteArray m_bytes;
 };
 
 } // namespace zorek

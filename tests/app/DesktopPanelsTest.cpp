@@ -50,6 +50,8 @@ TEST(DesktopPanels, LabelsWrapWithinTheSameTick)
     EXPECT_EQ(positions, (ScrollPositions { 3720, 10 }));
     positions = NextScrollPositions(positions);
     EXPECT_EQ(positions, (ScrollPositions { 0, kScrollLimit }));
+    // A frame's worth of 16 ms at once.
+    EXPECT_EQ(NextScrollPositions({ 100, 1000 }, 16 * kScrollStep), (ScrollPositions { 420, 680 }));
 }
 
 TEST(DesktopPanels, HoverResetHappensOnce)
@@ -101,9 +103,12 @@ TEST_F(ShellWindowsTest, PanelsAtLoadAndTheStartPanelComingAndGoing)
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(welcome->isScrolling());
     EXPECT_TRUE(welcome->daysLeft()->text().contains(QStringLiteral(" days left in the year.")));
+    // A tick moves the labels as far as the time since the last one takes them, in
+    // whole steps of 20 twips.
     const ScrollPositions before = welcome->positions();
     welcome->tick();
-    EXPECT_EQ(welcome->positions(), NextScrollPositions(before));
+    EXPECT_NE(welcome->positions(), before);
+    EXPECT_EQ((welcome->positions().down - before.down) % kScrollStep, 0);
     EXPECT_EQ(bar->startButton()->toolTip(), QStringLiteral("Begins here"));
     EXPECT_EQ(bar->webAddress()->toolTip(), QStringLiteral("Go to the Web Site"));
 

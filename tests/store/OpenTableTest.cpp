@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "store/PackedRow.h"
 #include "store/StoreError.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,29 @@ TEST_F(OpenTableTest, DeletingInAFilteredViewKeepsTheViewRight)
     matches().clearFilter();
     EXPECT_EQ(column(u"Team2"),
         (QStringList { QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z") }));
+}
+
+} // namespace
+
+namespace {
+
+// Rows keep missing values apart from empty texts in both offset widths: short
+// rows and rows whose texts take more than 32 KB.
+TEST(PackedRow, ValuesComeBackAsPackedInBothWidths)
+{
+    for (const std::size_t longText : { std::size_t { 10 }, std::size_t { 40000 } }) {
+        SCOPED_TRACE(longText);
+        const std::vector<std::optional<std::string>> values = { std::string("INDIA"), std::nullopt,
+            std::string(), std::string(longText, 'x'), std::nullopt };
+        const PackedRow row(values);
+        EXPECT_EQ(row.size(), 5);
+        EXPECT_EQ(row.unpack(), values);
+        EXPECT_TRUE(row.isMissing(1));
+        EXPECT_FALSE(row.isMissing(2));
+        EXPECT_EQ(row.text(3).size(), longText);
+        const PackedRow copy = row; // shares the buffer
+        EXPECT_EQ(copy.text(0).data(), row.text(0).data());
+    }
 }
 
 } // namespace

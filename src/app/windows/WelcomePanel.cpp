@@ -7,14 +7,24 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zorek {
 
 namespace {
 
 constexpr int kPanelHeight = 4500;
-constexpr int kInterval = 1; // ms: as fast as the toolkit delivers ticks
+// The labels move 20 twips a millisecond; they are drawn once a frame of the
+// display (about 16 ms), each time as far as the time since the last one takes
+// them, so an idle program sleeps between frames.
+constexpr int kFrameInterval = 16; // ms, when the screen does not say its rate
 constexpr int kCoveredInterval = 100;
+// After a long pause (the panel covered, the machine busy) the labels move on as
+// after a tenth of a second, not in one long jump.
+constexpr qint64 kLongestStepMs = 100;
 
 QFont serif(double points)
 {
@@ -64,7 +74,7 @@ WelcomePanel::WelcomePanel(AppContext& context)
     m_label1->setMouseTracking(true);
     m_label1->installEventFilter(this);
     m_timer1.setTimerType(Qt::PreciseTimer);
-    m_timer1.setInterval(kInterval);
+    m_timer1.setInterval(kFrameInterval);
     connect(&m_timer1, &QTimer::timeout, this, &WelcomePanel::tick);
 }
 
@@ -98,16 +108,26 @@ void WelcomePanel::placeLabels()
     m_label3->move(w - m_label3->width(), toolkit::TwipsToPixels(m_positions.up, this));
 }
 
+int WelcomePanel::frameInterval() const
+{
+    const QScreen* display = screen();
+    const double rate = display != nullptr ? display->refreshRate() : 0;
+    return rate >= 1 ? std::max(1, static_cast<int>(std::ceil(1000.0 / rate))) : kFrameInterval;
+}
+
 void WelcomePanel::tick()
 {
-    m_positions = NextScrollPositions(m_positions);
+    const qint64 elapsed = m_sinceLastTick.isValid() ? m_sinceLastTick.restart() : kFrameInterval;
+    m_sinceLastTick.start();
+    const auto milliseconds = static_cast<int>(std::clamp<qint64>(elapsed, 1, kLongestStepMs));
+    m_positions = NextScrollPositions(m_positions, milliseconds * kScrollStep);
     // Covered by other windows there is nothing to draw: the timer slows down until
     // the panel can be seen again, and only the positions move.
     if (visibleRegion().isEmpty()) {
         m_timer1.setInterval(kCoveredInterval);
         return;
     }
-    m_timer1.setInterval(kInterval);
+    m_timer1.setInterval(frameInterval());
     m_label2->move(m_label2->x(), toolkit::TwipsToPixels(m_positions.down, this));
     m_label3->move(width() - m_label3->width(), toolkit::TwipsToPixels(m_positions.up, this));
 }

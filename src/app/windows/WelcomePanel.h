@@ -3,6 +3,7 @@
 #include "app/DesktopPanels.h"
 #include "app/windows/WindowRegistry.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,7 +31,8 @@ public:
     ScrollPositions positions() const { return m_positions; }
     bool isScrolling() const { return m_timer1.isActive(); }
 
-    void tick(); // one step of the timer
+    void tick(); // one step of the timer: the labels move as far as the time since the last
+    int frameInterval() const; // ms between frames of the panel's display
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +49,7 @@ private:
     QLabel* m_label3;
     QLabel* m_label4;
     QTimer m_timer1;
+    QElapsedTimer m_sinceLastTick;
     ScrollPositions m_positions;
 };
 
