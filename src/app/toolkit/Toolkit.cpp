@@ -6,12 +6,14 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStringListModel>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -215,6 +217,19 @@ void SelectWholeText(QLineEdit* box)
     if (box->findChild<QObject*>(kSelectionHelper, Qt::FindDirectChildrenOnly) == nullptr) {
         new SelectionAfterClick(box);
     }
+}
+
+void FillCombo(QComboBox* combo, const QStringList& entries)
+{
+    auto* model = qobject_cast<QStringListModel*>(combo->model());
+    if (model == nullptr) {
+        model = new QStringListModel(combo);
+        combo->setModel(model);
+    }
+    if (auto* view = qobject_cast<QListView*>(combo->view())) {
+        view->setUniformItemSizes(true);
+    }
+    model->setStringList(entries);
 }
 
 void KeepWithinScreen(QWidget* window)

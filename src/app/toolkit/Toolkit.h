@@ -57,6 +57,11 @@ void MaskWithAsterisks(QLineEdit* box);
 // letter case ("india" stays "india" where the list holds "India").
 void KeepTypedText(QComboBox* combo);
 
+// Puts the entries into the combo box's list at once, from a list model (no insert
+// per entry) whose rows all have the height of the first: a list of a hundred
+// thousand names costs what the visible rows cost.
+void FillCombo(QComboBox* combo, const QStringList& entries);
+
 // Selects the whole text of the box, as Home then Shift+End do; also when the
 // focus came with a mouse click, whose press and release would otherwise put the
 // cursor where the mouse was.

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace zorek {
 
@@ -48,6 +49,7 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     setFont(toolkit::WorkingWindowFont());
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setUniformItemSizes(true); // lines of one height: no line is measured
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_dates->setObjectName(QStringLiteral("Dates"));
@@ -117,6 +119,17 @@ void MatchDeletionWindow::fillList()
     m_list1->addItems(lines);
 }
 
+void MatchDeletionWindow::removeLine(int row)
+{
+    // Only the deleted match's line goes; the list is left as a new fill leaves it,
+    // with no line chosen (and nothing shown for the line that moves up).
+    const QSignalBlocker quiet(m_list1);
+    delete m_list1->takeItem(row);
+    m_lines.erase(m_lines.begin() + row);
+    m_list1->clearSelection();
+    m_list1->setCurrentRow(-1);
+}
+
 std::optional<std::int64_t> MatchDeletionWindow::selectedId() const
 {
     const int row = m_list1->currentRow();
@@ -160,7 +173,8 @@ void MatchDeletionWindow::deleteSelected()
         return;
     }
     showSelected();
-    const MatchLine& line = m_lines[static_cast<std::size_t>(m_list1->currentRow())];
+    const int row = m_list1->currentRow();
+    const MatchLine& line = m_lines[static_cast<std::size_t>(row)];
     if (!m_context.messages().ask(DeletionQuestion(line, m_dates->text()), kMessageTitle)) {
         return;
     }
@@ -179,7 +193,11 @@ void MatchDeletionWindow::deleteSelected()
     m_context.messages().tell(deleted ? QStringLiteral("Match Deleted.")
                                       : QStringLiteral("The Match could not be deleted."),
         kMessageTitle);
-    fillList();
+    if (deleted) {
+        removeLine(row);
+    } else {
+        fillList(); // the table changed under the list: show it as it is
+    }
 }
 
 bool MatchDeletionWindow::eventFilter(QObject* watched, QEvent* event)

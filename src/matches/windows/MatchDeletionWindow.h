@@ -45,6 +45,7 @@ protected:
 
 private:
     void fillList();
+    void removeLine(int row);
     std::optional<std::int64_t> selectedId() const;
 
     AppContext& m_context;

@@ -44,8 +44,7 @@ QComboBox* editableCombo(const QString& name, QWidget* parent)
 void refill(QComboBox* combo, const QStringList& entries)
 {
     const QString text = combo->currentText();
-    combo->clear();
-    combo->addItems(entries);
+    toolkit::FillCombo(combo, entries);
     combo->setEditText(text);
 }
 
@@ -73,6 +72,7 @@ SeriesDetailsWindow::SeriesDetailsWindow(AppContext& context, SeriesDetailsState
     m_label4->setObjectName(QStringLiteral("Label4"));
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_list3->setObjectName(QStringLiteral("List3"));
+    m_list3->setUniformItemSizes(true);
     m_command1->setObjectName(QStringLiteral("Command1"));
     // These two captions keep the default label colour under the back colour.
     toolkit::KeepOwnBackColour(m_label3);
@@ -131,8 +131,7 @@ void SeriesDetailsWindow::seriesBoxFocused()
     // facts go to it; a first visit offers the first series.
     const QString typed = m_combo1->currentText();
     const QStringList series = DistinctFill(m_list1);
-    m_combo1->clear();
-    m_combo1->addItems(series);
+    toolkit::FillCombo(m_combo1, series);
     m_combo1->setEditText(series.contains(text::UpperCase(typed)) ? typed : series.value(0));
     toolkit::SelectWholeText(m_combo1->lineEdit());
     m_state.seriesTip.firstBoxFocused(m_context);

@@ -118,6 +118,7 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setToolTip(QStringLiteral("For Searching Matches of Nations..."));
     m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setUniformItemSizes(true); // lines of one height: no line is measured
     m_list1->setToolTip(QStringLiteral("Search Results.."));
     m_command3->setObjectName(QStringLiteral("Command3"));
     m_command3->setToolTip(QStringLiteral("For Seeing the Match Details.."));
