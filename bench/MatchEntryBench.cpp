@@ -45,8 +45,8 @@ public:
 
 void BM_EntryLists(benchmark::State& state)
 {
-    auto session
-        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     SortedList series, teams, players;
     for (auto _ : state) {
         benchmark::DoNotOptimize(EntrySeriesNames(session->matches(), series));
@@ -105,8 +105,8 @@ MatchEntry sampleEntry()
 
 void BM_CheckAndStoreMatch(benchmark::State& state)
 {
-    auto session
-        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     const MatchEntry sample = sampleEntry();
     for (auto _ : state) {
         MatchEntry entry = sample;
@@ -126,8 +126,8 @@ void BM_CheckAndStoreMatch(benchmark::State& state)
 // Recording one series' facts: the checks, the pass over the table and the writes.
 void BM_SaveSeriesDetails(benchmark::State& state)
 {
-    auto session
-        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     OpenTable& matches = session->matches();
     matches.moveFirst();
     const QString series = matches.text(u"series");
@@ -148,9 +148,13 @@ void BM_SaveSeriesDetails(benchmark::State& state)
     state.counters["series_matches"] = static_cast<double>(choices.size());
 }
 
-BENCHMARK(BM_SaveSeriesDetails)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EntryLists)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Frm1Load)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSeriesDetails)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryLists)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frm1Load)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAndStoreMatch)
     ->Arg(10000)
     ->Arg(100000)

@@ -18,8 +18,8 @@ namespace {
 
 void BM_TeamSearchWithLines(benchmark::State& state)
 {
-    auto session
-        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     std::size_t found = 0;
     for (auto _ : state) {
         const FoundMatches matches = SearchTeamMatches(session->matches(), QStringLiteral("india"));
@@ -36,7 +36,7 @@ void BM_TeamSearchWithLines(benchmark::State& state)
 
 void BM_MatchCardPage(benchmark::State& state)
 {
-    auto session = OpenDataBase(SyntheticDatabase(10000), kBenchPassword);
+    auto session = OpenDataBase(SyntheticDatabase(10000), kBenchPassword, kBenchCipher);
     session->matches().moveFirst();
     const MatchCard card = ReadMatchCard(session->matches());
     for (auto _ : state) {
@@ -47,8 +47,8 @@ void BM_MatchCardPage(benchmark::State& state)
 // The name list built when the performance window loads, and the box's entries.
 void BM_SearchPlayers(benchmark::State& state)
 {
-    auto session
-        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     SortedList names;
     qsizetype offered = 0;
     for (auto _ : state) {
@@ -61,8 +61,8 @@ void BM_SearchPlayers(benchmark::State& state)
 // One player's walk over every match row and his page.
 void BM_PerformanceSearchAndPage(benchmark::State& state)
 {
-    auto session
-        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     session->matches().moveFirst();
     const QString player = session->matches().text(u"ap1");
     std::size_t entries = 0;
@@ -81,8 +81,8 @@ void BM_PerformanceSearchAndPage(benchmark::State& state)
 // A series search with the listing the window shows.
 void BM_SeriesSearchWithListing(benchmark::State& state)
 {
-    auto session
-        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     session->matches().moveLast();
     const QString series = session->matches().text(u"series");
     std::size_t found = 0;
@@ -94,10 +94,22 @@ void BM_SeriesSearchWithListing(benchmark::State& state)
     state.counters["matches"] = static_cast<double>(found);
 }
 
-BENCHMARK(BM_SeriesSearchWithListing)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchPlayers)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PerformanceSearchAndPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TeamSearchWithLines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeriesSearchWithListing)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchPlayers)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerformanceSearchAndPage)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamSearchWithLines)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchCardPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,10 +1,15 @@
 // Speed and memory of the data store at 10,000 and 100,000 match rows.
 #include "SyntheticMatches.h"
+#include "admin/CsvExport.h"
 #include "store/SeriesLists.h"
 #include "store/Session.h"
 #include "store/SortedList.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +40,7 @@ void BM_OpenSession(benchmark::State& state)
     const QString path = SyntheticDatabase(static_cast<int>(state.range(0)));
     double resident = 0;
     for (auto _ : state) {
-        auto session = OpenDataBase(path, kBenchPassword);
+        auto session = OpenDataBase(path, kBenchPassword, kBenchCipher);
         benchmark::DoNotOptimize(session->matches().recordCount());
         resident = residentMegabytes();
     }
@@ -44,8 +49,8 @@ void BM_OpenSession(benchmark::State& state)
 
 void BM_TeamFilterWalk(benchmark::State& state)
 {
-    auto session
-        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     OpenTable& matches = session->matches();
     const Column team1 = matches.column(u"team1");
     const Column team2 = matches.column(u"team2");
@@ -68,7 +73,7 @@ void BM_TeamFilterWalk(benchmark::State& state)
 void BM_FindById(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    auto session = OpenDataBase(SyntheticDatabase(count), kBenchPassword);
+    auto session = OpenDataBase(SyntheticDatabase(count), kBenchPassword, kBenchCipher);
     OpenTable& matches = session->matches();
     const Column id = matches.column(u"Id");
     std::mt19937 random(7);
@@ -82,8 +87,8 @@ void BM_FindById(benchmark::State& state)
 
 void BM_FillEntrySeriesList(benchmark::State& state)
 {
-    auto session
-        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     SortedList list;
     for (auto _ : state) {
         FillEntrySeriesList(session->matches(), list);
@@ -93,8 +98,8 @@ void BM_FillEntrySeriesList(benchmark::State& state)
 
 void BM_AppendRowDurably(benchmark::State& state)
 {
-    auto session
-        = OpenDataBase(SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword);
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     OpenTable& matches = session->matches();
     session->matches().moveFirst();
     std::vector<std::pair<Column, QString>> values;
@@ -115,7 +120,121 @@ void BM_AppendRowDurably(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_OpenSession)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The sqlcipher command line's full scan of the same file: every row of ODI read,
+// decrypted and written out (to nothing); seconds, or negative without sqlcipher.
+double sqlcipherSeconds(const QString& path, const QStringList& options, const QString& query)
+{
+    QProcess sqlcipher;
+    const QString settings = QStringLiteral("PRAGMA key = '%1'; PRAGMA cipher_page_size = %2;\n")
+                                 .arg(kBenchPassword)
+                                 .arg(kBenchCipher.pageSize);
+    QElapsedTimer clock;
+    clock.start();
+    sqlcipher.start(QStringLiteral("sqlcipher"), options + QStringList { path });
+    if (!sqlcipher.waitForStarted()) {
+        return -1;
+    }
+    sqlcipher.write((settings + query).toUtf8());
+    sqlcipher.closeWriteChannel();
+    sqlcipher.waitForFinished(600000);
+    return sqlcipher.exitCode() == 0 ? clock.elapsed() / 1000.0 : -1;
+}
+
+// The open against the file's own scan, in one run: the ratio is the open's time
+// over the command line's.
+void BM_OpenAgainstSqlcipherScan(benchmark::State& state)
+{
+    const QString path = SyntheticDatabase(static_cast<int>(state.range(0)));
+    double open = 0;
+    double scan = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto session = OpenDataBase(path, kBenchPassword, kBenchCipher);
+        open = clock.elapsed() / 1000.0;
+        state.counters["rss_MB"] = residentMegabytes();
+        CloseDataBase(session);
+        state.PauseTiming();
+        scan
+            = sqlcipherSeconds(path, {}, QStringLiteral(".output /dev/null\nSELECT * FROM ODI;\n"));
+        state.ResumeTiming();
+    }
+    state.counters["open_s"] = open;
+    state.counters["sqlcipher_s"] = scan;
+    state.counters["ratio"] = scan > 0 ? open / scan : 0;
+}
+
+// The CSV export against the command line's -csv output of the same table, and
+// the memory it takes beyond the open table.
+void BM_CsvExportAgainstSqlcipher(benchmark::State& state)
+{
+    const QString path = SyntheticDatabase(static_cast<int>(state.range(0)));
+    auto session = OpenDataBase(path, kBenchPassword, kBenchCipher);
+    QTemporaryDir out;
+    double export_ = 0;
+    double peer = 0;
+    double extra = 0;
+    for (auto _ : state) {
+        const double before = residentMegabytes();
+        QElapsedTimer clock;
+        clock.start();
+        ExportCsv(*session, out.path());
+        export_ = clock.elapsed() / 1000.0;
+        extra = residentMegabytes() - before;
+        state.PauseTiming();
+        peer = sqlcipherSeconds(path, { QStringLiteral("-csv"), QStringLiteral("-header") },
+            QStringLiteral(".output %1\nSELECT * FROM ODI;\nSELECT * FROM Players;\n")
+                .arg(QDir(out.path()).filePath(QStringLiteral("peer.csv"))));
+        state.ResumeTiming();
+    }
+    state.counters["export_s"] = export_;
+    state.counters["sqlcipher_csv_s"] = peer;
+    state.counters["ratio"] = peer > 0 ? export_ / peer : 0;
+    state.counters["extra_MB"] = extra;
+}
+
+// A deletion at the size of the table (its line leaves the window's list alone).
+void BM_DeleteMatch(benchmark::State& state)
+{
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
+    OpenTable& matches = session->matches();
+    matches.moveLast();
+    std::vector<std::pair<Column, FieldValue>> kept;
+    for (int c = 1; c < matches.columnCount(); ++c) {
+        kept.emplace_back(Column { c }, matches.field(Column { c }));
+    }
+    for (auto _ : state) {
+        matches.moveLast();
+        matches.deleteCurrent();
+        state.PauseTiming();
+        // The row goes back, so the shared database stays as the others expect it.
+        OpenTable::NewRow row = matches.addNew();
+        for (const auto& [column, value] : kept) {
+            row.set(column, value);
+        }
+        matches.append(row);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_OpenSession)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_OpenAgainstSqlcipherScan)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_CsvExportAgainstSqlcipher)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(BM_DeleteMatch)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TeamFilterWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindById)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FillEntrySeriesList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <random>
@@ -52,8 +53,9 @@ std::string playerName(int index)
 
 void CreateSyntheticDatabase(const QString& path, const QString& password, int count)
 {
-    CreateDataBase(path, password, nullptr);
-    sql::Connection connection(path, password.toUtf8(), sql::Connection::Mode::OpenExisting);
+    CreateDataBase(path, password, nullptr, kBenchCipher);
+    sql::Connection connection(
+        path, password.toUtf8(), sql::Connection::Mode::OpenExisting, kBenchCipher);
     const schema::TableDef& table = schema::matchTable();
     std::string names;
     std::string marks;
@@ -70,16 +72,22 @@ void CreateSyntheticDatabase(const QString& path, const QString& password, int c
     std::mt19937 random(20261222);
     const auto pick
         = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    constexpr int kSeries = 300;
+    // About 4.4 matches a series, as in the real record.
+    const int seriesCount = std::max(1, static_cast<int>(static_cast<long long>(count) * 10 / 44));
     constexpr int kPlayers = 3000;
+    // Each team's share of the real ODIs (per mille, in the order of kTeams).
+    std::discrete_distribution<int> team(
+        { 105, 98, 79, 95, 90, 66, 77, 84, 45, 55, 17, 19, 15, 12, 16, 8, 5, 6, 4, 9 });
     for (int i = 0; i < count; ++i) {
-        const int series = static_cast<int>(static_cast<long long>(i) * kSeries / count);
-        const int teamA = pick(static_cast<int>(kTeams.size()));
-        const int teamB = (teamA + 1 + pick(static_cast<int>(kTeams.size()) - 1))
-            % static_cast<int>(kTeams.size());
+        const int series = static_cast<int>(static_cast<long long>(i) * seriesCount / count);
+        const int teamA = team(random);
+        int teamB = team(random);
+        while (teamB == teamA) {
+            teamB = team(random);
+        }
         const int day = 1 + i % 28;
         const int month = 1 + (i / 28) % 12;
-        const int year = 1971 + series / 6;
+        const int year = 1971 + static_cast<int>(static_cast<long long>(i) * 55 / count);
         char date[32];
         std::snprintf(date, sizeof date, "%02d/%02d/%04d", day, month, year);
         const std::string a = kTeams[static_cast<std::size_t>(teamA)];
@@ -123,7 +131,11 @@ void CreateSyntheticDatabase(const QString& path, const QString& password, int c
         }
         match.result = text(a + " won by " + std::to_string(1 + pick(9)) + " wickets");
         match.manOfMatch = text(playerName(pick(kPlayers)));
-        match.series = text("SERIES " + std::to_string(series) + " " + std::to_string(year));
+        // Names as long as the real ones ("ENGLAND TOUR OF INDIA 2016/17"), one per series.
+        match.series
+            = text(std::string(kTeams[static_cast<std::size_t>(series * 7 + 3) % kTeams.size()])
+                + " TOUR OF " + kTeams[static_cast<std::size_t>(series) % kTeams.size()] + " "
+                + std::to_string(year) + "/" + std::to_string(series % 100));
         // In the table's column order; the series facts stay missing.
         int index = 1;
         for (const MatchFieldDef& field : MatchFields().subspan(1)) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "store/CipherSettings.h"
+
 #include <QString>
 
 namespace zorek::bench {
 
 // Fills a new Info.mdb at path with count synthetic match rows shaped like real
-// ones: about 20 teams, 300 series (each series' matches next to each other),
+// ones: 20 teams with their real share of the matches, about 4.4 matches a series
+// (each series' matches next to each other) under names as long as real ones,
 // 3,000 player names, the texts match entry stores. One transaction, so that
 // making 100,000 rows takes seconds.
 void CreateSyntheticDatabase(const QString& path, const QString& password, int count);
@@ -15,5 +18,7 @@ void CreateSyntheticDatabase(const QString& path, const QString& password, int c
 QString SyntheticDatabase(int count);
 
 inline const QString kBenchPassword = QStringLiteral("Tobrin7Kale");
+// As a new database is made: 4,096-byte pages.
+inline const CipherSettings kBenchCipher = CipherSettings::ForNewDatabases();
 
 } // namespace zorek::bench

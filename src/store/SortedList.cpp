@@ -55,10 +55,15 @@ void SortedList::sortIfNeeded() const
     for (std::size_t i = 0; i < m_order.size(); ++i) {
         m_order[i] = static_cast<int>(i);
     }
-    std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) {
-        return QString::compare(m_distinct[static_cast<std::size_t>(a)].text,
-                   m_distinct[static_cast<std::size_t>(b)].text, Qt::CaseInsensitive)
-            < 0;
+    // Each text is folded once, not at every comparison: with a few hundred thousand
+    // distinct series that is most of the cost of the sort.
+    std::vector<QString> keys;
+    keys.reserve(m_distinct.size());
+    for (const Entry& entry : m_distinct) {
+        keys.push_back(entry.text.toCaseFolded());
+    }
+    std::stable_sort(m_order.begin(), m_order.end(), [&keys](int a, int b) {
+        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
     });
     m_sorted = true;
 }
