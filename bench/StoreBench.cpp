@@ -169,12 +169,14 @@ void BM_OpenAgainstSqlcipherScan(benchmark::State& state)
 void BM_CsvExportAgainstSqlcipher(benchmark::State& state)
 {
     const QString path = SyntheticDatabase(static_cast<int>(state.range(0)));
-    auto session = OpenDataBase(path, kBenchPassword, kBenchCipher);
     QTemporaryDir out;
     double export_ = 0;
     double peer = 0;
     double extra = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        auto session = OpenDataBase(path, kBenchPassword, kBenchCipher);
+        state.ResumeTiming();
         const double before = residentMegabytes();
         QElapsedTimer clock;
         clock.start();
@@ -182,6 +184,8 @@ void BM_CsvExportAgainstSqlcipher(benchmark::State& state)
         export_ = clock.elapsed() / 1000.0;
         extra = residentMegabytes() - before;
         state.PauseTiming();
+        // The session holds the file's lock; the command line needs it.
+        CloseDataBase(session);
         peer = sqlcipherSeconds(path, { QStringLiteral("-csv"), QStringLiteral("-header") },
             QStringLiteral(".output %1\nSELECT * FROM ODI;\nSELECT * FROM Players;\n")
                 .arg(QDir(out.path()).filePath(QStringLiteral("peer.csv"))));

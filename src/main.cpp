@@ -87,8 +87,6 @@ int main(int argc, char* argv[])
 
     zorek::StartupFlow flow(context);
     QObject::connect(&flow, &zorek::StartupFlow::finished, &application, &QApplication::exit);
-    if (!flow.start()) {
-        return 1;
-    }
+    flow.start();
     return QApplication::exec();
 }

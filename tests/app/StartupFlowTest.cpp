@@ -57,16 +57,18 @@ TEST_F(StartupFlowTest, CaptionsFollowTheScheduleThenTheLoginAppears)
     startFlow();
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(flow->start());
+    flow->start();
     SplashWindow* splash = flow->splash();
     ASSERT_NE(splash, nullptr);
     QSignalSpy captions(splash, &SplashWindow::statusChanged);
     EXPECT_EQ(splash->statusCaption(), QStringLiteral(" "));
     EXPECT_TRUE(splash->isVisible());
-    EXPECT_TRUE(app.context.hasSession()) << "the session opens while the window loads";
-    EXPECT_TRUE(app.context.backColour().has_value());
+    EXPECT_FALSE(app.context.hasSession())
+        << "the window shows at once; the session opens meanwhile";
 
     ASSERT_TRUE(waitForLogin());
+    EXPECT_TRUE(app.context.hasSession());
+    EXPECT_TRUE(app.context.backColour().has_value());
     EXPECT_GE(clock.elapsed(), 40 + 60 + 70 + 80);
     ASSERT_EQ(captions.count(), 3);
     EXPECT_EQ(captions.at(0).at(0).toString(), QStringLiteral("Loading........."));
@@ -84,7 +86,7 @@ TEST_F(StartupFlowTest, AWrongPasswordAsksAgainWithoutLimitThenTheMainWindowOpen
 {
     folder.createDatabase(QStringLiteral("abc"));
     startFlow();
-    ASSERT_TRUE(flow->start());
+    flow->start();
     ASSERT_TRUE(waitForLogin());
     for (const char* wrong : { "ABC", "abc ", "" }) {
         typePassword(QString::fromLatin1(wrong));
@@ -115,7 +117,7 @@ TEST_F(StartupFlowTest, FromTheThirdWrongPasswordLoginWaitsLongerEachTime)
 {
     folder.createDatabase(QStringLiteral("abc"));
     startFlow();
-    ASSERT_TRUE(flow->start());
+    flow->start();
     ASSERT_TRUE(waitForLogin());
     QPushButton* login = flow->login()->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     Settle();
@@ -157,7 +159,7 @@ TEST_F(StartupFlowTest, AnOlderInstallationsJetFileStartsAsUsual)
         jet.write(FileBytes(QStringLiteral(ZOREK_JET_DIR "/full.mdb")));
     }
     startFlow();
-    ASSERT_TRUE(flow->start());
+    flow->start();
     ASSERT_TRUE(waitForLogin());
     EXPECT_TRUE(app.messages.shown.empty());
     // From the third wrong password on, Login waits before the next try.
@@ -211,7 +213,10 @@ TEST_F(StartupFlowTest, EachOpenFailureNamesItselfAndEndsBeforeAnyWindowShows)
         c.make();
         app.messages.shown.clear();
         startFlow();
-        EXPECT_FALSE(flow->start());
+        flow->start();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return finished->count() > 0; }, 5000));
+        EXPECT_EQ(finished->at(0).at(0).toInt(), 1);
+        EXPECT_EQ(flow->login(), nullptr);
         ASSERT_EQ(app.messages.shown.size(), 1U);
         EXPECT_EQ(app.messages.shown[0].text, c.message);
         EXPECT_EQ(app.messages.shown[0].title, QStringLiteral("Message"));
@@ -225,7 +230,7 @@ TEST_F(StartupFlowTest, CancelClosesTheSessionAndEnds)
 {
     folder.createDatabase(QStringLiteral("abc"));
     startFlow();
-    ASSERT_TRUE(flow->start());
+    flow->start();
     ASSERT_TRUE(waitForLogin());
     QTest::keyClick(flow->login()->passwordBox(), Qt::Key_Escape);
     ASSERT_EQ(finished->count(), 1);
@@ -238,7 +243,7 @@ TEST_F(StartupFlowTest, ADatabaseWithoutALoginRowEndsInOrder)
 {
     folder.createDatabase(std::nullopt);
     startFlow();
-    ASSERT_TRUE(flow->start());
+    flow->start();
     ASSERT_TRUE(waitForLogin());
     typePassword(QStringLiteral("anything"));
     ASSERT_EQ(app.messages.shown.size(), 1U);

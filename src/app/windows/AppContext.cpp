@@ -29,7 +29,12 @@ AppContext::~AppContext()
 
 void AppContext::openDataBase()
 {
-    m_session = OpenFolderDataBase(m_folder);
+    adoptSession(OpenFolderDataBase(m_folder));
+}
+
+void AppContext::adoptSession(std::unique_ptr<Session> session)
+{
+    m_session = std::move(session);
     m_backColour = toolkit::ColourFromBgr(kBackColourBgr);
 }
 

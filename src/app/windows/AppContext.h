@@ -51,6 +51,9 @@ public:
     // Opens Info.mdb of the application folder with the database password setting;
     // the back colour is set only when that succeeds. Throws StoreError.
     void openDataBase();
+    // Takes a session opened elsewhere (on the start-up's worker thread) as the
+    // session of the run.
+    void adoptSession(std::unique_ptr<Session> session);
     void closeDataBase();
     bool hasSession() const { return m_session != nullptr; }
     Session& session(); // throws StoreError when no session is open

@@ -56,33 +56,31 @@ SplashWindow::SplashWindow(AppContext& context)
 
 SplashWindow::~SplashWindow() = default;
 
-bool SplashWindow::load()
+void SplashWindow::sessionOpened()
 {
-    try {
-        m_context.openDataBase();
-        m_label2->setText(text::GeneralDateText(QDateTime::currentDateTime()));
-        for (QWidget* widget : { static_cast<QWidget*>(this), static_cast<QWidget*>(m_command1),
-                 static_cast<QWidget*>(m_label1), static_cast<QWidget*>(m_label2) }) {
-            m_context.applyBackColour(widget);
-        }
-    } catch (const OpenError& error) {
-        m_context.closeDataBase();
-        m_context.messages().tell(error.failure() == OpenFailure::Missing
-                ? MissingDatabaseText(m_context.folder())
-                : OpenFailureText(
-                    error.failure(), DatabasePath(m_context.folder()), error.detail()),
-            QStringLiteral("Message"));
-        return false;
-    } catch (const std::exception& error) {
-        m_context.closeDataBase();
-        m_context.reportUnexpected(QStringLiteral("SplashWindow::load"), error);
-        return false;
+    for (QWidget* widget : { static_cast<QWidget*>(this), static_cast<QWidget*>(m_command1),
+             static_cast<QWidget*>(m_label1), static_cast<QWidget*>(m_label2) }) {
+        m_context.applyBackColour(widget);
     }
-    return true;
+}
+
+void SplashWindow::tellOpenFailure(const OpenError& error)
+{
+    m_context.messages().tell(error.failure() == OpenFailure::Missing
+            ? MissingDatabaseText(m_context.folder())
+            : OpenFailureText(error.failure(), DatabasePath(m_context.folder()), error.detail()),
+        QStringLiteral("Message"));
+}
+
+void SplashWindow::end()
+{
+    m_hourglass.reset();
+    close();
 }
 
 void SplashWindow::start()
 {
+    m_label2->setText(text::GeneralDateText(QDateTime::currentDateTime()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -109,8 +107,6 @@ void SplashWindow::runStep(int step)
             [this, step] { runStep(step + 1); });
         return;
     }
-    m_hourglass.reset();
-    close();
     Q_EMIT finished();
 }
 

@@ -14,10 +14,11 @@ class QTimer;
 namespace zorek {
 
 class AppContext;
+class OpenError;
 
-// The start-up window: opens the database session while it loads, then plays
-// the timed status captions and hands over to the login window. The pauses run
-// on timers, so each caption really paints while the operator waits.
+// The start-up window: shown at once, it plays the timed status captions while
+// the database opens, and hands over to the login window once both are done. The
+// pauses run on timers, so each caption really paints while the operator waits.
 class SplashWindow : public QWidget
 {
     Q_OBJECT
@@ -26,17 +27,22 @@ public:
     explicit SplashWindow(AppContext& context);
     ~SplashWindow() override;
 
-    // The load: opens the session and fills the labels. On failure it tells the
-    // operator "Database Not Found." and returns false.
-    bool load();
-    // Shows the window and starts Timer2.
+    // Fills the labels and shows the window, and starts Timer2.
     void start();
+    // The session is open: the window takes the colours of the program.
+    void sessionOpened();
+    // Tells the operator why the database did not open ("Database Not Found." for
+    // a missing file).
+    void tellOpenFailure(const OpenError& error);
+    // Closes the window, and the hourglass with it.
+    void end();
 
     QString statusCaption() const;
 
 Q_SIGNALS:
     void statusChanged(const QString& caption);
-    // Step 4: the window has closed itself; the login window comes next.
+    // Step 4: the captions are done; the login window comes next, once the
+    // database is open.
     void finished();
 
 private:

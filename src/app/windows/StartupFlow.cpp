@@ -6,9 +6,16 @@
 #include "SplashWindow.h"
 #include "WindowCommands.h"
 #include "WindowRegistry.h"
+#include "app/FolderDataBase.h"
+#include "store/OpenFailure.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace zorek {
 
@@ -17,24 +24,87 @@ StartupFlow::StartupFlow(AppContext& context)
     , m_commands(std::make_unique<WindowCommands>(context))
 { }
 
+// What the worker thread hands over: the session, or why there is none.
+struct StartupFlow::Opening
+{
+    std::unique_ptr<Session> session;
+    std::optional<OpenError> failure;
+    std::optional<std::string> unexpected;
+};
+
 StartupFlow::~StartupFlow()
 {
+    if (m_openThread != nullptr) {
+        m_openThread->wait(); // the open cannot be cut short; its session is closed below
+    }
     m_main.reset();
     delete m_login.data();
     delete m_splash.data();
 }
 
-bool StartupFlow::start()
+void StartupFlow::start()
 {
     m_splash = new SplashWindow(m_context);
     m_context.windows().adopt(WindowId::Splash, m_splash);
-    if (!m_splash->load()) {
-        delete m_splash.data();
-        return false;
-    }
-    connect(m_splash, &SplashWindow::finished, this, &StartupFlow::showLogin);
+    connect(m_splash, &SplashWindow::finished, this, [this] {
+        m_captionsDone = true;
+        carryOn();
+    });
     m_splash->start();
-    return true;
+
+    // The open reads every row of the file: on a thread of its own, so the window
+    // paints meanwhile. The session goes to the window thread only once it is open.
+    m_opening = std::make_shared<Opening>();
+    m_openThread = QThread::create([opening = m_opening, folder = m_context.folder()] {
+        try {
+            opening->session = OpenFolderDataBase(folder);
+        } catch (const OpenError& error) {
+            opening->failure = error;
+        } catch (const std::exception& error) {
+            opening->unexpected = error.what();
+        }
+    });
+    connect(m_openThread, &QThread::finished, this, &StartupFlow::whenOpened);
+    connect(m_openThread, &QThread::finished, m_openThread, &QObject::deleteLater);
+    m_openThread->start();
+}
+
+void StartupFlow::whenOpened()
+{
+    m_openThread = nullptr;
+    m_openEnded = true;
+    if (m_opening->session) {
+        m_context.adoptSession(std::move(m_opening->session));
+        if (m_splash) {
+            m_splash->sessionOpened();
+        }
+    }
+    carryOn();
+}
+
+void StartupFlow::carryOn()
+{
+    // A failure is told at once; the login waits for the captions and the open.
+    if (m_openEnded && (m_opening->failure || m_opening->unexpected)) {
+        if (m_splash) {
+            m_splash->end();
+        }
+        if (m_opening->failure && m_splash) {
+            m_splash->tellOpenFailure(*m_opening->failure);
+        } else if (m_opening->unexpected) {
+            m_context.reportUnexpected(
+                QStringLiteral("StartupFlow::start"), std::runtime_error(*m_opening->unexpected));
+        }
+        m_opening->failure.reset();
+        m_opening->unexpected.reset();
+        delete m_splash.data();
+        Q_EMIT finished(1);
+        return;
+    }
+    if (!m_openEnded || !m_captionsDone || m_login) {
+        return;
+    }
+    showLogin();
 }
 
 void StartupFlow::showLogin()
@@ -43,12 +113,13 @@ void StartupFlow::showLogin()
     m_context.windows().adopt(WindowId::Login, m_login);
     connect(m_login, &LoginWindow::loggedIn, this, &StartupFlow::showMainWindow);
     connect(m_login, &LoginWindow::ended, this, [this] { Q_EMIT finished(0); });
+    if (m_splash) {
+        m_splash->end();
+        m_splash->deleteLater();
+    }
     m_login->show();
     m_login->raise();
     m_login->activateWindow();
-    if (m_splash) {
-        m_splash->deleteLater();
-    }
 }
 
 void StartupFlow::showMainWindow()

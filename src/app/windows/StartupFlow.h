@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QThread;
+
 namespace zorek {
 
 class AppContext;
@@ -24,9 +26,11 @@ public:
     explicit StartupFlow(AppContext& context);
     ~StartupFlow() override;
 
-    // Loads the start-up window (which opens the session) and starts its captions.
-    // False when the database could not be opened; the operator has been told.
-    bool start();
+    // Shows the start-up window and its captions at once, and opens the database
+    // meanwhile on a thread of its own; the login follows the captions or the open,
+    // whichever ends later. When the database does not open the operator is told
+    // and finished(1) ends the program, no other window having shown.
+    void start();
 
     SplashWindow* splash() const { return m_splash; }
     LoginWindow* login() const { return m_login; }
@@ -38,6 +42,9 @@ Q_SIGNALS:
     void finished(int exitCode);
 
 private:
+    struct Opening;
+    void whenOpened();
+    void carryOn();
     void showLogin();
     void showMainWindow();
 
@@ -46,6 +53,10 @@ private:
     QPointer<SplashWindow> m_splash;
     QPointer<LoginWindow> m_login;
     std::unique_ptr<MainWindow> m_main;
+    std::shared_ptr<Opening> m_opening;
+    QThread* m_openThread = nullptr;
+    bool m_captionsDone = false;
+    bool m_openEnded = false;
 };
 
 } // namespace zorek
