@@ -6,6 +6,7 @@
 #include "store/Sqlite.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 
@@ -135,7 +136,7 @@ void CreateSyntheticDatabase(const QString& path, const QString& password, int c
         match.series
             = text(std::string(kTeams[static_cast<std::size_t>(series * 7 + 3) % kTeams.size()])
                 + " TOUR OF " + kTeams[static_cast<std::size_t>(series) % kTeams.size()] + " "
-                + std::to_string(year) + "/" + std::to_string(series % 100));
+                + std::to_string(year) + "/" + std::to_string(series));
         // In the table's column order; the series facts stay missing.
         int index = 1;
         for (const MatchFieldDef& field : MatchFields().subspan(1)) {
@@ -159,6 +160,17 @@ QString SyntheticDatabase(int count)
         folder = std::make_shared<QTemporaryDir>();
         CreateSyntheticDatabase(
             QDir(folder->path()).filePath(QStringLiteral("Info.mdb")), kBenchPassword, count);
+        // The folder's settings name the cipher, as zorek-admin create writes them.
+        QFile ini(QDir(folder->path()).filePath(QStringLiteral("zorek.ini")));
+        if (ini.open(QIODevice::WriteOnly)) {
+            ini.write(QStringLiteral("[Database]\nPassword=%1\nPageSize=%2\nKdfIterations=%3\n"
+                                     "KdfAlgorithm=%4\nHmacAlgorithm=%5\n")
+                          .arg(kBenchPassword)
+                          .arg(kBenchCipher.pageSize)
+                          .arg(kBenchCipher.kdfIterations)
+                          .arg(kBenchCipher.kdfAlgorithm, kBenchCipher.hmacAlgorithm)
+                          .toUtf8());
+        }
     }
     return QDir(folder->path()).filePath(QStringLiteral("Info.mdb"));
 }

@@ -13,12 +13,12 @@ void SortedList::add(const QString& entry)
 void SortedList::addUtf8(std::string_view entry)
 {
     ++m_total;
-    const auto [it, inserted]
-        = m_index.try_emplace(std::string(entry), static_cast<int>(m_distinct.size()));
-    if (!inserted) {
+    // Most entries repeat a text already in the list: found without a copy.
+    if (const auto it = m_index.find(entry); it != m_index.end()) {
         ++m_distinct[static_cast<std::size_t>(it->second)].count;
         return;
     }
+    m_index.emplace(std::string(entry), static_cast<int>(m_distinct.size()));
     m_distinct.push_back(
         Entry { QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())), 1 });
     m_sorted = false;
@@ -37,7 +37,7 @@ void SortedList::removeAll(const QString& entry)
 {
     const QByteArray utf8 = entry.toUtf8();
     const auto it
-        = m_index.find(std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+        = m_index.find(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     if (it == m_index.end()) {
         return;
     }

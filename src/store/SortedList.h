@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,7 +45,17 @@ private:
     };
     void sortIfNeeded() const;
 
-    std::unordered_map<std::string, int> m_index; // UTF-8 text to its place in m_distinct
+    // Found by the table's own UTF-8 text, without making a string of it first.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>()(text);
+        }
+    };
+    // UTF-8 text to its place in m_distinct
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> m_index;
     std::vector<Entry> m_distinct; // in order of first appearance
     mutable std::vector<int> m_order; // m_distinct sorted
     mutable bool m_sorted = true;

@@ -16,6 +16,8 @@ namespace {
 // The widest a value asks to be, in average characters: longer than any real
 // team, ground or series name.
 constexpr int kWidestInCharacters = 60;
+// What a long value keeps when the room is short.
+constexpr int kShortestInCharacters = 10;
 // More characters than any label on any screen shows.
 constexpr qsizetype kMostVisibleCharacters = 1000;
 
@@ -52,8 +54,11 @@ QSize ElidedLabel::sizeHint() const
 
 QSize ElidedLabel::minimumSizeHint() const
 {
+    // A short value (a score, a date, a team) is never cut; a long one gives way
+    // down to about ten characters.
     const QSize hint = sizeHint();
-    return { std::min(hint.width(), fontMetrics().averageCharWidth() * 3), hint.height() };
+    return { std::min(hint.width(), fontMetrics().averageCharWidth() * kShortestInCharacters),
+        hint.height() };
 }
 
 QString ElidedLabel::shownText() const
