@@ -48,7 +48,15 @@ void BM_EntryLists(benchmark::State& state)
     auto session = OpenDataBase(
         SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     SortedList series, teams, players;
+    OpenTable& matches = session->matches();
+    const Column venue = matches.column(u"Venue");
     for (auto _ : state) {
+        // A write (not timed) makes the table build its lists afresh, as after a
+        // stored match; without one they come ready (BM_Frm1LoadAgain).
+        state.PauseTiming();
+        matches.moveFirst();
+        matches.update(venue, matches.text(venue));
+        state.ResumeTiming();
         benchmark::DoNotOptimize(EntrySeriesNames(session->matches(), series));
         FillEntryTeamNames(session->matches(), teams);
         FillEntryPlayerNames(session->matches(), players);
@@ -67,6 +75,34 @@ void BM_Frm1Load(benchmark::State& state)
     AppContext context(folder, Settings {}, { messages, modal, desktop });
     context.openDataBase();
     MatchEntryState frmState;
+    OpenTable& matches = context.session().matches();
+    const Column venue = matches.column(u"Venue");
+    for (auto _ : state) {
+        state.PauseTiming();
+        matches.moveFirst();
+        matches.update(venue, matches.text(venue)); // the lists are built afresh
+        state.ResumeTiming();
+        MatchEntryWindow window(context, frmState);
+        window.load();
+        benchmark::DoNotOptimize(window.playerList().count());
+    }
+}
+
+// The window opened again with the table unchanged: its lists come ready.
+void BM_Frm1LoadAgain(benchmark::State& state)
+{
+    const QString folder
+        = QFileInfo(SyntheticDatabase(static_cast<int>(state.range(0)))).absolutePath();
+    SilentMessages messages;
+    SilentModal modal;
+    SilentDesktop desktop;
+    AppContext context(folder, Settings {}, { messages, modal, desktop });
+    context.openDataBase();
+    MatchEntryState frmState;
+    {
+        MatchEntryWindow first(context, frmState);
+        first.load();
+    }
     for (auto _ : state) {
         MatchEntryWindow window(context, frmState);
         window.load();
@@ -155,6 +191,7 @@ BENCHMARK(BM_SaveSeriesDetails)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EntryLists)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frm1Load)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frm1LoadAgain)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAndStoreMatch)
     ->Arg(10000)
     ->Arg(100000)

@@ -13,19 +13,22 @@ namespace zorek {
 
 void FillEntryTeamNames(OpenTable& matches, SortedList& teamList)
 {
-    const MatchColumns match(matches);
-    teamList.clear();
-    const std::array columns = { match.team1(), match.team2() };
-    std::array<std::string_view, 2> previous {};
-    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const auto value = matches.rawField(columns[i]);
-            if (value && *value != previous[i]) {
-                teamList.addUtf8(*value);
+    teamList = matches.remembered<SortedList>("entry teams", [&matches] {
+        SortedList list;
+        const MatchColumns match(matches);
+        const std::array columns = { match.team1(), match.team2() };
+        std::array<std::string_view, 2> previous {};
+        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const auto value = matches.rawField(columns[i]);
+                if (value && *value != previous[i]) {
+                    list.addUtf8(*value);
+                }
+                previous[i] = value.value_or(std::string_view());
             }
-            previous[i] = value.value_or(std::string_view());
         }
-    }
+        return list;
+    });
     matches.moveFirst();
 }
 

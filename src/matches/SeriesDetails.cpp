@@ -32,33 +32,38 @@ std::string utf8(const QString& text)
 
 void FillSeriesNames(OpenTable& matches, SortedList& seriesList)
 {
-    const MatchColumns columns(matches);
-    seriesList.clear();
-    const Column series = columns.series();
-    std::optional<std::string_view> previous;
-    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        const std::string_view current = matches.rawField(series).value_or(std::string_view());
-        if (!previous || current != *previous) {
-            seriesList.addUtf8(current);
+    seriesList = matches.remembered<SortedList>("series details series", [&matches] {
+        SortedList list;
+        const Column series = MatchColumns(matches).series();
+        std::optional<std::string_view> previous;
+        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+            const std::string_view current = matches.rawField(series).value_or(std::string_view());
+            if (!previous || current != *previous) {
+                list.addUtf8(current);
+            }
+            previous = current;
         }
-        previous = current;
-    }
+        return list;
+    });
     matches.moveFirst();
 }
 
 void FillWinnerTeams(OpenTable& matches, SortedList& teamList)
 {
-    const MatchColumns columns(matches);
-    teamList.clear();
-    const Column team1 = columns.team1();
-    const Column team2 = columns.team2();
-    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        for (const Column column : { team1, team2 }) {
-            if (const auto value = matches.rawField(column)) {
-                teamList.addUtf8(*value);
+    teamList = matches.remembered<SortedList>("winner teams", [&matches] {
+        SortedList list;
+        const MatchColumns columns(matches);
+        const Column team1 = columns.team1();
+        const Column team2 = columns.team2();
+        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+            for (const Column column : { team1, team2 }) {
+                if (const auto value = matches.rawField(column)) {
+                    list.addUtf8(*value);
+                }
             }
         }
-    }
+        return list;
+    });
     matches.moveFirst();
 }
 

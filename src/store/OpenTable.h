@@ -7,9 +7,12 @@
 #include <QString>
 #include <QStringView>
 
+#include <any>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -125,6 +128,23 @@ public:
     };
     void updateRows(const std::vector<RowChange>& rowChanges);
 
+    // A result computed from every row of the whole table (a name list, say), kept
+    // until the table next changes, so that a window opened again reads it ready.
+    // While a filter narrows the view it is computed afresh each time.
+    template<typename T, typename Compute> T remembered(const char* name, Compute compute)
+    {
+        if (m_filtered) {
+            return compute();
+        }
+        const auto found = m_memos.find(name);
+        if (found != m_memos.end()) {
+            return *std::any_cast<std::shared_ptr<const T>>(found->second);
+        }
+        auto value = std::make_shared<const T>(compute());
+        m_memos.emplace(name, value);
+        return *value;
+    }
+
     // Removes the current row; the row after it becomes current. Changes to other
     // rows of the view (by position, as before the removal) go in the same
     // transaction: the removal and the changes land together or not at all.
@@ -177,6 +197,8 @@ private:
     std::string m_filterValue;
     std::vector<int> m_view; // base indices of the filtered view
     int m_position = 0;
+    // Results of remembered(), forgotten by every write.
+    std::unordered_map<std::string, std::any> m_memos;
 };
 
 } // namespace zorek

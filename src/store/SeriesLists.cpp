@@ -23,17 +23,19 @@ void FillSearchSeriesList(OpenTable& matches, SortedList& hiddenList)
 
 void FillEntrySeriesList(OpenTable& matches, SortedList& hiddenList)
 {
-    const MatchColumns columns(matches);
-    hiddenList.clear();
-    const Column series = columns.series();
-    std::string_view previous;
-    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        const std::string_view current = matches.rawField(series).value_or(std::string_view());
-        if (current != previous) {
-            hiddenList.addUtf8(current);
+    hiddenList = matches.remembered<SortedList>("entry series", [&matches] {
+        SortedList list;
+        const Column series = MatchColumns(matches).series();
+        std::string_view previous;
+        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+            const std::string_view current = matches.rawField(series).value_or(std::string_view());
+            if (current != previous) {
+                list.addUtf8(current);
+            }
+            previous = current;
         }
-        previous = current;
-    }
+        return list;
+    });
     matches.moveFirst();
 }
 

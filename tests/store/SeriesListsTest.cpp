@@ -1,6 +1,7 @@
 #include "store/SeriesLists.h"
 
 #include "TestDatabase.h"
+#include "store/OpenTable.h"
 #include "store/SortedList.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,37 @@ TEST_F(SeriesListsTest, EntryListTakesRunsAndSearchListTakesEveryMatch)
             QStringLiteral("A"), QStringLiteral("B") }));
     EXPECT_TRUE(session->matches().eof()) << "left past the last row";
     EXPECT_EQ(UniqueEntries(search), (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
+}
+
+// A list read again comes ready from the table until the table changes: every
+// kind of write brings the change into the next fill, and a filtered view is
+// never mixed up with the whole table.
+TEST_F(SeriesListsTest, AListReadAgainFollowsEveryWrite)
+{
+    addSeries({ QStringLiteral("A") });
+    OpenTable& matches = session->matches();
+    SortedList list;
+    const auto names = [&] {
+        FillEntrySeriesList(matches, list);
+        return list.entries();
+    };
+    EXPECT_EQ(names(), QStringList { QStringLiteral("A") });
+    addSeries({ QStringLiteral("B") });
+    EXPECT_EQ(names(), (QStringList { QStringLiteral("A"), QStringLiteral("B") })) << "append";
+    matches.moveLast();
+    matches.update(matches.column(u"Series"), QStringLiteral("C"));
+    EXPECT_EQ(names(), (QStringList { QStringLiteral("A"), QStringLiteral("C") })) << "update";
+    matches.updateRows({ { 0, { { matches.column(u"Series"), QStringLiteral("D") } } } });
+    EXPECT_EQ(names(), (QStringList { QStringLiteral("C"), QStringLiteral("D") })) << "rows";
+    matches.moveFirst();
+    matches.deleteCurrent();
+    EXPECT_EQ(names(), QStringList { QStringLiteral("C") }) << "delete";
+
+    addSeries({ QStringLiteral("E") });
+    matches.setFilter(matches.column(u"Series"), QStringLiteral("E"));
+    EXPECT_EQ(names(), QStringList { QStringLiteral("E") }) << "the filtered view";
+    matches.clearFilter();
+    EXPECT_EQ(names(), (QStringList { QStringLiteral("C"), QStringLiteral("E") }));
 }
 
 TEST(SortedList, SortsWithoutRegardToCaseAndKeepsRepeats)
