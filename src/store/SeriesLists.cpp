@@ -8,17 +8,17 @@ namespace zorek {
 
 void FillSearchSeriesList(OpenTable& matches, SortedList& hiddenList)
 {
-    const MatchColumns columns(matches);
-    hiddenList.clear();
+    hiddenList = matches.remembered<SortedList>("search series", [&matches] {
+        SortedList list;
+        const Column series = MatchColumns(matches).series();
+        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+            list.addUtf8(matches.rawField(series).value_or(std::string_view()));
+        }
+        return list;
+    });
+    // Left past the last row, as the walk leaves it.
     matches.moveLast();
-    matches.moveFirst();
-    if (matches.eof()) {
-        return;
-    }
-    const Column series = columns.series();
-    for (; !matches.eof(); matches.moveNext()) {
-        hiddenList.addUtf8(matches.rawField(series).value_or(std::string_view()));
-    }
+    matches.moveNext();
 }
 
 void FillEntrySeriesList(OpenTable& matches, SortedList& hiddenList)
