@@ -88,7 +88,8 @@ void BM_Frm1Load(benchmark::State& state)
     }
 }
 
-// The window opened again with the table unchanged: its lists come ready.
+// The window opened again after a match was stored: its lists take in the new row
+// only.
 void BM_Frm1LoadAgain(benchmark::State& state)
 {
     const QString folder
@@ -103,7 +104,20 @@ void BM_Frm1LoadAgain(benchmark::State& state)
         MatchEntryWindow first(context, frmState);
         first.load();
     }
+    OpenTable& matches = context.session().matches();
+    matches.moveLast();
+    std::vector<std::pair<Column, FieldValue>> stored;
+    for (int c = 1; c < matches.columnCount(); ++c) {
+        stored.emplace_back(Column { c }, matches.field(Column { c }));
+    }
     for (auto _ : state) {
+        state.PauseTiming();
+        OpenTable::NewRow row = matches.addNew();
+        for (const auto& [column, value] : stored) {
+            row.set(column, value);
+        }
+        matches.append(row);
+        state.ResumeTiming();
         MatchEntryWindow window(context, frmState);
         window.load();
         benchmark::DoNotOptimize(window.playerList().count());

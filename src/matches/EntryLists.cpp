@@ -13,22 +13,25 @@ namespace zorek {
 
 void FillEntryTeamNames(OpenTable& matches, SortedList& teamList)
 {
-    teamList = matches.remembered<SortedList>("entry teams", [&matches] {
+    struct Teams
+    {
         SortedList list;
-        const MatchColumns match(matches);
-        const std::array columns = { match.team1(), match.team2() };
-        std::array<std::string_view, 2> previous {};
-        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                const auto value = matches.rawField(columns[i]);
-                if (value && *value != previous[i]) {
-                    list.addUtf8(*value);
-                }
-                previous[i] = value.value_or(std::string_view());
-            }
-        }
-        return list;
-    });
+        std::array<std::string_view, 2> previous {}; // each column's value in the row before
+    };
+    const MatchColumns match(matches);
+    const std::array columns = { match.team1(), match.team2() };
+    teamList = matches
+                   .folded("entry teams", Teams {},
+                       [columns](Teams& teams, const PackedRow& row) {
+                           for (std::size_t i = 0; i < columns.size(); ++i) {
+                               const auto value = OpenTable::ValueOf(row, columns[i]);
+                               if (value && *value != teams.previous[i]) {
+                                   teams.list.addUtf8(*value);
+                               }
+                               teams.previous[i] = value.value_or(std::string_view());
+                           }
+                       })
+                   .list;
     matches.moveFirst();
 }
 

@@ -32,38 +32,39 @@ std::string utf8(const QString& text)
 
 void FillSeriesNames(OpenTable& matches, SortedList& seriesList)
 {
-    seriesList = matches.remembered<SortedList>("series details series", [&matches] {
+    struct Runs
+    {
         SortedList list;
-        const Column series = MatchColumns(matches).series();
-        std::optional<std::string_view> previous;
-        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-            const std::string_view current = matches.rawField(series).value_or(std::string_view());
-            if (!previous || current != *previous) {
-                list.addUtf8(current);
-            }
-            previous = current;
-        }
-        return list;
-    });
+        std::optional<std::string_view> previous; // nothing before the first row
+    };
+    const Column series = MatchColumns(matches).series();
+    seriesList = matches
+                     .folded("series details series", Runs {},
+                         [series](Runs& runs, const PackedRow& row) {
+                             const std::string_view current
+                                 = OpenTable::ValueOf(row, series).value_or(std::string_view());
+                             if (!runs.previous || current != *runs.previous) {
+                                 runs.list.addUtf8(current);
+                             }
+                             runs.previous = current;
+                         })
+                     .list;
     matches.moveFirst();
 }
 
 void FillWinnerTeams(OpenTable& matches, SortedList& teamList)
 {
-    teamList = matches.remembered<SortedList>("winner teams", [&matches] {
-        SortedList list;
-        const MatchColumns columns(matches);
-        const Column team1 = columns.team1();
-        const Column team2 = columns.team2();
-        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+    const MatchColumns columns(matches);
+    const Column team1 = columns.team1();
+    const Column team2 = columns.team2();
+    teamList = matches.folded(
+        "winner teams", SortedList {}, [team1, team2](SortedList& list, const PackedRow& row) {
             for (const Column column : { team1, team2 }) {
-                if (const auto value = matches.rawField(column)) {
+                if (const auto value = OpenTable::ValueOf(row, column)) {
                     list.addUtf8(*value);
                 }
             }
-        }
-        return list;
-    });
+        });
     matches.moveFirst();
 }
 

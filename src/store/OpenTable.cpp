@@ -411,7 +411,7 @@ void OpenTable::append(const NewRow& row)
 
 void OpenTable::appendRows(const std::vector<NewRow>& rows)
 {
-    m_memos.clear(); // whatever the write, results from the rows are stale
+    // The results of folded() take in the new rows when next asked.
     if (rows.empty()) {
         return;
     }
@@ -506,7 +506,7 @@ void OpenTable::appendRows(const std::vector<NewRow>& rows)
 
 void OpenTable::update(const std::vector<std::pair<Column, FieldValue>>& changes)
 {
-    m_memos.clear(); // whatever the write, results from the rows are stale
+    m_folds.clear(); // a changed or removed row: results from the rows start again
     const Row& row = currentRow();
     if (changes.empty()) {
         return;
@@ -583,7 +583,7 @@ void OpenTable::keepChanges(const std::vector<PreparedChange>& prepared)
 
 void OpenTable::updateRows(const std::vector<RowChange>& rowChanges)
 {
-    m_memos.clear(); // whatever the write, results from the rows are stale
+    m_folds.clear(); // a changed or removed row: results from the rows start again
     const std::vector<PreparedChange> prepared = prepareChanges(rowChanges);
     sql::Transaction transaction(m_connection);
     writeChanges(prepared);
@@ -598,7 +598,7 @@ void OpenTable::update(Column column, FieldValue value)
 
 void OpenTable::deleteCurrent(const std::vector<RowChange>& alsoChange)
 {
-    m_memos.clear(); // whatever the write, results from the rows are stale
+    m_folds.clear(); // a changed or removed row: results from the rows start again
     const Row& row = currentRow();
     const std::vector<PreparedChange> prepared = prepareChanges(alsoChange);
     sql::Transaction transaction(m_connection);

@@ -128,21 +128,38 @@ public:
     };
     void updateRows(const std::vector<RowChange>& rowChanges);
 
-    // A result computed from every row of the whole table (a name list, say), kept
-    // until the table next changes, so that a window opened again reads it ready.
-    // While a filter narrows the view it is computed afresh each time.
-    template<typename T, typename Compute> T remembered(const char* name, Compute compute)
+    // A result gathered row by row over the rows of the view, in order: step(state,
+    // values) for each row, values read with ValueOf(). Over the whole table the
+    // result is kept: a call after rows were added only takes in the new rows, and any
+    // other write makes the next call start again. So a window opened again, even
+    // after a match was stored, finds its lists at once. The state may keep views of
+    // the rows' texts; they stay valid for as long as it is kept.
+    template<typename State, typename Step> State folded(const char* name, State start, Step step)
     {
         if (m_filtered) {
-            return compute();
+            for (const int index : m_view) {
+                step(start, m_rows[static_cast<std::size_t>(index)].values);
+            }
+            return start;
         }
-        const auto found = m_memos.find(name);
-        if (found != m_memos.end()) {
-            return *std::any_cast<std::shared_ptr<const T>>(found->second);
+        Fold& fold = m_folds[name];
+        if (!fold.state.has_value()) {
+            fold.state = std::make_shared<State>(std::move(start));
+            fold.rows = 0;
         }
-        auto value = std::make_shared<const T>(compute());
-        m_memos.emplace(name, value);
-        return *value;
+        const auto state = std::any_cast<std::shared_ptr<State>>(fold.state);
+        for (; fold.rows < m_rows.size(); ++fold.rows) {
+            step(*state, m_rows[fold.rows].values);
+        }
+        return *state;
+    }
+    // A field of a row given to a step of folded(): the text, nothing when missing.
+    static std::optional<std::string_view> ValueOf(const PackedRow& values, Column column)
+    {
+        if (values.isMissing(column.index)) {
+            return std::nullopt;
+        }
+        return values.text(column.index);
     }
 
     // Removes the current row; the row after it becomes current. Changes to other
@@ -197,8 +214,14 @@ private:
     std::string m_filterValue;
     std::vector<int> m_view; // base indices of the filtered view
     int m_position = 0;
-    // Results of remembered(), forgotten by every write.
-    std::unordered_map<std::string, std::any> m_memos;
+    // The results of folded() and how many rows each has taken in; forgotten by
+    // every write but an append.
+    struct Fold
+    {
+        std::any state;
+        std::size_t rows = 0;
+    };
+    std::unordered_map<std::string, Fold> m_folds;
 };
 
 } // namespace zorek

@@ -11,23 +11,25 @@ namespace zorek {
 
 void FillPlayerNameList(OpenTable& matches, SortedList& playerList)
 {
-    playerList = matches.remembered<SortedList>("player names", [&matches] {
-        SortedList names;
-        const std::vector<Column> columns = MatchColumns(matches).playerNames();
-        // The views stay valid for the walk: nothing writes to the table meanwhile.
-        std::vector<std::string_view> last(columns.size());
-        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+    struct Names
+    {
+        SortedList list;
+        std::vector<std::string_view> last; // the last name added from each column
+    };
+    const std::vector<Column> columns = MatchColumns(matches).playerNames();
+    Names names = matches.folded("player names",
+        Names { {}, std::vector<std::string_view>(columns.size()) },
+        [&columns](Names& names, const PackedRow& row) {
             for (std::size_t i = 0; i < columns.size(); ++i) {
-                const auto value = matches.rawField(columns[i]);
-                if (value && !value->empty() && *value != last[i]) {
-                    names.addUtf8(*value);
-                    last[i] = *value;
+                const auto value = OpenTable::ValueOf(row, columns[i]);
+                if (value && !value->empty() && *value != names.last[i]) {
+                    names.list.addUtf8(*value);
+                    names.last[i] = *value;
                 }
             }
-        }
-        names.removeAll(QStringLiteral("NIL"));
-        return names;
-    });
+        });
+    playerList = std::move(names.list);
+    playerList.removeAll(QStringLiteral("NIL"));
     matches.moveFirst();
 }
 

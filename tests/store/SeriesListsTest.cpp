@@ -77,6 +77,14 @@ TEST_F(SeriesListsTest, AListReadAgainFollowsEveryWrite)
     EXPECT_EQ(names(), QStringList { QStringLiteral("A") });
     addSeries({ QStringLiteral("B") });
     EXPECT_EQ(names(), (QStringList { QStringLiteral("A"), QStringLiteral("B") })) << "append";
+    // Appended rows continue the run they follow, as a walk over the whole table would.
+    addSeries({ QStringLiteral("B"), QStringLiteral("A") });
+    EXPECT_EQ(
+        names(), (QStringList { QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B") }));
+    for (int i = 0; i < 2; ++i) {
+        matches.moveLast();
+        matches.deleteCurrent();
+    }
     matches.moveLast();
     matches.update(matches.column(u"Series"), QStringLiteral("C"));
     EXPECT_EQ(names(), (QStringList { QStringLiteral("A"), QStringLiteral("C") })) << "update";
