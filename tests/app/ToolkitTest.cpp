@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -95,9 +96,9 @@ TEST(SimpleCombo, ListEntriesFillTheEditLineAndReadEmptyBeyondTheEnd)
     EXPECT_EQ(changes.count(), 1) << "a text set from the program counts as a change";
 
     combo.show();
-    QListWidget* list = combo.listView();
-    QTest::mouseClick(
-        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QListView* list = combo.listView();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+        list->visualRect(list->model()->index(1, 0)).center());
     EXPECT_EQ(combo.text(), QStringLiteral("PAKISTAN"));
     QTest::keyClick(combo.lineEdit(), Qt::Key_Up);
     EXPECT_EQ(combo.text(), QStringLiteral("INDIA"));

@@ -3,8 +3,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QResizeEvent>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace zorek {
@@ -12,8 +13,11 @@ namespace zorek {
 SimpleCombo::SimpleCombo(QWidget* parent)
     : QWidget(parent)
     , m_edit(new QLineEdit(this))
-    , m_list(new QListWidget(this))
+    , m_list(new QListView(this))
+    , m_model(new QStringListModel(this))
 {
+    m_list->setModel(m_model);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -28,8 +32,8 @@ SimpleCombo::SimpleCombo(QWidget* parent)
     m_list->setUniformItemSizes(true);
     connect(m_edit, &QLineEdit::textChanged, this, &SimpleCombo::textChanged);
     connect(m_edit, &QLineEdit::textEdited, this, &SimpleCombo::markFor);
-    connect(m_list, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem* item) { choose(m_list->row(item)); });
+    connect(m_list, &QListView::clicked, this,
+        [this](const QModelIndex& index) { choose(index.row()); });
 }
 
 QString SimpleCombo::text() const
@@ -50,29 +54,41 @@ void SimpleCombo::setMaxLength(int length)
 
 void SimpleCombo::addItem(const QString& entry)
 {
-    m_list->addItem(entry);
+    addItems({ entry });
 }
 
 void SimpleCombo::addItems(const QStringList& entries)
 {
-    m_list->addItems(entries);
+    m_entries += entries;
+    m_model->setStringList(m_entries);
     markFor(m_edit->text());
 }
 
 void SimpleCombo::clear()
 {
-    m_list->clear();
+    m_entries.clear();
+    m_model->setStringList(m_entries);
     m_markPending = false;
 }
 
 int SimpleCombo::markedRow() const
 {
-    return m_list->currentRow();
+    const QModelIndex current = m_list->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void SimpleCombo::setCurrentRow(int row)
+{
+    if (row < 0) {
+        m_list->setCurrentIndex(QModelIndex());
+        return;
+    }
+    m_list->setCurrentIndex(m_model->index(row));
 }
 
 int SimpleCombo::heightShowing(int entries) const
 {
-    const int row = m_list->count() > 0 ? m_list->sizeHintForRow(0) : fontMetrics().height() + 2;
+    const int row = !m_entries.isEmpty() ? m_list->sizeHintForRow(0) : fontMetrics().height() + 2;
     return m_edit->sizeHint().height() + entries * row + 2 * m_list->frameWidth();
 }
 
@@ -80,33 +96,32 @@ void SimpleCombo::markFor(const QString& text)
 {
     int found = -1;
     if (!text.isEmpty()) {
-        for (int row = 0; row < m_list->count(); ++row) {
-            if (m_list->item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
+        for (int row = 0; row < m_entries.size(); ++row) {
+            if (m_entries.at(row).startsWith(text, Qt::CaseInsensitive)) {
                 found = row;
                 break;
             }
         }
     }
-    m_list->setCurrentRow(found);
+    setCurrentRow(found);
     if (found < 0) {
         m_list->clearSelection();
         m_markPending = false;
         return;
     }
-    m_list->scrollToItem(m_list->item(found), QAbstractItemView::PositionAtTop);
+    m_list->scrollTo(m_model->index(found), QAbstractItemView::PositionAtTop);
     // A text that is the entry itself counts as chosen: the arrows move on from it.
-    m_markPending = m_list->item(found)->text() != text;
+    m_markPending = m_entries.at(found) != text;
 }
 
 int SimpleCombo::count() const
 {
-    return m_list->count();
+    return static_cast<int>(m_entries.size());
 }
 
 QString SimpleCombo::itemText(int position) const
 {
-    const QListWidgetItem* item = m_list->item(position);
-    return item != nullptr ? item->text() : QString();
+    return position >= 0 && position < m_entries.size() ? m_entries.at(position) : QString();
 }
 
 void SimpleCombo::resizeEvent(QResizeEvent* event)
@@ -118,12 +133,12 @@ void SimpleCombo::resizeEvent(QResizeEvent* event)
 
 void SimpleCombo::choose(int row)
 {
-    if (row < 0 || row >= m_list->count()) {
+    if (row < 0 || row >= m_entries.size()) {
         return;
     }
     m_markPending = false;
-    m_list->setCurrentRow(row);
-    const QString entry = m_list->item(row)->text();
+    setCurrentRow(row);
+    const QString entry = m_entries.at(row);
     m_edit->setText(entry);
     m_edit->setFocus();
     m_edit->selectAll();
@@ -145,8 +160,8 @@ bool SimpleCombo::eventFilter(QObject* watched, QEvent* event)
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
                 const int step = key->key() == Qt::Key_Down ? 1 : -1;
-                const int row = m_markPending ? m_list->currentRow() : m_list->currentRow() + step;
-                if (row >= 0 && row < m_list->count()) {
+                const int row = m_markPending ? markedRow() : markedRow() + step;
+                if (row >= 0 && row < m_entries.size()) {
                     choose(row);
                 }
                 return true;

@@ -3,7 +3,8 @@
 #include <QWidget>
 
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QStringListModel;
 
 namespace zorek {
 
@@ -38,7 +39,7 @@ public:
     int heightShowing(int entries) const;
 
     QLineEdit* lineEdit() const { return m_edit; }
-    QListWidget* listView() const { return m_list; }
+    QListView* listView() const { return m_list; }
 
 Q_SIGNALS:
     void textChanged(const QString& text); // typed or set from the program
@@ -53,9 +54,14 @@ protected:
 private:
     void choose(int row);
     void markFor(const QString& text);
+    void setCurrentRow(int row);
 
     QLineEdit* m_edit;
-    QListWidget* m_list;
+    // The list shows a model of the entries: filled at once, whatever its length,
+    // with the entries also kept here for the search as the operator types.
+    QListView* m_list;
+    QStringListModel* m_model;
+    QStringList m_entries;
     bool m_markPending = false; // marked by typing, not yet put into the box
 };
 
