@@ -6,9 +6,17 @@ namespace zorek {
 
 namespace {
 
-// The count of values (two bytes) and the width of each offset (one byte).
+// The count of values (two bytes) and the form of the table (one byte).
 constexpr std::size_t kHeaderSize = 3;
+constexpr std::size_t kLengthsForm = 1;
+constexpr unsigned char kMissingLength = 0xFF;
+constexpr std::size_t kRun = 16; // values between the offsets of the lengths form
 constexpr std::size_t kShortTexts = 0x8000; // texts below this take two-byte offsets
+
+std::size_t runOffsets(std::size_t values)
+{
+    return values == 0 ? 0 : (values - 1) / kRun;
+}
 
 } // namespace
 
@@ -25,9 +33,47 @@ PackedRow::PackedRow(const std::vector<std::optional<std::string_view>>& values)
 template<typename Values> void PackedRow::pack(const Values& values)
 {
     std::size_t texts = 0;
+    bool allShort = true;
     for (const auto& value : values) {
-        texts += value ? value->size() : 0;
+        if (value) {
+            texts += value->size();
+            allShort = allShort && value->size() < kMissingLength;
+        }
     }
+    if (allShort && texts < 0x10000) {
+        packLengths(values, texts);
+    } else {
+        packOffsets(values, texts);
+    }
+}
+
+template<typename Values> void PackedRow::packLengths(const Values& values, std::size_t texts)
+{
+    const std::size_t runs = runOffsets(values.size());
+    const std::size_t start = kHeaderSize + values.size() + runs * 2;
+    m_bytes = QByteArray(static_cast<qsizetype>(start + texts), Qt::Uninitialized);
+    char* bytes = m_bytes.data();
+    const auto count = static_cast<std::uint16_t>(values.size());
+    std::memcpy(bytes, &count, 2);
+    bytes[2] = static_cast<char>(kLengthsForm);
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0 && i % kRun == 0) {
+            const auto offset = static_cast<std::uint16_t>(end);
+            std::memcpy(bytes + kHeaderSize + values.size() + (i / kRun - 1) * 2, &offset, 2);
+        }
+        if (values[i]) {
+            bytes[kHeaderSize + i] = static_cast<char>(values[i]->size());
+            std::memcpy(bytes + start + end, values[i]->data(), values[i]->size());
+            end += values[i]->size();
+        } else {
+            bytes[kHeaderSize + i] = static_cast<char>(kMissingLength);
+        }
+    }
+}
+
+template<typename Values> void PackedRow::packOffsets(const Values& values, std::size_t texts)
+{
     const std::size_t width = texts < kShortTexts ? 2 : 4;
     const std::uint32_t missing = width == 2 ? 0x8000U : 0x80000000U;
     const std::size_t start = kHeaderSize + values.size() * width;
@@ -55,7 +101,7 @@ template<typename Values> void PackedRow::pack(const Values& values)
     }
 }
 
-std::size_t PackedRow::offsetCount() const
+std::size_t PackedRow::valueCount() const
 {
     if (m_bytes.isEmpty()) {
         return 0;
@@ -65,26 +111,29 @@ std::size_t PackedRow::offsetCount() const
     return count;
 }
 
-std::size_t PackedRow::entryWidth() const
+std::size_t PackedRow::form() const
 {
     return static_cast<unsigned char>(m_bytes.constData()[2]);
 }
 
 std::size_t PackedRow::dataStart() const
 {
-    return kHeaderSize + offsetCount() * entryWidth();
+    const std::size_t count = valueCount();
+    if (form() == kLengthsForm) {
+        return kHeaderSize + count + runOffsets(count) * 2;
+    }
+    return kHeaderSize + count * form();
 }
 
 std::uint32_t PackedRow::missingBit() const
 {
-    return entryWidth() == 2 ? 0x8000U : 0x80000000U;
+    return form() == 2 ? 0x8000U : 0x80000000U;
 }
 
 std::uint32_t PackedRow::entry(int column) const
 {
-    const char* at
-        = m_bytes.constData() + kHeaderSize + static_cast<std::size_t>(column) * entryWidth();
-    if (entryWidth() == 2) {
+    const char* at = m_bytes.constData() + kHeaderSize + static_cast<std::size_t>(column) * form();
+    if (form() == 2) {
         std::uint16_t narrow = 0;
         std::memcpy(&narrow, at, 2);
         return narrow;
@@ -94,27 +143,55 @@ std::uint32_t PackedRow::entry(int column) const
     return value;
 }
 
+std::size_t PackedRow::length(int column) const
+{
+    const auto stored = static_cast<unsigned char>(
+        m_bytes.constData()[kHeaderSize + static_cast<std::size_t>(column)]);
+    return stored == kMissingLength ? 0 : stored;
+}
+
 std::size_t PackedRow::begin(int column) const
 {
+    if (form() == kLengthsForm) {
+        const auto index = static_cast<std::size_t>(column);
+        const std::size_t run = index / kRun;
+        std::size_t offset = 0;
+        if (run > 0) {
+            std::uint16_t stored = 0;
+            std::memcpy(
+                &stored, m_bytes.constData() + kHeaderSize + valueCount() + (run - 1) * 2, 2);
+            offset = stored;
+        }
+        for (std::size_t i = run * kRun; i < index; ++i) {
+            offset += length(static_cast<int>(i));
+        }
+        return offset;
+    }
     return column == 0 ? 0 : entry(column - 1) & ~missingBit();
 }
 
 bool PackedRow::isMissing(int column) const
 {
+    if (form() == kLengthsForm) {
+        return static_cast<unsigned char>(
+                   m_bytes.constData()[kHeaderSize + static_cast<std::size_t>(column)])
+            == kMissingLength;
+    }
     return (entry(column) & missingBit()) != 0;
 }
 
 std::string_view PackedRow::text(int column) const
 {
     const std::size_t from = begin(column);
-    const std::size_t to = entry(column) & ~missingBit();
-    return { m_bytes.constData() + dataStart() + from, to - from };
+    const std::size_t size
+        = form() == kLengthsForm ? length(column) : (entry(column) & ~missingBit()) - from;
+    return { m_bytes.constData() + dataStart() + from, size };
 }
 
 std::vector<std::optional<std::string>> PackedRow::unpack() const
 {
     std::vector<std::optional<std::string>> values;
-    values.reserve(offsetCount());
+    values.reserve(valueCount());
     for (int i = 0; i < size(); ++i) {
         if (isMissing(i)) {
             values.emplace_back(std::nullopt);

@@ -296,20 +296,28 @@ TEST_F(OpenTableTest, DeletingInAFilteredViewKeepsTheViewRight)
 
 namespace {
 
-// Rows keep missing values apart from empty texts in both offset widths: short
-// rows and rows whose texts take more than 32 KB.
-TEST(PackedRow, ValuesComeBackAsPackedInBothWidths)
+// Rows keep missing values apart from empty texts in every form: short texts
+// (lengths), a text of 255 bytes or more, and texts of more than 32 KB; with
+// more values than two runs of lengths hold.
+TEST(PackedRow, ValuesComeBackAsPackedInEveryForm)
 {
-    for (const std::size_t longText : { std::size_t { 10 }, std::size_t { 40000 } }) {
+    for (const std::size_t longText :
+        { std::size_t { 10 }, std::size_t { 254 }, std::size_t { 255 }, std::size_t { 40000 } }) {
         SCOPED_TRACE(longText);
-        const std::vector<std::optional<std::string>> values = { std::string("INDIA"), std::nullopt,
+        std::vector<std::optional<std::string>> values = { std::string("INDIA"), std::nullopt,
             std::string(), std::string(longText, 'x'), std::nullopt };
+        for (int i = 0; i < 40; ++i) {
+            values.push_back(
+                i % 7 == 0 ? std::nullopt : std::optional<std::string>(std::to_string(i * 37)));
+        }
         const PackedRow row(values);
-        EXPECT_EQ(row.size(), 5);
+        EXPECT_EQ(row.size(), 45);
         EXPECT_EQ(row.unpack(), values);
-        EXPECT_TRUE(row.isMissing(1));
-        EXPECT_FALSE(row.isMissing(2));
-        EXPECT_EQ(row.text(3).size(), longText);
+        for (int i = 0; i < row.size(); ++i) {
+            const auto& value = values[static_cast<std::size_t>(i)];
+            EXPECT_EQ(row.isMissing(i), !value.has_value()) << i;
+            EXPECT_EQ(row.text(i), value.value_or(std::string())) << i;
+        }
         const PackedRow copy = row; // shares the buffer
         EXPECT_EQ(copy.text(0).data(), row.text(0).data());
     }
