@@ -51,7 +51,7 @@ template<typename Values> void PackedRow::packLengths(const Values& values, std:
 {
     const std::size_t runs = runOffsets(values.size());
     const std::size_t start = kHeaderSize + values.size() + runs * 2;
-    m_bytes = QByteArray(static_cast<qsizetype>(start + texts), Qt::Uninitialized);
+    m_bytes = SharedBytes(start + texts);
     char* bytes = m_bytes.data();
     const auto count = static_cast<std::uint16_t>(values.size());
     std::memcpy(bytes, &count, 2);
@@ -77,7 +77,7 @@ template<typename Values> void PackedRow::packOffsets(const Values& values, std:
     const std::size_t width = texts < kShortTexts ? 2 : 4;
     const std::uint32_t missing = width == 2 ? 0x8000U : 0x80000000U;
     const std::size_t start = kHeaderSize + values.size() * width;
-    m_bytes = QByteArray(static_cast<qsizetype>(start + texts), Qt::Uninitialized);
+    m_bytes = SharedBytes(start + texts);
     char* bytes = m_bytes.data();
     const auto count = static_cast<std::uint16_t>(values.size());
     std::memcpy(bytes, &count, 2);

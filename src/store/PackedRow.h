@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include "SharedBytes.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,7 +46,7 @@ private:
     std::size_t begin(int column) const;
     std::size_t length(int column) const;
 
-    QByteArray m_bytes;
+    SharedBytes m_bytes;
 };
 
 } // namespace zorek
