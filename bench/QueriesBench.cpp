@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 using namespace zorek;
 using namespace zorek::bench;
 
@@ -21,6 +23,8 @@ void BM_TeamSearchWithLines(benchmark::State& state)
     auto session = OpenDataBase(
         SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     std::size_t found = 0;
+    double added = 0;
+    const double before = ResidentMegabytes();
     for (auto _ : state) {
         const FoundMatches matches = SearchTeamMatches(session->matches(), QStringLiteral("india"));
         QStringList lines;
@@ -30,8 +34,11 @@ void BM_TeamSearchWithLines(benchmark::State& state)
         }
         benchmark::DoNotOptimize(lines);
         found = matches.size();
+        // What the found rows and their lines hold while the window shows them.
+        added = std::max(added, ResidentMegabytes() - before);
     }
     state.counters["matches"] = static_cast<double>(found);
+    state.counters["added_MB"] = added;
 }
 
 void BM_MatchCardPage(benchmark::State& state)

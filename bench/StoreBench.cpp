@@ -20,21 +20,6 @@ using namespace zorek::bench;
 
 namespace {
 
-// Resident memory of this process in megabytes (VmRSS).
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-        }
-    }
-    return 0;
-}
-
 void BM_OpenSession(benchmark::State& state)
 {
     const QString path = SyntheticDatabase(static_cast<int>(state.range(0)));
@@ -42,7 +27,7 @@ void BM_OpenSession(benchmark::State& state)
     for (auto _ : state) {
         auto session = OpenDataBase(path, kBenchPassword, kBenchCipher);
         benchmark::DoNotOptimize(session->matches().recordCount());
-        resident = residentMegabytes();
+        resident = ResidentMegabytes();
     }
     state.counters["rss_MB"] = resident;
 }
@@ -152,7 +137,7 @@ void BM_OpenAgainstSqlcipherScan(benchmark::State& state)
         clock.start();
         auto session = OpenDataBase(path, kBenchPassword, kBenchCipher);
         open = clock.elapsed() / 1000.0;
-        state.counters["rss_MB"] = residentMegabytes();
+        state.counters["rss_MB"] = ResidentMegabytes();
         CloseDataBase(session);
         state.PauseTiming();
         scan
@@ -177,12 +162,12 @@ void BM_CsvExportAgainstSqlcipher(benchmark::State& state)
         state.PauseTiming();
         auto session = OpenDataBase(path, kBenchPassword, kBenchCipher);
         state.ResumeTiming();
-        const double before = residentMegabytes();
+        const double before = ResidentMegabytes();
         QElapsedTimer clock;
         clock.start();
         ExportCsv(*session, out.path());
         export_ = clock.elapsed() / 1000.0;
-        extra = residentMegabytes() - before;
+        extra = ResidentMegabytes() - before;
         state.PauseTiming();
         // The session holds the file's lock; the command line needs it.
         CloseDataBase(session);

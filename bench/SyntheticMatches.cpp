@@ -152,6 +152,20 @@ void CreateSyntheticDatabase(const QString& path, const QString& password, int c
     transaction.commit();
 }
 
+double ResidentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        }
+    }
+    return 0;
+}
+
 QString SyntheticDatabase(int count)
 {
     static QHash<int, std::shared_ptr<QTemporaryDir>> folders;

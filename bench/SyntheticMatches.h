@@ -17,6 +17,9 @@ void CreateSyntheticDatabase(const QString& path, const QString& password, int c
 // made on first use and kept for the rest of the run.
 QString SyntheticDatabase(int count);
 
+// Resident memory of this process in megabytes (VmRSS).
+double ResidentMegabytes();
+
 inline const QString kBenchPassword = QStringLiteral("Tobrin7Kale");
 // As a new database is made: 4,096-byte pages.
 inline const CipherSettings kBenchCipher = CipherSettings::ForNewDatabases();
