@@ -17,10 +17,10 @@ namespace zorek {
 namespace {
 
 constexpr int kPanelHeight = 4500;
-// The labels move 20 twips a millisecond; they are drawn once a frame of the
-// display (about 16 ms), each time as far as the time since the last one takes
-// them, so an idle program sleeps between frames.
-constexpr int kFrameInterval = 16; // ms, when the screen does not say its rate
+// The labels move 20 twips a millisecond; they are drawn at most once a frame of
+// the display and at most 30 times a second, each time as far as the time since
+// the last one takes them, so an idle program sleeps between frames.
+constexpr int kFrameInterval = 33; // ms: 30 frames a second
 constexpr int kCoveredInterval = 100;
 // After a long pause (the panel covered, the machine busy) the labels move on as
 // after a tenth of a second, not in one long jump.
@@ -112,7 +112,8 @@ int WelcomePanel::frameInterval() const
 {
     const QScreen* display = screen();
     const double rate = display != nullptr ? display->refreshRate() : 0;
-    return rate >= 1 ? std::max(1, static_cast<int>(std::ceil(1000.0 / rate))) : kFrameInterval;
+    const int displayFrame = rate >= 1 ? static_cast<int>(std::ceil(1000.0 / rate)) : 0;
+    return std::max(displayFrame, kFrameInterval);
 }
 
 void WelcomePanel::tick()
@@ -123,11 +124,15 @@ void WelcomePanel::tick()
     m_positions = NextScrollPositions(m_positions, milliseconds * kScrollStep);
     // Covered by other windows there is nothing to draw: the timer slows down until
     // the panel can be seen again, and only the positions move.
-    if (visibleRegion().isEmpty()) {
-        m_timer1.setInterval(kCoveredInterval);
+    const bool covered = visibleRegion().isEmpty();
+    // Setting the interval restarts the timer: only when it changes.
+    const int interval = covered ? kCoveredInterval : m_frameInterval;
+    if (m_timer1.interval() != interval) {
+        m_timer1.setInterval(interval);
+    }
+    if (covered) {
         return;
     }
-    m_timer1.setInterval(frameInterval());
     m_label2->move(m_label2->x(), toolkit::TwipsToPixels(m_positions.down, this));
     m_label3->move(width() - m_label3->width(), toolkit::TwipsToPixels(m_positions.up, this));
 }
@@ -136,6 +141,8 @@ void WelcomePanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     placeLabels();
+    m_frameInterval = frameInterval();
+    m_timer1.setInterval(m_frameInterval);
     m_timer1.start();
 }
 

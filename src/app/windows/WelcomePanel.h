@@ -50,6 +50,7 @@ private:
     QLabel* m_label4;
     QTimer m_timer1;
     QElapsedTimer m_sinceLastTick;
+    int m_frameInterval = 33; // ms, for the screen the panel is on
     ScrollPositions m_positions;
 };
 
