@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -61,13 +61,14 @@ TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
     QTest::keyClick(window->teamBox(), Qt::Key_Return);
     ASSERT_EQ(app.messages.shown.size(), 2U);
     EXPECT_EQ(app.messages.shown[1].text, QStringLiteral("2   Matches Found"));
-    ASSERT_EQ(window->resultList()->count(), 2);
-    EXPECT_EQ(window->resultList()->item(1)->text(), QStringLiteral("SRI LANKA\t\tINDIA"));
+    QAbstractItemModel* lines = window->resultList()->model();
+    ASSERT_EQ(lines->rowCount(), 2);
+    EXPECT_EQ(lines->index(1, 0).data().toString(), QStringLiteral("SRI LANKA\t\tINDIA"));
     EXPECT_EQ(window->resultList()->toolTip(),
         QStringLiteral("INDIA vs PAKISTAN   Match Date: 01/02/2004"));
     EXPECT_TRUE(window->showButton()->isEnabled());
 
-    window->resultList()->setCurrentRow(1);
+    window->resultList()->setCurrentIndex(lines->index(1, 0));
     QTest::keyClick(window->resultList(), Qt::Key_Return);
     EXPECT_EQ(window->cardLabel(QStringLiteral("Team1"))->text(), QStringLiteral("SRI LANKA"));
     EXPECT_EQ(window->cardLabel(QStringLiteral("TeamB"))->text(), QStringLiteral("INDIA"));

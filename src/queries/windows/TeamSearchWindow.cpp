@@ -13,12 +13,14 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace zorek {
@@ -105,7 +107,8 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     , m_state(state)
     , m_text1(new QLineEdit(this))
     , m_command1(new QPushButton(QStringLiteral("&Search"), this))
-    , m_list1(new QListWidget(this))
+    , m_list1(new QListView(this))
+    , m_lines(new QStringListModel(this))
     , m_command3(new QPushButton(QStringLiteral("Show"), this))
     , m_command2(new QPushButton(QStringLiteral("Print / Save"), this))
 {
@@ -118,6 +121,8 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setToolTip(QStringLiteral("For Searching Matches of Nations..."));
     m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setModel(m_lines);
+    m_list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list1->setUniformItemSizes(true); // lines of one height: no line is measured
     m_list1->setToolTip(QStringLiteral("Search Results.."));
     m_command3->setObjectName(QStringLiteral("Command3"));
@@ -140,13 +145,15 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     connect(m_command1, &QPushButton::clicked, this, &TeamSearchWindow::search);
     connect(m_command3, &QPushButton::clicked, this, &TeamSearchWindow::showCard);
     connect(m_command2, &QPushButton::clicked, this, &TeamSearchWindow::printSave);
-    connect(m_list1, &QListWidget::itemDoubleClicked, this, &TeamSearchWindow::showCard);
-    connect(m_list1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && static_cast<std::size_t>(row) < m_results.size()) {
-            m_list1->setToolTip(
-                toolkit::PlainToolTip(m_results.tip(static_cast<std::size_t>(row))));
-        }
-    });
+    connect(m_list1, &QListView::doubleClicked, this, &TeamSearchWindow::showCard);
+    connect(m_list1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) {
+            const int row = current.isValid() ? current.row() : -1;
+            if (row >= 0 && static_cast<std::size_t>(row) < m_results.size()) {
+                m_list1->setToolTip(
+                    toolkit::PlainToolTip(m_results.tip(static_cast<std::size_t>(row))));
+            }
+        });
 }
 
 QLabel* TeamSearchWindow::cardLabelFor(const QString& name)
@@ -289,7 +296,7 @@ void TeamSearchWindow::load()
 
 void TeamSearchWindow::search()
 {
-    m_list1->clear();
+    m_lines->setStringList({});
     m_results = FoundMatches();
     try {
         m_results = SearchTeamMatches(m_context.session().matches(), m_text1->text());
@@ -310,17 +317,18 @@ void TeamSearchWindow::search()
     for (std::size_t i = 0; i < m_results.size(); ++i) {
         lines.append(m_results.line(i));
     }
-    m_list1->addItems(lines);
+    m_lines->setStringList(lines);
     m_list1->setFocus();
-    m_list1->setCurrentRow(0);
+    m_list1->setCurrentIndex(m_lines->index(0));
     m_command3->setEnabled(true);
 }
 
 void TeamSearchWindow::showCard()
 {
-    const int row = m_list1->currentRow();
+    const QModelIndex current = m_list1->currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
     if (row < 0 || static_cast<std::size_t>(row) >= m_results.size()
-        || m_list1->selectedItems().isEmpty()) {
+        || !m_list1->selectionModel()->isSelected(current)) {
         m_context.messages().tell(QStringLiteral("Select a Row and Click."));
         return;
     }

@@ -12,7 +12,8 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QStringListModel;
 class QPushButton;
 
 namespace zorek {
@@ -36,7 +37,7 @@ public:
     void load() override;
 
     QLineEdit* teamBox() const { return m_text1; }
-    QListWidget* resultList() const { return m_list1; }
+    QListView* resultList() const { return m_list1; }
     QPushButton* showButton() const { return m_command3; }
     QPushButton* printButton() const { return m_command2; }
     QLabel* cardLabel(const QString& name) const { return m_cardLabels.value(name); }
@@ -57,7 +58,9 @@ private:
     TeamSearchState& m_state;
     QLineEdit* m_text1;
     QPushButton* m_command1;
-    QListWidget* m_list1;
+    // The found matches' lines, a model of them: filled at once however many.
+    QListView* m_list1;
+    QStringListModel* m_lines;
     QPushButton* m_command3;
     QPushButton* m_command2;
     QHash<QString, QLabel*> m_cardLabels;
