@@ -12,7 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -64,11 +64,12 @@ protected:
     }
     void select(int row)
     {
-        QListWidget* list = window->matchList();
-        list->setCurrentRow(row);
-        QTest::mouseClick(
-            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QListView* list = window->matchList();
+        const QModelIndex line = list->model()->index(row, 0);
+        list->setCurrentIndex(line);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(line).center());
     }
+    int lineCount() const { return window->matchList()->model()->rowCount(); }
 
     TestFolder folder;
     TestApp app;
@@ -81,8 +82,9 @@ TEST_F(MatchDeletionWindowTest, EachLineShowsAndDeletesItsOwnRow)
 {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Delete ODI Match..........."));
-    ASSERT_EQ(window->matchList()->count(), 3);
-    EXPECT_EQ(window->matchList()->item(2)->text(), QStringLiteral("INDIA\tPAKISTAN"));
+    ASSERT_EQ(lineCount(), 3);
+    EXPECT_EQ(window->matchList()->model()->index(2, 0).data().toString(),
+        QStringLiteral("INDIA\tPAKISTAN"));
     window->matchList()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(app.modal.shownWindows.size(), 1);
 
@@ -97,14 +99,14 @@ TEST_F(MatchDeletionWindowTest, EachLineShowsAndDeletesItsOwnRow)
         QStringLiteral("Are you sure to delete the selected Match.\rINDIA VS PAKISTAN, 09/09/2009"))
         << "the question names the match: two lines read the same";
     EXPECT_EQ(results().size(), 3);
-    EXPECT_EQ(window->matchList()->count(), 3);
+    EXPECT_EQ(lineCount(), 3);
 
     QTest::keyClick(window->matchList(), Qt::Key_Return);
     EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Match Deleted."));
     EXPECT_EQ(results(),
         QStringList({ QStringLiteral("First result"), QStringLiteral("KENYA won by 50 runs") }));
-    EXPECT_EQ(window->matchList()->count(), 2);
-    EXPECT_TRUE(window->matchList()->selectedItems().isEmpty());
+    EXPECT_EQ(lineCount(), 2);
+    EXPECT_FALSE(window->matchList()->selectionModel()->hasSelection());
     EXPECT_EQ(window->dateLabel()->text(), QString());
 
     window->deleteButton()->click();
@@ -131,7 +133,7 @@ TEST_F(MatchDeletionWindowTest, ARowDeletedElsewhereIsNotReportedAsDeleted)
     matches.deleteCurrent();
     window->deleteSelected();
     EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("The Match could not be deleted."));
-    EXPECT_EQ(window->matchList()->count(), 2);
+    EXPECT_EQ(lineCount(), 2);
 }
 
 } // namespace

@@ -10,12 +10,14 @@
 #include "store/StoreError.h"
 
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 
 namespace zorek {
 
@@ -37,7 +39,8 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     : m_context(context)
     , m_state(state)
     , m_label1(new QLabel(QStringLiteral("Select a Match:"), this))
-    , m_list1(new QListWidget(this))
+    , m_list1(new QListView(this))
+    , m_lineModel(new QStringListModel(this))
     , m_command1(new QPushButton(QStringLiteral("Delete The Match"), this))
     , m_label2(new QLabel(QStringLiteral("Date:"), this))
     , m_dates(new toolkit::ElidedLabel(QStringLiteral(" "), this))
@@ -49,6 +52,8 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     setFont(toolkit::WorkingWindowFont());
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setModel(m_lineModel);
+    m_list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list1->setUniformItemSizes(true); // lines of one height: no line is measured
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_label2->setObjectName(QStringLiteral("Label2"));
@@ -72,8 +77,9 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
         [this] { m_state.listTip.firstBoxFocused(m_context); });
     // The date and result follow the selection, however it moves (click, arrow
     // keys, Home, End).
-    connect(m_list1, &QListWidget::itemSelectionChanged, this, &MatchDeletionWindow::showSelected);
-    connect(m_list1, &QListWidget::itemDoubleClicked, this, &MatchDeletionWindow::deleteSelected);
+    connect(m_list1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &MatchDeletionWindow::showSelected);
+    connect(m_list1, &QListView::doubleClicked, this, &MatchDeletionWindow::deleteSelected);
     connect(m_command1, &QPushButton::clicked, this, &MatchDeletionWindow::deleteSelected);
 }
 
@@ -102,7 +108,7 @@ void MatchDeletionWindow::load()
 
 void MatchDeletionWindow::fillList()
 {
-    m_list1->clear();
+    m_lineModel->setStringList({});
     try {
         m_lines = MatchLinesOf(m_context.session().matches());
     } catch (const StoreError&) {
@@ -116,25 +122,31 @@ void MatchDeletionWindow::fillList()
     for (const MatchLine& line : m_lines) {
         lines.append(line.line);
     }
-    m_list1->addItems(lines);
+    m_lineModel->setStringList(lines);
+}
+
+int MatchDeletionWindow::currentRow() const
+{
+    const QModelIndex current = m_list1->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 void MatchDeletionWindow::removeLine(int row)
 {
     // Only the deleted match's line goes; the list is left as a new fill leaves it,
     // with no line chosen (and nothing shown for the line that moves up).
-    const QSignalBlocker quiet(m_list1);
-    delete m_list1->takeItem(row);
+    const QSignalBlocker quiet(m_list1->selectionModel());
+    m_lineModel->removeRows(row, 1);
     m_lines.erase(m_lines.begin() + row);
     m_list1->clearSelection();
-    m_list1->setCurrentRow(-1);
+    m_list1->setCurrentIndex(QModelIndex());
 }
 
 std::optional<std::int64_t> MatchDeletionWindow::selectedId() const
 {
-    const int row = m_list1->currentRow();
+    const int row = currentRow();
     if (row < 0 || static_cast<std::size_t>(row) >= m_lines.size()
-        || m_list1->selectedItems().isEmpty()) {
+        || !m_list1->selectionModel()->hasSelection()) {
         return std::nullopt;
     }
     return m_lines[static_cast<std::size_t>(row)].id;
@@ -173,7 +185,7 @@ void MatchDeletionWindow::deleteSelected()
         return;
     }
     showSelected();
-    const int row = m_list1->currentRow();
+    const int row = currentRow();
     const MatchLine& line = m_lines[static_cast<std::size_t>(row)];
     if (!m_context.messages().ask(DeletionQuestion(line, m_dates->text()), kMessageTitle)) {
         return;
@@ -210,9 +222,10 @@ bool MatchDeletionWindow::eventFilter(QObject* watched, QEvent* event)
         }
         // With no line chosen yet the first Down (or Home) chooses the first line,
         // where the list would otherwise move past it from its unselected cursor.
-        if ((key == Qt::Key_Down || key == Qt::Key_Home) && m_list1->selectedItems().isEmpty()
-            && m_list1->count() > 0) {
-            m_list1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        if ((key == Qt::Key_Down || key == Qt::Key_Home)
+            && !m_list1->selectionModel()->hasSelection() && m_lineModel->rowCount() > 0) {
+            m_list1->selectionModel()->setCurrentIndex(
+                m_lineModel->index(0), QItemSelectionModel::ClearAndSelect);
             return true;
         }
     }

@@ -9,7 +9,8 @@
 #include <vector>
 
 class QLabel;
-class QListWidget;
+class QListView;
+class QStringListModel;
 class QPushButton;
 
 namespace zorek {
@@ -32,7 +33,7 @@ public:
 
     void load() override;
 
-    QListWidget* matchList() const { return m_list1; }
+    QListView* matchList() const { return m_list1; }
     QPushButton* deleteButton() const { return m_command1; }
     QLabel* dateLabel() const { return m_dates; }
     QLabel* resultLabel() const { return m_result; }
@@ -46,12 +47,15 @@ protected:
 private:
     void fillList();
     void removeLine(int row);
+    int currentRow() const;
     std::optional<std::int64_t> selectedId() const;
 
     AppContext& m_context;
     MatchDeletionState& m_state;
     QLabel* m_label1;
-    QListWidget* m_list1;
+    // The matches' lines, a model of them: filled at once however many.
+    QListView* m_list1;
+    QStringListModel* m_lineModel;
     QPushButton* m_command1;
     QLabel* m_label2;
     QLabel* m_dates;
