@@ -4,6 +4,18 @@
 
 namespace zorek {
 
+SortedList::SortedList()
+    : m_data(std::make_shared<Data>())
+{ }
+
+SortedList::Data& SortedList::writable()
+{
+    if (m_data.use_count() > 1) {
+        m_data = std::make_shared<Data>(*m_data);
+    }
+    return *m_data;
+}
+
 void SortedList::add(const QString& entry)
 {
     const QByteArray utf8 = entry.toUtf8();
@@ -12,70 +24,70 @@ void SortedList::add(const QString& entry)
 
 void SortedList::addUtf8(std::string_view entry)
 {
-    ++m_total;
+    Data& data = writable();
+    ++data.total;
     // Most entries repeat a text already in the list: found without a copy.
-    if (const auto it = m_index.find(entry); it != m_index.end()) {
-        ++m_distinct[static_cast<std::size_t>(it->second)].count;
+    if (const auto it = data.index.find(entry); it != data.index.end()) {
+        ++data.distinct[static_cast<std::size_t>(it->second)].count;
         return;
     }
-    m_index.emplace(std::string(entry), static_cast<int>(m_distinct.size()));
-    m_distinct.push_back(
+    data.index.emplace(std::string(entry), static_cast<int>(data.distinct.size()));
+    data.distinct.push_back(
         Entry { QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())), 1 });
-    m_sorted = false;
+    data.sorted = false;
 }
 
 void SortedList::clear()
 {
-    m_index.clear();
-    m_distinct.clear();
-    m_order.clear();
-    m_sorted = true;
-    m_total = 0;
+    m_data = std::make_shared<Data>();
 }
 
 void SortedList::removeAll(const QString& entry)
 {
     const QByteArray utf8 = entry.toUtf8();
-    const auto it
-        = m_index.find(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    if (it == m_index.end()) {
+    const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    if (!m_data->index.contains(text)) {
         return;
     }
-    Entry& removed = m_distinct[static_cast<std::size_t>(it->second)];
-    m_total -= removed.count;
+    Data& data = writable();
+    Entry& removed = data.distinct[static_cast<std::size_t>(data.index.find(text)->second)];
+    data.total -= removed.count;
     removed.count = 0;
 }
 
-void SortedList::sortIfNeeded() const
+const SortedList::Data& SortedList::sortedData() const
 {
-    if (m_sorted) {
-        return;
+    // The sort is made once for every copy that shares the entries.
+    Data& data = *m_data;
+    if (data.sorted) {
+        return data;
     }
-    m_order.resize(m_distinct.size());
-    for (std::size_t i = 0; i < m_order.size(); ++i) {
-        m_order[i] = static_cast<int>(i);
+    data.order.resize(data.distinct.size());
+    for (std::size_t i = 0; i < data.order.size(); ++i) {
+        data.order[i] = static_cast<int>(i);
     }
     // Each text is folded once, not at every comparison: with a few hundred thousand
     // distinct series that is most of the cost of the sort.
     std::vector<QString> keys;
-    keys.reserve(m_distinct.size());
-    for (const Entry& entry : m_distinct) {
+    keys.reserve(data.distinct.size());
+    for (const Entry& entry : data.distinct) {
         keys.push_back(entry.text.toCaseFolded());
     }
-    std::stable_sort(m_order.begin(), m_order.end(), [&keys](int a, int b) {
+    std::stable_sort(data.order.begin(), data.order.end(), [&keys](int a, int b) {
         return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
     });
-    m_sorted = true;
+    data.sorted = true;
+    return data;
 }
 
 QString SortedList::at(int position) const
 {
-    if (position < 0 || position >= m_total) {
+    if (position < 0 || position >= count()) {
         return {};
     }
-    sortIfNeeded();
-    for (const int index : m_order) {
-        const Entry& entry = m_distinct[static_cast<std::size_t>(index)];
+    const Data& data = sortedData();
+    for (const int index : data.order) {
+        const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
         if (position < entry.count) {
             return entry.text;
         }
@@ -86,11 +98,11 @@ QString SortedList::at(int position) const
 
 QStringList SortedList::entries() const
 {
-    sortIfNeeded();
+    const Data& data = sortedData();
     QStringList all;
-    all.reserve(m_total);
-    for (const int index : m_order) {
-        const Entry& entry = m_distinct[static_cast<std::size_t>(index)];
+    all.reserve(data.total);
+    for (const int index : data.order) {
+        const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
         for (int i = 0; i < entry.count; ++i) {
             all.append(entry.text);
         }
@@ -100,10 +112,10 @@ QStringList SortedList::entries() const
 
 QStringList SortedList::distinctEntries() const
 {
-    sortIfNeeded();
+    const Data& data = sortedData();
     QStringList distinct;
-    for (const int index : m_order) {
-        const Entry& entry = m_distinct[static_cast<std::size_t>(index)];
+    for (const int index : data.order) {
+        const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
         if (entry.count > 0) {
             distinct.append(entry.text);
         }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,9 +20,13 @@ namespace zorek {
 // The list keeps each distinct text once with its count and sorts only when read:
 // the name lists are filled from every row of the match table (over a million
 // entries for 100,000 matches) but hold only a few thousand distinct names.
+// Copies share the entries (and the sort once made) until one of them changes, so
+// a list the table keeps is handed to a window without copying it.
 class SortedList
 {
 public:
+    SortedList();
+
     void add(const QString& entry);
     // The same for a text given as UTF-8, as the open tables hold it.
     void addUtf8(std::string_view entry);
@@ -29,7 +34,7 @@ public:
     // Removes every entry that equals the text exactly.
     void removeAll(const QString& entry);
 
-    int count() const { return m_total; }
+    int count() const { return m_data->total; }
     // The entry at a position; a position outside the list reads as the empty text.
     QString at(int position) const;
     // Every entry, repeats included, in order.
@@ -43,8 +48,6 @@ private:
         QString text;
         int count = 0;
     };
-    void sortIfNeeded() const;
-
     // Found by the table's own UTF-8 text, without making a string of it first.
     struct TextHash
     {
@@ -54,12 +57,19 @@ private:
             return std::hash<std::string_view>()(text);
         }
     };
-    // UTF-8 text to its place in m_distinct
-    std::unordered_map<std::string, int, TextHash, std::equal_to<>> m_index;
-    std::vector<Entry> m_distinct; // in order of first appearance
-    mutable std::vector<int> m_order; // m_distinct sorted
-    mutable bool m_sorted = true;
-    int m_total = 0;
+    struct Data
+    {
+        // UTF-8 text to its place in distinct
+        std::unordered_map<std::string, int, TextHash, std::equal_to<>> index;
+        std::vector<Entry> distinct; // in order of first appearance
+        std::vector<int> order; // distinct sorted, once read
+        bool sorted = true;
+        int total = 0;
+    };
+    Data& writable(); // this list's own entries, copied first when shared
+    const Data& sortedData() const;
+
+    std::shared_ptr<Data> m_data;
 };
 
 // The unique fill: each entry that differs (letter case counting) from the entry
