@@ -65,26 +65,43 @@ void BM_EntryLists(benchmark::State& state)
     state.counters["players"] = static_cast<double>(UniqueEntries(players).size());
 }
 
-void BM_Frm1Load(benchmark::State& state)
+// The program as the match entry window finds it: a session on the synthetic
+// database, the window's state kept between openings.
+struct Frm1Bench
 {
-    const QString folder
-        = QFileInfo(SyntheticDatabase(static_cast<int>(state.range(0)))).absolutePath();
+    explicit Frm1Bench(int count)
+        : context(QFileInfo(SyntheticDatabase(count)).absolutePath(), Settings {},
+            { messages, modal, desktop })
+    {
+        context.openDataBase();
+    }
+    // Opens the window as the menu does and loads its lists.
+    void open()
+    {
+        MatchEntryWindow window(context, frmState);
+        window.load();
+        benchmark::DoNotOptimize(window.playerList().count());
+    }
+    OpenTable& matches() { return context.session().matches(); }
+
     SilentMessages messages;
     SilentModal modal;
     SilentDesktop desktop;
-    AppContext context(folder, Settings {}, { messages, modal, desktop });
-    context.openDataBase();
+    AppContext context;
     MatchEntryState frmState;
-    OpenTable& matches = context.session().matches();
+};
+
+void BM_Frm1Load(benchmark::State& state)
+{
+    Frm1Bench bench(static_cast<int>(state.range(0)));
+    OpenTable& matches = bench.matches();
     const Column venue = matches.column(u"Venue");
     for (auto _ : state) {
         state.PauseTiming();
         matches.moveFirst();
         matches.update(venue, matches.text(venue)); // the lists are built afresh
         state.ResumeTiming();
-        MatchEntryWindow window(context, frmState);
-        window.load();
-        benchmark::DoNotOptimize(window.playerList().count());
+        bench.open();
     }
 }
 
@@ -92,19 +109,9 @@ void BM_Frm1Load(benchmark::State& state)
 // only.
 void BM_Frm1LoadAgain(benchmark::State& state)
 {
-    const QString folder
-        = QFileInfo(SyntheticDatabase(static_cast<int>(state.range(0)))).absolutePath();
-    SilentMessages messages;
-    SilentModal modal;
-    SilentDesktop desktop;
-    AppContext context(folder, Settings {}, { messages, modal, desktop });
-    context.openDataBase();
-    MatchEntryState frmState;
-    {
-        MatchEntryWindow first(context, frmState);
-        first.load();
-    }
-    OpenTable& matches = context.session().matches();
+    Frm1Bench bench(static_cast<int>(state.range(0)));
+    bench.open();
+    OpenTable& matches = bench.matches();
     matches.moveLast();
     std::vector<std::pair<Column, FieldValue>> stored;
     for (int c = 1; c < matches.columnCount(); ++c) {
@@ -118,9 +125,7 @@ void BM_Frm1LoadAgain(benchmark::State& state)
         }
         matches.append(row);
         state.ResumeTiming();
-        MatchEntryWindow window(context, frmState);
-        window.load();
-        benchmark::DoNotOptimize(window.playerList().count());
+        bench.open();
     }
 }
 

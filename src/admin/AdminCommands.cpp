@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <stdexcept>
 
@@ -27,14 +26,9 @@ namespace {
 bool writeNewDatabaseSettings(const QString& folder, const CipherSettings& cipher)
 {
     const bool existed = QFileInfo::exists(SettingsPath(folder));
-    std::vector<std::pair<QString, std::optional<QString>>> values = CipherSettingKeys(cipher);
-    if (!existed) {
-        const Settings defaults;
-        values.insert(values.begin(),
-            { { QStringLiteral("Database/Password"), defaults.databasePassword },
-                { QStringLiteral("Application/Title"), defaults.applicationTitle },
-                { QStringLiteral("Application/WebAddress"), defaults.webAddress } });
-    }
+    SettingValues values = existed ? SettingValues() : DefaultSettingKeys();
+    const SettingValues cipherKeys = CipherSettingKeys(cipher);
+    values.insert(values.end(), cipherKeys.begin(), cipherKeys.end());
     if (!WriteSettings(folder, values)) {
         throw std::runtime_error("cannot write " + SettingsPath(folder).toStdString());
     }

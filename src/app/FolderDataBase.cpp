@@ -10,9 +10,6 @@ namespace zorek {
 
 namespace {
 
-const QString kPassword = QStringLiteral("Database/Password");
-const QString kNewPassword = QStringLiteral("Database/NewPassword");
-
 void forget(Settings& settings)
 {
     WipeSecret(settings.databasePassword);
@@ -24,7 +21,7 @@ void forget(Settings& settings)
 // The key change reached the file: zorek.ini keeps only the new password.
 bool finishKeyChange(const QString& folder, const QString& newPassword)
 {
-    return WriteSettings(folder, { { kPassword, newPassword }, { kNewPassword, std::nullopt } });
+    return WriteSettings(folder, PasswordKeys(newPassword));
 }
 
 } // namespace
@@ -63,7 +60,7 @@ void ChangeFolderDataBaseKey(const QString& folder, const QString& newPassword)
         throw std::runtime_error("the new database password must not be empty");
     }
     auto session = OpenFolderDataBase(folder);
-    if (!WriteSettings(folder, { { kNewPassword, newPassword } })) {
+    if (!WriteSettings(folder, PendingPasswordKeys(newPassword))) {
         throw std::runtime_error(
             "cannot write " + SettingsPath(folder).toStdString() + "; the password is unchanged");
     }

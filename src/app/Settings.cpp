@@ -13,6 +13,8 @@ namespace {
 
 const QString kPassword = QStringLiteral("Database/Password");
 const QString kNewPassword = QStringLiteral("Database/NewPassword");
+const QString kTitle = QStringLiteral("Application/Title");
+const QString kWebAddress = QStringLiteral("Application/WebAddress");
 const QString kPageSize = QStringLiteral("Database/PageSize");
 const QString kKdfIterations = QStringLiteral("Database/KdfIterations");
 const QString kKdfAlgorithm = QStringLiteral("Database/KdfAlgorithm");
@@ -38,10 +40,8 @@ Settings LoadSettings(const QString& applicationFolder)
     Settings settings;
     const QSettings file(SettingsPath(applicationFolder), QSettings::IniFormat);
     settings.databasePassword = file.value(kPassword, settings.databasePassword).toString();
-    settings.applicationTitle
-        = file.value(QStringLiteral("Application/Title"), settings.applicationTitle).toString();
-    settings.webAddress
-        = file.value(QStringLiteral("Application/WebAddress"), settings.webAddress).toString();
+    settings.applicationTitle = file.value(kTitle, settings.applicationTitle).toString();
+    settings.webAddress = file.value(kWebAddress, settings.webAddress).toString();
     CipherSettings& cipher = settings.cipher;
     cipher.pageSize = wholeNumber(file, kPageSize, cipher.pageSize);
     cipher.kdfIterations = wholeNumber(file, kKdfIterations, cipher.kdfIterations);
@@ -53,8 +53,7 @@ Settings LoadSettings(const QString& applicationFolder)
     return settings;
 }
 
-bool WriteSettings(const QString& applicationFolder,
-    const std::vector<std::pair<QString, std::optional<QString>>>& values)
+bool WriteSettings(const QString& applicationFolder, const SettingValues& values)
 {
     const QString path = SettingsPath(applicationFolder);
     if (!QFileInfo::exists(path)) {
@@ -84,8 +83,24 @@ bool WriteSettings(const QString& applicationFolder,
     return true;
 }
 
-std::vector<std::pair<QString, std::optional<QString>>> CipherSettingKeys(
-    const CipherSettings& cipher)
+SettingValues DefaultSettingKeys()
+{
+    const Settings defaults;
+    return { { kPassword, defaults.databasePassword }, { kTitle, defaults.applicationTitle },
+        { kWebAddress, defaults.webAddress } };
+}
+
+SettingValues PendingPasswordKeys(const QString& newPassword)
+{
+    return { { kNewPassword, newPassword } };
+}
+
+SettingValues PasswordKeys(const QString& password)
+{
+    return { { kPassword, password }, { kNewPassword, std::nullopt } };
+}
+
+SettingValues CipherSettingKeys(const CipherSettings& cipher)
 {
     return { { kPageSize, QString::number(cipher.pageSize) },
         { kKdfIterations, QString::number(cipher.kdfIterations) },

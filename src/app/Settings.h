@@ -30,15 +30,22 @@ Settings LoadSettings(const QString& applicationFolder);
 // zorek.ini in the given folder.
 QString SettingsPath(const QString& applicationFolder);
 
-// Writes the given keys into the folder's zorek.ini, keeping every other key; the
-// file is replaced whole (never half written) and is the owner's alone. An empty
-// value removes its key. Returns false when the file could not be written.
-bool WriteSettings(const QString& applicationFolder,
-    const std::vector<std::pair<QString, std::optional<QString>>>& values);
+// Keys of zorek.ini ("Database/Password") with their values; nothing removes
+// the key.
+using SettingValues = std::vector<std::pair<QString, std::optional<QString>>>;
 
-// The settings keys of the cipher settings, for WriteSettings.
-std::vector<std::pair<QString, std::optional<QString>>> CipherSettingKeys(
-    const CipherSettings& cipher);
+// Writes the given keys into the folder's zorek.ini, keeping every other key; the
+// file is replaced whole (never half written) and is the owner's alone. Returns
+// false when the file could not be written.
+bool WriteSettings(const QString& applicationFolder, const SettingValues& values);
+
+// The keys, for WriteSettings: the defaults a new zorek.ini shows; the cipher
+// settings; the new database password noted while a key change is under way; the
+// database password alone once it is done.
+SettingValues DefaultSettingKeys();
+SettingValues CipherSettingKeys(const CipherSettings& cipher);
+SettingValues PendingPasswordKeys(const QString& newPassword);
+SettingValues PasswordKeys(const QString& password);
 
 // The folder that holds Info.mdb, zorek.ini and the pages: ZOREK_HOME when the
 // environment names one; else the program's own folder when it already holds

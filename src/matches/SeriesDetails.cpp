@@ -3,6 +3,7 @@
 #include "store/FilterGuard.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
+#include "store/SeriesLists.h"
 #include "store/SortedList.h"
 #include "store/StoreError.h"
 #include "store/TextConversions.h"
@@ -32,23 +33,7 @@ std::string utf8(const QString& text)
 
 void FillSeriesNames(OpenTable& matches, SortedList& seriesList)
 {
-    struct Runs
-    {
-        SortedList list;
-        std::optional<std::string_view> previous; // nothing before the first row
-    };
-    const Column series = MatchColumns(matches).series();
-    seriesList = matches
-                     .folded("series details series", Runs {},
-                         [series](Runs& runs, const PackedRow& row) {
-                             const std::string_view current
-                                 = OpenTable::ValueOf(row, series).value_or(std::string_view());
-                             if (!runs.previous || current != *runs.previous) {
-                                 runs.list.addUtf8(current);
-                             }
-                             runs.previous = current;
-                         })
-                     .list;
+    seriesList = SeriesRunList(matches, true);
     matches.moveFirst();
 }
 

@@ -14,4 +14,10 @@ void FillSearchSeriesList(OpenTable& matches, SortedList& hiddenList);
 // matches of that series. Leaves the match table on its first row.
 void FillEntrySeriesList(OpenTable& matches, SortedList& hiddenList);
 
+// A series name once per run of consecutive matches of that series, kept with the
+// table between reads. The first row's series counts as a run even when it is
+// empty with firstRowAlways; otherwise empty series before the first named one are
+// left out. Does not move the table's position.
+SortedList SeriesRunList(OpenTable& matches, bool firstRowAlways);
+
 } // namespace zorek

@@ -1,5 +1,7 @@
 #include "SimpleCombo.h"
 
+#include "Toolkit.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,10 +16,8 @@ SimpleCombo::SimpleCombo(QWidget* parent)
     : QWidget(parent)
     , m_edit(new QLineEdit(this))
     , m_list(new QListView(this))
-    , m_model(new QStringListModel(this))
+    , m_model(toolkit::ShowLines(m_list))
 {
-    m_list->setModel(m_model);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -28,8 +28,6 @@ SimpleCombo::SimpleCombo(QWidget* parent)
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
 
-    // The lists are sorted and can be long: rows of one height lay out at once.
-    m_list->setUniformItemSizes(true);
     connect(m_edit, &QLineEdit::textChanged, this, &SimpleCombo::textChanged);
     connect(m_edit, &QLineEdit::textEdited, this, &SimpleCombo::markFor);
     connect(m_list, &QListView::clicked, this,
@@ -73,8 +71,7 @@ void SimpleCombo::clear()
 
 int SimpleCombo::markedRow() const
 {
-    const QModelIndex current = m_list->currentIndex();
-    return current.isValid() ? current.row() : -1;
+    return toolkit::CurrentRow(m_list);
 }
 
 void SimpleCombo::setCurrentRow(int row)

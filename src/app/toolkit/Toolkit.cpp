@@ -232,6 +232,21 @@ void FillCombo(QComboBox* combo, const QStringList& entries)
     model->setStringList(entries);
 }
 
+QStringListModel* ShowLines(QListView* view)
+{
+    auto* model = new QStringListModel(view);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setUniformItemSizes(true);
+    return model;
+}
+
+int CurrentRow(const QAbstractItemView* view)
+{
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
 void KeepWithinScreen(QWidget* window)
 {
     const QScreen* screen = window->screen();

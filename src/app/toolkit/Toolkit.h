@@ -4,11 +4,14 @@
 #include <QFont>
 #include <QObject>
 
+class QAbstractItemView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QMdiSubWindow;
 class QMenu;
+class QStringListModel;
 class QWidget;
 
 // Small pieces of window behaviour that every window of the program relies on.
@@ -61,6 +64,13 @@ void KeepTypedText(QComboBox* combo);
 // per entry) whose rows all have the height of the first: a list of a hundred
 // thousand names costs what the visible rows cost.
 void FillCombo(QComboBox* combo, const QStringList& entries);
+
+// Gives the view a list model of lines of its own and returns it: read-only rows
+// of one height, so a list of a hundred thousand lines is filled at once and costs
+// what its visible rows cost.
+QStringListModel* ShowLines(QListView* view);
+// The row of the view's current line, or -1 when there is none.
+int CurrentRow(const QAbstractItemView* view);
 
 // Selects the whole text of the box, as Home then Shift+End do; also when the
 // focus came with a mouse click, whose press and release would otherwise put the

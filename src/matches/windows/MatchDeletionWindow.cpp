@@ -40,7 +40,7 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     , m_state(state)
     , m_label1(new QLabel(QStringLiteral("Select a Match:"), this))
     , m_list1(new QListView(this))
-    , m_lineModel(new QStringListModel(this))
+    , m_lineModel(toolkit::ShowLines(m_list1))
     , m_command1(new QPushButton(QStringLiteral("Delete The Match"), this))
     , m_label2(new QLabel(QStringLiteral("Date:"), this))
     , m_dates(new toolkit::ElidedLabel(QStringLiteral(" "), this))
@@ -52,9 +52,6 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     setFont(toolkit::WorkingWindowFont());
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setModel(m_lineModel);
-    m_list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list1->setUniformItemSizes(true); // lines of one height: no line is measured
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_dates->setObjectName(QStringLiteral("Dates"));
@@ -125,12 +122,6 @@ void MatchDeletionWindow::fillList()
     m_lineModel->setStringList(lines);
 }
 
-int MatchDeletionWindow::currentRow() const
-{
-    const QModelIndex current = m_list1->currentIndex();
-    return current.isValid() ? current.row() : -1;
-}
-
 void MatchDeletionWindow::removeLine(int row)
 {
     // Only the deleted match's line goes; the list is left as a new fill leaves it,
@@ -144,7 +135,7 @@ void MatchDeletionWindow::removeLine(int row)
 
 std::optional<std::int64_t> MatchDeletionWindow::selectedId() const
 {
-    const int row = currentRow();
+    const int row = toolkit::CurrentRow(m_list1);
     if (row < 0 || static_cast<std::size_t>(row) >= m_lines.size()
         || !m_list1->selectionModel()->hasSelection()) {
         return std::nullopt;
@@ -185,7 +176,7 @@ void MatchDeletionWindow::deleteSelected()
         return;
     }
     showSelected();
-    const int row = currentRow();
+    const int row = toolkit::CurrentRow(m_list1);
     const MatchLine& line = m_lines[static_cast<std::size_t>(row)];
     if (!m_context.messages().ask(DeletionQuestion(line, m_dates->text()), kMessageTitle)) {
         return;

@@ -47,7 +47,6 @@ protected:
 private:
     void fillList();
     void removeLine(int row);
-    int currentRow() const;
     std::optional<std::int64_t> selectedId() const;
 
     AppContext& m_context;

@@ -108,7 +108,7 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     , m_text1(new QLineEdit(this))
     , m_command1(new QPushButton(QStringLiteral("&Search"), this))
     , m_list1(new QListView(this))
-    , m_lines(new QStringListModel(this))
+    , m_lines(toolkit::ShowLines(m_list1))
     , m_command3(new QPushButton(QStringLiteral("Show"), this))
     , m_command2(new QPushButton(QStringLiteral("Print / Save"), this))
 {
@@ -121,9 +121,6 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setToolTip(QStringLiteral("For Searching Matches of Nations..."));
     m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setModel(m_lines);
-    m_list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list1->setUniformItemSizes(true); // lines of one height: no line is measured
     m_list1->setToolTip(QStringLiteral("Search Results.."));
     m_command3->setObjectName(QStringLiteral("Command3"));
     m_command3->setToolTip(QStringLiteral("For Seeing the Match Details.."));
@@ -325,10 +322,9 @@ void TeamSearchWindow::search()
 
 void TeamSearchWindow::showCard()
 {
-    const QModelIndex current = m_list1->currentIndex();
-    const int row = current.isValid() ? current.row() : -1;
+    const int row = toolkit::CurrentRow(m_list1);
     if (row < 0 || static_cast<std::size_t>(row) >= m_results.size()
-        || !m_list1->selectionModel()->isSelected(current)) {
+        || !m_list1->selectionModel()->isSelected(m_list1->currentIndex())) {
         m_context.messages().tell(QStringLiteral("Select a Row and Click."));
         return;
     }
