@@ -100,6 +100,12 @@ TEST(StoredText, ALongNameIsCutShortNotWidenedBeyondTheScreen)
     const QRect screen = search->screen()->availableGeometry();
     EXPECT_LE(search->window()->frameGeometry().width(), screen.width());
 
+    // The short values beside it keep their room.
+    for (const char* shortValue : { "Runs1", "Aruns1", "Aruns2", "Ovr2" }) {
+        EXPECT_FALSE(
+            search->findChild<toolkit::ElidedLabel*>(QString::fromLatin1(shortValue))->isElided())
+            << shortValue;
+    }
     auto* team = search->findChild<toolkit::ElidedLabel*>(QStringLiteral("Team2"));
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(team->text(), longTeam) << "the label keeps the whole value";

@@ -2,12 +2,14 @@
 
 #include "Toolkit.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorek::toolkit {
 
@@ -46,7 +48,11 @@ QSize ElidedLabel::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
     const int widest = metrics.averageCharWidth() * kWidestInCharacters;
-    const int width = std::min(metrics.horizontalAdvance(visiblePart()), widest);
+    // The text's exact width, rounded up: eliding measures it unrounded, and a
+    // short value given its rounded-down width would lose its last character.
+    const int textWidth
+        = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(visiblePart())));
+    const int width = std::min(textWidth + 1, widest);
     const QMargins margins = contentsMargins();
     return { width + margins.left() + margins.right() + 2 * margin(),
         metrics.height() + margins.top() + margins.bottom() + 2 * margin() };
