@@ -41,16 +41,6 @@ SharedBytes::~SharedBytes()
     }
 }
 
-std::size_t SharedBytes::size() const
-{
-    return m_block != nullptr ? m_block->size : 0;
-}
-
-const char* SharedBytes::constData() const
-{
-    return m_block != nullptr ? reinterpret_cast<const char*>(m_block + 1) : nullptr;
-}
-
 char* SharedBytes::data()
 {
     return m_block != nullptr ? reinterpret_cast<char*>(m_block + 1) : nullptr;

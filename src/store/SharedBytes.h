@@ -23,8 +23,12 @@ public:
     ~SharedBytes();
 
     bool isEmpty() const { return m_block == nullptr; }
-    std::size_t size() const;
-    const char* constData() const;
+    std::size_t size() const { return m_block != nullptr ? m_block->size : 0; }
+    // Read for every value of every row a search walks: kept inline.
+    const char* constData() const
+    {
+        return m_block != nullptr ? reinterpret_cast<const char*>(m_block + 1) : nullptr;
+    }
     char* data(); // only while the block has one holder
 
 private:

@@ -1,6 +1,9 @@
 #include "SortedList.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
 
 namespace zorek {
 
@@ -16,6 +19,74 @@ SortedList::Data& SortedList::writable()
     return *m_data;
 }
 
+std::uint32_t SortedList::hashOf(std::string_view text)
+{
+    // Names and series are short: a multiply per eight bytes and a final mix spread
+    // them well enough for the index, at a fraction of the cost of a general hash.
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t hash = text.size() * kMultiplier;
+    const char* bytes = text.data();
+    std::size_t left = text.size();
+    for (; left >= 8; bytes += 8, left -= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    if (left > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, left);
+        hash = (hash ^ word) * kMultiplier;
+    }
+    hash ^= hash >> 32;
+    hash *= 0xBF58476D1CE4E5B9ULL;
+    hash ^= hash >> 29;
+    return static_cast<std::uint32_t>(hash);
+}
+
+std::string_view SortedList::textOf(const Data& data, const Entry& entry)
+{
+    return std::string_view(data.texts).substr(entry.offset, entry.size);
+}
+
+QString SortedList::stringOf(const Data& data, const Entry& entry)
+{
+    return QString::fromUtf8(data.texts.data() + entry.offset, static_cast<qsizetype>(entry.size));
+}
+
+int SortedList::find(const Data& data, std::string_view text, std::uint32_t hash)
+{
+    if (data.buckets.empty()) {
+        return -1;
+    }
+    const std::size_t mask = data.buckets.size() - 1;
+    for (std::size_t bucket = hash & mask;; bucket = (bucket + 1) & mask) {
+        const std::uint32_t stored = data.buckets[bucket];
+        if (stored == 0) {
+            return -1;
+        }
+        const Entry& entry = data.distinct[stored - 1];
+        if (entry.hash == hash && textOf(data, entry) == text) {
+            return static_cast<int>(stored - 1);
+        }
+    }
+}
+
+void SortedList::grow(Data& data)
+{
+    // Kept at most half full, so a search meets a free bucket within a few steps.
+    std::vector<std::uint32_t> buckets(std::max<std::size_t>(16, data.buckets.size() * 2), 0);
+    const std::size_t mask = buckets.size() - 1;
+    for (std::size_t i = 0; i < data.distinct.size(); ++i) {
+        std::size_t bucket = data.distinct[i].hash & mask;
+        while (buckets[bucket] != 0) {
+            bucket = (bucket + 1) & mask;
+        }
+        buckets[bucket] = static_cast<std::uint32_t>(i + 1);
+    }
+    data.buckets = std::move(buckets);
+}
+
 void SortedList::add(const QString& entry)
 {
     const QByteArray utf8 = entry.toUtf8();
@@ -26,14 +97,27 @@ void SortedList::addUtf8(std::string_view entry)
 {
     Data& data = writable();
     ++data.total;
+    const std::uint32_t hash = hashOf(entry);
     // Most entries repeat a text already in the list: found without a copy.
-    if (const auto it = data.index.find(entry); it != data.index.end()) {
-        ++data.distinct[static_cast<std::size_t>(it->second)].count;
+    if (const int found = find(data, entry, hash); found >= 0) {
+        ++data.distinct[static_cast<std::size_t>(found)].count;
         return;
     }
-    data.index.emplace(std::string(entry), static_cast<int>(data.distinct.size()));
-    data.distinct.push_back(
-        Entry { QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())), 1 });
+    if (data.texts.size() + entry.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("a sorted list holds at most 4 GB of text");
+    }
+    if ((data.distinct.size() + 1) * 2 > data.buckets.size()) {
+        grow(data);
+    }
+    data.distinct.push_back(Entry { static_cast<std::uint32_t>(data.texts.size()),
+        static_cast<std::uint32_t>(entry.size()), hash, 1 });
+    data.texts.append(entry);
+    const std::size_t mask = data.buckets.size() - 1;
+    std::size_t bucket = hash & mask;
+    while (data.buckets[bucket] != 0) {
+        bucket = (bucket + 1) & mask;
+    }
+    data.buckets[bucket] = static_cast<std::uint32_t>(data.distinct.size());
     data.sorted = false;
 }
 
@@ -46,14 +130,93 @@ void SortedList::removeAll(const QString& entry)
 {
     const QByteArray utf8 = entry.toUtf8();
     const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    if (!m_data->index.contains(text)) {
+    const std::uint32_t hash = hashOf(text);
+    if (find(*m_data, text, hash) < 0) {
         return;
     }
     Data& data = writable();
-    Entry& removed = data.distinct[static_cast<std::size_t>(data.index.find(text)->second)];
+    Entry& removed = data.distinct[static_cast<std::size_t>(find(data, text, hash))];
     data.total -= removed.count;
     removed.count = 0;
 }
+
+namespace {
+
+// The sort keys of a list's texts, each made once when first compared: a text of
+// ASCII alone folds to its lower-case bytes (written into one buffer the size of
+// all texts, no string a text); any other is folded as Qt folds it. Keys compare
+// as their UTF-16 code units would.
+template<typename Entries> class FoldedKeys
+{
+public:
+    FoldedKeys(const std::string& texts, const Entries& entries)
+        : m_texts(texts)
+        , m_entries(entries)
+        , m_lower(new char[texts.size() + 1])
+        , m_made(entries.size(), false)
+        , m_ascii(entries.size(), true)
+        , m_wide(entries.size())
+    { }
+    bool less(std::size_t a, std::size_t b)
+    {
+        make(a);
+        make(b);
+        if (m_ascii[a] && m_ascii[b]) {
+            return lower(a) < lower(b);
+        }
+        const std::size_t sizeA = m_ascii[a] ? lower(a).size() : m_wide[a].size();
+        const std::size_t sizeB = m_ascii[b] ? lower(b).size() : m_wide[b].size();
+        for (std::size_t i = 0; i < std::min(sizeA, sizeB); ++i) {
+            const char16_t unitA = unit(a, i);
+            const char16_t unitB = unit(b, i);
+            if (unitA != unitB) {
+                return unitA < unitB;
+            }
+        }
+        return sizeA < sizeB;
+    }
+
+private:
+    std::string_view lower(std::size_t index) const
+    {
+        return { m_lower.get() + m_entries[index].offset, m_entries[index].size };
+    }
+    void make(std::size_t index)
+    {
+        if (m_made[index]) {
+            return;
+        }
+        m_made[index] = true;
+        const auto& entry = m_entries[index];
+        char* lower = m_lower.get() + entry.offset;
+        for (std::size_t i = 0; i < entry.size; ++i) {
+            const char byte = m_texts[entry.offset + i];
+            if (static_cast<unsigned char>(byte) >= 0x80) {
+                m_ascii[index] = false;
+            }
+            lower[i] = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+        }
+        if (!m_ascii[index]) {
+            m_wide[index] = QString::fromUtf8(
+                m_texts.data() + entry.offset, static_cast<qsizetype>(entry.size))
+                                .toCaseFolded();
+        }
+    }
+    char16_t unit(std::size_t index, std::size_t at) const
+    {
+        return m_ascii[index] ? static_cast<char16_t>(lower(index)[at])
+                              : m_wide[index][static_cast<qsizetype>(at)].unicode();
+    }
+
+    const std::string& m_texts;
+    const Entries& m_entries;
+    std::unique_ptr<char[]> m_lower;
+    std::vector<bool> m_made;
+    std::vector<bool> m_ascii;
+    std::vector<QString> m_wide;
+};
+
+} // namespace
 
 const SortedList::Data& SortedList::sortedData() const
 {
@@ -62,20 +225,27 @@ const SortedList::Data& SortedList::sortedData() const
     if (data.sorted) {
         return data;
     }
-    data.order.resize(data.distinct.size());
-    for (std::size_t i = 0; i < data.order.size(); ++i) {
-        data.order[i] = static_cast<int>(i);
+    FoldedKeys keys(data.texts, data.distinct);
+    const std::size_t placed = data.order.size();
+    const std::size_t added = data.distinct.size() - placed;
+    const auto less = [&keys](int a, int b) {
+        return keys.less(static_cast<std::size_t>(a), static_cast<std::size_t>(b));
+    };
+    if (placed > 0 && added * 16 <= placed) {
+        // A few texts added to a sorted list (a stored match with a new series):
+        // each goes after the texts that sort with it, as it came after them.
+        for (std::size_t i = placed; i < data.distinct.size(); ++i) {
+            const int index = static_cast<int>(i);
+            data.order.insert(
+                std::upper_bound(data.order.begin(), data.order.end(), index, less), index);
+        }
+    } else {
+        data.order.resize(data.distinct.size());
+        for (std::size_t i = 0; i < data.order.size(); ++i) {
+            data.order[i] = static_cast<int>(i);
+        }
+        std::stable_sort(data.order.begin(), data.order.end(), less);
     }
-    // Each text is folded once, not at every comparison: with a few hundred thousand
-    // distinct series that is most of the cost of the sort.
-    std::vector<QString> keys;
-    keys.reserve(data.distinct.size());
-    for (const Entry& entry : data.distinct) {
-        keys.push_back(entry.text.toCaseFolded());
-    }
-    std::stable_sort(data.order.begin(), data.order.end(), [&keys](int a, int b) {
-        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
-    });
     data.sorted = true;
     return data;
 }
@@ -89,7 +259,7 @@ QString SortedList::at(int position) const
     for (const int index : data.order) {
         const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
         if (position < entry.count) {
-            return entry.text;
+            return stringOf(data, entry);
         }
         position -= entry.count;
     }
@@ -103,8 +273,9 @@ QStringList SortedList::entries() const
     all.reserve(data.total);
     for (const int index : data.order) {
         const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
+        const QString text = stringOf(data, entry);
         for (int i = 0; i < entry.count; ++i) {
-            all.append(entry.text);
+            all.append(text);
         }
     }
     return all;
@@ -117,7 +288,7 @@ QStringList SortedList::distinctEntries() const
     for (const int index : data.order) {
         const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
         if (entry.count > 0) {
-            distinct.append(entry.text);
+            distinct.append(stringOf(data, entry));
         }
     }
     return distinct;

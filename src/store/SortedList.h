@@ -3,11 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zorek {
@@ -43,29 +42,35 @@ public:
     QStringList distinctEntries() const;
 
 private:
+    // A distinct text: its UTF-8 bytes in Data::texts, its hash and how many times
+    // it stands in the list.
     struct Entry
     {
-        QString text;
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+        std::uint32_t hash = 0;
         int count = 0;
     };
-    // Found by the table's own UTF-8 text, without making a string of it first.
-    struct TextHash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const
-        {
-            return std::hash<std::string_view>()(text);
-        }
-    };
+    // The texts are kept once, as UTF-8 in one buffer, and found through an open
+    // hash index: a list of a few hundred thousand series takes a fifth of the
+    // memory of a map of strings and is filled by hashing each row's text where it
+    // lies in the table.
     struct Data
     {
-        // UTF-8 text to its place in distinct
-        std::unordered_map<std::string, int, TextHash, std::equal_to<>> index;
+        std::string texts;
         std::vector<Entry> distinct; // in order of first appearance
+        std::vector<std::uint32_t> buckets; // 0: free, else a place in distinct plus one
         std::vector<int> order; // distinct sorted, once read
         bool sorted = true;
         int total = 0;
     };
+    static std::uint32_t hashOf(std::string_view text);
+    static std::string_view textOf(const Data& data, const Entry& entry);
+    static QString stringOf(const Data& data, const Entry& entry);
+    // The place in distinct of the text, or -1.
+    static int find(const Data& data, std::string_view text, std::uint32_t hash);
+    static void grow(Data& data);
+
     Data& writable(); // this list's own entries, copied first when shared
     const Data& sortedData() const;
 

@@ -4,7 +4,11 @@
 #include "store/OpenTable.h"
 #include "store/SortedList.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zorek;
 using namespace zorek::testing;
@@ -116,6 +120,62 @@ TEST(SortedList, SortsWithoutRegardToCaseAndKeepsRepeats)
     EXPECT_EQ(UniqueEntries(list),
         (QStringList { QStringLiteral("Australia"), QStringLiteral("england"),
             QStringLiteral("india"), QStringLiteral("INDIA"), QStringLiteral("India") }));
+}
+
+// Every entry in order by Qt's case folding, texts equal but for letter case in the
+// order of their first appearance and repeats together: what the list must give
+// however it is filled and read.
+QStringList ModelOrder(QStringList entries)
+{
+    QHash<QString, qsizetype> arrival;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (!arrival.contains(entries[i])) {
+            arrival.insert(entries[i], i);
+        }
+    }
+    std::stable_sort(
+        entries.begin(), entries.end(), [&arrival](const QString& a, const QString& b) {
+            const QString foldedA = a.toCaseFolded();
+            const QString foldedB = b.toCaseFolded();
+            return foldedA != foldedB ? foldedA < foldedB : arrival.value(a) < arrival.value(b);
+        });
+    return entries;
+}
+
+TEST(SortedList, ManyTextsMatchAStableSortWhetherReadOnceOrBetweenAdds)
+{
+    // Thousands of texts (the index grows many times), letter-case twins, accented
+    // and non-Latin letters, a letter beyond the 16-bit range, and read between adds
+    // so that a sorted list takes in a few new texts as well as many.
+    const QStringList pieces { QStringLiteral("ábc"), QStringLiteral("ÁBC"), QStringLiteral("abc"),
+        QStringLiteral("Zeta"), QStringLiteral("ß"), QStringLiteral("SS"), QStringLiteral("Ωmega"),
+        QStringLiteral("\U0001F3CF bat"), QStringLiteral("\uFB01nal"), QStringLiteral("_x"),
+        QStringLiteral("[y") };
+    SortedList list;
+    QStringList model;
+    SortedList copyBefore;
+    QStringList modelBefore;
+    for (int i = 0; i < 6000; ++i) {
+        const QString text = i % 7 == 0 ? pieces[i % pieces.size()]
+                                        : (i % 3 == 0 ? QStringLiteral("Series %1").arg(i % 2500)
+                                                      : QStringLiteral("series %1").arg(i % 2000));
+        list.add(text);
+        model.append(text);
+        if (i == 3000) {
+            copyBefore = list; // shares the entries until one of them changes
+            modelBefore = model;
+        }
+        if (i % 997 == 0 || (i > 5900 && i % 11 == 0)) {
+            ASSERT_EQ(list.entries(), ModelOrder(model)) << "after " << i + 1 << " entries";
+        }
+    }
+    EXPECT_EQ(list.entries(), ModelOrder(model));
+    EXPECT_EQ(copyBefore.entries(), ModelOrder(modelBefore));
+    EXPECT_EQ(list.count(), model.size());
+    EXPECT_EQ(list.at(list.count() - 1), ModelOrder(model).last());
+    QStringList distinct = ModelOrder(model);
+    distinct.removeDuplicates();
+    EXPECT_EQ(list.distinctEntries(), distinct);
 }
 
 } // namespace
