@@ -1,6 +1,7 @@
 // Match entry at 10,000 and 100,000 match rows: loading the window's lists, the
 // real window's load, and checking and storing one match.
 #include "SyntheticMatches.h"
+#include "app/WindowLists.h"
 #include "app/toolkit/DesktopService.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/ModalService.h"
@@ -9,6 +10,8 @@
 #include "matches/MatchEntry.h"
 #include "matches/SeriesDetails.h"
 #include "matches/windows/MatchEntryWindow.h"
+#include "matches/windows/SeriesDetailsWindow.h"
+#include "queries/windows/SeriesSearchWindow.h"
 #include "store/Session.h"
 #include "store/SortedList.h"
 
@@ -18,6 +21,8 @@
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 using namespace zorek;
 using namespace zorek::bench;
@@ -103,6 +108,61 @@ void BM_Frm1Load(benchmark::State& state)
         state.ResumeTiming();
         bench.open();
     }
+}
+
+// The window's first opening in a run of the program: the session opened and its
+// lists made ready as the start-up makes them, behind the captions.
+void BM_Frm1FirstOpen(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Frm1Bench bench(count);
+        PrepareWindowLists(bench.context.session());
+        state.ResumeTiming();
+        bench.open();
+    }
+}
+
+// The first opening in a run of the other windows that take lists from the match
+// table: the series details window (its lists made ready at start-up) and the
+// series search (its list gathered as it opens).
+template<typename Window, typename WindowState> void BM_FirstOpenOf(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Frm1Bench bench(count);
+        PrepareWindowLists(bench.context.session());
+        WindowState windowState;
+        state.ResumeTiming();
+        Window window(bench.context, windowState);
+        window.load();
+    }
+}
+
+// What the start-up adds to the open on its worker thread, and what the lists it
+// makes ready keep in memory after it (lists_MB; rss_MB is the whole process, a
+// widgets program).
+void BM_PrepareWindowLists(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    double before = 0;
+    double after = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = OpenDataBase(SyntheticDatabase(count), kBenchPassword, kBenchCipher);
+        malloc_trim(0); // as the lists' preparation ends: what the open let go of is not counted
+        before = ResidentMegabytes();
+        state.ResumeTiming();
+        PrepareWindowLists(*session);
+        state.PauseTiming();
+        after = ResidentMegabytes();
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rss_MB"] = after;
+    state.counters["lists_MB"] = after - before;
 }
 
 // The window opened again after a match was stored: its lists take in the new row
@@ -210,6 +270,26 @@ BENCHMARK(BM_SaveSeriesDetails)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EntryLists)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frm1Load)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frm1FirstOpen)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_FirstOpenOf<SeriesDetailsWindow, SeriesDetailsState>)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_FirstOpenOf<SeriesSearchWindow, SeriesSearchState>)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_PrepareWindowLists)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_Frm1LoadAgain)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAndStoreMatch)
     ->Arg(10000)

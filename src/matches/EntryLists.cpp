@@ -11,7 +11,7 @@
 
 namespace zorek {
 
-void FillEntryTeamNames(OpenTable& matches, SortedList& teamList)
+SortedList EntryTeamList(OpenTable& matches)
 {
     struct Teams
     {
@@ -20,18 +20,23 @@ void FillEntryTeamNames(OpenTable& matches, SortedList& teamList)
     };
     const MatchColumns match(matches);
     const std::array columns = { match.team1(), match.team2() };
-    teamList = matches
-                   .folded("entry teams", Teams {},
-                       [columns](Teams& teams, const PackedRow& row) {
-                           for (std::size_t i = 0; i < columns.size(); ++i) {
-                               const auto value = OpenTable::ValueOf(row, columns[i]);
-                               if (value && *value != teams.previous[i]) {
-                                   teams.list.addUtf8(*value);
-                               }
-                               teams.previous[i] = value.value_or(std::string_view());
-                           }
-                       })
-                   .list;
+    return matches
+        .folded("entry teams", Teams {},
+            [columns](Teams& teams, const PackedRow& row) {
+                for (std::size_t i = 0; i < columns.size(); ++i) {
+                    const auto value = OpenTable::ValueOf(row, columns[i]);
+                    if (value && *value != teams.previous[i]) {
+                        teams.list.addUtf8(*value);
+                    }
+                    teams.previous[i] = value.value_or(std::string_view());
+                }
+            })
+        .list;
+}
+
+void FillEntryTeamNames(OpenTable& matches, SortedList& teamList)
+{
+    teamList = EntryTeamList(matches);
     matches.moveFirst();
 }
 

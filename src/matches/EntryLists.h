@@ -12,6 +12,10 @@ class SortedList;
 // table on its first row.
 void FillEntryTeamNames(OpenTable& matches, SortedList& teamList);
 
+// The same list, kept with the table between reads; does not move the table's
+// position.
+SortedList EntryTeamList(OpenTable& matches);
+
 // The player names for the 13 player name boxes, from the scorer, bowler, man of
 // the match and man of the series columns: a value is added when it is not empty
 // and differs from the last value met in its column; "NIL" (an empty scorer place)

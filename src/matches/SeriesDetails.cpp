@@ -37,12 +37,12 @@ void FillSeriesNames(OpenTable& matches, SortedList& seriesList)
     matches.moveFirst();
 }
 
-void FillWinnerTeams(OpenTable& matches, SortedList& teamList)
+SortedList WinnerTeamList(OpenTable& matches)
 {
     const MatchColumns columns(matches);
     const Column team1 = columns.team1();
     const Column team2 = columns.team2();
-    teamList = matches.folded(
+    return matches.folded(
         "winner teams", SortedList {}, [team1, team2](SortedList& list, const PackedRow& row) {
             for (const Column column : { team1, team2 }) {
                 if (const auto value = OpenTable::ValueOf(row, column)) {
@@ -50,6 +50,11 @@ void FillWinnerTeams(OpenTable& matches, SortedList& teamList)
                 }
             }
         });
+}
+
+void FillWinnerTeams(OpenTable& matches, SortedList& teamList)
+{
+    teamList = WinnerTeamList(matches);
     matches.moveFirst();
 }
 

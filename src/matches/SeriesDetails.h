@@ -21,6 +21,10 @@ void FillSeriesNames(OpenTable& matches, SortedList& seriesList);
 // value is never added. Leaves the match table on its first row.
 void FillWinnerTeams(OpenTable& matches, SortedList& teamList);
 
+// The same list, kept with the table between reads; does not move the table's
+// position.
+SortedList WinnerTeamList(OpenTable& matches);
+
 // A box's entries from a hidden sorted list: each entry that differs from the one
 // before it, the first always, so each name once in the list's order.
 QStringList DistinctFill(const SortedList& list);

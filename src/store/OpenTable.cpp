@@ -596,6 +596,12 @@ void OpenTable::update(Column column, FieldValue value)
     update({ { column, std::move(value) } });
 }
 
+OpenTable::Fold& OpenTable::foldNamed(const char* name)
+{
+    const std::lock_guard lock(m_foldsLock);
+    return m_folds[name];
+}
+
 void OpenTable::deleteCurrent(const std::vector<RowChange>& alsoChange)
 {
     m_folds.clear(); // a changed or removed row: results from the rows start again

@@ -10,6 +10,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -134,6 +135,8 @@ public:
     // other write makes the next call start again. So a window opened again, even
     // after a match was stored, finds its lists at once. The state may keep views of
     // the rows' texts; they stay valid for as long as it is kept.
+    // Results of different names may be gathered at once on several threads, while
+    // nothing writes to the table (the lists made ready before the first window).
     template<typename State, typename Step> State folded(const char* name, State start, Step step)
     {
         if (m_filtered) {
@@ -142,7 +145,7 @@ public:
             }
             return start;
         }
-        Fold& fold = m_folds[name];
+        Fold& fold = foldNamed(name);
         if (!fold.state.has_value()) {
             fold.state = std::make_shared<State>(std::move(start));
             fold.rows = 0;
@@ -221,7 +224,9 @@ private:
         std::any state;
         std::size_t rows = 0;
     };
-    std::unordered_map<std::string, Fold> m_folds;
+    Fold& foldNamed(const char* name);
+    std::unordered_map<std::string, Fold> m_folds; // its nodes stay where they are
+    std::mutex m_foldsLock;
 };
 
 } // namespace zorek

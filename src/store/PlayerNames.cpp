@@ -9,7 +9,7 @@
 
 namespace zorek {
 
-void FillPlayerNameList(OpenTable& matches, SortedList& playerList)
+SortedList PlayerNameList(OpenTable& matches)
 {
     struct Names
     {
@@ -28,8 +28,13 @@ void FillPlayerNameList(OpenTable& matches, SortedList& playerList)
                 }
             }
         });
-    playerList = std::move(names.list);
-    playerList.removeAll(QStringLiteral("NIL"));
+    names.list.removeAll(QStringLiteral("NIL"));
+    return std::move(names.list);
+}
+
+void FillPlayerNameList(OpenTable& matches, SortedList& playerList)
+{
+    playerList = PlayerNameList(matches);
     matches.moveFirst();
 }
 

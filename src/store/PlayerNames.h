@@ -11,4 +11,8 @@ class SortedList;
 // then taken out. Leaves the match table on its first row.
 void FillPlayerNameList(OpenTable& matches, SortedList& playerList);
 
+// The same list, kept with the table between reads; does not move the table's
+// position.
+SortedList PlayerNameList(OpenTable& matches);
+
 } // namespace zorek

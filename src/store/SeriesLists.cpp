@@ -9,13 +9,18 @@
 
 namespace zorek {
 
-void FillSearchSeriesList(OpenTable& matches, SortedList& hiddenList)
+SortedList SearchSeriesList(OpenTable& matches)
 {
     const Column series = MatchColumns(matches).series();
-    hiddenList = matches.folded(
+    return matches.folded(
         "search series", SortedList {}, [series](SortedList& list, const PackedRow& row) {
             list.addUtf8(OpenTable::ValueOf(row, series).value_or(std::string_view()));
         });
+}
+
+void FillSearchSeriesList(OpenTable& matches, SortedList& hiddenList)
+{
+    hiddenList = SearchSeriesList(matches);
     // Left past the last row, as the walk leaves it.
     matches.moveLast();
     matches.moveNext();
@@ -26,22 +31,29 @@ SortedList SeriesRunList(OpenTable& matches, bool firstRowAlways)
     struct Runs
     {
         SortedList list;
-        std::optional<std::string_view> previous; // nothing: before the first row
+        // Nothing before the first row: an empty text stands for it, so that empty
+        // series before the first named one make no run.
+        std::optional<std::string_view> previous;
+        bool firstRowEmpty = false;
     };
     const Column series = MatchColumns(matches).series();
-    // An empty text before the first row makes an empty first series no run of its own.
-    const Runs start = firstRowAlways ? Runs {} : Runs { {}, std::string_view() };
-    return matches
-        .folded(firstRowAlways ? "series runs from the first row" : "series runs", start,
-            [series](Runs& runs, const PackedRow& row) {
-                const std::string_view current
-                    = OpenTable::ValueOf(row, series).value_or(std::string_view());
-                if (!runs.previous || current != *runs.previous) {
-                    runs.list.addUtf8(current);
-                }
-                runs.previous = current;
-            })
-        .list;
+    // Both forms come from one walk: they differ only when the first row's series
+    // is empty, which the first form counts as a run of its own.
+    Runs runs = matches.folded("series runs", Runs {}, [series](Runs& runs, const PackedRow& row) {
+        const std::string_view current
+            = OpenTable::ValueOf(row, series).value_or(std::string_view());
+        if (!runs.previous) {
+            runs.firstRowEmpty = current.empty();
+        }
+        if (current != runs.previous.value_or(std::string_view())) {
+            runs.list.addUtf8(current);
+        }
+        runs.previous = current;
+    });
+    if (firstRowAlways && runs.firstRowEmpty) {
+        runs.list.addUtf8(std::string_view());
+    }
+    return std::move(runs.list);
 }
 
 void FillEntrySeriesList(OpenTable& matches, SortedList& hiddenList)

@@ -10,6 +10,10 @@ class SortedList;
 // table past its last row.
 void FillSearchSeriesList(OpenTable& matches, SortedList& hiddenList);
 
+// The same list, kept with the table between reads; does not move the table's
+// position.
+SortedList SearchSeriesList(OpenTable& matches);
+
 // The series names for match entry: a name is added once per run of consecutive
 // matches of that series. Leaves the match table on its first row.
 void FillEntrySeriesList(OpenTable& matches, SortedList& hiddenList);

@@ -247,6 +247,11 @@ const SortedList::Data& SortedList::sortedData() const
         std::stable_sort(data.order.begin(), data.order.end(), less);
     }
     data.sorted = true;
+    // A list is read once its walk is over: the room its buffers grew for (up to
+    // as much again as they hold) is given back, a few megabytes for the series of
+    // a million matches.
+    data.texts.shrink_to_fit();
+    data.distinct.shrink_to_fit();
     return data;
 }
 

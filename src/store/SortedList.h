@@ -40,6 +40,8 @@ public:
     QStringList entries() const;
     // Each distinct text once, in order.
     QStringList distinctEntries() const;
+    // Makes the sort now (on a worker thread, say), so the first read finds it made.
+    void sort() const { sortedData(); }
 
 private:
     // A distinct text: its UTF-8 bytes in Data::texts, its hash and how many times

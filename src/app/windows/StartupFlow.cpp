@@ -7,6 +7,7 @@
 #include "WindowCommands.h"
 #include "WindowRegistry.h"
 #include "app/FolderDataBase.h"
+#include "app/WindowLists.h"
 #include "store/OpenFailure.h"
 
 #include <QGuiApplication>
@@ -58,6 +59,9 @@ void StartupFlow::start()
     m_openThread = QThread::create([opening = m_opening, folder = m_context.folder()] {
         try {
             opening->session = OpenFolderDataBase(folder);
+            // Still behind the captions: the windows' lists, so that none of them
+            // waits for a walk over every match the first time it opens.
+            PrepareWindowLists(*opening->session);
         } catch (const OpenError& error) {
             opening->failure = error;
         } catch (const std::exception& error) {

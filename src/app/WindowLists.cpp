@@ -1,0 +1,56 @@
+#include "WindowLists.h"
+
+#include "matches/EntryLists.h"
+#include "matches/SeriesDetails.h"
+#include "store/PlayerNames.h"
+#include "store/SeriesLists.h"
+#include "store/Session.h"
+#include "store/SortedList.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <functional>
+#include <future>
+#include <system_error>
+#include <vector>
+
+namespace zorek {
+
+void PrepareWindowLists(Session& session)
+{
+    OpenTable& matches = session.matches();
+    const std::vector<std::function<SortedList()>> lists {
+        [&matches] { return SeriesRunList(matches, false); },
+        [&matches] { return EntryTeamList(matches); },
+        [&matches] { return PlayerNameList(matches); },
+        [&matches] { return WinnerTeamList(matches); },
+    };
+    // Each list is a walk over every row: side by side, the longest (the player
+    // names, thirteen columns a row) sets the time.
+    std::vector<std::future<void>> running;
+    running.reserve(lists.size());
+    for (const auto& list : lists) {
+        try {
+            running.push_back(std::async(std::launch::async, [&list] { list().sort(); }));
+        } catch (const std::system_error&) {
+            // No thread to spare: the window gathers this list when it opens.
+        }
+    }
+    for (auto& done : running) {
+        try {
+            done.get();
+        } catch (const std::exception&) {
+            // The window gathers the list itself when it opens, and tells what fails.
+        }
+    }
+#ifdef __GLIBC__
+    // The walks' threads grew the lists in heaps of their own; what they let go of
+    // on the way (buffers outgrown) goes back to the system rather than staying in
+    // the program's resident memory for the run.
+    malloc_trim(0);
+#endif
+}
+
+} // namespace zorek
