@@ -449,6 +449,11 @@ int main(int argc, char* argv[])
             return runCommand(command, arguments);
         }
     }
-    complain("'" + first.toStdString() + "' is not a command; try 'zorek-admin --help'");
+    // Appended piece by piece: GCC 12 warns (wrongly) about a literal joined in
+    // front of a temporary std::string.
+    std::string message = "'";
+    message += first.toStdString();
+    message += "' is not a command; try 'zorek-admin --help'";
+    complain(message);
     return kUsage;
 }

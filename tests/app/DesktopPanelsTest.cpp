@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -138,6 +139,28 @@ TEST_F(ShellWindowsTest, PanelsAtLoadAndTheStartPanelComingAndGoing)
     // A hidden welcome panel does not scroll.
     app.context.windows().hide(WindowId::WelcomePanel);
     EXPECT_FALSE(welcome->isScrolling());
+}
+
+TEST_F(ShellWindowsTest, ACoveredWelcomePanelStepsSlowlyAndMovesAgainOnceUncovered)
+{
+    auto* welcome
+        = qobject_cast<WelcomePanel*>(app.context.windows().window(WindowId::WelcomePanel));
+    ASSERT_NE(welcome, nullptr);
+    const int frame = welcome->stepInterval();
+    EXPECT_GE(frame, 40) << "at most 25 frames a second";
+
+    // A window over the whole working area covers the panel: it stops drawing and
+    // only checks now and then whether it can be seen again.
+    QMdiSubWindow* cover = main->mdiArea()->addSubWindow(new QWidget);
+    cover->setGeometry(main->mdiArea()->viewport()->rect());
+    cover->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return welcome->stepInterval() > frame; }, 1500));
+    const ScrollPositions covered = welcome->positions();
+    QTest::qWait(250);
+    EXPECT_NE(welcome->positions(), covered) << "the positions go on";
+
+    cover->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return welcome->stepInterval() == frame; }, 500));
 }
 
 TEST_F(ShellWindowsTest, PasswordChange)

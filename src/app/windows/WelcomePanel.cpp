@@ -18,10 +18,17 @@ namespace {
 
 constexpr int kPanelHeight = 4500;
 // The labels move 20 twips a millisecond; they are drawn at most once a frame of
-// the display and at most 30 times a second, each time as far as the time since
-// the last one takes them, so an idle program sleeps between frames.
-constexpr int kFrameInterval = 33; // ms: 30 frames a second
+// the display and at most 25 times a second (the frame rate of film and PAL), each
+// time as far as the time since the last one takes them, so an idle program
+// sleeps between frames. At 30 a second the moves alone kept a tenth of a core
+// more busy than the whole program may take when idle.
+constexpr int kFrameInterval = 40; // ms: 25 frames a second
 constexpr int kCoveredInterval = 100;
+// Whether other windows cover the panel is worked out from every window above it:
+// while it can be seen, twice a second is enough (a covered panel is only drawn in
+// vain meanwhile); while it is covered, at every (slower) step, so that it moves
+// again as soon as it is uncovered.
+constexpr qint64 kCoverageCheckMs = 500;
 // After a long pause (the panel covered, the machine busy) the labels move on as
 // after a tenth of a second, not in one long jump.
 constexpr qint64 kLongestStepMs = 100;
@@ -124,7 +131,12 @@ void WelcomePanel::tick()
     m_positions = NextScrollPositions(m_positions, milliseconds * kScrollStep);
     // Covered by other windows there is nothing to draw: the timer slows down until
     // the panel can be seen again, and only the positions move.
-    const bool covered = visibleRegion().isEmpty();
+    if (m_covered || !m_sinceCoverageCheck.isValid()
+        || m_sinceCoverageCheck.elapsed() >= kCoverageCheckMs) {
+        m_covered = visibleRegion().isEmpty();
+        m_sinceCoverageCheck.start();
+    }
+    const bool covered = m_covered;
     // Setting the interval restarts the timer: only when it changes.
     const int interval = covered ? kCoveredInterval : m_frameInterval;
     if (m_timer1.interval() != interval) {
@@ -140,6 +152,8 @@ void WelcomePanel::tick()
 void WelcomePanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    m_covered = false;
+    m_sinceCoverageCheck.invalidate();
     placeLabels();
     m_frameInterval = frameInterval();
     m_timer1.setInterval(m_frameInterval);

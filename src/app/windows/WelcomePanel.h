@@ -30,6 +30,7 @@ public:
     QLabel* daysLeft() const { return m_label4; }
     ScrollPositions positions() const { return m_positions; }
     bool isScrolling() const { return m_timer1.isActive(); }
+    int stepInterval() const { return m_timer1.interval(); } // ms
 
     void tick(); // one step of the timer: the labels move as far as the time since the last
     int frameInterval() const; // ms between frames of the panel's display
@@ -50,7 +51,9 @@ private:
     QLabel* m_label4;
     QTimer m_timer1;
     QElapsedTimer m_sinceLastTick;
-    int m_frameInterval = 33; // ms, for the screen the panel is on
+    int m_frameInterval = 40; // ms, for the screen the panel is on
+    bool m_covered = false; // by other windows, when last worked out
+    QElapsedTimer m_sinceCoverageCheck;
     ScrollPositions m_positions;
 };
 
