@@ -5,6 +5,7 @@
 #include "queries/ReportPages.h"
 #include "queries/SeriesSearch.h"
 #include "queries/TeamSearch.h"
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
 #include "store/SortedList.h"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace zorek;
 using namespace zorek::bench;
@@ -101,6 +103,89 @@ void BM_SeriesSearchWithListing(benchmark::State& state)
     state.counters["matches"] = static_cast<double>(found);
 }
 
+// A search against the sqlite3 command line running the same search on an
+// unencrypted copy of the file (the rows it finds written out, to nothing), in
+// one run: ratio is the search's time over the command line's best of three,
+// process start included; negative without sqlite3 or sqlcipher.
+template<typename Search>
+void AgainstSqlite3(
+    benchmark::State& state, const QString& plain, const QString& where, Search search)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        search();
+    }
+    const double seconds
+        = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+        / static_cast<double>(state.iterations());
+    double best = -1;
+    for (int run = 0; run < 3 && !plain.isEmpty(); ++run) {
+        const double once = CommandLineSeconds(QStringLiteral("sqlite3"), plain,
+            QStringLiteral(".output /dev/null\nSELECT * FROM ODI WHERE %1;\n").arg(where));
+        if (once >= 0 && (best < 0 || once < best)) {
+            best = once;
+        }
+    }
+    state.counters["sqlite3_ms"] = best * 1000;
+    state.counters["ratio"] = best > 0 ? seconds / best : -1;
+}
+
+void BM_TeamSearchAgainstSqlite3(benchmark::State& state)
+{
+    // Written before the session locks the file.
+    const QString plain = PlainSyntheticDatabase(static_cast<int>(state.range(0)));
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
+    // The search compares the stored names with the typed one in capitals.
+    AgainstSqlite3(state, plain, QStringLiteral("team1 = 'INDIA' OR team2 = 'INDIA'"), [&session] {
+        const FoundMatches matches = SearchTeamMatches(session->matches(), QStringLiteral("india"));
+        QStringList lines;
+        lines.reserve(static_cast<qsizetype>(matches.size()));
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            lines.append(matches.line(i));
+        }
+        benchmark::DoNotOptimize(lines);
+    });
+}
+
+void BM_SeriesSearchAgainstSqlite3(benchmark::State& state)
+{
+    // Written before the session locks the file.
+    const QString plain = PlainSyntheticDatabase(static_cast<int>(state.range(0)));
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
+    session->matches().moveLast();
+    const QString series = session->matches().text(u"series");
+    AgainstSqlite3(state, plain, QStringLiteral("Series = %1").arg(SqlLiteral(series)), [&] {
+        const auto result = SearchSeries(session->matches(), series);
+        benchmark::DoNotOptimize(SeriesListingPage(series, result->cards));
+    });
+}
+
+void BM_PerformanceAgainstSqlite3(benchmark::State& state)
+{
+    // Written before the session locks the file.
+    const QString plain = PlainSyntheticDatabase(static_cast<int>(state.range(0)));
+    auto session = OpenDataBase(
+        SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    const QString player = matches.text(u"ap1");
+    QStringList columns;
+    for (const Column column : MatchColumns(matches).playerNames()) {
+        columns.append(QStringLiteral("\"%1\"").arg(matches.columnName(column.index)));
+    }
+    AgainstSqlite3(state, plain,
+        QStringLiteral("%1 IN (%2)").arg(SqlLiteral(player), columns.join(QStringLiteral(", "))),
+        [&] {
+            const PlayerPerformance found = CollectPerformance(matches, player);
+            benchmark::DoNotOptimize(RenderPerformancePage(found.name, found.record));
+        });
+}
+
+BENCHMARK(BM_TeamSearchAgainstSqlite3)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeriesSearchAgainstSqlite3)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerformanceAgainstSqlite3)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeriesSearchWithListing)
     ->Arg(10000)
     ->Arg(100000)

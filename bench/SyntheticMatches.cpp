@@ -6,11 +6,15 @@
 #include "store/Sqlite.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <memory>
 #include <random>
@@ -187,6 +191,57 @@ QString SyntheticDatabase(int count)
         }
     }
     return QDir(folder->path()).filePath(QStringLiteral("Info.mdb"));
+}
+
+QString PlainSyntheticDatabase(int count)
+{
+    static QHash<int, QString> copies;
+    QString& copy = copies[count];
+    if (copy.isEmpty()) {
+        const QString path = SyntheticDatabase(count);
+        const QString plain = QFileInfo(path).absoluteDir().filePath(QStringLiteral("plain.db"));
+        const QString script
+            = QStringLiteral("PRAGMA key = %1; PRAGMA cipher_page_size = %2;\n"
+                             "ATTACH DATABASE %3 AS plaintext KEY '';\n"
+                             "SELECT sqlcipher_export('plaintext');\nDETACH DATABASE plaintext;\n")
+                  .arg(SqlLiteral(kBenchPassword))
+                  .arg(kBenchCipher.pageSize)
+                  .arg(SqlLiteral(plain));
+        if (CommandLineSeconds(QStringLiteral("sqlcipher"), path, script) >= 0) {
+            copy = plain;
+        }
+    }
+    return copy;
+}
+
+double CommandLineSeconds(const QString& program, const QString& path, const QString& script)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, { path });
+    if (!process.waitForStarted()) {
+        std::fprintf(stderr, "%s did not start\n", qPrintable(program));
+        return -1;
+    }
+    process.write(script.toUtf8());
+    process.closeWriteChannel();
+    process.waitForFinished(600000);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program),
+            process.readAllStandardError().constData());
+        return -1;
+    }
+    return seconds;
+}
+
+QString SqlLiteral(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + quoted + u'\'';
 }
 
 } // namespace zorek::bench

@@ -17,6 +17,18 @@ void CreateSyntheticDatabase(const QString& path, const QString& password, int c
 // made on first use and kept for the rest of the run.
 QString SyntheticDatabase(int count);
 
+// An unencrypted copy of SyntheticDatabase(count), beside it, written by the
+// sqlcipher command line (made on first use); empty without sqlcipher.
+QString PlainSyntheticDatabase(int count);
+
+// Runs the command line program (sqlite3, sqlcipher) on the file with the script
+// on its standard input: the seconds it took from start to end, process start
+// included, or a negative number when it is missing or fails.
+double CommandLineSeconds(const QString& program, const QString& path, const QString& script);
+
+// A text as an SQL string literal, for the command line peers' scripts.
+QString SqlLiteral(const QString& text);
+
 // Resident memory of this process in megabytes (VmRSS).
 double ResidentMegabytes();
 
