@@ -20,6 +20,17 @@ using namespace zorek::bench;
 
 namespace {
 
+// The lines of the team search's list, as the window fills it.
+QStringList FoundLines(const FoundMatches& matches)
+{
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(matches.size()));
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        lines.append(matches.line(i));
+    }
+    return lines;
+}
+
 void BM_TeamSearchWithLines(benchmark::State& state)
 {
     auto session = OpenDataBase(
@@ -29,12 +40,7 @@ void BM_TeamSearchWithLines(benchmark::State& state)
     const double before = ResidentMegabytes();
     for (auto _ : state) {
         const FoundMatches matches = SearchTeamMatches(session->matches(), QStringLiteral("india"));
-        QStringList lines;
-        lines.reserve(static_cast<qsizetype>(matches.size()));
-        for (std::size_t i = 0; i < matches.size(); ++i) {
-            lines.append(matches.line(i));
-        }
-        benchmark::DoNotOptimize(lines);
+        benchmark::DoNotOptimize(FoundLines(matches));
         found = matches.size();
         // What the found rows and their lines hold while the window shows them.
         added = std::max(added, ResidentMegabytes() - before);
@@ -139,12 +145,7 @@ void BM_TeamSearchAgainstSqlite3(benchmark::State& state)
     // The search compares the stored names with the typed one in capitals.
     AgainstSqlite3(state, plain, QStringLiteral("team1 = 'INDIA' OR team2 = 'INDIA'"), [&session] {
         const FoundMatches matches = SearchTeamMatches(session->matches(), QStringLiteral("india"));
-        QStringList lines;
-        lines.reserve(static_cast<qsizetype>(matches.size()));
-        for (std::size_t i = 0; i < matches.size(); ++i) {
-            lines.append(matches.line(i));
-        }
-        benchmark::DoNotOptimize(lines);
+        benchmark::DoNotOptimize(FoundLines(matches));
     });
 }
 
