@@ -22,8 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 using namespace zorek;
 using namespace zorek::bench;
 
@@ -152,10 +150,11 @@ void BM_PrepareWindowLists(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto session = OpenDataBase(SyntheticDatabase(count), kBenchPassword, kBenchCipher);
-        malloc_trim(0); // as the lists' preparation ends: what the open let go of is not counted
+        ReturnFreedMemory(); // what the open let go of is not counted
         before = ResidentMegabytes();
         state.ResumeTiming();
         PrepareWindowLists(*session);
+        ReturnFreedMemory();
         state.PauseTiming();
         after = ResidentMegabytes();
         session.reset();

@@ -45,10 +45,11 @@ void PrepareWindowLists(Session& session)
             // The window gathers the list itself when it opens, and tells what fails.
         }
     }
+}
+
+void ReturnFreedMemory()
+{
 #ifdef __GLIBC__
-    // The walks' threads grew the lists in heaps of their own; what they let go of
-    // on the way (buffers outgrown) goes back to the system rather than staying in
-    // the program's resident memory for the run.
     malloc_trim(0);
 #endif
 }

@@ -13,6 +13,14 @@ class Session;
 // second. For a session no window uses yet:
 // the start-up runs it on its worker thread before handing the session over. A
 // list that cannot be gathered is left for its window to try again.
+// Lists already gathered are taken as they are, so the call costs nothing then:
+// match entry makes it as it opens, so that after a write (which makes every list
+// start again) its three lists are gathered side by side too.
 void PrepareWindowLists(Session& session);
+
+// Gives the memory the program has let go of back to the system: after the open
+// and the lists, whose threads grew them in heaps of their own and let go of the
+// buffers they outgrew, so that it does not stay in the resident memory for the run.
+void ReturnFreedMemory();
 
 } // namespace zorek

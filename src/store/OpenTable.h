@@ -139,6 +139,45 @@ public:
     // nothing writes to the table (the lists made ready before the first window).
     template<typename State, typename Step> State folded(const char* name, State start, Step step)
     {
+        return folded(
+            name, std::move(start),
+            [&step](State state, const RowValues& rows) {
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    step(state, rows[i]);
+                }
+                return state;
+            },
+            step);
+    }
+
+private:
+    struct Row
+    {
+        std::int64_t rowId;
+        PackedRow values;
+    };
+
+public:
+    // The values of every row of the table, in order, for a first gathering.
+    class RowValues
+    {
+    public:
+        std::size_t size() const { return m_rows->size(); }
+        const PackedRow& operator[](std::size_t index) const { return (*m_rows)[index].values; }
+
+    private:
+        friend class OpenTable;
+        explicit RowValues(const std::vector<Row>& rows)
+            : m_rows(&rows)
+        { }
+        const std::vector<Row>* m_rows;
+    };
+    // The same, with the first gathering over the whole table made by
+    // gather(start, rows) at once (spread over threads, say), which must give what
+    // stepping through the rows gives; later rows are taken in by step.
+    template<typename State, typename Gather, typename Step>
+    State folded(const char* name, State start, Gather gather, Step step)
+    {
         if (m_filtered) {
             for (const int index : m_view) {
                 step(start, m_rows[static_cast<std::size_t>(index)].values);
@@ -147,8 +186,8 @@ public:
         }
         Fold& fold = foldNamed(name);
         if (!fold.state.has_value()) {
-            fold.state = std::make_shared<State>(std::move(start));
-            fold.rows = 0;
+            fold.state = std::make_shared<State>(gather(std::move(start), RowValues(m_rows)));
+            fold.rows = m_rows.size();
         }
         const auto state = std::any_cast<std::shared_ptr<State>>(fold.state);
         for (; fold.rows < m_rows.size(); ++fold.rows) {
@@ -176,11 +215,6 @@ private:
         QString name;
         std::string quotedName;
         schema::ColumnKind kind;
-    };
-    struct Row
-    {
-        std::int64_t rowId;
-        PackedRow values;
     };
 
     struct PreparedChange

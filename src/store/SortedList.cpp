@@ -93,15 +93,15 @@ void SortedList::add(const QString& entry)
     addUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-void SortedList::addUtf8(std::string_view entry)
+bool SortedList::addUtf8(std::string_view entry, int times)
 {
     Data& data = writable();
-    ++data.total;
+    data.total += times;
     const std::uint32_t hash = hashOf(entry);
     // Most entries repeat a text already in the list: found without a copy.
     if (const int found = find(data, entry, hash); found >= 0) {
-        ++data.distinct[static_cast<std::size_t>(found)].count;
-        return;
+        data.distinct[static_cast<std::size_t>(found)].count += times;
+        return false;
     }
     if (data.texts.size() + entry.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("a sorted list holds at most 4 GB of text");
@@ -110,7 +110,7 @@ void SortedList::addUtf8(std::string_view entry)
         grow(data);
     }
     data.distinct.push_back(Entry { static_cast<std::uint32_t>(data.texts.size()),
-        static_cast<std::uint32_t>(entry.size()), hash, 1 });
+        static_cast<std::uint32_t>(entry.size()), hash, times });
     data.texts.append(entry);
     const std::size_t mask = data.buckets.size() - 1;
     std::size_t bucket = hash & mask;
@@ -119,6 +119,7 @@ void SortedList::addUtf8(std::string_view entry)
     }
     data.buckets[bucket] = static_cast<std::uint32_t>(data.distinct.size());
     data.sorted = false;
+    return true;
 }
 
 void SortedList::clear()

@@ -27,8 +27,11 @@ public:
     SortedList();
 
     void add(const QString& entry);
-    // The same for a text given as UTF-8, as the open tables hold it.
-    void addUtf8(std::string_view entry);
+    // The same for a text given as UTF-8, as the open tables hold it; true when the
+    // text was not in the list before.
+    bool addUtf8(std::string_view entry) { return addUtf8(entry, 1); }
+    // The text added so many times at once.
+    bool addUtf8(std::string_view entry, int times);
     void clear();
     // Removes every entry that equals the text exactly.
     void removeAll(const QString& entry);
@@ -40,6 +43,13 @@ public:
     QStringList entries() const;
     // Each distinct text once, in order.
     QStringList distinctEntries() const;
+    // f(text, count) for each distinct text (as UTF-8), in order of first appearance.
+    template<typename F> void forEachDistinct(F f) const
+    {
+        for (const Entry& entry : m_data->distinct) {
+            f(textOf(*m_data, entry), entry.count);
+        }
+    }
     // Makes the sort now (on a worker thread, say), so the first read finds it made.
     void sort() const { sortedData(); }
 

@@ -3,6 +3,8 @@
 #include "MatchTableTest.h"
 #include "matches/EntryBoxChecks.h"
 #include "matches/TossHeadings.h"
+#include "store/MatchColumns.h"
+#include "store/PlayerNames.h"
 #include "store/SortedList.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,59 @@ TEST_F(EntryListsTest, EachNameIsOfferedOnceAndNilNever)
         std::is_sorted(offered.begin(), offered.end(), [](const QString& a, const QString& b) {
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         }));
+}
+
+// The player names as a walk row by row takes them: a value counts when it is not
+// empty and differs from the last value met in its column; "NIL" is left out.
+QStringList WalkedPlayerNames(OpenTable& matches)
+{
+    const std::vector<Column> columns = MatchColumns(matches).playerNames();
+    std::vector<QString> last(columns.size());
+    SortedList list;
+    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const QString value = matches.field(columns[i]).value_or(QString());
+            if (!value.isEmpty() && value != last[i]) {
+                list.add(value);
+                last[i] = value;
+            }
+        }
+    }
+    list.removeAll(QStringLiteral("NIL"));
+    return list.entries();
+}
+
+TEST_F(EntryListsTest, PlayerNamesGatheredInStretchesSideBySideAreTheWalksOwn)
+{
+    // Names, empty places, "NIL" and letter-case twins at random over every name
+    // column of 60 matches, gathered in up to 7 stretches of 2 rows or more: the
+    // stretches meet mid-run, a column's first name in a stretch may repeat the
+    // last one before it, and twins come first in any stretch.
+    const QStringList pool { QString(), QStringLiteral("NIL"), QStringLiteral("Sachin"),
+        QStringLiteral("SACHIN"), QStringLiteral("sachin"), QStringLiteral("Dravid"),
+        QStringLiteral("DRAVID"), QStringLiteral("Kumble"), QStringLiteral("Ábc"),
+        QStringLiteral("ábc") };
+    const std::vector<Column> columns = MatchColumns(matches()).playerNames();
+    std::uint32_t seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1103515245U + 12345U;
+        return (seed >> 16) % 10;
+    };
+    for (int row = 0; row < 60; ++row) {
+        MatchValues values;
+        for (const Column column : columns) {
+            values[matches().columnName(column.index)] = pool[next() % (row % 3 == 0 ? 3 : 10)];
+        }
+        add(QStringLiteral("INDIA"), QStringLiteral("KENYA"), QStringLiteral("CUP"), values);
+    }
+    const QStringList walked = WalkedPlayerNames(matches());
+    ASSERT_GT(walked.size(), 200);
+    EXPECT_EQ(PlayerNameList(matches(), { 2, 7 }).entries(), walked);
+
+    // A match stored afterwards is taken in by the kept list.
+    add(QStringLiteral("INDIA"), QStringLiteral("KENYA"), QStringLiteral("CUP"),
+        { { matches().columnName(columns[0].index), QStringLiteral("sachin") } });
+    EXPECT_EQ(PlayerNameList(matches(), { 2, 7 }).entries(), WalkedPlayerNames(matches()));
 }
 
 TEST(TossHeadings, NameTheBlocksAfterTheSideThatBattedFirst)

@@ -62,6 +62,7 @@ void StartupFlow::start()
             // Still behind the captions: the windows' lists, so that none of them
             // waits for a walk over every match the first time it opens.
             PrepareWindowLists(*opening->session);
+            ReturnFreedMemory();
         } catch (const OpenError& error) {
             opening->failure = error;
         } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "MatchEntryWindow.h"
 
+#include "app/WindowLists.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/OverlaySlot.h"
 #include "app/toolkit/SimpleCombo.h"
@@ -535,6 +536,7 @@ void MatchEntryWindow::load()
         setBoxText(QStringLiteral("Text%1").arg(number), QString());
     }
     try {
+        PrepareWindowLists(m_context.session());
         loadSeriesNames();
         OpenTable& matches = m_context.session().matches();
         FillEntryTeamNames(matches, m_list2);
