@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
@@ -24,11 +25,6 @@ constexpr int kPanelHeight = 4500;
 // more busy than the whole program may take when idle.
 constexpr int kFrameInterval = 40; // ms: 25 frames a second
 constexpr int kCoveredInterval = 100;
-// Whether other windows cover the panel is worked out from every window above it:
-// while it can be seen, twice a second is enough (a covered panel is only drawn in
-// vain meanwhile); while it is covered, at every (slower) step, so that it moves
-// again as soon as it is uncovered.
-constexpr qint64 kCoverageCheckMs = 500;
 // After a long pause (the panel covered, the machine busy) the labels move on as
 // after a tenth of a second, not in one long jump.
 constexpr qint64 kLongestStepMs = 100;
@@ -131,12 +127,8 @@ void WelcomePanel::tick()
     m_positions = NextScrollPositions(m_positions, milliseconds * kScrollStep);
     // Covered by other windows there is nothing to draw: the timer slows down until
     // the panel can be seen again, and only the positions move.
-    if (m_covered || !m_sinceCoverageCheck.isValid()
-        || m_sinceCoverageCheck.elapsed() >= kCoverageCheckMs) {
-        m_covered = visibleRegion().isEmpty();
-        m_sinceCoverageCheck.start();
-    }
-    const bool covered = m_covered;
+    const QRegion visible = visibleRegion();
+    const bool covered = visible.isEmpty();
     // Setting the interval restarts the timer: only when it changes.
     const int interval = covered ? kCoveredInterval : m_frameInterval;
     if (m_timer1.interval() != interval) {
@@ -145,6 +137,24 @@ void WelcomePanel::tick()
     if (covered) {
         return;
     }
+    // An opaque label is moved by copying its pixels within the window's image,
+    // the cheapest way to draw a frame; but where another window lies over part of
+    // the panel that copy would carry the other window's pixels along. Then the
+    // labels are see-through for as long, and are drawn afresh over the panel.
+    // (The visible region leaves out the panel's own opaque labels: they are put
+    // back.)
+    QRegion hidden = QRegion(rect()) - visible;
+    for (const QLabel* label : { m_label1, m_label2, m_label3, m_label4 }) {
+        if (label->autoFillBackground()) {
+            hidden -= label->geometry();
+        }
+    }
+    const bool wholly = hidden.isEmpty();
+    for (QLabel* label : { m_label2, m_label3 }) {
+        if (label->autoFillBackground() != wholly) {
+            label->setAutoFillBackground(wholly);
+        }
+    }
     m_label2->move(m_label2->x(), toolkit::TwipsToPixels(m_positions.down, this));
     m_label3->move(width() - m_label3->width(), toolkit::TwipsToPixels(m_positions.up, this));
 }
@@ -152,8 +162,6 @@ void WelcomePanel::tick()
 void WelcomePanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_covered = false;
-    m_sinceCoverageCheck.invalidate();
     placeLabels();
     m_frameInterval = frameInterval();
     m_timer1.setInterval(m_frameInterval);

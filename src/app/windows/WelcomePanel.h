@@ -52,8 +52,6 @@ private:
     QTimer m_timer1;
     QElapsedTimer m_sinceLastTick;
     int m_frameInterval = 40; // ms, for the screen the panel is on
-    bool m_covered = false; // by other windows, when last worked out
-    QElapsedTimer m_sinceCoverageCheck;
     ScrollPositions m_positions;
 };
 
