@@ -1,5 +1,6 @@
-// Match entry at 10,000 and 100,000 match rows: loading the window's lists, the
-// real window's load, and checking and storing one match.
+// Match entry and the other windows that take lists from the match table, at up to
+// 1,000,000 match rows: the lists, the start-up's preparation of them, the real
+// windows' first and later openings, and checking and storing one match.
 #include "SyntheticMatches.h"
 #include "app/WindowLists.h"
 #include "app/toolkit/DesktopService.h"
@@ -9,6 +10,7 @@
 #include "matches/EntryLists.h"
 #include "matches/MatchEntry.h"
 #include "matches/SeriesDetails.h"
+#include "matches/windows/MatchDeletionWindow.h"
 #include "matches/windows/MatchEntryWindow.h"
 #include "matches/windows/SeriesDetailsWindow.h"
 #include "queries/windows/SeriesSearchWindow.h"
@@ -123,8 +125,9 @@ void BM_Frm1FirstOpen(benchmark::State& state)
 }
 
 // The first opening in a run of the other windows that take lists from the match
-// table: the series details window (its lists made ready at start-up) and the
-// series search (its list gathered as it opens).
+// table: the series details window (its lists made ready at start-up), the series
+// search (its list gathered as it opens) and the deletion window (a line for every
+// match).
 template<typename Window, typename WindowState> void BM_FirstOpenOf(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -280,6 +283,11 @@ BENCHMARK(BM_FirstOpenOf<SeriesDetailsWindow, SeriesDetailsState>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_FirstOpenOf<SeriesSearchWindow, SeriesSearchState>)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_FirstOpenOf<MatchDeletionWindow, MatchDeletionState>)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
