@@ -2,6 +2,7 @@
 // 1,000,000 match rows: the lists, the start-up's preparation of them, the real
 // windows' first and later openings, and checking and storing one match.
 #include "SyntheticMatches.h"
+#include "app/ProcessMemory.h"
 #include "app/WindowLists.h"
 #include "app/toolkit/DesktopService.h"
 #include "app/toolkit/MessageService.h"

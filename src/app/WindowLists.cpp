@@ -7,10 +7,6 @@
 #include "store/Session.h"
 #include "store/SortedList.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <functional>
 #include <future>
 #include <system_error>
@@ -45,13 +41,6 @@ void PrepareWindowLists(Session& session)
             // The window gathers the list itself when it opens, and tells what fails.
         }
     }
-}
-
-void ReturnFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 } // namespace zorek

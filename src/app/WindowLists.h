@@ -18,9 +18,4 @@ class Session;
 // start again) its three lists are gathered side by side too.
 void PrepareWindowLists(Session& session);
 
-// Gives the memory the program has let go of back to the system: after the open
-// and the lists, whose threads grew them in heaps of their own and let go of the
-// buffers they outgrew, so that it does not stay in the resident memory for the run.
-void ReturnFreedMemory();
-
 } // namespace zorek

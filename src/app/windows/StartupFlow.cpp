@@ -7,6 +7,7 @@
 #include "WindowCommands.h"
 #include "WindowRegistry.h"
 #include "app/FolderDataBase.h"
+#include "app/ProcessMemory.h"
 #include "app/WindowLists.h"
 #include "store/OpenFailure.h"
 
