@@ -163,6 +163,29 @@ TEST_F(ShellWindowsTest, ACoveredWelcomePanelStepsSlowlyAndMovesAgainOnceUncover
     EXPECT_TRUE(QTest::qWaitFor([&] { return welcome->stepInterval() == frame; }, 500));
 }
 
+TEST_F(ShellWindowsTest, AWindowsTipShowsOnceTheWindowHasSettled)
+{
+    // Opened from the keyboard, match entry gives its date box the focus, which
+    // offers the tip: not in the middle of the opening (a modal window opened while
+    // the window was still showing itself left it half drawn) but right after it,
+    // over the window drawn and active.
+    bool opening = false;
+    bool shownWhileOpening = false;
+    bool overTheActiveWindow = false;
+    app.modal.onShow = [&](QDialog&) {
+        shownWhileOpening = opening;
+        QWidget* entry = app.context.windows().window(WindowId::MatchEntry);
+        overTheActiveWindow = entry != nullptr && entry->isVisible()
+            && main->mdiArea()->activeSubWindow() == entry->parentWidget();
+    };
+    opening = true;
+    QTest::keyClick(main.get(), Qt::Key_A, Qt::ControlModifier);
+    opening = false;
+    EXPECT_EQ(app.modal.settledCount(), 1);
+    EXPECT_FALSE(shownWhileOpening);
+    EXPECT_TRUE(overTheActiveWindow);
+}
+
 TEST_F(ShellWindowsTest, PasswordChange)
 {
     main->action(QStringLiteral("CP"))->trigger();

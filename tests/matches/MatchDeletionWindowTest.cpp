@@ -86,7 +86,7 @@ TEST_F(MatchDeletionWindowTest, EachLineShowsAndDeletesItsOwnRow)
     EXPECT_EQ(window->matchList()->model()->index(2, 0).data().toString(),
         QStringLiteral("INDIA\tPAKISTAN"));
     window->matchList()->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+    EXPECT_EQ(app.modal.settledCount(), 1);
 
     select(2);
     EXPECT_EQ(window->dateLabel()->text(), QStringLiteral("09/09/2009"));
@@ -120,7 +120,7 @@ TEST_F(MatchDeletionWindowTest, EachLineShowsAndDeletesItsOwnRow)
     EXPECT_EQ(app.messages.shown.back().text,
         QStringLiteral("There is one Record only.\rYou can't delete it"));
     EXPECT_EQ(results().size(), 1);
-    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+    EXPECT_EQ(app.modal.settledCount(), 1);
 }
 
 TEST_F(MatchDeletionWindowTest, ARowDeletedElsewhereIsNotReportedAsDeleted)

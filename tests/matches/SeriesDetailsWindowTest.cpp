@@ -56,14 +56,14 @@ TEST(SeriesDetailsWindow, RecordsTheSeriesFactsAndCloses)
     ASSERT_TRUE(window->seriesBox()->hasFocus());
     EXPECT_EQ(window->seriesBox()->count(), 2);
     EXPECT_EQ(window->seriesBox()->currentText(), QStringLiteral("ASIA CUP"));
-    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+    EXPECT_EQ(app.modal.settledCount(), 1);
 
     window->winnerBox()->setFocus(Qt::TabFocusReason);
     window->seriesBox()->setFocus(Qt::TabFocusReason);
     window->winnerBox()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(window->winnerBox()->count(), 5) << "two visits list each team once";
     EXPECT_EQ(window->winnerBox()->currentText(), QStringLiteral(" "));
-    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+    EXPECT_EQ(app.modal.settledCount(), 1);
     window->winnerBox()->setEditText(QStringLiteral("sri lanka"));
 
     window->finalList()->setFocus(Qt::TabFocusReason);

@@ -59,7 +59,7 @@ TEST(PerformanceSearchWindow, SearchesAPlayerAndOpensHisPage)
 
     // The first focus fills the box and shows the tip once.
     window->playerBox()->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+    EXPECT_EQ(app.modal.settledCount(), 1);
     EXPECT_TRUE(window->playerBox()->count() > 0);
     EXPECT_EQ(window->playerBox()->itemText(0), QStringLiteral("BATTER A1"));
 
@@ -95,7 +95,7 @@ TEST(PerformanceSearchWindow, SearchesAPlayerAndOpensHisPage)
     EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Not Found"));
     EXPECT_EQ(app.desktop.opened.size(), 2U);
     EXPECT_EQ(QString::fromUtf8(FileBytes(empty)), page);
-    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+    EXPECT_EQ(app.modal.settledCount(), 1);
     EXPECT_EQ(app.context.session().matches().position(), 0);
 }
 

@@ -48,7 +48,7 @@ TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
     // The team box's first focus shows the tip, once.
     QApplication::setActiveWindow(window);
     EXPECT_TRUE(window->teamBox()->hasFocus());
-    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+    EXPECT_EQ(app.modal.settledCount(), 1);
 
     // Nothing found.
     QTest::keyClicks(window->teamBox(), QStringLiteral("kenya"));
@@ -89,7 +89,7 @@ TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
     EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("Select a Row and Click."));
     EXPECT_EQ(app.messages.shown.back().title, std::nullopt);
     EXPECT_EQ(window->cardLabel(QStringLiteral("Team1"))->text(), QStringLiteral("SRI LANKA"));
-    EXPECT_EQ(app.modal.shownWindows.size(), 1);
+    EXPECT_EQ(app.modal.settledCount(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Recorders.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 namespace zorek::testing {
@@ -29,6 +30,12 @@ QStringList RecordingMessages::texts() const
         all.append(message.text);
     }
     return all;
+}
+
+qsizetype RecordingModal::settledCount()
+{
+    QCoreApplication::processEvents();
+    return shownWindows.size();
 }
 
 void RecordingModal::showModal(QDialog& dialog)

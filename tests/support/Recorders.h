@@ -47,6 +47,10 @@ class RecordingModal final : public ModalService
 public:
     void showModal(QDialog& dialog) override;
 
+    // How many were shown, once what is waiting to show has shown (a tip waits
+    // for its window to settle).
+    qsizetype settledCount();
+
     std::function<void(QDialog&)> onShow;
     QStringList shownWindows; // object names
 };

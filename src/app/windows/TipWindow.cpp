@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zorek {
@@ -64,20 +65,23 @@ QString TipWindow::tipText() const
     return m_tip->text();
 }
 
-void ShowTip(AppContext& context)
+void ShowTip(AppContext& context, const QString& tip)
 {
     QWidget* over = nullptr;
     if (QMdiArea* area = context.windows().mdiArea()) {
         over = area->window();
     }
-    TipWindow tip(context.tipText, over);
-    context.modal().showModal(tip);
+    TipWindow window(tip, over);
+    context.modal().showModal(window);
 }
 
-void TipCounter::firstBoxFocused(AppContext& context)
+void TipCounter::firstBoxFocused(AppContext& context, QObject* window)
 {
     if (focusCount == 0) {
-        ShowTip(context);
+        // Shown once the window has finished showing itself and taking the focus:
+        // a modal window opened in the middle of that leaves it half drawn. A window
+        // closed meanwhile shows no tip.
+        QTimer::singleShot(0, window, [&context, tip = context.tipText] { ShowTip(context, tip); });
     }
     ++focusCount;
 }

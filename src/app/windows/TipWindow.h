@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QObject;
 class QPushButton;
 
 namespace zorek {
@@ -27,7 +28,7 @@ private:
 };
 
 // Shows the tip window modally over the main window; returns when it is closed.
-void ShowTip(AppContext& context);
+void ShowTip(AppContext& context, const QString& tip);
 
 // The count a tip-offering window keeps of the first focus of its first box. It
 // lives for the whole run, so a window shows its tip at most once per run.
@@ -35,8 +36,9 @@ struct TipCounter
 {
     int focusCount = 0;
 
-    // Shows the tip on the first call only; counts every call.
-    void firstBoxFocused(AppContext& context);
+    // Shows the window's tip (the one it loaded) on the first call only, once the
+    // window has settled; counts every call.
+    void firstBoxFocused(AppContext& context, QObject* window);
 };
 
 } // namespace zorek

@@ -71,7 +71,7 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
 
     m_list1->installEventFilter(this);
     connect(new FocusEntryWatcher(m_list1), &FocusEntryWatcher::entered, this,
-        [this] { m_state.listTip.firstBoxFocused(m_context); });
+        [this] { m_state.listTip.firstBoxFocused(m_context, this); });
     // The date and result follow the selection, however it moves (click, arrow
     // keys, Home, End).
     connect(m_list1->selectionModel(), &QItemSelectionModel::selectionChanged, this,

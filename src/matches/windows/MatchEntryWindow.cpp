@@ -575,7 +575,7 @@ void MatchEntryWindow::decisionChanged()
 bool MatchEntryWindow::gotFocus(const QString& name)
 {
     if (name == QStringLiteral("DTPicker1")) {
-        m_state.dateTip.firstBoxFocused(m_context);
+        m_state.dateTip.firstBoxFocused(m_context, this);
         toolkit::SelectWholeText(qobject_cast<QLineEdit*>(m_boxes.value(name)));
         return false;
     }

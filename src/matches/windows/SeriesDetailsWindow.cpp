@@ -134,7 +134,7 @@ void SeriesDetailsWindow::seriesBoxFocused()
     toolkit::FillCombo(m_combo1, series);
     m_combo1->setEditText(series.contains(text::UpperCase(typed)) ? typed : series.value(0));
     toolkit::SelectWholeText(m_combo1->lineEdit());
-    m_state.seriesTip.firstBoxFocused(m_context);
+    m_state.seriesTip.firstBoxFocused(m_context, this);
     m_combo1->setFocus();
 }
 

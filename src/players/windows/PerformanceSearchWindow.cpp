@@ -91,7 +91,7 @@ void PerformanceSearchWindow::fillPlayerBox()
 void PerformanceSearchWindow::playerBoxFocused()
 {
     fillPlayerBox();
-    m_state.playerTip.firstBoxFocused(m_context);
+    m_state.playerTip.firstBoxFocused(m_context, this);
     m_combo1->setFocus();
     // A combo box selects its text when the focus enters it, so typing replaces
     // the initial blank instead of following it.

@@ -96,7 +96,7 @@ SeriesSearchWindow::SeriesSearchWindow(AppContext& context, SeriesSearchState& s
     m_combo1->lineEdit()->installEventFilter(this);
     m_text1->installEventFilter(this);
     connect(new FocusEntryWatcher(m_combo1->lineEdit()), &FocusEntryWatcher::entered, this, [this] {
-        m_state.seriesTip.firstBoxFocused(m_context);
+        m_state.seriesTip.firstBoxFocused(m_context, this);
         m_combo1->setFocus();
     });
     connect(new FocusEntryWatcher(m_text1), &FocusEntryWatcher::entered, this,

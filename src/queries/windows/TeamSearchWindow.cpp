@@ -135,7 +135,7 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
 
     m_text1->installEventFilter(this);
     connect(new FocusEntryWatcher(m_text1), &FocusEntryWatcher::entered, this, [this] {
-        m_state.teamTip.firstBoxFocused(m_context);
+        m_state.teamTip.firstBoxFocused(m_context, this);
         toolkit::SelectWholeText(m_text1);
     });
     m_list1->installEventFilter(this);
