@@ -175,18 +175,10 @@ void BM_Frm1LoadAgain(benchmark::State& state)
     Frm1Bench bench(static_cast<int>(state.range(0)));
     bench.open();
     OpenTable& matches = bench.matches();
-    matches.moveLast();
-    std::vector<std::pair<Column, FieldValue>> stored;
-    for (int c = 1; c < matches.columnCount(); ++c) {
-        stored.emplace_back(Column { c }, matches.field(Column { c }));
-    }
+    const StoredValues stored = LastRowValues(matches);
     for (auto _ : state) {
         state.PauseTiming();
-        OpenTable::NewRow row = matches.addNew();
-        for (const auto& [column, value] : stored) {
-            row.set(column, value);
-        }
-        matches.append(row);
+        AppendRowOf(matches, stored);
         state.ResumeTiming();
         bench.open();
     }

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -105,26 +104,6 @@ void BM_AppendRowDurably(benchmark::State& state)
     }
 }
 
-// The sqlcipher command line's full scan of the same file: every row of ODI read,
-// decrypted and written out (to nothing); seconds, or negative without sqlcipher.
-double sqlcipherSeconds(const QString& path, const QStringList& options, const QString& query)
-{
-    QProcess sqlcipher;
-    const QString settings = QStringLiteral("PRAGMA key = '%1'; PRAGMA cipher_page_size = %2;\n")
-                                 .arg(kBenchPassword)
-                                 .arg(kBenchCipher.pageSize);
-    QElapsedTimer clock;
-    clock.start();
-    sqlcipher.start(QStringLiteral("sqlcipher"), options + QStringList { path });
-    if (!sqlcipher.waitForStarted()) {
-        return -1;
-    }
-    sqlcipher.write((settings + query).toUtf8());
-    sqlcipher.closeWriteChannel();
-    sqlcipher.waitForFinished(600000);
-    return sqlcipher.exitCode() == 0 ? clock.elapsed() / 1000.0 : -1;
-}
-
 // The open against the file's own scan, in one run: the ratio is the open's time
 // over the command line's.
 void BM_OpenAgainstSqlcipherScan(benchmark::State& state)
@@ -140,8 +119,10 @@ void BM_OpenAgainstSqlcipherScan(benchmark::State& state)
         state.counters["rss_MB"] = ResidentMegabytes();
         CloseDataBase(session);
         state.PauseTiming();
-        scan
-            = sqlcipherSeconds(path, {}, QStringLiteral(".output /dev/null\nSELECT * FROM ODI;\n"));
+        // The command line's full scan of the same file: every row of ODI read,
+        // decrypted and written out (to nothing).
+        scan = CommandLineSeconds(QStringLiteral("sqlcipher"), path,
+            SqlcipherKeyScript() + QStringLiteral(".output /dev/null\nSELECT * FROM ODI;\n"));
         state.ResumeTiming();
     }
     state.counters["open_s"] = open;
@@ -171,9 +152,11 @@ void BM_CsvExportAgainstSqlcipher(benchmark::State& state)
         state.PauseTiming();
         // The session holds the file's lock; the command line needs it.
         CloseDataBase(session);
-        peer = sqlcipherSeconds(path, { QStringLiteral("-csv"), QStringLiteral("-header") },
-            QStringLiteral(".output %1\nSELECT * FROM ODI;\nSELECT * FROM Players;\n")
-                .arg(QDir(out.path()).filePath(QStringLiteral("peer.csv"))));
+        peer = CommandLineSeconds(QStringLiteral("sqlcipher"), path,
+            SqlcipherKeyScript()
+                + QStringLiteral(".output %1\nSELECT * FROM ODI;\nSELECT * FROM Players;\n")
+                      .arg(QDir(out.path()).filePath(QStringLiteral("peer.csv"))),
+            { QStringLiteral("-csv"), QStringLiteral("-header") });
         state.ResumeTiming();
     }
     state.counters["export_s"] = export_;
@@ -188,21 +171,13 @@ void BM_DeleteMatch(benchmark::State& state)
     auto session = OpenDataBase(
         SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     OpenTable& matches = session->matches();
-    matches.moveLast();
-    std::vector<std::pair<Column, FieldValue>> kept;
-    for (int c = 1; c < matches.columnCount(); ++c) {
-        kept.emplace_back(Column { c }, matches.field(Column { c }));
-    }
+    const StoredValues kept = LastRowValues(matches);
     for (auto _ : state) {
         matches.moveLast();
         matches.deleteCurrent();
         state.PauseTiming();
         // The row goes back, so the shared database stays as the others expect it.
-        OpenTable::NewRow row = matches.addNew();
-        for (const auto& [column, value] : kept) {
-            row.set(column, value);
-        }
-        matches.append(row);
+        AppendRowOf(matches, kept);
         state.ResumeTiming();
     }
 }

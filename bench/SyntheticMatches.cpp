@@ -200,12 +200,9 @@ QString PlainSyntheticDatabase(int count)
     if (copy.isEmpty()) {
         const QString path = SyntheticDatabase(count);
         const QString plain = QFileInfo(path).absoluteDir().filePath(QStringLiteral("plain.db"));
-        const QString script
-            = QStringLiteral("PRAGMA key = %1; PRAGMA cipher_page_size = %2;\n"
-                             "ATTACH DATABASE %3 AS plaintext KEY '';\n"
+        const QString script = SqlcipherKeyScript()
+            + QStringLiteral("ATTACH DATABASE %1 AS plaintext KEY '';\n"
                              "SELECT sqlcipher_export('plaintext');\nDETACH DATABASE plaintext;\n")
-                  .arg(SqlLiteral(kBenchPassword))
-                  .arg(kBenchCipher.pageSize)
                   .arg(SqlLiteral(plain));
         if (CommandLineSeconds(QStringLiteral("sqlcipher"), path, script) >= 0) {
             copy = plain;
@@ -214,13 +211,14 @@ QString PlainSyntheticDatabase(int count)
     return copy;
 }
 
-double CommandLineSeconds(const QString& program, const QString& path, const QString& script)
+double CommandLineSeconds(
+    const QString& program, const QString& path, const QString& script, const QStringList& options)
 {
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    process.start(program, { path });
+    process.start(program, options + QStringList { path });
     if (!process.waitForStarted()) {
         std::fprintf(stderr, "%s did not start\n", qPrintable(program));
         return -1;
@@ -235,6 +233,32 @@ double CommandLineSeconds(const QString& program, const QString& path, const QSt
         return -1;
     }
     return seconds;
+}
+
+StoredValues LastRowValues(OpenTable& matches)
+{
+    matches.moveLast();
+    StoredValues values;
+    for (int c = 1; c < matches.columnCount(); ++c) {
+        values.emplace_back(Column { c }, matches.field(Column { c }));
+    }
+    return values;
+}
+
+void AppendRowOf(OpenTable& matches, const StoredValues& values)
+{
+    OpenTable::NewRow row = matches.addNew();
+    for (const auto& [column, value] : values) {
+        row.set(column, value);
+    }
+    matches.append(row);
+}
+
+QString SqlcipherKeyScript()
+{
+    return QStringLiteral("PRAGMA key = %1; PRAGMA cipher_page_size = %2;\n")
+        .arg(SqlLiteral(kBenchPassword))
+        .arg(kBenchCipher.pageSize);
 }
 
 QString SqlLiteral(const QString& text)

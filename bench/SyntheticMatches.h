@@ -1,8 +1,13 @@
 #pragma once
 
 #include "store/CipherSettings.h"
+#include "store/OpenTable.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace zorek::bench {
 
@@ -21,13 +26,24 @@ QString SyntheticDatabase(int count);
 // sqlcipher command line (made on first use); empty without sqlcipher.
 QString PlainSyntheticDatabase(int count);
 
-// Runs the command line program (sqlite3, sqlcipher) on the file with the script
-// on its standard input: the seconds it took from start to end, process start
-// included, or a negative number when it is missing or fails.
-double CommandLineSeconds(const QString& program, const QString& path, const QString& script);
+// Runs the command line program (sqlite3, sqlcipher) on the file, after the
+// options, with the script on its standard input: the seconds it took from start
+// to end, process start included, or a negative number when it is missing or fails.
+double CommandLineSeconds(const QString& program, const QString& path, const QString& script,
+    const QStringList& options = {});
+
+// The statements that open a synthetic database in the sqlcipher command line,
+// to go before a script.
+QString SqlcipherKeyScript();
 
 // A text as an SQL string literal, for the command line peers' scripts.
 QString SqlLiteral(const QString& text);
+
+// The values of the table's last row but its id, to store copies of it.
+using StoredValues = std::vector<std::pair<Column, FieldValue>>;
+StoredValues LastRowValues(OpenTable& matches);
+// Stores a new row of the values at the end of the table.
+void AppendRowOf(OpenTable& matches, const StoredValues& values);
 
 // Resident memory of this process in megabytes (VmRSS).
 double ResidentMegabytes();

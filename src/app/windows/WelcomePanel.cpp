@@ -122,7 +122,9 @@ int WelcomePanel::frameInterval() const
 void WelcomePanel::tick()
 {
     const qint64 elapsed = m_sinceLastTick.isValid() ? m_sinceLastTick.restart() : kFrameInterval;
-    m_sinceLastTick.start();
+    if (!m_sinceLastTick.isValid()) {
+        m_sinceLastTick.start();
+    }
     const auto milliseconds = static_cast<int>(std::clamp<qint64>(elapsed, 1, kLongestStepMs));
     m_positions = NextScrollPositions(m_positions, milliseconds * kScrollStep);
     // Covered by other windows there is nothing to draw: the timer slows down until
