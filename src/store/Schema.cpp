@@ -3,15 +3,19 @@
 #include "MatchColumns.h"
 #include "Sqlite.h"
 
+#include <QString>
+
 #include <array>
+#include <set>
 #include <vector>
 
 namespace zorek::schema {
 
 namespace {
 
-// 1: the first layout. 2: the same tables; from this version on every file's
-// tables and columns are checked when it opens.
+// The layout's version, kept in the file's user_version. 0: files made before the
+// version was kept, the tables of 1. 1: the first layout. 2: the same tables;
+// from this version on every file's tables and columns are checked when it opens.
 constexpr int kVersion = 2;
 
 using K = ColumnKind;
@@ -87,6 +91,92 @@ const TableDef& playerTable()
     return kPlayers;
 }
 
+std::span<const TableDef* const> Tables()
+{
+    static const TableDef* const tables[] = { &matchTable(), &loginTable(), &playerTable() };
+    return tables;
+}
+
+namespace {
+
+// One column as CREATE TABLE and ADD COLUMN write it.
+std::string columnSql(const ColumnDef& column)
+{
+    const std::string name = quoted(column.name);
+    switch (column.kind) {
+    case ColumnKind::Id:
+        // AUTOINCREMENT: an id is never handed out twice, even after a deletion,
+        // so a stored reference to a deleted match can never hit a newer one.
+        return name + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    case ColumnKind::Text:
+        return name + " TEXT CHECK (length(" + name + ") <= " + std::to_string(kMaxTextLength)
+            + ")";
+    case ColumnKind::Number:
+        return name + " NUMERIC CHECK (typeof(" + name + ") IN ('integer', 'real', 'null'))";
+    }
+    return name;
+}
+
+bool tableExists(sql::Connection& connection, const char* table)
+{
+    sql::Statement statement(connection,
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    statement.bindText(1, table);
+    return statement.step();
+}
+
+// The file's columns of a table, folded, since column names match without regard
+// to letter case.
+std::set<QString> columnsOf(sql::Connection& connection, const char* table)
+{
+    // A pragma takes no bound parameters; the name is one of the layout's own.
+    sql::Statement statement(connection, "PRAGMA table_info(" + quoted(table) + ")");
+    std::set<QString> columns;
+    while (statement.step()) {
+        columns.insert(statement.columnQString(1).toCaseFolded());
+    }
+    return columns;
+}
+
+// The steps from each older layout to the next, in order. A step names the
+// tables and columns its layout brought (taken from today's definitions, so they
+// are declared alike in old and new files) and what it does to the rows.
+// Version 0 (files made before the version was kept) and 1 have the tables of
+// version 2: their steps add nothing.
+const LayoutStep kSteps[] = {
+    { 1, {}, {}, nullptr },
+    { 2, {}, {}, nullptr },
+};
+
+static_assert(std::size(kSteps) == kVersion, "one step to each version");
+
+} // namespace
+
+void ApplyLayoutStep(sql::Connection& connection, const LayoutStep& step)
+{
+    for (const TableDef* table : step.newTables) {
+        if (!tableExists(connection, table->name)) {
+            connection.execute(createTableSql(*table).c_str());
+        }
+    }
+    for (const NewColumn& added : step.newColumns) {
+        // A table the file lacks altogether is not made here: the check after the
+        // upgrade refuses the file, naming it.
+        if (!tableExists(connection, added.table)) {
+            continue;
+        }
+        if (!columnsOf(connection, added.table)
+                 .contains(QString::fromLatin1(added.column.name).toCaseFolded())) {
+            connection.execute(
+                ("ALTER TABLE " + quoted(added.table) + " ADD COLUMN " + columnSql(added.column))
+                    .c_str());
+        }
+    }
+    if (step.changeRows != nullptr) {
+        step.changeRows(connection);
+    }
+}
+
 std::string createTableSql(const TableDef& table)
 {
     std::string sqlText = "CREATE TABLE " + quoted(table.name) + " (";
@@ -96,22 +186,7 @@ std::string createTableSql(const TableDef& table)
             sqlText += ", ";
         }
         first = false;
-        const std::string name = quoted(column.name);
-        switch (column.kind) {
-        case ColumnKind::Id:
-            // AUTOINCREMENT: an id is never handed out twice, even after a deletion,
-            // so a stored reference to a deleted match can never hit a newer one.
-            sqlText += name + " INTEGER PRIMARY KEY AUTOINCREMENT";
-            break;
-        case ColumnKind::Text:
-            sqlText += name + " TEXT CHECK (length(" + name
-                + ") <= " + std::to_string(kMaxTextLength) + ")";
-            break;
-        case ColumnKind::Number:
-            sqlText
-                += name + " NUMERIC CHECK (typeof(" + name + ") IN ('integer', 'real', 'null'))";
-            break;
-        }
+        sqlText += columnSql(column);
     }
     sqlText += ")";
     return sqlText;
@@ -120,7 +195,7 @@ std::string createTableSql(const TableDef& table)
 void CreateTables(sql::Connection& connection)
 {
     sql::Transaction transaction(connection);
-    for (const TableDef* table : { &matchTable(), &loginTable(), &playerTable() }) {
+    for (const TableDef* table : Tables()) {
         connection.execute(createTableSql(*table).c_str());
     }
     connection.execute(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
@@ -129,14 +204,9 @@ void CreateTables(sql::Connection& connection)
 
 void UpgradeTables(sql::Connection& connection, int fromVersion)
 {
-    for (int version = fromVersion; version < kVersion; ++version) {
-        switch (version) {
-        case 1:
-            // 1 to 2 changes no table: the step is there so that every later
-            // change has a path to follow.
-            break;
-        default:
-            break;
+    for (const LayoutStep& step : kSteps) {
+        if (step.toVersion > fromVersion) {
+            ApplyLayoutStep(connection, step);
         }
     }
     connection.execute(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());

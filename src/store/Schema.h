@@ -36,6 +36,8 @@ inline constexpr int kMaxTextLength = 255;
 const TableDef& matchTable(); // ODI
 const TableDef& loginTable(); // Login
 const TableDef& playerTable(); // Players
+// Every table of today's layout, in the order a new file makes them.
+std::span<const TableDef* const> Tables();
 
 // CREATE TABLE text for one table: every text column carries a length CHECK and
 // every number column a type CHECK, so the file itself refuses what does not fit.
@@ -52,8 +54,30 @@ namespace zorek::schema {
 // Makes the three tables and sets the schema version, in one transaction.
 void CreateTables(sql::Connection& connection);
 
-// Brings the tables of a file of an older version up to kVersion, one step after
-// the other, inside the caller's transaction; the version is set last.
+// A column that a later layout added to a table.
+struct NewColumn
+{
+    const char* table;
+    ColumnDef column;
+};
+
+// What one layout brought: the tables and columns that files of the layout
+// before lack, and what must be done to their rows (nothing when null).
+struct LayoutStep
+{
+    int toVersion;
+    std::span<const TableDef* const> newTables;
+    std::span<const NewColumn> newColumns;
+    void (*changeRows)(sql::Connection& connection);
+};
+
+// Runs one step: each table and column it brings is added only when the file
+// lacks it, so a table or column that is already there is left as it is.
+void ApplyLayoutStep(sql::Connection& connection, const LayoutStep& step);
+
+// Brings the tables of a file of an older version up to today's layout, step
+// after step, inside the caller's transaction and before anything reads them; the
+// version is set last. The caller checks the columns afterwards.
 void UpgradeTables(sql::Connection& connection, int fromVersion);
 
 } // namespace zorek::schema

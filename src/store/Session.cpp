@@ -117,11 +117,13 @@ std::unique_ptr<Session> OpenDataBase(
         if (version > schema::LayoutVersion()) {
             throw OpenError(OpenFailure::Damaged, "database made by a newer ZOREK");
         }
-        session->openTables();
-        session->checkColumns();
+        // An older file is brought to today's layout before any table is read, so
+        // the tables load with every column and the check finds what it needs.
         if (version < schema::LayoutVersion()) {
             schema::UpgradeTables(engine, version);
         }
+        session->openTables();
+        session->checkColumns();
         lock.commit();
         return session;
     } catch (const OpenError&) {

@@ -179,6 +179,12 @@ int Statement::columnCount() const
     return sqlite3_column_count(m_stmt.get());
 }
 
+std::string_view Statement::columnName(int column) const
+{
+    const char* name = sqlite3_column_name(m_stmt.get(), column);
+    return name != nullptr ? std::string_view(name) : std::string_view();
+}
+
 bool Statement::isNull(int column) const
 {
     return columnType(column) == SQLITE_NULL;

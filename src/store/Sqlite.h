@@ -75,6 +75,7 @@ public:
     void reset();
 
     int columnCount() const;
+    std::string_view columnName(int column) const;
     bool isNull(int column) const;
     int columnType(int column) const;
     std::int64_t columnInt(int column) const;

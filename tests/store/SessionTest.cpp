@@ -224,39 +224,6 @@ TEST(CreateDataBase, NeverOverwritesAndLeavesNothingOnFailure)
 
 namespace {
 
-int userVersion(const QString& path)
-{
-    sql::Connection keyed(path, kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
-    sql::Statement statement(keyed, "PRAGMA user_version");
-    return statement.step() ? static_cast<int>(statement.columnInt(0)) : -1;
-}
-
-TEST(OpenDataBase, AnOlderFileIsUpgradedStepByStepAndKeepsItsRows)
-{
-    TestFolder folder;
-    folder.createDatabase();
-    {
-        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-        AppendMatch(session->matches(),
-            SampleMatch(QStringLiteral("INDIA"), QStringLiteral("KENYA"), QStringLiteral("CUP")));
-    }
-    {
-        // As the first version of the program left it.
-        sql::Connection keyed(
-            folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
-        keyed.execute("PRAGMA user_version = 1");
-    }
-    ASSERT_EQ(userVersion(folder.databasePath()), 1);
-    {
-        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-        EXPECT_EQ(session->matches().recordCount(), 1);
-    }
-    EXPECT_EQ(userVersion(folder.databasePath()), schema::LayoutVersion());
-    auto again = OpenDataBase(folder.databasePath(), kTestPassword);
-    again->matches().moveFirst();
-    EXPECT_EQ(again->matches().text(u"Team2"), QStringLiteral("KENYA"));
-}
-
 TEST(OpenDataBase, AFileWithoutAColumnTheProgramUsesIsRefusedNamingIt)
 {
     TestFolder folder;

@@ -1,0 +1,234 @@
+#include "TestDatabase.h"
+#include "store/OpenFailure.h"
+#include "store/Schema.h"
+#include "store/Sqlite.h"
+#include "store/StoreError.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+// The tables exactly as the first layout made them (versions 0 to 2 share them),
+// written out here rather than taken from today's definitions, so that a change
+// of today's layout meets a real older file. Each line is one column:
+// name, then I (the id), T (a text) or N (a number).
+const char* const kLayout1Match[] = { "id I", "Date T", "Team1 T", "Team2 T", "Venue T", "Toss T",
+    "Decision T", "TRuns1 T", "TRuns2 T", "Wkt1 T", "Wkt2 T", "Ovr1 T", "Ovr2 T", "AP1 T", "AP2 T",
+    "AP3 T", "AP4 T", "APR1 T", "APR2 T", "APR3 T", "APR4 T", "BP1 T", "BP2 T", "BP3 T", "BP4 T",
+    "BPR1 T", "BPR2 T", "BPR3 T", "BPR4 T", "AB1 T", "AB2 T", "ABR1 T", "ABR2 T", "ABW1 T",
+    "ABW2 T", "BB1 T", "BB2 T", "BBR1 T", "BBR2 T", "BBW1 T", "BBW2 T", "RESULT T", "MAN T",
+    "Series T", "Player T", "Win T", "Final T" };
+const char* const kLayout1Login[] = { "User T", "Pass T" };
+const char* const kLayout1Players[] = { "Name T", "Nation T", "Birth N", "Match N", "Bathand T",
+    "Inng N", "Notout N", "Runs N", "Avg T", "Balls N", "Fifty N", "Hundred N", "Highest T",
+    "BowlHand T", "Overs N", "Md N", "BowlRuns N", "Wkts N", "BowlAvg T", "Economy T", "Five N",
+    "Best T", "Catch N", "Man N", "Last T", "Date T" };
+
+template<std::size_t N> std::vector<std::string> columnsOf(const char* const (&lines)[N])
+{
+    return { std::begin(lines), std::end(lines) };
+}
+
+std::string createSql(const char* table, const std::vector<std::string>& columns)
+{
+    std::string sqlText = std::string("CREATE TABLE \"") + table + "\" (";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::string name = columns[i].substr(0, columns[i].find(' '));
+        const char kind = columns[i].back();
+        const std::string q = "\"" + name + "\"";
+        sqlText += (i == 0 ? "" : ", ") + q
+            + (kind == 'I' ? " INTEGER PRIMARY KEY AUTOINCREMENT"
+                    : kind == 'N'
+                    ? " NUMERIC CHECK (typeof(" + q + ") IN ('integer', 'real', 'null'))"
+                    : " TEXT CHECK (length(" + q + ") <= 255)");
+    }
+    return sqlText + ")";
+}
+
+// Every value of a table in row order, each column named, missing values as "<null>".
+std::vector<std::string> everyValue(sql::Connection& connection, const char* table)
+{
+    sql::Statement statement(
+        connection, std::string("SELECT * FROM \"") + table + "\" ORDER BY rowid");
+    std::vector<std::string> values;
+    while (statement.step()) {
+        for (int c = 0; c < statement.columnCount(); ++c) {
+            const std::string name(statement.columnName(c));
+            const auto value = statement.columnTextOrNull(c);
+            values.push_back(name + "=" + (value ? std::string(*value) : "<null>"));
+        }
+    }
+    return values;
+}
+
+int userVersion(sql::Connection& connection)
+{
+    sql::Statement statement(connection, "PRAGMA user_version");
+    return statement.step() ? static_cast<int>(statement.columnInt(0)) : -1;
+}
+
+struct OlderFile
+{
+    int version;
+    std::vector<std::string> match, login, players;
+};
+
+// Makes Info.mdb of an older layout with rows of every kind: a whole card with its
+// series facts, a card without them, a row of another program with most values
+// missing, the login, a player whose numbers are numbers.
+void makeOlderFile(const QString& path, const OlderFile& layout)
+{
+    sql::Connection keyed(path, kTestPassword.toUtf8(), sql::Connection::Mode::CreateNew);
+    keyed.execute(createSql("ODI", layout.match).c_str());
+    keyed.execute(createSql("Login", layout.login).c_str());
+    keyed.execute(createSql("Players", layout.players).c_str());
+    for (int row = 0; row < 3; ++row) {
+        // The columns this row gets (the id is the file's) and their values.
+        std::vector<std::pair<std::string, std::string>> values;
+        for (std::size_t c = 1; c < layout.match.size(); ++c) {
+            const std::string name = layout.match[c].substr(0, layout.match[c].find(' '));
+            const bool fact = name == "Player" || name == "Win" || name == "Final";
+            if ((row == 1 && fact) || (row == 2 && c > 4)) {
+                continue;
+            }
+            values.emplace_back(
+                name, name == "Final" ? "TRUE" : name + " of row " + std::to_string(row + 1));
+        }
+        std::string names, marks;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            names += (i ? ", \"" : "\"") + values[i].first + "\"";
+            marks += (i ? ", ?" : "?") + std::to_string(i + 1);
+        }
+        sql::Statement insert(keyed, "INSERT INTO \"ODI\" (" + names + ") VALUES (" + marks + ")");
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            insert.bindText(static_cast<int>(i + 1), values[i].second);
+        }
+        insert.run();
+    }
+    keyed.execute("INSERT INTO \"Login\" (\"User\", \"Pass\") VALUES ('Administrator', 'abc')");
+    keyed.execute("INSERT INTO \"Players\" (\"Name\", \"Nation\", \"Runs\", \"Avg\", \"Best\")"
+                  " VALUES ('V KOHLI', 'INDIA', 12898, '57.32', '1/13')");
+    keyed.execute(("PRAGMA user_version = " + std::to_string(layout.version)).c_str());
+}
+
+std::vector<std::string> nonMissing(const std::vector<std::string>& values)
+{
+    std::vector<std::string> kept;
+    for (const std::string& value : values) {
+        if (!value.ends_with("=<null>")) {
+            kept.push_back(value);
+        }
+    }
+    return kept;
+}
+
+std::string declaration(sql::Connection& connection, const char* table)
+{
+    sql::Statement statement(connection, "SELECT sql FROM sqlite_master WHERE name = ?1");
+    statement.bindText(1, table);
+    return statement.step() ? std::string(statement.columnText(0)) : std::string();
+}
+
+const OlderFile kLayout1 { 1, columnsOf(kLayout1Match), columnsOf(kLayout1Login),
+    columnsOf(kLayout1Players) };
+
+TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
+{
+    for (const int version : { 0, 1, 2 }) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        OlderFile layout = kLayout1;
+        layout.version = version;
+        TestFolder folder;
+        makeOlderFile(folder.databasePath(), layout);
+        const char* const tables[] = { "ODI", "Login", "Players" };
+        std::vector<std::string> before[3];
+        {
+            sql::Connection keyed(
+                folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
+            for (int t = 0; t < 3; ++t) {
+                before[t] = everyValue(keyed, tables[t]);
+            }
+        }
+        {
+            auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+            EXPECT_EQ(session->matches().recordCount(), 3);
+            EXPECT_EQ(session->players().recordCount(), 1);
+            session->matches().moveFirst();
+            EXPECT_EQ(session->matches().text(u"team2"), QStringLiteral("Team2 of row 1"));
+            EXPECT_EQ(session->matches().text(u"Final"), QStringLiteral("TRUE"));
+        }
+        sql::Connection keyed(
+            folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
+        EXPECT_EQ(userVersion(keyed), schema::LayoutVersion());
+        // Every value that was there is there still, in its row; a column a later
+        // layout added reads as missing.
+        for (int t = 0; t < 3; ++t) {
+            EXPECT_EQ(nonMissing(everyValue(keyed, tables[t])), nonMissing(before[t])) << tables[t];
+        }
+    }
+}
+
+TEST(LayoutUpgrade, AStepAddsOnlyWhatTheFileLacks)
+{
+    // A step as a later layout would write it: a column of the match table and a
+    // table of its own.
+    constexpr schema::ColumnDef kUmpireColumns[]
+        = { { "id", schema::ColumnKind::Id }, { "Name", schema::ColumnKind::Text } };
+    const schema::TableDef umpires { "Umpires", kUmpireColumns };
+    const schema::TableDef* const newTables[] = { &umpires };
+    const schema::NewColumn newColumns[] = { { "ODI", { "Umpire1", schema::ColumnKind::Text } },
+        { "Players", { "Caps", schema::ColumnKind::Number } } };
+    const schema::LayoutStep step { 3, newTables, newColumns, nullptr };
+
+    TestFolder folder;
+    makeOlderFile(folder.databasePath(), kLayout1);
+    sql::Connection keyed(
+        folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
+    // The file has one of them already, declared its own way.
+    keyed.execute("ALTER TABLE \"Players\" ADD COLUMN \"caps\" TEXT");
+    keyed.execute("INSERT INTO \"ODI\" (\"Date\") VALUES ('01/01/2001')");
+    const std::vector<std::string> matches = everyValue(keyed, "ODI");
+    const std::string players = declaration(keyed, "Players");
+    {
+        sql::Transaction transaction(keyed);
+        schema::ApplyLayoutStep(keyed, step);
+        // A second run finds everything there: the same step twice is harmless.
+        schema::ApplyLayoutStep(keyed, step);
+        transaction.commit();
+    }
+    EXPECT_EQ(declaration(keyed, "Players"), players);
+    EXPECT_EQ(declaration(keyed, "Umpires"), schema::createTableSql(umpires));
+    const std::string odi = declaration(keyed, "ODI");
+    EXPECT_TRUE(odi.ends_with(", \"Umpire1\" TEXT CHECK (length(\"Umpire1\") <= 255))")) << odi;
+    EXPECT_EQ(nonMissing(everyValue(keyed, "ODI")), nonMissing(matches));
+    // The new column takes what its definition allows and refuses the rest.
+    keyed.execute("UPDATE \"ODI\" SET \"Umpire1\" = 'Aleem Dar'");
+    EXPECT_THROW(
+        keyed.execute(("UPDATE \"ODI\" SET \"Umpire1\" = '" + std::string(300, 'x') + "'").c_str()),
+        StoreError);
+}
+
+TEST(LayoutUpgrade, AFileOfANewerLayoutIsRefusedAndLeftAsItWas)
+{
+    TestFolder folder;
+    OlderFile newer = kLayout1;
+    newer.version = schema::LayoutVersion() + 1;
+    makeOlderFile(folder.databasePath(), newer);
+    const QByteArray before = FileBytes(folder.databasePath());
+    try {
+        OpenDataBase(folder.databasePath(), kTestPassword);
+        ADD_FAILURE() << "a newer file opened";
+    } catch (const OpenError& error) {
+        EXPECT_EQ(error.failure(), OpenFailure::Damaged);
+    }
+    EXPECT_EQ(FileBytes(folder.databasePath()), before);
+}
+
+} // namespace
