@@ -3,7 +3,7 @@
 // windows' first and later openings, and checking and storing one match.
 #include "SyntheticMatches.h"
 #include "app/ProcessMemory.h"
-#include "app/WindowLists.h"
+#include "app/windows/WindowLists.h"
 #include "app/toolkit/DesktopService.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/ModalService.h"

@@ -73,8 +73,8 @@ std::optional<PlayerCard> ShowPlayerCard(OpenTable& players, const QString& type
     card.five = shown(players, u"Five");
     card.best = shown(players, u"Best");
     card.catches = shown(players, u"Catch");
-    card.infoUpto
-        = { players.text(players.column(u"Date")), players.text(players.column(u"Last")) };
+    card.lastDate = players.text(players.column(u"Date"));
+    card.lastOpponent = players.text(players.column(u"Last"));
     players.moveFirst();
     return card;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/InfoUpto.h"
-
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -64,7 +62,8 @@ struct PlayerCard
     QString nameLine; // "Name - Nation"
     QString man, match, inng, notout, runs, balls, avg, strike, fifty, hundred, highest;
     QString overs, maidens, bowlRuns, wickets, bowlAvg, economy, five, best, catches;
-    LastCardInfo infoUpto;
+    // The date and opponent of the player's last match, for "&Info Upto".
+    QString lastDate, lastOpponent;
 };
 
 // The card of the first player of that name; nothing when no row holds it.

@@ -1,4 +1,4 @@
-#include "app/WindowLists.h"
+#include "app/windows/WindowLists.h"
 
 #include "MatchTableTest.h"
 #include "matches/EntryLists.h"

@@ -178,8 +178,8 @@ TEST_F(PlayerRecordsTest, AddUpdateAndCardOnTheFile)
     EXPECT_EQ(card->avg, QStringLiteral("142.88"));
     EXPECT_EQ(card->strike, QStringLiteral("82.77"));
     EXPECT_EQ(card->best, QStringLiteral("5/20"));
-    EXPECT_EQ(card->infoUpto.date, QStringLiteral("05/03/2004"));
-    EXPECT_EQ(card->infoUpto.opponent, QStringLiteral("Pakistan"));
+    EXPECT_EQ(card->lastDate, QStringLiteral("05/03/2004"));
+    EXPECT_EQ(card->lastOpponent, QStringLiteral("Pakistan"));
     EXPECT_EQ(players().position(), 0);
     EXPECT_FALSE(ShowPlayerCard(players(), QStringLiteral("sachin")));
 }

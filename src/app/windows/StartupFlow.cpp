@@ -8,7 +8,7 @@
 #include "WindowRegistry.h"
 #include "app/FolderDataBase.h"
 #include "app/ProcessMemory.h"
-#include "app/WindowLists.h"
+#include "app/windows/WindowLists.h"
 #include "store/OpenFailure.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "MatchEntryWindow.h"
 
-#include "app/WindowLists.h"
+#include "app/windows/WindowLists.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/OverlaySlot.h"
 #include "app/toolkit/SimpleCombo.h"

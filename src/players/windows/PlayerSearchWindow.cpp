@@ -111,7 +111,7 @@ void PlayerSearchWindow::search()
         m_context.messages().tell(QStringLiteral("Player not found."), QStringLiteral("Message"));
         return;
     }
-    m_context.lastCard = card->infoUpto;
+    m_context.lastCard = { card->lastDate, card->lastOpponent };
     auto* display = qobject_cast<PlayerCardWindow*>(m_context.windows().show(WindowId::PlayerCard));
     if (display == nullptr) {
         return;
