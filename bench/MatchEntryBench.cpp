@@ -3,11 +3,11 @@
 // windows' first and later openings, and checking and storing one match.
 #include "SyntheticMatches.h"
 #include "app/ProcessMemory.h"
-#include "app/windows/WindowLists.h"
 #include "app/toolkit/DesktopService.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/ModalService.h"
 #include "app/windows/AppContext.h"
+#include "app/windows/WindowLists.h"
 #include "matches/EntryLists.h"
 #include "matches/MatchEntry.h"
 #include "matches/SeriesDetails.h"

@@ -1,12 +1,12 @@
 #include "MatchEntryWindow.h"
 
-#include "app/windows/WindowLists.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/OverlaySlot.h"
 #include "app/toolkit/SimpleCombo.h"
 #include "app/toolkit/TabChain.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
+#include "app/windows/WindowLists.h"
 #include "matches/EntryBoxChecks.h"
 #include "matches/EntryLists.h"
 #include "matches/TossHeadings.h"
