@@ -187,29 +187,29 @@ void BM_Frm1LoadAgain(benchmark::State& state)
 MatchEntry sampleEntry()
 {
     MatchEntry e;
-    e.date = QStringLiteral("02/04/2011");
-    e.team1 = QStringLiteral("India");
-    e.team2 = QStringLiteral("Sri Lanka");
-    e.venue = QStringLiteral("Wankhede Stadium, Mumbai");
-    e.toss = e.tossEntry2 = e.tossWinner = QStringLiteral("Sri Lanka");
+    e.card.date = QStringLiteral("02/04/2011");
+    e.card.first.team = QStringLiteral("India");
+    e.card.second.team = QStringLiteral("Sri Lanka");
+    e.card.venue = QStringLiteral("Wankhede Stadium, Mumbai");
+    e.card.toss = e.tossEntry2 = e.tossWinner = QStringLiteral("Sri Lanka");
     e.tossEntry1 = e.tossLoser = QStringLiteral("India");
-    e.decision = BatFirstDecision();
-    e.series = QStringLiteral("ICC Cricket World Cup 2011");
-    e.first.runs = QStringLiteral("274");
-    e.first.wickets = QStringLiteral("6");
-    e.first.overs = QStringLiteral("50");
-    e.second.runs = QStringLiteral("277");
-    e.second.wickets = QStringLiteral("4");
-    e.second.overs = QStringLiteral("48.2");
-    for (SideBoxes* side : { &e.first, &e.second }) {
+    e.card.decision = BatFirstDecision();
+    e.card.series = QStringLiteral("ICC Cricket World Cup 2011");
+    e.card.first.runs = QStringLiteral("274");
+    e.card.first.wickets = QStringLiteral("6");
+    e.card.first.overs = QStringLiteral("50");
+    e.card.second.runs = QStringLiteral("277");
+    e.card.second.wickets = QStringLiteral("4");
+    e.card.second.overs = QStringLiteral("48.2");
+    for (SideRecord* side : { &e.card.first, &e.card.second }) {
         for (std::size_t place = 0; place < 2; ++place) {
             side->scorers[place] = { QStringLiteral("Some Player"), QStringLiteral("12") };
             side->bowlers[place]
                 = { QStringLiteral("Some Player"), QStringLiteral("12"), QStringLiteral("2") };
         }
     }
-    e.result = QStringLiteral("India won by 6 wickets");
-    e.manOfMatch = QStringLiteral("MS Dhoni");
+    e.card.result = QStringLiteral("India won by 6 wickets");
+    e.card.manOfMatch = QStringLiteral("MS Dhoni");
     return e;
 }
 

@@ -4,7 +4,7 @@ namespace zorek {
 
 namespace {
 
-void fillSide(SideBoxes& boxes, const InningsFacts& side)
+void fillSide(SideRecord& boxes, const InningsFacts& side)
 {
     boxes.runs = side.runs;
     boxes.wickets = side.wickets;
@@ -23,21 +23,21 @@ void fillSide(SideBoxes& boxes, const InningsFacts& side)
 MatchEntry EntryFromFacts(const CardFacts& facts)
 {
     MatchEntry entry;
-    entry.date = facts.date;
-    entry.team1 = facts.first.team;
-    entry.team2 = facts.second.team;
-    entry.venue = facts.venue;
-    entry.toss = facts.tossWinner;
+    entry.card.date = facts.date;
+    entry.card.first.team = facts.first.team;
+    entry.card.second.team = facts.second.team;
+    entry.card.venue = facts.venue;
+    entry.card.toss = facts.tossWinner;
     entry.tossEntry1 = facts.first.team;
     entry.tossEntry2 = facts.second.team;
-    entry.decision = facts.decision;
+    entry.card.decision = facts.decision;
     entry.tossWinner = facts.tossWinner;
     entry.tossLoser = facts.tossWinner == facts.first.team ? facts.second.team : facts.first.team;
-    entry.series = facts.series;
-    fillSide(entry.first, facts.first);
-    fillSide(entry.second, facts.second);
-    entry.result = facts.result;
-    entry.manOfMatch = facts.playerOfMatch;
+    entry.card.series = facts.series;
+    fillSide(entry.card.first, facts.first);
+    fillSide(entry.card.second, facts.second);
+    entry.card.result = facts.result;
+    entry.card.manOfMatch = facts.playerOfMatch;
     return entry;
 }
 

@@ -103,10 +103,11 @@ QString tooLongText(const MatchEntry& entry)
 {
     const int limit = schema::kMaxTextLength;
     std::vector<std::pair<const char*, const QString*>> texts
-        = { { "the venue", &entry.venue }, { "the series", &entry.series },
-              { "the result", &entry.result }, { "a team", &entry.team1 },
-              { "a team", &entry.team2 }, { "the man of the match", &entry.manOfMatch } };
-    for (const SideBoxes* side : { &entry.first, &entry.second }) {
+        = { { "the venue", &entry.card.venue }, { "the series", &entry.card.series },
+              { "the result", &entry.card.result }, { "a team", &entry.card.first.team },
+              { "a team", &entry.card.second.team },
+              { "the man of the match", &entry.card.manOfMatch } };
+    for (const SideRecord* side : { &entry.card.first, &entry.card.second }) {
         for (const ScorerPlace& scorer : side->scorers) {
             texts.emplace_back("a player's name", &scorer.name);
         }

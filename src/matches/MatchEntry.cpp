@@ -77,8 +77,10 @@ bool isScorerRuns(const QString& text)
 // The toss pair names exactly the two teams of the boxes, one each.
 bool tossPairIsTheTeams(const MatchEntry& e)
 {
-    return (e.tossWinner == e.team1 && e.tossLoser == e.team2)
-        || (e.tossWinner == e.team2 && e.tossLoser == e.team1);
+    const QString& team1 = e.card.first.team;
+    const QString& team2 = e.card.second.team;
+    return (e.tossWinner == team1 && e.tossLoser == team2)
+        || (e.tossWinner == team2 && e.tossLoser == team1);
 }
 
 // An optional top scorer place: runs without a name, then a name without runs.
@@ -118,17 +120,18 @@ QString BowlFirstDecision()
 
 std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
 {
-    if (!text::IsDate(e.date)) {
+    MatchRecord& c = e.card;
+    if (!text::IsDate(c.date)) {
         return failure("Invalid Format\rForamt: dd/mm/yyyy", EntryBox::Date);
     }
-    if (isEmpty(e.manOfMatch)) {
+    if (isEmpty(c.manOfMatch)) {
         return failure("Empty Man of the Match", EntryBox::ManOfMatch);
     }
-    if (isEmpty(e.result)) {
+    if (isEmpty(c.result)) {
         return failure("Empty Match Result", EntryBox::Result);
     }
     // Both are stored upper-cased: "India" and "INDIA" are the same team.
-    if (UpperCase(e.team1) == UpperCase(e.team2)) {
+    if (UpperCase(c.first.team) == UpperCase(c.second.team)) {
         return failure("The Name of the Two Teams is same.", EntryBox::Team2);
     }
     struct OptionalPlace
@@ -139,34 +142,34 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
         EntryBox runsBox;
     };
     for (const OptionalPlace& place :
-        { OptionalPlace { e.first.scorers[2].name, e.first.scorers[2].runs,
+        { OptionalPlace { c.first.scorers[2].name, c.first.scorers[2].runs,
               EntryBox::FirstScorerName3, EntryBox::FirstScorerRuns3 },
-            OptionalPlace { e.second.scorers[2].name, e.second.scorers[2].runs,
+            OptionalPlace { c.second.scorers[2].name, c.second.scorers[2].runs,
                 EntryBox::SecondScorerName3, EntryBox::SecondScorerRuns3 },
-            OptionalPlace { e.first.scorers[3].name, e.first.scorers[3].runs,
+            OptionalPlace { c.first.scorers[3].name, c.first.scorers[3].runs,
                 EntryBox::FirstScorerName4, EntryBox::FirstScorerRuns4 },
-            OptionalPlace { e.second.scorers[3].name, e.second.scorers[3].runs,
+            OptionalPlace { c.second.scorers[3].name, c.second.scorers[3].runs,
                 EntryBox::SecondScorerName4, EntryBox::SecondScorerRuns4 } }) {
         if (auto failed
             = checkOptionalPlace(place.name, place.runs, place.nameBox, place.runsBox)) {
             return failed;
         }
     }
-    if (isEmpty(e.team1)) {
+    if (isEmpty(c.first.team)) {
         return failure("You must enter in Team Box", EntryBox::Team1);
     }
-    if (isEmpty(e.team2)) {
+    if (isEmpty(c.second.team)) {
         return failure("You must enter in Team Box", EntryBox::Team2);
     }
-    fillNil(e.venue);
-    if (!isRuns(e.first.runs)) {
+    fillNil(c.venue);
+    if (!isRuns(c.first.runs)) {
         return failure("Invalid Runs.", EntryBox::FirstRuns);
     }
-    if (!Equal(e.toss, e.tossEntry1) && !Equal(e.toss, e.tossEntry2)) {
+    if (!Equal(c.toss, e.tossEntry1) && !Equal(c.toss, e.tossEntry2)) {
         return failure("Invalid Team", EntryBox::Toss);
     }
     e.tossToolTip = QStringLiteral("Select A Team");
-    if (!Equal(e.decision, BatFirstDecision()) && !Equal(e.decision, BowlFirstDecision())) {
+    if (!Equal(c.decision, BatFirstDecision()) && !Equal(c.decision, BowlFirstDecision())) {
         return failure("Invalid Decision.", EntryBox::Decision);
     }
     e.firstRunsToolTip = QStringLiteral("For Total Runs Scored.");
@@ -219,55 +222,55 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
     constexpr Must overs = Must::BeOvers;
 
     if (auto failed
-        = runRules({ { e.first.scorers[0].name, name, "Empty Box", EntryBox::FirstScorerName1 },
-            { e.first.scorers[0].runs, runs, "Invalid Runs.", EntryBox::FirstScorerRuns1 },
-            { e.first.scorers[1].name, name, "Empty Box", EntryBox::FirstScorerName2 },
-            { e.first.scorers[1].runs, runs, "Invalid Runs.", EntryBox::FirstScorerRuns2 } })) {
+        = runRules({ { c.first.scorers[0].name, name, "Empty Box", EntryBox::FirstScorerName1 },
+            { c.first.scorers[0].runs, runs, "Invalid Runs.", EntryBox::FirstScorerRuns1 },
+            { c.first.scorers[1].name, name, "Empty Box", EntryBox::FirstScorerName2 },
+            { c.first.scorers[1].runs, runs, "Invalid Runs.", EntryBox::FirstScorerRuns2 } })) {
         return failed;
     }
-    fillNil(e.first.scorers[2].name);
-    fillNil(e.first.scorers[2].runs);
+    fillNil(c.first.scorers[2].name);
+    fillNil(c.first.scorers[2].runs);
     if (auto failed
-        = runRules({ { e.second.scorers[0].name, name, "Empty Box", EntryBox::SecondScorerName1 },
-            { e.second.scorers[0].runs, runs, "Invalid Runs", EntryBox::SecondScorerRuns1 },
-            { e.second.scorers[1].name, name, "Empty Box", EntryBox::SecondScorerName2 },
-            { e.second.scorers[1].runs, runs, "Invalid Runs.", EntryBox::SecondScorerRuns2 } })) {
+        = runRules({ { c.second.scorers[0].name, name, "Empty Box", EntryBox::SecondScorerName1 },
+            { c.second.scorers[0].runs, runs, "Invalid Runs", EntryBox::SecondScorerRuns1 },
+            { c.second.scorers[1].name, name, "Empty Box", EntryBox::SecondScorerName2 },
+            { c.second.scorers[1].runs, runs, "Invalid Runs.", EntryBox::SecondScorerRuns2 } })) {
         return failed;
     }
-    fillNil(e.second.scorers[2].name);
-    fillNil(e.second.scorers[2].runs);
+    fillNil(c.second.scorers[2].name);
+    fillNil(c.second.scorers[2].runs);
     if (auto failed
-        = runRules({ { e.first.wickets, wickets, "Invalid Wickets.", EntryBox::FirstWickets },
-            { e.second.runs, runs, "Invalid Runs.", EntryBox::SecondRuns },
-            { e.second.wickets, wickets, "Invalid Wickets.", EntryBox::SecondWickets } })) {
+        = runRules({ { c.first.wickets, wickets, "Invalid Wickets.", EntryBox::FirstWickets },
+            { c.second.runs, runs, "Invalid Runs.", EntryBox::SecondRuns },
+            { c.second.wickets, wickets, "Invalid Wickets.", EntryBox::SecondWickets } })) {
         return failed;
     }
-    if (isEmpty(e.series)) {
+    if (isEmpty(c.series)) {
         return failure("You must enter series name", EntryBox::Series);
     }
-    fillNil(e.first.scorers[3].name);
-    fillNil(e.first.scorers[3].runs);
-    fillNil(e.second.scorers[3].name);
-    fillNil(e.second.scorers[3].runs);
+    fillNil(c.first.scorers[3].name);
+    fillNil(c.first.scorers[3].runs);
+    fillNil(c.second.scorers[3].name);
+    fillNil(c.second.scorers[3].runs);
     if (auto failed
-        = runRules({ { e.first.bowlers[0].name, name, "Empty Box", EntryBox::FirstBowlerName1 },
-            { e.first.bowlers[0].runs, runs, "Invalid Runs", EntryBox::FirstBowlerRuns1 },
-            { e.first.bowlers[0].wickets, wickets, "Invalid Wickets.",
+        = runRules({ { c.first.bowlers[0].name, name, "Empty Box", EntryBox::FirstBowlerName1 },
+            { c.first.bowlers[0].runs, runs, "Invalid Runs", EntryBox::FirstBowlerRuns1 },
+            { c.first.bowlers[0].wickets, wickets, "Invalid Wickets.",
                 EntryBox::FirstBowlerWickets1 },
-            { e.first.bowlers[1].name, name, "Empty Box", EntryBox::FirstBowlerName2 },
-            { e.first.bowlers[1].runs, runs, "Invalid Runs", EntryBox::FirstBowlerRuns2 },
-            { e.first.bowlers[1].wickets, wickets, "Invalid Wickets.",
+            { c.first.bowlers[1].name, name, "Empty Box", EntryBox::FirstBowlerName2 },
+            { c.first.bowlers[1].runs, runs, "Invalid Runs", EntryBox::FirstBowlerRuns2 },
+            { c.first.bowlers[1].wickets, wickets, "Invalid Wickets.",
                 EntryBox::FirstBowlerWickets2 },
-            { e.second.bowlers[0].name, name, "Empty Box", EntryBox::SecondBowlerName1 },
-            { e.second.bowlers[0].runs, runs, "Invalid Runs", EntryBox::SecondBowlerRuns1 },
-            { e.second.bowlers[0].wickets, wickets, "Invalid Wickets",
+            { c.second.bowlers[0].name, name, "Empty Box", EntryBox::SecondBowlerName1 },
+            { c.second.bowlers[0].runs, runs, "Invalid Runs", EntryBox::SecondBowlerRuns1 },
+            { c.second.bowlers[0].wickets, wickets, "Invalid Wickets",
                 EntryBox::SecondBowlerWickets1 },
-            { e.second.bowlers[1].name, name, "Empty Box", EntryBox::SecondBowlerName2 },
-            { e.second.bowlers[1].runs, runs, "Invalid Runs", EntryBox::SecondBowlerRuns2 },
-            { e.second.bowlers[1].wickets, wickets, "Invalid Wickets",
+            { c.second.bowlers[1].name, name, "Empty Box", EntryBox::SecondBowlerName2 },
+            { c.second.bowlers[1].runs, runs, "Invalid Runs", EntryBox::SecondBowlerRuns2 },
+            { c.second.bowlers[1].wickets, wickets, "Invalid Wickets",
                 EntryBox::SecondBowlerWickets2 },
-            { e.first.overs, overs, "Invalid Overs.", EntryBox::FirstOvers },
-            { e.second.overs, overs, "Invalid Overs.", EntryBox::SecondOvers } })) {
+            { c.first.overs, overs, "Invalid Overs.", EntryBox::FirstOvers },
+            { c.second.overs, overs, "Invalid Overs.", EntryBox::SecondOvers } })) {
         return failed;
     }
     if (isEmpty(e.tossWinner) && isEmpty(e.tossLoser)) {
@@ -283,36 +286,26 @@ void StoreMatchEntry(MatchEntry& entry, OpenTable& matches)
 
 OpenTable::NewRow MatchRowOf(MatchEntry& e, const OpenTable& matches)
 {
-    MatchRecord match;
-    match.date = e.date;
-    e.tossWinner = UpperCase(e.tossWinner);
-    e.tossLoser = UpperCase(e.tossLoser);
-    const bool winnerBattedFirst = Equal(e.decision, BatFirstDecision());
-    match.first.team = winnerBattedFirst ? e.tossWinner : e.tossLoser;
-    match.second.team = winnerBattedFirst ? e.tossLoser : e.tossWinner;
-    match.venue = e.venue;
-    match.toss = e.toss;
-    match.decision = e.decision;
-
-    for (const auto& [boxes, side] :
-        { std::pair { &e.first, &match.first }, std::pair { &e.second, &match.second } }) {
-        for (ScorerPlace& scorer : boxes->scorers) {
+    // Names are stored upper-cased, and the boxes show them so after a refused
+    // store; the team boxes keep what was typed.
+    MatchRecord& typed = e.card;
+    for (SideRecord* side : { &typed.first, &typed.second }) {
+        for (ScorerPlace& scorer : side->scorers) {
             scorer.name = UpperCase(scorer.name);
         }
-        for (BowlerPlace& bowler : boxes->bowlers) {
+        for (BowlerPlace& bowler : side->bowlers) {
             bowler.name = UpperCase(bowler.name);
         }
-        side->runs = boxes->runs;
-        side->wickets = boxes->wickets;
-        side->overs = boxes->overs;
-        side->scorers = boxes->scorers;
-        side->bowlers = boxes->bowlers;
     }
-    match.result = e.result;
-    e.manOfMatch = UpperCase(e.manOfMatch);
-    match.manOfMatch = e.manOfMatch;
-    e.series = UpperCase(e.series);
-    match.series = e.series;
+    typed.manOfMatch = UpperCase(typed.manOfMatch);
+    typed.series = UpperCase(typed.series);
+    e.tossWinner = UpperCase(e.tossWinner);
+    e.tossLoser = UpperCase(e.tossLoser);
+
+    MatchRecord match = typed;
+    const bool winnerBattedFirst = Equal(typed.decision, BatFirstDecision());
+    match.first.team = winnerBattedFirst ? e.tossWinner : e.tossLoser;
+    match.second.team = winnerBattedFirst ? e.tossLoser : e.tossWinner;
 
     OpenTable::NewRow row = matches.addNew();
     MatchColumns(matches).write(match, row);

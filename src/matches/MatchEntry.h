@@ -10,29 +10,16 @@
 
 namespace zorek {
 
-// The boxes of one side in the match entry: its innings total, its top four
-// scorers (the last two optional) and the two bowlers listed under its name.
-struct SideBoxes
-{
-    QString runs, wickets, overs;
-    std::array<ScorerPlace, 4> scorers;
-    std::array<BowlerPlace, 2> bowlers;
-};
-
 // The texts of the match entry as the operator typed them, and the few values
-// the window keeps. Nothing is converted before it is stored.
+// only the window keeps. Nothing is converted before it is stored.
 struct MatchEntry
 {
-    QString date; // "dd/mm/yyyy"
-    QString team1, team2; // the two team boxes, in the order typed
-    QString venue;
-    QString toss; // the team that won it
+    // The card as typed, date "dd/mm/yyyy". Until the store, card.first.team and
+    // card.second.team hold the two team boxes in the order typed: which side
+    // batted first follows from the toss and the decision, and the store puts
+    // that side first.
+    MatchRecord card;
     QString tossEntry1, tossEntry2; // entries 1 and 2 of the toss box's list ("" if absent)
-    QString decision;
-    QString series;
-    SideBoxes first, second; // the side that batted first (the left blocks), the other
-    QString result;
-    QString manOfMatch;
     QString tossWinner; // the toss box when the decision was last chosen
     QString tossLoser; // the other team at that moment
 

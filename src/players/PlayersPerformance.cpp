@@ -31,24 +31,26 @@ struct PerformancePlaces
 
 PerformancePlaces placesOf(const MatchColumns& columns)
 {
-#define ZOREK_AT(path) columns.of([](MatchRecord& r) -> QString& { return r.path; })
+    using F = MatchField;
+    const auto place = [&columns](F name, F figure) {
+        return ResolvedPlace { columns.of(name), columns.of(figure) };
+    };
     return { {
-                 { ZOREK_AT(first.scorers[0].name), ZOREK_AT(first.scorers[0].runs) },
-                 { ZOREK_AT(first.scorers[1].name), ZOREK_AT(first.scorers[1].runs) },
-                 { ZOREK_AT(first.scorers[2].name), ZOREK_AT(first.scorers[2].runs) },
-                 { ZOREK_AT(first.scorers[3].name), ZOREK_AT(first.scorers[3].runs) },
-                 { ZOREK_AT(second.scorers[0].name), ZOREK_AT(second.scorers[0].runs) },
-                 { ZOREK_AT(second.scorers[1].name), ZOREK_AT(second.scorers[1].runs) },
-                 { ZOREK_AT(second.scorers[2].name), ZOREK_AT(second.scorers[2].runs) },
-                 { ZOREK_AT(second.scorers[3].name), ZOREK_AT(second.scorers[3].runs) },
+                 place(F::FirstScorerName1, F::FirstScorerRuns1),
+                 place(F::FirstScorerName2, F::FirstScorerRuns2),
+                 place(F::FirstScorerName3, F::FirstScorerRuns3),
+                 place(F::FirstScorerName4, F::FirstScorerRuns4),
+                 place(F::SecondScorerName1, F::SecondScorerRuns1),
+                 place(F::SecondScorerName2, F::SecondScorerRuns2),
+                 place(F::SecondScorerName3, F::SecondScorerRuns3),
+                 place(F::SecondScorerName4, F::SecondScorerRuns4),
              },
         {
-            { ZOREK_AT(first.bowlers[0].name), ZOREK_AT(first.bowlers[0].wickets) },
-            { ZOREK_AT(first.bowlers[1].name), ZOREK_AT(first.bowlers[1].wickets) },
-            { ZOREK_AT(second.bowlers[0].name), ZOREK_AT(second.bowlers[0].wickets) },
-            { ZOREK_AT(second.bowlers[1].name), ZOREK_AT(second.bowlers[1].wickets) },
+            place(F::FirstBowlerName1, F::FirstBowlerWickets1),
+            place(F::FirstBowlerName2, F::FirstBowlerWickets2),
+            place(F::SecondBowlerName1, F::SecondBowlerWickets1),
+            place(F::SecondBowlerName2, F::SecondBowlerWickets2),
         } };
-#undef ZOREK_AT
 }
 
 // The figure of a place, or nothing when the place holds no figure.
@@ -110,12 +112,12 @@ PlayerPerformance CollectPerformance(OpenTable& matches, const QString& typedNam
     const std::string_view name(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     const MatchColumns columns(matches);
     const auto [batting, bowling] = placesOf(columns);
-    const Column man = columns.of([](MatchRecord& r) -> QString& { return r.manOfMatch; });
-    const Column player = columns.of([](MatchRecord& r) -> QString& { return r.manOfSeries; });
-    const Column series = columns.of([](MatchRecord& r) -> QString& { return r.series; });
-    const Column date = columns.of([](MatchRecord& r) -> QString& { return r.date; });
-    const Column team1 = columns.of([](MatchRecord& r) -> QString& { return r.first.team; });
-    const Column team2 = columns.of([](MatchRecord& r) -> QString& { return r.second.team; });
+    const Column man = columns.of(MatchField::ManOfMatch);
+    const Column player = columns.of(MatchField::ManOfSeries);
+    const Column series = columns.of(MatchField::Series);
+    const Column date = columns.of(MatchField::Date);
+    const Column team1 = columns.of(MatchField::Team1);
+    const Column team2 = columns.of(MatchField::Team2);
     const auto matchText = [&]() -> QString {
         return matches.text(team1) + QStringLiteral(" vs ") + matches.text(team2);
     };

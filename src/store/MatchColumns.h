@@ -4,15 +4,69 @@
 #include "OpenTable.h"
 #include "PackedRow.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
 namespace zorek {
 
+// The fields of a match record, in the order of the match table's columns.
+enum class MatchField : std::uint8_t
+{
+    Id,
+    Date,
+    Team1, // the side that batted first; in the match entry, the first team box
+    Team2,
+    Venue,
+    Toss,
+    Decision,
+    FirstRuns,
+    SecondRuns,
+    FirstWickets,
+    SecondWickets,
+    FirstOvers,
+    SecondOvers,
+    FirstScorerName1,
+    FirstScorerName2,
+    FirstScorerName3,
+    FirstScorerName4,
+    FirstScorerRuns1,
+    FirstScorerRuns2,
+    FirstScorerRuns3,
+    FirstScorerRuns4,
+    SecondScorerName1,
+    SecondScorerName2,
+    SecondScorerName3,
+    SecondScorerName4,
+    SecondScorerRuns1,
+    SecondScorerRuns2,
+    SecondScorerRuns3,
+    SecondScorerRuns4,
+    FirstBowlerName1,
+    FirstBowlerName2,
+    FirstBowlerRuns1,
+    FirstBowlerRuns2,
+    FirstBowlerWickets1,
+    FirstBowlerWickets2,
+    SecondBowlerName1,
+    SecondBowlerName2,
+    SecondBowlerRuns1,
+    SecondBowlerRuns2,
+    SecondBowlerWickets1,
+    SecondBowlerWickets2,
+    Result,
+    ManOfMatch,
+    Series,
+    ManOfSeries,
+    Winner,
+    Final,
+};
+
 // The one place that says which column of the match table holds which field of a
 // match record, in the table's column order (the id first).
 struct MatchFieldDef
 {
+    MatchField field;
     const char* column;
     const QString& (*value)(const MatchRecord& record);
     QString& (*fill)(MatchRecord& record);
@@ -20,6 +74,17 @@ struct MatchFieldDef
     bool isSeriesFact; // man of the series, winner, final: set apart from the card
 };
 std::span<const MatchFieldDef> MatchFields();
+const MatchFieldDef& MatchFieldOf(MatchField field);
+
+// A field's text in a record.
+inline const QString& FieldText(const MatchRecord& record, MatchField field)
+{
+    return MatchFieldOf(field).value(record);
+}
+inline QString& FieldText(MatchRecord& record, MatchField field)
+{
+    return MatchFieldOf(field).fill(record);
+}
 
 // The fields' columns in one open match table, resolved once: reading a row into
 // a record and building a new row from one cost no name lookups.
@@ -42,9 +107,7 @@ public:
     };
     void write(const MatchRecord& record, OpenTable::NewRow& row, Facts facts = Facts::Leave) const;
 
-    // The column of a field, named as it is reached in a record:
-    // of([](MatchRecord& r) -> QString& { return r.first.scorers[0].name; }).
-    Column of(QString& (*field)(MatchRecord&)) const;
+    Column of(MatchField field) const { return m_columns[static_cast<std::size_t>(field)]; }
     // The columns that hold players' names, in the table's order.
     std::vector<Column> playerNames() const;
 
@@ -53,26 +116,11 @@ public:
     Column date() const { return m_columns[1]; }
     Column team1() const { return m_columns[2]; }
     Column team2() const { return m_columns[3]; }
-    Column result() const
-    {
-        return of([](MatchRecord& r) -> QString& { return r.result; });
-    }
-    Column series() const
-    {
-        return of([](MatchRecord& r) -> QString& { return r.series; });
-    }
-    Column manOfSeries() const
-    {
-        return of([](MatchRecord& r) -> QString& { return r.manOfSeries; });
-    }
-    Column winner() const
-    {
-        return of([](MatchRecord& r) -> QString& { return r.winner; });
-    }
-    Column final() const
-    {
-        return of([](MatchRecord& r) -> QString& { return r.final; });
-    }
+    Column result() const { return of(MatchField::Result); }
+    Column series() const { return of(MatchField::Series); }
+    Column manOfSeries() const { return of(MatchField::ManOfSeries); }
+    Column winner() const { return of(MatchField::Winner); }
+    Column final() const { return of(MatchField::Final); }
 
 private:
     std::vector<Column> m_columns; // in the order of MatchFields()

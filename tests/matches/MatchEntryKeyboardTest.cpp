@@ -6,6 +6,7 @@
 #include "app/toolkit/SimpleCombo.h"
 #include "app/windows/MainWindow.h"
 #include "matches/MatchEntry.h"
+#include "matches/windows/MatchEntryBoxes.h"
 #include "matches/windows/MatchEntryWindow.h"
 #include "store/Session.h"
 
@@ -56,33 +57,15 @@ Row storedByTheRules(MatchEntry entry)
     return lastRow(app.context.session().matches());
 }
 
-// The card's boxes in the order the operator meets them, with what he types.
+// The card's boxes in the order the operator meets them (the window's own tab
+// order), with what he types.
 std::vector<std::pair<QString, QString>> typedCard(const MatchEntry& e)
 {
-    const std::pair<const char*, const QString*> boxes[]
-        = { { "DTPicker1", &e.date }, { "Text1", &e.team1 }, { "Text2", &e.team2 },
-              { "Text3", &e.venue }, { "Series", &e.series }, { "Combo3", &e.toss },
-              { "Combo2", &e.decision }, { "Text4", &e.first.runs }, { "Text17", &e.first.wickets },
-              { "Text38", &e.first.overs }, { "Text5", &e.first.scorers[0].name },
-              { "Text6", &e.first.scorers[0].runs }, { "Text7", &e.first.scorers[1].name },
-              { "Text8", &e.first.scorers[1].runs }, { "Text9", &e.first.scorers[2].name },
-              { "Text10", &e.first.scorers[2].runs }, { "Text20", &e.first.scorers[3].name },
-              { "Text21", &e.first.scorers[3].runs }, { "Text18", &e.second.runs },
-              { "Text19", &e.second.wickets }, { "Text39", &e.second.overs },
-              { "Text11", &e.second.scorers[0].name }, { "Text12", &e.second.scorers[0].runs },
-              { "Text13", &e.second.scorers[1].name }, { "Text14", &e.second.scorers[1].runs },
-              { "Text15", &e.second.scorers[2].name }, { "Text16", &e.second.scorers[2].runs },
-              { "Text22", &e.second.scorers[3].name }, { "Text23", &e.second.scorers[3].runs },
-              { "Text24", &e.first.bowlers[0].name }, { "Text25", &e.first.bowlers[0].runs },
-              { "Text26", &e.first.bowlers[0].wickets }, { "Text27", &e.first.bowlers[1].name },
-              { "Text28", &e.first.bowlers[1].runs }, { "Text29", &e.first.bowlers[1].wickets },
-              { "Text30", &e.second.bowlers[0].name }, { "Text31", &e.second.bowlers[0].runs },
-              { "Text32", &e.second.bowlers[0].wickets }, { "Text33", &e.second.bowlers[1].name },
-              { "Text34", &e.second.bowlers[1].runs }, { "Text35", &e.second.bowlers[1].wickets },
-              { "Text36", &e.result }, { "Text37", &e.manOfMatch } };
     std::vector<std::pair<QString, QString>> card;
-    for (const auto& [box, text] : boxes) {
-        card.emplace_back(QString::fromLatin1(box), *text);
+    for (const EntryBoxDef& box : MatchEntryBoxes()) {
+        if (box.field) {
+            card.emplace_back(QString::fromLatin1(box.objectName), FieldText(e.card, *box.field));
+        }
     }
     return card;
 }
@@ -139,7 +122,7 @@ TEST_F(MatchEntryKeyboard, TheWholeFinalTypedFromTheKeyboardLandsAsTheRulesStore
         SCOPED_TRACE(match);
         const MatchEntry card = cardOf(match);
         if (std::string_view(match) == "1034819") {
-            ASSERT_EQ(card.decision, BowlFirstDecision());
+            ASSERT_EQ(card.card.decision, BowlFirstDecision());
         }
         MatchEntryWindow* window = open();
         ASSERT_NE(window, nullptr);
@@ -177,8 +160,8 @@ TEST_F(MatchEntryKeyboard, ShiftTabWalksBackOverTheCardAndACorrectionLands)
     while (FocusedBox() != QStringLiteral("Text12")) {
         Tab();
     }
-    card.second.scorers[0].runs = QStringLiteral("98");
-    Retype(card.second.scorers[0].runs);
+    card.card.second.scorers[0].runs = QStringLiteral("98");
+    Retype(card.card.second.scorers[0].runs);
     while (FocusedBox() != QStringLiteral("Command1")) {
         Tab();
     }
@@ -191,9 +174,9 @@ TEST_F(MatchEntryKeyboard, AClickIntoASelectOnEntryBoxThenTypingReplacesItsText)
 {
     MatchEntryWindow* window = open();
     MatchEntry card = cardOf("433606");
-    card.date = QStringLiteral("01/04/2011");
-    card.first.overs = QStringLiteral("49.5");
-    card.second.overs = QStringLiteral("48.2");
+    card.card.date = QStringLiteral("01/04/2011");
+    card.card.first.overs = QStringLiteral("49.5");
+    card.card.second.overs = QStringLiteral("48.2");
     typeCard(card);
     // The date box and both overs boxes, each clicked at the end of its text.
     for (const auto& [box, typed] : { std::pair { "DTPicker1", "02/04/2011" },
@@ -205,8 +188,8 @@ TEST_F(MatchEntryKeyboard, AClickIntoASelectOnEntryBoxThenTypingReplacesItsText)
         Type(QString::fromLatin1(typed));
         EXPECT_EQ(text(window, box), QString::fromLatin1(typed));
     }
-    card.date = QStringLiteral("02/04/2011");
-    card.first.overs = QStringLiteral("50");
+    card.card.date = QStringLiteral("02/04/2011");
+    card.card.first.overs = QStringLiteral("50");
     Click(window->box(QStringLiteral("Command1")));
     EXPECT_EQ(desktop.app.messages.texts(), QStringList());
     EXPECT_EQ(storedRow(), storedByTheRules(card));
@@ -300,8 +283,8 @@ TEST_F(MatchEntryKeyboard, AWriteThatFailsSaysWhyAndKeepsTheCard)
         << message.toStdString();
     EXPECT_TRUE(message.endsWith(QStringLiteral(". Nothing was stored."))) << message.toStdString();
     EXPECT_EQ(desktop.app.messages.shown[0].title, QStringLiteral("Message"));
-    EXPECT_EQ(text(window, "Text36"), card.result) << "the card stays for another try";
-    EXPECT_EQ(text(window, "DTPicker1"), card.date);
+    EXPECT_EQ(text(window, "Text36"), card.card.result) << "the card stays for another try";
+    EXPECT_EQ(text(window, "DTPicker1"), card.card.date);
 
     // Nothing landed; the same card goes in once the disk has room.
     EXPECT_EQ(desktop.app.context.session().matches().recordCount(), 1);
@@ -327,16 +310,16 @@ TEST_F(MatchEntryKeyboard, ATeamChangedAfterTheTossIsNotStoredUntilTheTossIsChos
     EXPECT_EQ(desktop.app.context.session().matches().recordCount(), 1);
 
     // The toss and decision chosen again from the new pair: the row holds the boxes.
-    Retype(card.toss); // Sri Lanka won the toss
+    Retype(card.card.toss); // Sri Lanka won the toss
     Tab();
     Press(Qt::Key_Up);
     Press(Qt::Key_Down); // "Elected to Bat first", chosen anew
     Click(window->box(QStringLiteral("Command1")));
     EXPECT_EQ(desktop.app.messages.texts().size(), 1)
         << desktop.app.messages.texts().join(u'|').toStdString();
-    card.team2 = QStringLiteral("Kenya");
-    card.tossEntry2 = card.team2;
-    card.tossLoser = card.team2;
+    card.card.second.team = QStringLiteral("Kenya");
+    card.tossEntry2 = card.card.second.team;
+    card.tossLoser = card.card.second.team;
     EXPECT_EQ(storedRow(), storedByTheRules(card));
 }
 

@@ -15,43 +15,43 @@ namespace {
 MatchEntry validEntry()
 {
     MatchEntry e;
-    e.date = QStringLiteral("01/02/2004");
-    e.team1 = QStringLiteral("India");
-    e.team2 = QStringLiteral("Pakistan");
-    e.venue = QStringLiteral("Gaddafi Stadium, Lahore");
-    e.toss = QStringLiteral("India");
+    e.card.date = QStringLiteral("01/02/2004");
+    e.card.first.team = QStringLiteral("India");
+    e.card.second.team = QStringLiteral("Pakistan");
+    e.card.venue = QStringLiteral("Gaddafi Stadium, Lahore");
+    e.card.toss = QStringLiteral("India");
     e.tossEntry1 = QStringLiteral("India");
     e.tossEntry2 = QStringLiteral("Pakistan");
-    e.decision = QStringLiteral("Elected to Bowl first");
-    e.series = QStringLiteral("Samsung Cup");
-    e.first.runs = QStringLiteral("292");
-    e.first.wickets = QStringLiteral("9");
-    e.first.overs = QStringLiteral("50");
-    e.second.runs = QStringLiteral("293");
-    e.second.wickets = QStringLiteral("5");
-    e.second.overs = QStringLiteral("47.2");
-    e.first.scorers[0].name = QStringLiteral("Inzamam-ul-Haq");
-    e.first.scorers[0].runs = QStringLiteral("123");
-    e.first.scorers[1].name = QStringLiteral("Yousuf Youhana");
-    e.first.scorers[1].runs = QStringLiteral("73");
-    e.second.scorers[0].name = QStringLiteral("Rahul Dravid");
-    e.second.scorers[0].runs = QStringLiteral("76");
-    e.second.scorers[1].name = QStringLiteral("Mohammad Kaif");
-    e.second.scorers[1].runs = QStringLiteral("71");
-    e.first.bowlers[0].name = QStringLiteral("Zaheer Khan");
-    e.first.bowlers[0].runs = QStringLiteral("62");
-    e.first.bowlers[0].wickets = QStringLiteral("2");
-    e.first.bowlers[1].name = QStringLiteral("Irfan Pathan");
-    e.first.bowlers[1].runs = QStringLiteral("48");
-    e.first.bowlers[1].wickets = QStringLiteral("2");
-    e.second.bowlers[0].name = QStringLiteral("Shoaib Akhtar");
-    e.second.bowlers[0].runs = QStringLiteral("54");
-    e.second.bowlers[0].wickets = QStringLiteral("2");
-    e.second.bowlers[1].name = QStringLiteral("Abdul Razzaq");
-    e.second.bowlers[1].runs = QStringLiteral("61");
-    e.second.bowlers[1].wickets = QStringLiteral("1");
-    e.result = QStringLiteral("India won by 5 wickets");
-    e.manOfMatch = QStringLiteral("Rahul Dravid");
+    e.card.decision = QStringLiteral("Elected to Bowl first");
+    e.card.series = QStringLiteral("Samsung Cup");
+    e.card.first.runs = QStringLiteral("292");
+    e.card.first.wickets = QStringLiteral("9");
+    e.card.first.overs = QStringLiteral("50");
+    e.card.second.runs = QStringLiteral("293");
+    e.card.second.wickets = QStringLiteral("5");
+    e.card.second.overs = QStringLiteral("47.2");
+    e.card.first.scorers[0].name = QStringLiteral("Inzamam-ul-Haq");
+    e.card.first.scorers[0].runs = QStringLiteral("123");
+    e.card.first.scorers[1].name = QStringLiteral("Yousuf Youhana");
+    e.card.first.scorers[1].runs = QStringLiteral("73");
+    e.card.second.scorers[0].name = QStringLiteral("Rahul Dravid");
+    e.card.second.scorers[0].runs = QStringLiteral("76");
+    e.card.second.scorers[1].name = QStringLiteral("Mohammad Kaif");
+    e.card.second.scorers[1].runs = QStringLiteral("71");
+    e.card.first.bowlers[0].name = QStringLiteral("Zaheer Khan");
+    e.card.first.bowlers[0].runs = QStringLiteral("62");
+    e.card.first.bowlers[0].wickets = QStringLiteral("2");
+    e.card.first.bowlers[1].name = QStringLiteral("Irfan Pathan");
+    e.card.first.bowlers[1].runs = QStringLiteral("48");
+    e.card.first.bowlers[1].wickets = QStringLiteral("2");
+    e.card.second.bowlers[0].name = QStringLiteral("Shoaib Akhtar");
+    e.card.second.bowlers[0].runs = QStringLiteral("54");
+    e.card.second.bowlers[0].wickets = QStringLiteral("2");
+    e.card.second.bowlers[1].name = QStringLiteral("Abdul Razzaq");
+    e.card.second.bowlers[1].runs = QStringLiteral("61");
+    e.card.second.bowlers[1].wickets = QStringLiteral("1");
+    e.card.result = QStringLiteral("India won by 5 wickets");
+    e.card.manOfMatch = QStringLiteral("Rahul Dravid");
     e.tossWinner = QStringLiteral("India");
     e.tossLoser = QStringLiteral("Pakistan");
     return e;
@@ -71,101 +71,103 @@ const QString kAbc = QStringLiteral("abc");
 const std::vector<RuleCase>& ruleCases()
 {
     static const std::vector<RuleCase> cases = {
-        { "1", [](MatchEntry& e) { e.date = QStringLiteral("31/02/2004"); },
+        { "1", [](MatchEntry& e) { e.card.date = QStringLiteral("31/02/2004"); },
             "Invalid Format\rForamt: dd/mm/yyyy", EntryBox::Date },
-        { "2", [](MatchEntry& e) { e.manOfMatch.clear(); }, "Empty Man of the Match",
+        { "2", [](MatchEntry& e) { e.card.manOfMatch.clear(); }, "Empty Man of the Match",
             EntryBox::ManOfMatch },
-        { "3", [](MatchEntry& e) { e.result.clear(); }, "Empty Match Result", EntryBox::Result },
-        { "4", [](MatchEntry& e) { e.team2 = e.team1; }, "The Name of the Two Teams is same.",
-            EntryBox::Team2 },
-        { "5 bad runs", [](MatchEntry& e) { e.first.scorers[2].runs = kAbc; }, "Invalid Runs.",
+        { "3", [](MatchEntry& e) { e.card.result.clear(); }, "Empty Match Result",
+            EntryBox::Result },
+        { "4", [](MatchEntry& e) { e.card.second.team = e.card.first.team; },
+            "The Name of the Two Teams is same.", EntryBox::Team2 },
+        { "5 bad runs", [](MatchEntry& e) { e.card.first.scorers[2].runs = kAbc; }, "Invalid Runs.",
             EntryBox::FirstScorerRuns3 },
-        { "5 no name", [](MatchEntry& e) { e.first.scorers[2].runs = QStringLiteral("12"); },
+        { "5 no name", [](MatchEntry& e) { e.card.first.scorers[2].runs = QStringLiteral("12"); },
             "You Entered Runs with out Name.", EntryBox::FirstScorerName3 },
-        { "6", [](MatchEntry& e) { e.first.scorers[2].name = QStringLiteral("X"); },
+        { "6", [](MatchEntry& e) { e.card.first.scorers[2].name = QStringLiteral("X"); },
             "You Entered Name with out Runs.", EntryBox::FirstScorerRuns3 },
-        { "7 bad runs", [](MatchEntry& e) { e.second.scorers[2].runs = kAbc; }, "Invalid Runs.",
-            EntryBox::SecondScorerRuns3 },
-        { "7 no name", [](MatchEntry& e) { e.second.scorers[2].runs = QStringLiteral("1"); },
+        { "7 bad runs", [](MatchEntry& e) { e.card.second.scorers[2].runs = kAbc; },
+            "Invalid Runs.", EntryBox::SecondScorerRuns3 },
+        { "7 no name", [](MatchEntry& e) { e.card.second.scorers[2].runs = QStringLiteral("1"); },
             "You Entered Runs with out Name.", EntryBox::SecondScorerName3 },
-        { "8", [](MatchEntry& e) { e.second.scorers[2].name = QStringLiteral("X"); },
+        { "8", [](MatchEntry& e) { e.card.second.scorers[2].name = QStringLiteral("X"); },
             "You Entered Name with out Runs.", EntryBox::SecondScorerRuns3 },
-        { "9 bad runs", [](MatchEntry& e) { e.first.scorers[3].runs = kAbc; }, "Invalid Runs.",
+        { "9 bad runs", [](MatchEntry& e) { e.card.first.scorers[3].runs = kAbc; }, "Invalid Runs.",
             EntryBox::FirstScorerRuns4 },
-        { "9 no name", [](MatchEntry& e) { e.first.scorers[3].runs = QStringLiteral("5"); },
+        { "9 no name", [](MatchEntry& e) { e.card.first.scorers[3].runs = QStringLiteral("5"); },
             "You Entered Runs with out Name.", EntryBox::FirstScorerName4 },
-        { "10", [](MatchEntry& e) { e.first.scorers[3].name = QStringLiteral("X"); },
+        { "10", [](MatchEntry& e) { e.card.first.scorers[3].name = QStringLiteral("X"); },
             "You Entered Name with out Runs.", EntryBox::FirstScorerRuns4 },
-        { "11 bad runs", [](MatchEntry& e) { e.second.scorers[3].runs = kAbc; }, "Invalid Runs.",
-            EntryBox::SecondScorerRuns4 },
-        { "11 no name", [](MatchEntry& e) { e.second.scorers[3].runs = QStringLiteral("3*"); },
+        { "11 bad runs", [](MatchEntry& e) { e.card.second.scorers[3].runs = kAbc; },
+            "Invalid Runs.", EntryBox::SecondScorerRuns4 },
+        { "11 no name", [](MatchEntry& e) { e.card.second.scorers[3].runs = QStringLiteral("3*"); },
             "You Entered Runs with out Name.", EntryBox::SecondScorerName4 },
-        { "12", [](MatchEntry& e) { e.second.scorers[3].name = QStringLiteral("X"); },
+        { "12", [](MatchEntry& e) { e.card.second.scorers[3].name = QStringLiteral("X"); },
             "You Entered Name with out Runs.", EntryBox::SecondScorerRuns4 },
-        { "13", [](MatchEntry& e) { e.team1.clear(); }, "You must enter in Team Box",
+        { "13", [](MatchEntry& e) { e.card.first.team.clear(); }, "You must enter in Team Box",
             EntryBox::Team1 },
-        { "14", [](MatchEntry& e) { e.team2.clear(); }, "You must enter in Team Box",
+        { "14", [](MatchEntry& e) { e.card.second.team.clear(); }, "You must enter in Team Box",
             EntryBox::Team2 },
-        { "16", [](MatchEntry& e) { e.first.runs.clear(); }, "Invalid Runs.", EntryBox::FirstRuns },
-        { "17", [](MatchEntry& e) { e.toss = QStringLiteral("Select a Team"); }, "Invalid Team",
-            EntryBox::Toss },
-        { "18", [](MatchEntry& e) { e.decision = QStringLiteral("Select a Decision"); },
+        { "16", [](MatchEntry& e) { e.card.first.runs.clear(); }, "Invalid Runs.",
+            EntryBox::FirstRuns },
+        { "17", [](MatchEntry& e) { e.card.toss = QStringLiteral("Select a Team"); },
+            "Invalid Team", EntryBox::Toss },
+        { "18", [](MatchEntry& e) { e.card.decision = QStringLiteral("Select a Decision"); },
             "Invalid Decision.", EntryBox::Decision },
         { "18 team changed after the toss",
-            [](MatchEntry& e) { e.team2 = QStringLiteral("Kenya"); }, "Invalid Team",
+            [](MatchEntry& e) { e.card.second.team = QStringLiteral("Kenya"); }, "Invalid Team",
             EntryBox::Toss },
-        { "19", [](MatchEntry& e) { e.first.scorers[0].name.clear(); }, "Empty Box",
+        { "19", [](MatchEntry& e) { e.card.first.scorers[0].name.clear(); }, "Empty Box",
             EntryBox::FirstScorerName1 },
-        { "20", [](MatchEntry& e) { e.first.scorers[0].runs = QStringLiteral("45*"); },
+        { "20", [](MatchEntry& e) { e.card.first.scorers[0].runs = QStringLiteral("45*"); },
             "Invalid Runs.", EntryBox::FirstScorerRuns1 },
-        { "21", [](MatchEntry& e) { e.first.scorers[1].name.clear(); }, "Empty Box",
+        { "21", [](MatchEntry& e) { e.card.first.scorers[1].name.clear(); }, "Empty Box",
             EntryBox::FirstScorerName2 },
-        { "22", [](MatchEntry& e) { e.first.scorers[1].runs.clear(); }, "Invalid Runs.",
+        { "22", [](MatchEntry& e) { e.card.first.scorers[1].runs.clear(); }, "Invalid Runs.",
             EntryBox::FirstScorerRuns2 },
-        { "24", [](MatchEntry& e) { e.second.scorers[0].name.clear(); }, "Empty Box",
+        { "24", [](MatchEntry& e) { e.card.second.scorers[0].name.clear(); }, "Empty Box",
             EntryBox::SecondScorerName1 },
-        { "25", [](MatchEntry& e) { e.second.scorers[0].runs = kAbc; }, "Invalid Runs",
+        { "25", [](MatchEntry& e) { e.card.second.scorers[0].runs = kAbc; }, "Invalid Runs",
             EntryBox::SecondScorerRuns1 },
-        { "26", [](MatchEntry& e) { e.second.scorers[1].name.clear(); }, "Empty Box",
+        { "26", [](MatchEntry& e) { e.card.second.scorers[1].name.clear(); }, "Empty Box",
             EntryBox::SecondScorerName2 },
-        { "27", [](MatchEntry& e) { e.second.scorers[1].runs = kAbc; }, "Invalid Runs.",
+        { "27", [](MatchEntry& e) { e.card.second.scorers[1].runs = kAbc; }, "Invalid Runs.",
             EntryBox::SecondScorerRuns2 },
-        { "29", [](MatchEntry& e) { e.first.wickets = kAbc; }, "Invalid Wickets.",
+        { "29", [](MatchEntry& e) { e.card.first.wickets = kAbc; }, "Invalid Wickets.",
             EntryBox::FirstWickets },
-        { "30", [](MatchEntry& e) { e.second.runs = kAbc; }, "Invalid Runs.",
+        { "30", [](MatchEntry& e) { e.card.second.runs = kAbc; }, "Invalid Runs.",
             EntryBox::SecondRuns },
-        { "31", [](MatchEntry& e) { e.second.wickets = kAbc; }, "Invalid Wickets.",
+        { "31", [](MatchEntry& e) { e.card.second.wickets = kAbc; }, "Invalid Wickets.",
             EntryBox::SecondWickets },
-        { "32", [](MatchEntry& e) { e.series.clear(); }, "You must enter series name",
+        { "32", [](MatchEntry& e) { e.card.series.clear(); }, "You must enter series name",
             EntryBox::Series },
-        { "34", [](MatchEntry& e) { e.first.bowlers[0].name.clear(); }, "Empty Box",
+        { "34", [](MatchEntry& e) { e.card.first.bowlers[0].name.clear(); }, "Empty Box",
             EntryBox::FirstBowlerName1 },
-        { "35", [](MatchEntry& e) { e.first.bowlers[0].runs = kAbc; }, "Invalid Runs",
+        { "35", [](MatchEntry& e) { e.card.first.bowlers[0].runs = kAbc; }, "Invalid Runs",
             EntryBox::FirstBowlerRuns1 },
-        { "36", [](MatchEntry& e) { e.first.bowlers[0].wickets = kAbc; }, "Invalid Wickets.",
+        { "36", [](MatchEntry& e) { e.card.first.bowlers[0].wickets = kAbc; }, "Invalid Wickets.",
             EntryBox::FirstBowlerWickets1 },
-        { "37", [](MatchEntry& e) { e.first.bowlers[1].name.clear(); }, "Empty Box",
+        { "37", [](MatchEntry& e) { e.card.first.bowlers[1].name.clear(); }, "Empty Box",
             EntryBox::FirstBowlerName2 },
-        { "38", [](MatchEntry& e) { e.first.bowlers[1].runs = kAbc; }, "Invalid Runs",
+        { "38", [](MatchEntry& e) { e.card.first.bowlers[1].runs = kAbc; }, "Invalid Runs",
             EntryBox::FirstBowlerRuns2 },
-        { "39", [](MatchEntry& e) { e.first.bowlers[1].wickets = kAbc; }, "Invalid Wickets.",
+        { "39", [](MatchEntry& e) { e.card.first.bowlers[1].wickets = kAbc; }, "Invalid Wickets.",
             EntryBox::FirstBowlerWickets2 },
-        { "40", [](MatchEntry& e) { e.second.bowlers[0].name.clear(); }, "Empty Box",
+        { "40", [](MatchEntry& e) { e.card.second.bowlers[0].name.clear(); }, "Empty Box",
             EntryBox::SecondBowlerName1 },
-        { "41", [](MatchEntry& e) { e.second.bowlers[0].runs = kAbc; }, "Invalid Runs",
+        { "41", [](MatchEntry& e) { e.card.second.bowlers[0].runs = kAbc; }, "Invalid Runs",
             EntryBox::SecondBowlerRuns1 },
-        { "42", [](MatchEntry& e) { e.second.bowlers[0].wickets = kAbc; }, "Invalid Wickets",
+        { "42", [](MatchEntry& e) { e.card.second.bowlers[0].wickets = kAbc; }, "Invalid Wickets",
             EntryBox::SecondBowlerWickets1 },
-        { "43", [](MatchEntry& e) { e.second.bowlers[1].name.clear(); }, "Empty Box",
+        { "43", [](MatchEntry& e) { e.card.second.bowlers[1].name.clear(); }, "Empty Box",
             EntryBox::SecondBowlerName2 },
-        { "44", [](MatchEntry& e) { e.second.bowlers[1].runs = kAbc; }, "Invalid Runs",
+        { "44", [](MatchEntry& e) { e.card.second.bowlers[1].runs = kAbc; }, "Invalid Runs",
             EntryBox::SecondBowlerRuns2 },
-        { "45", [](MatchEntry& e) { e.second.bowlers[1].wickets = kAbc; }, "Invalid Wickets",
+        { "45", [](MatchEntry& e) { e.card.second.bowlers[1].wickets = kAbc; }, "Invalid Wickets",
             EntryBox::SecondBowlerWickets2 },
-        { "46", [](MatchEntry& e) { e.first.overs.clear(); }, "Invalid Overs.",
+        { "46", [](MatchEntry& e) { e.card.first.overs.clear(); }, "Invalid Overs.",
             EntryBox::FirstOvers },
-        { "47", [](MatchEntry& e) { e.second.overs = QStringLiteral("fifty"); }, "Invalid Overs.",
-            EntryBox::SecondOvers },
+        { "47", [](MatchEntry& e) { e.card.second.overs = QStringLiteral("fifty"); },
+            "Invalid Overs.", EntryBox::SecondOvers },
         { "48",
             [](MatchEntry& e) {
                 e.tossWinner.clear();
@@ -228,37 +230,37 @@ TEST(CheckMatchEntry, EdgesOfTheRules)
 {
     // A single blank counts as filled.
     MatchEntry blank = validEntry();
-    blank.result = QStringLiteral(" ");
+    blank.card.result = QStringLiteral(" ");
     EXPECT_EQ(CheckMatchEntry(blank), std::nullopt);
 
     // Two empty team boxes fail as "the same" before the empty-team rules.
     MatchEntry noTeams = validEntry();
-    noTeams.team1.clear();
-    noTeams.team2.clear();
+    noTeams.card.first.team.clear();
+    noTeams.card.second.team.clear();
     EXPECT_EQ(
         CheckMatchEntry(noTeams)->message, QStringLiteral("The Name of the Two Teams is same."));
 
     // Teams differing only in letter case are the same team: both are stored
     // upper-cased.
     MatchEntry cases = validEntry();
-    cases.team2 = QStringLiteral("INDIA");
+    cases.card.second.team = QStringLiteral("INDIA");
     EXPECT_EQ(CheckMatchEntry(cases),
         (EntryFailure { QStringLiteral("The Name of the Two Teams is same."), EntryBox::Team2 }));
 
     // Fills and tool tips made before a later failure stand.
     MatchEntry later = validEntry();
-    later.venue.clear();
-    later.first.scorers[0].runs = kAbc;
+    later.card.venue.clear();
+    later.card.first.scorers[0].runs = kAbc;
     EXPECT_EQ(CheckMatchEntry(later)->focus, EntryBox::FirstScorerRuns1);
-    EXPECT_EQ(later.venue, QStringLiteral("Nil"));
+    EXPECT_EQ(later.card.venue, QStringLiteral("Nil"));
     EXPECT_EQ(later.tossToolTip, QStringLiteral("Select A Team"));
     EXPECT_EQ(later.firstRunsToolTip, QStringLiteral("For Total Runs Scored."));
-    EXPECT_EQ(later.first.scorers[2].name, QString())
+    EXPECT_EQ(later.card.first.scorers[2].name, QString())
         << "fills after the failing rule are not made";
 
     // A toss list never filled has empty entries: an empty toss passes.
     MatchEntry unfilled = validEntry();
-    unfilled.toss.clear();
+    unfilled.card.toss.clear();
     unfilled.tossEntry1.clear();
     unfilled.tossEntry2.clear();
     EXPECT_EQ(CheckMatchEntry(unfilled), std::nullopt);
@@ -267,22 +269,22 @@ TEST(CheckMatchEntry, EdgesOfTheRules)
     // "Nil" marks, passes again.
     MatchEntry twice = validEntry();
     ASSERT_EQ(CheckMatchEntry(twice), std::nullopt);
-    EXPECT_EQ(twice.first.scorers[2].runs, QStringLiteral("Nil"));
+    EXPECT_EQ(twice.card.first.scorers[2].runs, QStringLiteral("Nil"));
     EXPECT_EQ(CheckMatchEntry(twice), std::nullopt);
-    twice.first.scorers[2].name = QStringLiteral("NIL"); // as a refused store leaves the boxes
+    twice.card.first.scorers[2].name = QStringLiteral("NIL"); // as a refused store leaves the boxes
     EXPECT_EQ(CheckMatchEntry(twice), std::nullopt);
 
     // Texts of any length and characters end in a rule or pass; never worse.
     MatchEntry wild = validEntry();
-    wild.first.scorers[0].name = QStringLiteral("<script>alert('x')</script> \"é\"");
-    wild.result = QString(10000, u'\'');
+    wild.card.first.scorers[0].name = QStringLiteral("<script>alert('x')</script> \"é\"");
+    wild.card.result = QString(10000, u'\'');
     EXPECT_EQ(CheckMatchEntry(wild), std::nullopt);
-    wild.first.runs = QString(10000, u'9'); // beyond any number a double holds
+    wild.card.first.runs = QString(10000, u'9'); // beyond any number a double holds
     EXPECT_EQ(CheckMatchEntry(wild),
         (EntryFailure { QStringLiteral("Invalid Runs."), EntryBox::FirstRuns }));
 }
 
-#define ENTRY_FIELD(path) [](MatchEntry& e) -> QString& { return e.path; }
+#define ENTRY_FIELD(path) [](MatchEntry& e) -> QString& { return e.card.path; }
 
 // Each figure box within the game's bounds; a refusal keeps the message and the
 // focus of the rule that tests the box.
@@ -341,8 +343,8 @@ TEST(CheckMatchEntry, FiguresWithinTheGamesBounds)
             std::pair { "4*5", false }, std::pair { "*", false }, std::pair { "-2", false } }) {
         SCOPED_TRACE(typed);
         MatchEntry entry = validEntry();
-        entry.first.scorers[3].name = QStringLiteral("MS Dhoni");
-        entry.first.scorers[3].runs = QString::fromLatin1(typed);
+        entry.card.first.scorers[3].name = QStringLiteral("MS Dhoni");
+        entry.card.first.scorers[3].runs = QString::fromLatin1(typed);
         EXPECT_EQ(CheckMatchEntry(entry),
             accepted ? std::nullopt
                      : std::optional(EntryFailure {
@@ -367,11 +369,11 @@ TEST_F(StoreMatchEntryTest, TheSideThatBattedFirstIsTeam1ForBothDecisions)
     for (const char* decision : { "Elected to Bowl first", "Elected to Bat first" }) {
         SCOPED_TRACE(decision);
         MatchEntry entry = validEntry();
-        entry.decision = QString::fromLatin1(decision);
-        entry.venue.clear();
+        entry.card.decision = QString::fromLatin1(decision);
+        entry.card.venue.clear();
         ASSERT_EQ(CheckMatchEntry(entry), std::nullopt);
         StoreMatchEntry(entry, session->matches());
-        EXPECT_EQ(entry.first.scorers[0].name, QStringLiteral("INZAMAM-UL-HAQ"))
+        EXPECT_EQ(entry.card.first.scorers[0].name, QStringLiteral("INZAMAM-UL-HAQ"))
             << "names are upper-cased in place";
         EXPECT_EQ(entry.tossWinner, QStringLiteral("INDIA"));
     }

@@ -45,73 +45,7 @@ QString tipText()
         + QStringLiteral("The last two Rows(Third and Forth) of Top Scorers is Optional.");
 }
 
-// The boxes of one entry, by name, for gathering and applying texts.
-struct BoxField
-{
-    const char* name;
-    EntryBox box; // how the rules name it
-    QString& (*field)(MatchEntry& entry);
-};
-
-#define ENTRY_FIELD(path) [](MatchEntry& e) -> QString& { return e.path; }
-
-// The window's boxes, the entry's fields they hold and the names the rules give
-// them.
-const BoxField kBoxFields[] = {
-    { "DTPicker1", EntryBox::Date, ENTRY_FIELD(date) },
-    { "Text1", EntryBox::Team1, ENTRY_FIELD(team1) },
-    { "Text2", EntryBox::Team2, ENTRY_FIELD(team2) },
-    { "Text3", EntryBox::Venue, ENTRY_FIELD(venue) },
-    { "Combo3", EntryBox::Toss, ENTRY_FIELD(toss) },
-    { "Combo2", EntryBox::Decision, ENTRY_FIELD(decision) },
-    { "Series", EntryBox::Series, ENTRY_FIELD(series) },
-    { "Text4", EntryBox::FirstRuns, ENTRY_FIELD(first.runs) },
-    { "Text5", EntryBox::FirstScorerName1, ENTRY_FIELD(first.scorers[0].name) },
-    { "Text6", EntryBox::FirstScorerRuns1, ENTRY_FIELD(first.scorers[0].runs) },
-    { "Text7", EntryBox::FirstScorerName2, ENTRY_FIELD(first.scorers[1].name) },
-    { "Text8", EntryBox::FirstScorerRuns2, ENTRY_FIELD(first.scorers[1].runs) },
-    { "Text9", EntryBox::FirstScorerName3, ENTRY_FIELD(first.scorers[2].name) },
-    { "Text10", EntryBox::FirstScorerRuns3, ENTRY_FIELD(first.scorers[2].runs) },
-    { "Text11", EntryBox::SecondScorerName1, ENTRY_FIELD(second.scorers[0].name) },
-    { "Text12", EntryBox::SecondScorerRuns1, ENTRY_FIELD(second.scorers[0].runs) },
-    { "Text13", EntryBox::SecondScorerName2, ENTRY_FIELD(second.scorers[1].name) },
-    { "Text14", EntryBox::SecondScorerRuns2, ENTRY_FIELD(second.scorers[1].runs) },
-    { "Text15", EntryBox::SecondScorerName3, ENTRY_FIELD(second.scorers[2].name) },
-    { "Text16", EntryBox::SecondScorerRuns3, ENTRY_FIELD(second.scorers[2].runs) },
-    { "Text17", EntryBox::FirstWickets, ENTRY_FIELD(first.wickets) },
-    { "Text18", EntryBox::SecondRuns, ENTRY_FIELD(second.runs) },
-    { "Text19", EntryBox::SecondWickets, ENTRY_FIELD(second.wickets) },
-    { "Text20", EntryBox::FirstScorerName4, ENTRY_FIELD(first.scorers[3].name) },
-    { "Text21", EntryBox::FirstScorerRuns4, ENTRY_FIELD(first.scorers[3].runs) },
-    { "Text22", EntryBox::SecondScorerName4, ENTRY_FIELD(second.scorers[3].name) },
-    { "Text23", EntryBox::SecondScorerRuns4, ENTRY_FIELD(second.scorers[3].runs) },
-    { "Text24", EntryBox::FirstBowlerName1, ENTRY_FIELD(first.bowlers[0].name) },
-    { "Text25", EntryBox::FirstBowlerRuns1, ENTRY_FIELD(first.bowlers[0].runs) },
-    { "Text26", EntryBox::FirstBowlerWickets1, ENTRY_FIELD(first.bowlers[0].wickets) },
-    { "Text27", EntryBox::FirstBowlerName2, ENTRY_FIELD(first.bowlers[1].name) },
-    { "Text28", EntryBox::FirstBowlerRuns2, ENTRY_FIELD(first.bowlers[1].runs) },
-    { "Text29", EntryBox::FirstBowlerWickets2, ENTRY_FIELD(first.bowlers[1].wickets) },
-    { "Text30", EntryBox::SecondBowlerName1, ENTRY_FIELD(second.bowlers[0].name) },
-    { "Text31", EntryBox::SecondBowlerRuns1, ENTRY_FIELD(second.bowlers[0].runs) },
-    { "Text32", EntryBox::SecondBowlerWickets1, ENTRY_FIELD(second.bowlers[0].wickets) },
-    { "Text33", EntryBox::SecondBowlerName2, ENTRY_FIELD(second.bowlers[1].name) },
-    { "Text34", EntryBox::SecondBowlerRuns2, ENTRY_FIELD(second.bowlers[1].runs) },
-    { "Text35", EntryBox::SecondBowlerWickets2, ENTRY_FIELD(second.bowlers[1].wickets) },
-    { "Text36", EntryBox::Result, ENTRY_FIELD(result) },
-    { "Text37", EntryBox::ManOfMatch, ENTRY_FIELD(manOfMatch) },
-    { "Text38", EntryBox::FirstOvers, ENTRY_FIELD(first.overs) },
-    { "Text39", EntryBox::SecondOvers, ENTRY_FIELD(second.overs) },
-};
-
-#undef ENTRY_FIELD
-
-// The order in which Tab walks the card, as an operator reads it.
-const char* const kTabOrder[]
-    = { "DTPicker1", "Text1", "Text2", "Text3", "Series", "Combo3", "Combo2", "Text4", "Text17",
-          "Text38", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text20", "Text21",
-          "Text18", "Text19", "Text39", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16",
-          "Text22", "Text23", "Text24", "Text25", "Text26", "Text27", "Text28", "Text29", "Text30",
-          "Text31", "Text32", "Text33", "Text34", "Text35", "Text36", "Text37", "Command1" };
+using B = EntryBox;
 
 QWidget* focusTarget(QWidget* box)
 {
@@ -119,6 +53,17 @@ QWidget* focusTarget(QWidget* box)
         return combo->lineEdit();
     }
     return box;
+}
+
+std::size_t indexOf(EntryBox which)
+{
+    const auto boxes = MatchEntryBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i].box == which) {
+            return i;
+        }
+    }
+    return boxes.size();
 }
 
 } // namespace
@@ -137,103 +82,66 @@ MatchEntryWindow::MatchEntryWindow(AppContext& context, MatchEntryState& state)
 
 MatchEntryWindow::~MatchEntryWindow() = default;
 
-QStringList MatchEntryWindow::PlayerNameBoxes()
-{
-    return { QStringLiteral("Text5"), QStringLiteral("Text7"), QStringLiteral("Text9"),
-        QStringLiteral("Text20"), QStringLiteral("Text37"), QStringLiteral("Text11"),
-        QStringLiteral("Text13"), QStringLiteral("Text15"), QStringLiteral("Text22"),
-        QStringLiteral("Text24"), QStringLiteral("Text27"), QStringLiteral("Text30"),
-        QStringLiteral("Text33") };
-}
-
-QLineEdit* MatchEntryWindow::makeLine(const QString& name, int maxLength)
-{
-    auto* line = new QLineEdit(this);
-    line->setObjectName(name);
-    if (maxLength > 0) {
-        line->setMaxLength(maxLength);
-    }
-    line->installEventFilter(this);
-    m_boxes.insert(name, line);
-    m_names.insert(line, name);
-    return line;
-}
-
-SimpleCombo* MatchEntryWindow::makeCombo(const QString& name)
-{
-    auto* combo = new SimpleCombo(this);
-    combo->setObjectName(name);
-    combo->lineEdit()->installEventFilter(this);
-    m_boxes.insert(name, combo);
-    m_names.insert(combo->lineEdit(), name);
-    return combo;
-}
-
-QComboBox* MatchEntryWindow::makeDropDown(const QString& name)
-{
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    toolkit::KeepTypedText(combo); // the rules compare the toss and decision exactly
-    combo->installEventFilter(this);
-    m_boxes.insert(name, combo);
-    m_names.insert(combo, name);
-    return combo;
-}
-
-QLabel* MatchEntryWindow::makeLabel(const QString& name, const QString& caption)
-{
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    toolkit::ShowAsPlainText(label); // the headings show the typed team names
-    m_labels.insert(name, label);
-    return label;
-}
-
 void MatchEntryWindow::buildControls()
 {
-    makeLine(QStringLiteral("DTPicker1"), 0);
-    makeLabel(QStringLiteral("Label37"), QStringLiteral("One Day International"));
-    // Combo boxes take any length; the store refuses what its columns cannot hold.
-    makeCombo(QStringLiteral("Text1"));
-    makeCombo(QStringLiteral("Text2"));
-    makeLine(QStringLiteral("Text3"));
-    makeCombo(QStringLiteral("Series"));
-    makeDropDown(QStringLiteral("Combo3"));
-    makeDropDown(QStringLiteral("Combo2"));
-    for (const int number : { 4, 17, 38, 18, 19, 39, 6, 8, 10, 21, 12, 14, 16, 23, 25, 26, 28, 29,
-             31, 32, 34, 35, 36 }) {
-        makeLine(QStringLiteral("Text%1").arg(number));
-    }
-    for (const QString& name : PlayerNameBoxes()) {
-        makeCombo(name);
-    }
-    makeLabel(QStringLiteral("Label8"), QStringLiteral("Top Scorers:"));
-    makeLabel(QStringLiteral("Label14"), QStringLiteral("Top Scorers:"));
-    makeLabel(QStringLiteral("Label19"), QStringLiteral("Total Runs"));
-    makeLabel(QStringLiteral("Label22"), QStringLiteral("Total Runs"));
-    makeLabel(QStringLiteral("Label35"), QString());
-    makeLabel(QStringLiteral("Label36"), QString());
-
-    auto* submit = new QPushButton(QStringLiteral("&Submit"), this);
-    submit->setObjectName(QStringLiteral("Command1"));
-    submit->setToolTip(QStringLiteral("For Adding the ODI Match Details..."));
-    submit->installEventFilter(this);
-    m_boxes.insert(submit->objectName(), submit);
-    m_names.insert(submit, submit->objectName());
-
-    auto* combo2 = qobject_cast<QComboBox*>(m_boxes.value(QStringLiteral("Combo2")));
-    connect(combo2, &QComboBox::currentTextChanged, this, [this] { decisionChanged(); });
-    connect(combo2, &QComboBox::activated, this, [this] { decisionChanged(); });
-    connect(qobject_cast<QLineEdit*>(m_boxes.value(QStringLiteral("DTPicker1"))),
-        &QLineEdit::textChanged, this, [this] {
-            if (!m_arrowWrite) {
-                m_state.dayOffset = 0;
+    for (const EntryBoxDef& def : MatchEntryBoxes()) {
+        QWidget* widget = nullptr;
+        QWidget* focus = nullptr;
+        switch (def.kind) {
+        case EntryBoxKind::Line: {
+            auto* line = new QLineEdit(this);
+            if (def.maxLength > 0) {
+                line->setMaxLength(def.maxLength);
             }
-        });
-    connect(qobject_cast<SimpleCombo*>(m_boxes.value(QStringLiteral("Text37"))),
-        &SimpleCombo::textChanged, this,
+            widget = focus = line;
+            break;
+        }
+        case EntryBoxKind::List:
+        case EntryBoxKind::PlayerName: {
+            // Combo boxes take any length; the store refuses what its columns cannot hold.
+            auto* combo = new SimpleCombo(this);
+            widget = combo;
+            focus = combo->lineEdit();
+            break;
+        }
+        case EntryBoxKind::DropDown: {
+            auto* dropDown = new QComboBox(this);
+            dropDown->setEditable(true);
+            dropDown->setInsertPolicy(QComboBox::NoInsert);
+            toolkit::KeepTypedText(dropDown); // the rules compare the toss and decision exactly
+            widget = focus = dropDown;
+            break;
+        }
+        case EntryBoxKind::Button: {
+            auto* submit = new QPushButton(QStringLiteral("&Submit"), this);
+            submit->setToolTip(QStringLiteral("For Adding the ODI Match Details..."));
+            widget = focus = submit;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromLatin1(def.objectName));
+        widget->setAccessibleName(QString::fromLatin1(def.caption));
+        focus->installEventFilter(this);
+        m_boxes.push_back(widget);
+        m_boxOf.insert(focus, def.box);
+    }
+    for (const EntryHeadingDef& def : MatchEntryHeadings()) {
+        auto* label = new QLabel(QString::fromLatin1(def.caption), this);
+        label->setObjectName(QString::fromLatin1(def.objectName));
+        toolkit::ShowAsPlainText(label); // the headings show the typed team names
+        m_headings.push_back(label);
+    }
+
+    QComboBox* decision = dropDown(B::Decision);
+    connect(decision, &QComboBox::currentTextChanged, this, [this] { decisionChanged(); });
+    connect(decision, &QComboBox::activated, this, [this] { decisionChanged(); });
+    connect(line(B::Date), &QLineEdit::textChanged, this, [this] {
+        if (!m_arrowWrite) {
+            m_state.dayOffset = 0;
+        }
+    });
+    auto* submit = qobject_cast<QPushButton*>(box(B::Submit));
+    connect(combo(B::ManOfMatch), &SimpleCombo::textChanged, this,
         [submit](const QString& text) { submit->setEnabled(!text.isEmpty()); });
     connect(submit, &QPushButton::clicked, this, &MatchEntryWindow::command1Click);
 }
@@ -241,107 +149,109 @@ void MatchEntryWindow::buildControls()
 void MatchEntryWindow::buildLayout()
 {
     const auto tw = [this](int twips) { return toolkit::TwipsToPixels(twips, this); };
-    const auto caption = [this](const QString& text) { return new QLabel(text, this); };
+    const auto caption
+        = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };
     // A place in a layout for a player name box, which floats over it.
-    const auto nameSlot = [this, tw](const QString& name) {
+    const auto nameSlot = [this, tw](EntryBox which) {
         auto* slot = new QWidget(this);
         slot->setFixedHeight(tw(kCollapsedHeight));
         slot->setMinimumWidth(tw(2400));
-        m_slots.insert(name, new OverlaySlot(m_boxes.value(name), slot, this));
+        m_slots.insert(which, new OverlaySlot(box(which), slot, this));
         return slot;
     };
     const int listHeight = tw(1150); // the simple combos that always show their list
 
     auto* top = new QGridLayout;
-    top->addWidget(caption(QStringLiteral("Match Date:")), 0, 0);
-    top->addWidget(m_boxes.value(QStringLiteral("DTPicker1")), 0, 1);
-    top->addWidget(caption(QStringLiteral("Match Type:")), 0, 2);
-    top->addWidget(m_labels.value(QStringLiteral("Label37")), 0, 3);
-    top->addWidget(caption(QStringLiteral("Venue:")), 0, 4);
-    top->addWidget(m_boxes.value(QStringLiteral("Text3")), 0, 5, 1, 3);
+    top->addWidget(caption("Match Date:"), 0, 0);
+    top->addWidget(box(B::Date), 0, 1);
+    top->addWidget(caption("Match Type:"), 0, 2);
+    top->addWidget(heading(EntryHeading::MatchType), 0, 3);
+    top->addWidget(caption("Venue:"), 0, 4);
+    top->addWidget(box(B::Venue), 0, 5, 1, 3);
 
-    top->addWidget(caption(QStringLiteral("Teams:")), 1, 0, Qt::AlignTop);
+    top->addWidget(caption("Teams:"), 1, 0, Qt::AlignTop);
     auto* teams = new QHBoxLayout;
-    for (const char* name : { "Text1", "Text2" }) {
-        QWidget* box = m_boxes.value(QString::fromLatin1(name));
-        box->setFixedHeight(listHeight);
-        teams->addWidget(box, 1);
-        if (QLatin1StringView(name) == QLatin1StringView("Text1")) {
-            teams->addWidget(caption(QStringLiteral("VS")), 0, Qt::AlignTop);
-        }
-    }
+    box(B::Team1)->setFixedHeight(listHeight);
+    box(B::Team2)->setFixedHeight(listHeight);
+    teams->addWidget(box(B::Team1), 1);
+    teams->addWidget(caption("VS"), 0, Qt::AlignTop);
+    teams->addWidget(box(B::Team2), 1);
     top->addLayout(teams, 1, 1, 1, 3);
-    top->addWidget(caption(QStringLiteral("Series:")), 1, 4, Qt::AlignTop);
-    m_boxes.value(QStringLiteral("Series"))->setFixedHeight(listHeight);
-    top->addWidget(m_boxes.value(QStringLiteral("Series")), 1, 5, 1, 3);
+    top->addWidget(caption("Series:"), 1, 4, Qt::AlignTop);
+    box(B::Series)->setFixedHeight(listHeight);
+    top->addWidget(box(B::Series), 1, 5, 1, 3);
 
-    top->addWidget(caption(QStringLiteral("Toss:")), 2, 0);
-    top->addWidget(m_boxes.value(QStringLiteral("Combo3")), 2, 1);
-    top->addWidget(caption(QStringLiteral("Decision:")), 2, 2);
-    top->addWidget(m_boxes.value(QStringLiteral("Combo2")), 2, 3);
+    top->addWidget(caption("Toss:"), 2, 0);
+    top->addWidget(box(B::Toss), 2, 1);
+    top->addWidget(caption("Decision:"), 2, 2);
+    top->addWidget(box(B::Decision), 2, 3);
     top->setColumnStretch(1, 2);
     top->setColumnStretch(3, 2);
     top->setColumnStretch(5, 3);
 
     auto* innings = new QGridLayout;
-    const auto inningsRow = [&](int row, const char* heading, const char* runs, const char* wickets,
-                                const char* overs) {
-        innings->addWidget(m_labels.value(QString::fromLatin1(heading)), row, 0);
-        innings->addWidget(m_boxes.value(QString::fromLatin1(runs)), row, 1);
-        innings->addWidget(caption(QStringLiteral("For")), row, 2);
-        innings->addWidget(m_boxes.value(QString::fromLatin1(wickets)), row, 3);
-        innings->addWidget(caption(QStringLiteral("Wkts")), row, 4);
-        innings->addWidget(caption(QStringLiteral("Overs")), row, 5);
-        innings->addWidget(m_boxes.value(QString::fromLatin1(overs)), row, 6);
-    };
-    inningsRow(0, "Label19", "Text4", "Text17", "Text38");
-    inningsRow(1, "Label22", "Text18", "Text19", "Text39");
+    const auto inningsRow
+        = [&](int row, EntryHeading title, EntryBox runs, EntryBox wickets, EntryBox overs) {
+              innings->addWidget(heading(title), row, 0);
+              innings->addWidget(box(runs), row, 1);
+              innings->addWidget(caption("For"), row, 2);
+              innings->addWidget(box(wickets), row, 3);
+              innings->addWidget(caption("Wkts"), row, 4);
+              innings->addWidget(caption("Overs"), row, 5);
+              innings->addWidget(box(overs), row, 6);
+          };
+    inningsRow(0, EntryHeading::FirstTotal, B::FirstRuns, B::FirstWickets, B::FirstOvers);
+    inningsRow(1, EntryHeading::SecondTotal, B::SecondRuns, B::SecondWickets, B::SecondOvers);
     innings->setColumnStretch(0, 3);
     innings->setColumnStretch(7, 4);
 
-    const auto scorerBlock = [&](const char* heading,
-                                 std::initializer_list<std::pair<const char*, const char*>> rows) {
-        auto* block = new QGridLayout;
-        block->addWidget(m_labels.value(QString::fromLatin1(heading)), 0, 0, 1, 3);
-        block->addWidget(caption(QStringLiteral("Name of the Player")), 1, 1);
-        block->addWidget(caption(QStringLiteral("Runs")), 1, 2);
-        const char* const places[] = { "First:", "Second:", "Third:", "Forth:" };
-        int row = 2;
-        for (const auto& [name, runs] : rows) {
-            block->addWidget(caption(QString::fromLatin1(places[row - 2])), row, 0);
-            block->addWidget(nameSlot(QString::fromLatin1(name)), row, 1);
-            block->addWidget(m_boxes.value(QString::fromLatin1(runs)), row, 2);
-            ++row;
-        }
-        block->setColumnStretch(1, 3);
-        block->setColumnStretch(2, 1);
-        return block;
-    };
+    const auto scorerBlock
+        = [&](EntryHeading title, std::initializer_list<std::pair<EntryBox, EntryBox>> rows) {
+              auto* block = new QGridLayout;
+              block->addWidget(heading(title), 0, 0, 1, 3);
+              block->addWidget(caption("Name of the Player"), 1, 1);
+              block->addWidget(caption("Runs"), 1, 2);
+              const char* const places[] = { "First:", "Second:", "Third:", "Forth:" };
+              int row = 2;
+              for (const auto& [name, runs] : rows) {
+                  block->addWidget(caption(places[row - 2]), row, 0);
+                  block->addWidget(nameSlot(name), row, 1);
+                  block->addWidget(box(runs), row, 2);
+                  ++row;
+              }
+              block->setColumnStretch(1, 3);
+              block->setColumnStretch(2, 1);
+              return block;
+          };
     auto* scorers = new QHBoxLayout;
-    scorers->addLayout(scorerBlock("Label8",
-                           { { "Text5", "Text6" }, { "Text7", "Text8" }, { "Text9", "Text10" },
-                               { "Text20", "Text21" } }),
+    scorers->addLayout(scorerBlock(EntryHeading::FirstScorers,
+                           { { B::FirstScorerName1, B::FirstScorerRuns1 },
+                               { B::FirstScorerName2, B::FirstScorerRuns2 },
+                               { B::FirstScorerName3, B::FirstScorerRuns3 },
+                               { B::FirstScorerName4, B::FirstScorerRuns4 } }),
         1);
     scorers->addSpacing(tw(600));
-    scorers->addLayout(scorerBlock("Label14",
-                           { { "Text11", "Text12" }, { "Text13", "Text14" }, { "Text15", "Text16" },
-                               { "Text22", "Text23" } }),
+    scorers->addLayout(scorerBlock(EntryHeading::SecondScorers,
+                           { { B::SecondScorerName1, B::SecondScorerRuns1 },
+                               { B::SecondScorerName2, B::SecondScorerRuns2 },
+                               { B::SecondScorerName3, B::SecondScorerRuns3 },
+                               { B::SecondScorerName4, B::SecondScorerRuns4 } }),
         1);
 
     const auto bowlerBlock
-        = [&](const char* heading, std::initializer_list<std::array<const char*, 3>> rows) {
+        = [&](EntryHeading title, std::initializer_list<std::array<EntryBox, 3>> rows) {
               auto* block = new QGridLayout;
-              block->addWidget(m_labels.value(QString::fromLatin1(heading)), 0, 0, 1, 4);
-              block->addWidget(caption(QStringLiteral("Name of the Player")), 1, 1);
-              block->addWidget(caption(QStringLiteral("Runs")), 1, 2);
-              block->addWidget(caption(QStringLiteral("Wkts")), 1, 3);
+              block->addWidget(heading(title), 0, 0, 1, 4);
+              block->addWidget(caption("Name of the Player"), 1, 1);
+              block->addWidget(caption("Runs"), 1, 2);
+              block->addWidget(caption("Wkts"), 1, 3);
               const char* const places[] = { "First", "Second" };
               int row = 2;
-              for (const auto& names : rows) {
-                  block->addWidget(caption(QString::fromLatin1(places[row - 2])), row, 0);
-                  block->addWidget(nameSlot(QString::fromLatin1(names[0])), row, 1);
-                  block->addWidget(m_boxes.value(QString::fromLatin1(names[1])), row, 2);
-                  block->addWidget(m_boxes.value(QString::fromLatin1(names[2])), row, 3);
+              for (const auto& boxes : rows) {
+                  block->addWidget(caption(places[row - 2]), row, 0);
+                  block->addWidget(nameSlot(boxes[0]), row, 1);
+                  block->addWidget(box(boxes[1]), row, 2);
+                  block->addWidget(box(boxes[2]), row, 3);
                   ++row;
               }
               block->setColumnStretch(1, 4);
@@ -350,20 +260,24 @@ void MatchEntryWindow::buildLayout()
               return block;
           };
     auto* bowlers = new QHBoxLayout;
-    bowlers->addLayout(bowlerBlock("Label35",
-                           { { "Text24", "Text25", "Text26" }, { "Text27", "Text28", "Text29" } }),
+    bowlers->addLayout(
+        bowlerBlock(EntryHeading::FirstBowlers,
+            { { B::FirstBowlerName1, B::FirstBowlerRuns1, B::FirstBowlerWickets1 },
+                { B::FirstBowlerName2, B::FirstBowlerRuns2, B::FirstBowlerWickets2 } }),
         1);
     bowlers->addSpacing(tw(600));
-    bowlers->addLayout(bowlerBlock("Label36",
-                           { { "Text30", "Text31", "Text32" }, { "Text33", "Text34", "Text35" } }),
+    bowlers->addLayout(
+        bowlerBlock(EntryHeading::SecondBowlers,
+            { { B::SecondBowlerName1, B::SecondBowlerRuns1, B::SecondBowlerWickets1 },
+                { B::SecondBowlerName2, B::SecondBowlerRuns2, B::SecondBowlerWickets2 } }),
         1);
 
     auto* bottom = new QGridLayout;
-    bottom->addWidget(caption(QStringLiteral("Match Result")), 0, 0);
-    bottom->addWidget(m_boxes.value(QStringLiteral("Text36")), 0, 1);
-    bottom->addWidget(caption(QStringLiteral("Man of the Match")), 0, 2);
-    bottom->addWidget(nameSlot(QStringLiteral("Text37")), 0, 3);
-    bottom->addWidget(m_boxes.value(QStringLiteral("Command1")), 1, 3, Qt::AlignRight);
+    bottom->addWidget(caption("Match Result"), 0, 0);
+    bottom->addWidget(box(B::Result), 0, 1);
+    bottom->addWidget(caption("Man of the Match"), 0, 2);
+    bottom->addWidget(nameSlot(B::ManOfMatch), 0, 3);
+    bottom->addWidget(box(B::Submit), 1, 3, Qt::AlignRight);
     bottom->setColumnStretch(1, 3);
     bottom->setColumnStretch(3, 2);
 
@@ -371,41 +285,87 @@ void MatchEntryWindow::buildLayout()
     layout->addLayout(top);
     layout->addLayout(innings);
     layout->addLayout(scorers);
-    layout->addWidget(caption(QStringLiteral("Bowlers:")));
+    layout->addWidget(caption("Bowlers:"));
     layout->addLayout(bowlers);
     layout->addLayout(bottom);
     layout->addStretch(1);
 
     // The floating name boxes lie above everything else.
-    for (const QString& name : PlayerNameBoxes()) {
-        m_boxes.value(name)->raise();
+    for (const EntryBoxDef& def : MatchEntryBoxes()) {
+        if (def.kind == EntryBoxKind::PlayerName) {
+            box(def.box)->raise();
+        }
     }
 }
 
 void MatchEntryWindow::buildTabOrder()
 {
     // The name boxes float over their places and were re-parented for it, so the
-    // widgets' own focus chain no longer follows the card: Tab walks this order.
-    QList<QWidget*> order;
-    for (const char* name : kTabOrder) {
-        order.append(m_boxes.value(QString::fromLatin1(name)));
-    }
-    new TabChain(this, order);
+    // widgets' own focus chain no longer follows the card: Tab walks the boxes in
+    // the order of their table.
+    new TabChain(this, QList<QWidget*>(m_boxes.begin(), m_boxes.end()));
+}
+
+QWidget* MatchEntryWindow::box(EntryBox which) const
+{
+    const std::size_t index = indexOf(which);
+    return index < m_boxes.size() ? m_boxes[index] : nullptr;
+}
+
+QLineEdit* MatchEntryWindow::line(EntryBox which) const
+{
+    return qobject_cast<QLineEdit*>(box(which));
+}
+
+SimpleCombo* MatchEntryWindow::combo(EntryBox which) const
+{
+    return qobject_cast<SimpleCombo*>(box(which));
+}
+
+QComboBox* MatchEntryWindow::dropDown(EntryBox which) const
+{
+    return qobject_cast<QComboBox*>(box(which));
+}
+
+QLabel* MatchEntryWindow::heading(EntryHeading which) const
+{
+    return m_headings[static_cast<std::size_t>(which)];
 }
 
 QWidget* MatchEntryWindow::box(const QString& name) const
 {
-    return m_boxes.value(name);
+    for (QWidget* widget : m_boxes) {
+        if (widget->objectName() == name) {
+            return widget;
+        }
+    }
+    return nullptr;
 }
 
 QLabel* MatchEntryWindow::label(const QString& name) const
 {
-    return m_labels.value(name);
+    for (QLabel* label : m_headings) {
+        if (label->objectName() == name) {
+            return label;
+        }
+    }
+    return nullptr;
 }
 
 QString MatchEntryWindow::boxText(const QString& name) const
 {
-    QWidget* widget = m_boxes.value(name);
+    const auto boxes = MatchEntryBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (m_boxes[i]->objectName() == name) {
+            return boxText(boxes[i].box);
+        }
+    }
+    return {};
+}
+
+QString MatchEntryWindow::boxText(EntryBox which) const
+{
+    QWidget* widget = box(which);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         return line->text();
     }
@@ -418,9 +378,9 @@ QString MatchEntryWindow::boxText(const QString& name) const
     return {};
 }
 
-void MatchEntryWindow::setBoxText(const QString& name, const QString& text)
+void MatchEntryWindow::setBoxText(EntryBox which, const QString& text)
 {
-    QWidget* widget = m_boxes.value(name);
+    QWidget* widget = box(which);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(text);
     } else if (auto* combo = qobject_cast<SimpleCombo*>(widget)) {
@@ -433,10 +393,12 @@ void MatchEntryWindow::setBoxText(const QString& name, const QString& text)
 MatchEntry MatchEntryWindow::gather() const
 {
     MatchEntry entry;
-    for (const BoxField& box : kBoxFields) {
-        box.field(entry) = boxText(QString::fromLatin1(box.name));
+    for (const EntryBoxDef& def : MatchEntryBoxes()) {
+        if (def.field) {
+            FieldText(entry.card, *def.field) = boxText(def.box);
+        }
     }
-    auto* toss = qobject_cast<QComboBox*>(m_boxes.value(QStringLiteral("Combo3")));
+    QComboBox* toss = dropDown(B::Toss);
     entry.tossEntry1 = toss->itemText(1);
     entry.tossEntry2 = toss->itemText(2);
     entry.tossWinner = m_state.tossWinner;
@@ -446,40 +408,25 @@ MatchEntry MatchEntryWindow::gather() const
 
 void MatchEntryWindow::apply(MatchEntry entry)
 {
-    for (const BoxField& box : kBoxFields) {
-        const QString name = QString::fromLatin1(box.name);
-        if (boxText(name) != box.field(entry)) {
-            setBoxText(name, box.field(entry));
+    for (const EntryBoxDef& def : MatchEntryBoxes()) {
+        if (def.field && boxText(def.box) != FieldText(entry.card, *def.field)) {
+            setBoxText(def.box, FieldText(entry.card, *def.field));
         }
     }
     m_state.tossWinner = entry.tossWinner;
     m_state.tossLoser = entry.tossLoser;
     if (entry.tossToolTip) {
-        m_boxes.value(QStringLiteral("Combo3"))->setToolTip(*entry.tossToolTip);
+        box(B::Toss)->setToolTip(*entry.tossToolTip);
     }
     if (entry.firstRunsToolTip) {
-        m_boxes.value(QStringLiteral("Text4"))->setToolTip(*entry.firstRunsToolTip);
+        box(B::FirstRuns)->setToolTip(*entry.firstRunsToolTip);
     }
 }
 
-void MatchEntryWindow::moveFocus(const QString& name)
+void MatchEntryWindow::moveFocus(EntryBox which)
 {
-    if (QWidget* target = m_boxes.value(name)) {
+    if (QWidget* target = box(which)) {
         focusTarget(target)->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void MatchEntryWindow::moveFocus(EntryBox box)
-{
-    if (box == EntryBox::Submit) {
-        moveFocus(QStringLiteral("Command1"));
-        return;
-    }
-    for (const BoxField& field : kBoxFields) {
-        if (field.box == box) {
-            moveFocus(QString::fromLatin1(field.name));
-            return;
-        }
     }
 }
 
@@ -500,7 +447,7 @@ bool MatchEntryWindow::fail(const std::optional<EntryFailure>& failure)
 
 void MatchEntryWindow::loadSeriesNames()
 {
-    auto* series = qobject_cast<SimpleCombo*>(m_boxes.value(QStringLiteral("Series")));
+    SimpleCombo* series = combo(B::Series);
     series->clear();
     series->addItems(EntrySeriesNames(m_context.session().matches(), m_list1));
 }
@@ -519,21 +466,24 @@ void MatchEntryWindow::load()
         frame->setGeometry(0, toolkit::TwipsToPixels(25, this),
             width - toolkit::TwipsToPixels(315, this), toolkit::TwipsToPixels(9540, this));
     }
-    m_boxes.value(QStringLiteral("Command1"))->setEnabled(false);
-    setBoxText(QStringLiteral("DTPicker1"), text::DateText(QDate::currentDate()));
+    box(B::Submit)->setEnabled(false);
+    setBoxText(B::Date, text::DateText(QDate::currentDate()));
     m_state.dayOffset = 0;
 
-    auto* toss = qobject_cast<QComboBox*>(m_boxes.value(QStringLiteral("Combo3")));
-    toss->setEditText(QString());
-    auto* decision = qobject_cast<QComboBox*>(m_boxes.value(QStringLiteral("Combo2")));
+    dropDown(B::Toss)->setEditText(QString());
+    QComboBox* decision = dropDown(B::Decision);
     decision->clear();
     decision->addItems(DecisionList());
     decision->setEditText(DecisionList().first());
     m_state.tossWinner.clear();
     m_state.tossLoser.clear();
 
-    for (int number = 1; number <= 39; ++number) {
-        setBoxText(QStringLiteral("Text%1").arg(number), QString());
+    // Every other box of the card but the series starts empty.
+    for (const EntryBoxDef& def : MatchEntryBoxes()) {
+        if (def.field && def.kind != EntryBoxKind::DropDown && def.box != B::Date
+            && def.box != B::Series) {
+            setBoxText(def.box, QString());
+        }
     }
     try {
         PrepareWindowLists(m_context.session());
@@ -555,45 +505,42 @@ void MatchEntryWindow::decisionChanged()
     if (m_loading) {
         return;
     }
-    auto* toss = qobject_cast<QComboBox*>(m_boxes.value(QStringLiteral("Combo3")));
-    const TossOutcome outcome
-        = ApplyTossDecision(toss->currentText(), toss->itemText(1), toss->itemText(2),
-            boxText(QStringLiteral("Combo2")), m_state.tossWinner, m_state.tossLoser);
+    QComboBox* toss = dropDown(B::Toss);
+    const TossOutcome outcome = ApplyTossDecision(toss->currentText(), toss->itemText(1),
+        toss->itemText(2), boxText(B::Decision), m_state.tossWinner, m_state.tossLoser);
     if (outcome.emptyDecision) {
         tell(QStringLiteral("Emtpy Toss"));
     }
     if (const auto& headings = outcome.headings) {
-        label(QStringLiteral("Label8"))->setText(headings->firstScorers);
-        label(QStringLiteral("Label14"))->setText(headings->secondScorers);
-        label(QStringLiteral("Label19"))->setText(headings->firstTotal);
-        label(QStringLiteral("Label22"))->setText(headings->secondTotal);
-        label(QStringLiteral("Label35"))->setText(headings->firstBowlers);
-        label(QStringLiteral("Label36"))->setText(headings->secondBowlers);
+        heading(EntryHeading::FirstScorers)->setText(headings->firstScorers);
+        heading(EntryHeading::SecondScorers)->setText(headings->secondScorers);
+        heading(EntryHeading::FirstTotal)->setText(headings->firstTotal);
+        heading(EntryHeading::SecondTotal)->setText(headings->secondTotal);
+        heading(EntryHeading::FirstBowlers)->setText(headings->firstBowlers);
+        heading(EntryHeading::SecondBowlers)->setText(headings->secondBowlers);
     }
 }
 
-bool MatchEntryWindow::gotFocus(const QString& name)
+bool MatchEntryWindow::gotFocus(EntryBox which)
 {
-    if (name == QStringLiteral("DTPicker1")) {
+    switch (which) {
+    case B::Date:
         m_state.dateTip.firstBoxFocused(m_context, this);
-        toolkit::SelectWholeText(qobject_cast<QLineEdit*>(m_boxes.value(name)));
+        toolkit::SelectWholeText(line(which));
         return false;
-    }
-    if (name == QStringLiteral("Text1") || name == QStringLiteral("Text2")) {
-        if (name == QStringLiteral("Text2")
-            && fail(CheckTeam2Entered(boxText(QStringLiteral("Text1"))))) {
+    case B::Team1:
+    case B::Team2: {
+        if (which == B::Team2 && fail(CheckTeam2Entered(boxText(B::Team1)))) {
             return true;
         }
-        auto* combo = qobject_cast<SimpleCombo*>(m_boxes.value(name));
-        combo->clear();
-        combo->addItems(UniqueEntries(m_list2));
+        SimpleCombo* teams = combo(which);
+        teams->clear();
+        teams->addItems(UniqueEntries(m_list2));
         return false;
     }
-    if (name == QStringLiteral("Text3")) {
-        return fail(
-            CheckVenueEntered(boxText(QStringLiteral("Text1")), boxText(QStringLiteral("Text2"))));
-    }
-    if (name == QStringLiteral("Series")) {
+    case B::Venue:
+        return fail(CheckVenueEntered(boxText(B::Team1), boxText(B::Team2)));
+    case B::Series:
         try {
             loadSeriesNames();
         } catch (const StoreError&) {
@@ -602,12 +549,10 @@ bool MatchEntryWindow::gotFocus(const QString& name)
             m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::gotFocus"), error);
         }
         return false;
-    }
-    if (name == QStringLiteral("Combo3")) {
-        auto* toss = qobject_cast<QComboBox*>(m_boxes.value(name));
-        const TossListOutcome outcome
-            = TossListOnEntry(boxText(QStringLiteral("Series")), boxText(QStringLiteral("Text1")),
-                boxText(QStringLiteral("Text2")), toss->currentText());
+    case B::Toss: {
+        QComboBox* toss = dropDown(which);
+        const TossListOutcome outcome = TossListOnEntry(
+            boxText(B::Series), boxText(B::Team1), boxText(B::Team2), toss->currentText());
         if (outcome.clearList) {
             toss->clear();
         }
@@ -619,62 +564,63 @@ bool MatchEntryWindow::gotFocus(const QString& name)
         toolkit::SelectWholeText(toss->lineEdit());
         return false;
     }
-    if (name == QStringLiteral("Combo2")) {
-        auto* toss = qobject_cast<QComboBox*>(m_boxes.value(QStringLiteral("Combo3")));
+    case B::Decision: {
+        QComboBox* toss = dropDown(B::Toss);
         return fail(
             CheckDecisionEntered(toss->currentText(), toss->itemText(1), toss->itemText(2)));
     }
-    if (name == QStringLiteral("Text4")) {
-        return fail(CheckTotalEntered(boxText(QStringLiteral("Combo2"))));
-    }
-    if (name == QStringLiteral("Text38") || name == QStringLiteral("Text39")) {
+    case B::FirstRuns:
+        return fail(CheckTotalEntered(boxText(B::Decision)));
+    case B::FirstOvers:
+    case B::SecondOvers: {
         // A full innings is offered; overs already typed stay.
-        auto* overs = qobject_cast<QLineEdit*>(m_boxes.value(name));
+        QLineEdit* overs = line(which);
         if (overs->text().isEmpty()) {
             overs->setText(QStringLiteral("50"));
         }
         toolkit::SelectWholeText(overs);
         return false;
     }
-    if (name == QStringLiteral("Command1")) {
-        if (boxText(QStringLiteral("Text37")).isEmpty()) {
+    case B::Submit:
+        if (boxText(B::ManOfMatch).isEmpty()) {
             tell(QStringLiteral("Empty Man of the Match"));
-            moveFocus(QStringLiteral("Text37"));
+            moveFocus(B::ManOfMatch);
             return true;
         }
         return false;
+    default:
+        break;
     }
-    if (m_slots.contains(name)) {
-        auto* combo = qobject_cast<SimpleCombo*>(m_boxes.value(name));
-        combo->clear();
-        combo->addItems(m_playerNames);
-        expandNameBox(name);
+    if (m_slots.contains(which)) {
+        SimpleCombo* names = combo(which);
+        names->clear();
+        names->addItems(m_playerNames);
+        expandNameBox(which);
     }
     return false;
 }
 
-void MatchEntryWindow::expandNameBox(const QString& name)
+void MatchEntryWindow::expandNameBox(EntryBox which)
 {
-    if (OverlaySlot* slot = m_slots.value(name)) {
+    if (OverlaySlot* slot = m_slots.value(which)) {
         // Open far enough to show a few names of the list, whatever the font.
-        const auto* combo = qobject_cast<SimpleCombo*>(m_boxes.value(name));
         slot->setHeight(std::max(toolkit::TwipsToPixels(kExpandedHeight, this),
-            combo->heightShowing(kEntriesShownOpen)));
+            combo(which)->heightShowing(kEntriesShownOpen)));
     }
 }
 
-void MatchEntryWindow::lostFocus(const QString& name)
+void MatchEntryWindow::lostFocus(EntryBox which)
 {
-    if (OverlaySlot* slot = m_slots.value(name)) {
+    if (OverlaySlot* slot = m_slots.value(which)) {
         slot->setHeight(toolkit::TwipsToPixels(kCollapsedHeight, this));
     }
 }
 
-bool MatchEntryWindow::keyDown(const QString& name, int key)
+bool MatchEntryWindow::keyDown(EntryBox which, int key)
 {
-    if (name == QStringLiteral("DTPicker1") && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+    if (which == B::Date && (key == Qt::Key_Up || key == Qt::Key_Down)) {
         m_state.dayOffset += key == Qt::Key_Up ? 1 : -1;
-        auto* date = qobject_cast<QLineEdit*>(m_boxes.value(name));
+        QLineEdit* date = line(which);
         // The arrows' own write does not count as a change, so each press moves
         // the shown date one day further.
         m_arrowWrite = true;
@@ -683,7 +629,7 @@ bool MatchEntryWindow::keyDown(const QString& name, int key)
         toolkit::SelectWholeText(date);
         return true;
     }
-    if (name == QStringLiteral("Command1") && key == Qt::Key_S) {
+    if (which == B::Submit && key == Qt::Key_S) {
         command1Click();
         return true;
     }
@@ -727,17 +673,18 @@ void MatchEntryWindow::command1Click()
 
 void MatchEntryWindow::resetAfterStore()
 {
-    setBoxText(QStringLiteral("Series"), QString());
-    for (int number = 1; number <= 39; ++number) {
-        if (number != 37) {
-            setBoxText(QStringLiteral("Text%1").arg(number), QString());
+    setBoxText(B::Series, QString());
+    for (const EntryBoxDef& def : MatchEntryBoxes()) {
+        if (def.field && def.kind != EntryBoxKind::DropDown && def.box != B::Date
+            && def.box != B::Series && def.box != B::ManOfMatch) {
+            setBoxText(def.box, QString());
         }
     }
-    setBoxText(QStringLiteral("DTPicker1"), text::DateText(QDate::currentDate()));
+    setBoxText(B::Date, text::DateText(QDate::currentDate()));
     m_state.dayOffset = 0;
-    setBoxText(QStringLiteral("Text37"), QString());
-    setBoxText(QStringLiteral("Combo3"), QString());
-    qobject_cast<SimpleCombo*>(m_boxes.value(QStringLiteral("Series")))->clear();
+    setBoxText(B::ManOfMatch, QString());
+    setBoxText(B::Toss, QString());
+    combo(B::Series)->clear();
     m_state.tossWinner.clear();
     m_state.tossLoser.clear();
     try {
@@ -747,42 +694,42 @@ void MatchEntryWindow::resetAfterStore()
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::resetAfterStore"), error);
     }
-    moveFocus(QStringLiteral("DTPicker1"));
+    moveFocus(B::Date);
 }
 
 bool MatchEntryWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto it = m_names.constFind(watched);
-    if (it == m_names.constEnd()) {
+    const auto it = m_boxOf.constFind(watched);
+    if (it == m_boxOf.constEnd()) {
         return QWidget::eventFilter(watched, event);
     }
-    const QString& name = it.value();
+    const EntryBox which = it.value();
     switch (event->type()) {
     case QEvent::FocusIn:
         // The focus coming back to the box it left for a message box, the tip or
         // another window is no new entry into the box; a name box opens again.
-        if (name == m_currentBox) {
-            expandNameBox(name);
+        if (which == m_currentBox) {
+            expandNameBox(which);
             break;
         }
-        m_currentBox = name;
-        if (gotFocus(name)) {
+        m_currentBox = which;
+        if (gotFocus(which)) {
             return true;
         }
         break;
     case QEvent::FocusOut: {
         // An open name box closes whenever the focus leaves it, also for another
         // window, so that it never lies over the card unattended.
-        lostFocus(name);
+        lostFocus(which);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-            && m_currentBox == name) {
-            m_currentBox.clear();
+            && m_currentBox == which) {
+            m_currentBox = EntryBox::None;
         }
         break;
     }
     case QEvent::KeyPress:
-        if (keyDown(name, static_cast<QKeyEvent*>(event)->key())) {
+        if (keyDown(which, static_cast<QKeyEvent*>(event)->key())) {
             return true;
         }
         break;

@@ -3,10 +3,13 @@
 #include "app/windows/TipWindow.h"
 #include "app/windows/WindowRegistry.h"
 #include "matches/MatchEntry.h"
+#include "matches/windows/MatchEntryBoxes.h"
 #include "store/SortedList.h"
 
 #include <QHash>
 #include <QWidget>
+
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -40,7 +43,7 @@ public:
 
     void load() override;
 
-    // A box by its name ("DTPicker1", "Text5", "Combo3", "Command1", ...).
+    // A box or label by its object name ("DTPicker1", "Text5", "Combo3", "Label8", ...).
     QWidget* box(const QString& name) const;
     QString boxText(const QString& name) const;
     QLabel* label(const QString& name) const;
@@ -52,9 +55,6 @@ public:
     const SortedList& teamList() const { return m_list2; }
     const SortedList& playerList() const { return m_list3; }
 
-    // The 13 player name boxes.
-    static QStringList PlayerNameBoxes();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,23 +62,25 @@ private:
     void buildControls();
     void buildLayout();
     void buildTabOrder();
-    QLineEdit* makeLine(const QString& name, int maxLength = 100);
-    SimpleCombo* makeCombo(const QString& name);
-    QComboBox* makeDropDown(const QString& name);
-    QLabel* makeLabel(const QString& name, const QString& caption);
 
-    void setBoxText(const QString& name, const QString& text);
+    QWidget* box(EntryBox which) const;
+    QLineEdit* line(EntryBox which) const;
+    SimpleCombo* combo(EntryBox which) const;
+    QComboBox* dropDown(EntryBox which) const;
+    QLabel* heading(EntryHeading which) const;
+    QString boxText(EntryBox which) const;
+    void setBoxText(EntryBox which, const QString& text);
+
     void apply(MatchEntry entry);
-    void moveFocus(const QString& name);
-    void moveFocus(EntryBox box);
+    void moveFocus(EntryBox which);
     void tell(const QString& message);
     bool fail(const std::optional<EntryFailure>& failure);
 
     // Handlers; a GotFocus handler returns true when it moved the focus away.
-    bool gotFocus(const QString& name);
-    void lostFocus(const QString& name);
-    void expandNameBox(const QString& name);
-    bool keyDown(const QString& name, int key);
+    bool gotFocus(EntryBox which);
+    void lostFocus(EntryBox which);
+    void expandNameBox(EntryBox which);
+    bool keyDown(EntryBox which, int key);
     void decisionChanged();
     void loadSeriesNames();
     void command1Click();
@@ -86,15 +88,16 @@ private:
 
     AppContext& m_context;
     MatchEntryState& m_state;
-    QHash<QString, QWidget*> m_boxes;
-    QHash<QObject*, QString> m_names; // focus targets (edit lines too) to box names
-    QHash<QString, QLabel*> m_labels;
-    QHash<QString, OverlaySlot*> m_slots;
+    std::vector<QWidget*> m_boxes; // in the order of MatchEntryBoxes()
+    QHash<QObject*, EntryBox> m_boxOf; // focus targets (edit lines too) to their boxes
+    std::vector<QLabel*> m_headings; // in the order of MatchEntryHeadings()
+    QHash<EntryBox, OverlaySlot*> m_slots;
     SortedList m_list1; // series
     SortedList m_list2; // teams
     SortedList m_list3; // players
     QStringList m_playerNames; // the unique fill of m_list3
-    QString m_currentBox; // the box that last took the focus, until it really lost it
+    EntryBox m_currentBox
+        = EntryBox::None; // the box that last took the focus, until it really lost it
     bool m_arrowWrite = false;
     bool m_loading = false;
 };
