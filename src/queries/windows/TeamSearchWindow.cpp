@@ -1,7 +1,7 @@
 #include "TeamSearchWindow.h"
 
+#include "MatchCardView.h"
 #include "ShowReportPage.h"
-#include "app/toolkit/ElidedLabel.h"
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,69 +27,6 @@ namespace zorek {
 namespace {
 
 const QString kMessageTitle = QStringLiteral("Message");
-
-// Which card label shows which value of the card.
-// The card's labels and the field of the match each one shows.
-struct CardLabel
-{
-    const char* label;
-    const QString& (*value)(const MatchCard& card);
-    QString& (*fill)(MatchCard& card);
-};
-
-#define CARD_FIELD(path)                                                                           \
-    [](const MatchCard& c) -> const QString& { return c.path; },                                   \
-        [](MatchCard& c) -> QString& { return c.path; }
-
-const CardLabel kCardLabels[] = {
-    { "Series", CARD_FIELD(series) },
-    { "Date2", CARD_FIELD(date) },
-    { "Team1", CARD_FIELD(first.team) },
-    { "Team2", CARD_FIELD(second.team) },
-    { "Venue", CARD_FIELD(venue) },
-    { "Result", CARD_FIELD(result) },
-    { "Man", CARD_FIELD(manOfMatch) },
-    { "Toss", CARD_FIELD(toss) },
-    { "Decision", CARD_FIELD(decision) },
-    { "Runs1", CARD_FIELD(first.team) },
-    { "Aruns1", CARD_FIELD(first.runs) },
-    { "Wkt1", CARD_FIELD(first.wickets) },
-    { "Ovr1", CARD_FIELD(first.overs) },
-    { "Runs2", CARD_FIELD(second.team) },
-    { "Aruns2", CARD_FIELD(second.runs) },
-    { "wkt2", CARD_FIELD(second.wickets) },
-    { "Ovr2", CARD_FIELD(second.overs) },
-    { "P1", CARD_FIELD(first.scorers[0].name) },
-    { "R1", CARD_FIELD(first.scorers[0].runs) },
-    { "p2", CARD_FIELD(first.scorers[1].name) },
-    { "r2", CARD_FIELD(first.scorers[1].runs) },
-    { "p3", CARD_FIELD(first.scorers[2].name) },
-    { "r3", CARD_FIELD(first.scorers[2].runs) },
-    { "p4", CARD_FIELD(first.scorers[3].name) },
-    { "r4", CARD_FIELD(first.scorers[3].runs) },
-    { "ap1", CARD_FIELD(second.scorers[0].name) },
-    { "ar1", CARD_FIELD(second.scorers[0].runs) },
-    { "ap2", CARD_FIELD(second.scorers[1].name) },
-    { "ar2", CARD_FIELD(second.scorers[1].runs) },
-    { "ap3", CARD_FIELD(second.scorers[2].name) },
-    { "ar3", CARD_FIELD(second.scorers[2].runs) },
-    { "ap4", CARD_FIELD(second.scorers[3].name) },
-    { "ar4", CARD_FIELD(second.scorers[3].runs) },
-    { "Ab1", CARD_FIELD(first.bowlers[0].name) },
-    { "Abr1", CARD_FIELD(first.bowlers[0].runs) },
-    { "AbW1", CARD_FIELD(first.bowlers[0].wickets) },
-    { "Ab2", CARD_FIELD(first.bowlers[1].name) },
-    { "Abr2", CARD_FIELD(first.bowlers[1].runs) },
-    { "Abw2", CARD_FIELD(first.bowlers[1].wickets) },
-    { "bB1", CARD_FIELD(second.bowlers[0].name) },
-    { "bbr1", CARD_FIELD(second.bowlers[0].runs) },
-    { "bbw1", CARD_FIELD(second.bowlers[0].wickets) },
-    { "bb2", CARD_FIELD(second.bowlers[1].name) },
-    { "bbr2", CARD_FIELD(second.bowlers[1].runs) },
-    { "bbw2", CARD_FIELD(second.bowlers[1].wickets) },
-};
-
-#undef CARD_FIELD
 
 QString tipText()
 {
@@ -111,6 +47,7 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     , m_lines(toolkit::ShowLines(m_list1))
     , m_command3(new QPushButton(QStringLiteral("Show"), this))
     , m_command2(new QPushButton(QStringLiteral("Print / Save"), this))
+    , m_card(new MatchCardView(this))
 {
     setObjectName(WindowObjectName(WindowId::TeamSearch));
     setWindowTitle(QStringLiteral("Form2"));
@@ -126,11 +63,6 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     m_command3->setToolTip(QStringLiteral("For Seeing the Match Details.."));
     m_command2->setObjectName(QStringLiteral("Command2"));
     m_command2->setToolTip(QStringLiteral("For Printing the Details..."));
-    for (const CardLabel& label : kCardLabels) {
-        cardLabelFor(QString::fromLatin1(label.label));
-    }
-    cardLabelFor(QStringLiteral("TeamA"));
-    cardLabelFor(QStringLiteral("TeamB"));
     buildLayout();
 
     m_text1->installEventFilter(this);
@@ -153,23 +85,15 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
         });
 }
 
-QLabel* TeamSearchWindow::cardLabelFor(const QString& name)
+QLabel* TeamSearchWindow::cardLabel(const QString& name) const
 {
-    if (QLabel* existing = m_cardLabels.value(name)) {
-        return existing;
-    }
-    auto* label = new toolkit::ElidedLabel(QStringLiteral(" "), this);
-    label->setObjectName(name);
-    m_cardLabels.insert(name, label);
-    return label;
+    return m_card->label(name);
 }
 
 void TeamSearchWindow::buildLayout()
 {
     const auto caption
         = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };
-    const auto l
-        = [this](const char* name) { return m_cardLabels.value(QString::fromLatin1(name)); };
 
     auto* search = new QGridLayout;
     search->addWidget(caption("Eg:-India"), 0, 1);
@@ -191,85 +115,10 @@ void TeamSearchWindow::buildLayout()
     search->addLayout(buttons, 2, 2);
     search->setColumnStretch(1, 1);
 
-    auto* card = new QGridLayout;
-    int row = 0;
-    l("Series")->setAlignment(Qt::AlignCenter);
-    card->addWidget(l("Series"), row++, 0, 1, 8);
-    const auto pair = [&](int r, int c, const char* fixed, const char* value) {
-        card->addWidget(caption(fixed), r, c);
-        card->addWidget(l(value), r, c + 1, 1, 3);
-    };
-    pair(row, 0, "Date:", "Date2");
-    pair(row++, 4, "Venue", "Venue");
-    pair(row, 0, "Team1", "Team1");
-    pair(row++, 4, "Team2", "Team2");
-    pair(row, 0, "Toss", "Toss");
-    pair(row++, 4, "Decision", "Decision");
-    const auto innings = [&](int r, int c, const char* team, const char* runs, const char* wkts,
-                             const char* overs) {
-        auto* line = new QHBoxLayout;
-        line->addWidget(l(team));
-        line->addWidget(l(runs));
-        line->addWidget(l(wkts));
-        line->addWidget(caption("wkts"));
-        line->addWidget(caption("Overs"));
-        line->addWidget(l(overs));
-        line->addStretch();
-        card->addLayout(line, r, c, 1, 4);
-    };
-    innings(row, 0, "Runs1", "Aruns1", "Wkt1", "Ovr1");
-    innings(row++, 4, "Runs2", "Aruns2", "wkt2", "Ovr2");
-    QPalette blue = l("TeamA")->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    for (const char* head : { "TeamA", "TeamB" }) {
-        l(head)->setPalette(blue);
-    }
-    card->addWidget(l("TeamA"), row, 0, 1, 4);
-    card->addWidget(l("TeamB"), row++, 4, 1, 4);
-    card->addWidget(caption("Top Scorers:"), row++, 0, 1, 4);
-    card->addWidget(caption("Player Name"), row, 1);
-    card->addWidget(caption("Runs"), row, 2);
-    card->addWidget(caption("Player Name"), row, 5);
-    card->addWidget(caption("Runs"), row++, 6);
-    const char* const places[] = { "First", "Second", "Third", "Forth" };
-    const char* const left[][2]
-        = { { "P1", "R1" }, { "p2", "r2" }, { "p3", "r3" }, { "p4", "r4" } };
-    const char* const right[][2]
-        = { { "ap1", "ar1" }, { "ap2", "ar2" }, { "ap3", "ar3" }, { "ap4", "ar4" } };
-    for (int i = 0; i < 4; ++i, ++row) {
-        card->addWidget(caption(places[i]), row, 0);
-        card->addWidget(l(left[i][0]), row, 1);
-        card->addWidget(l(left[i][1]), row, 2);
-        card->addWidget(caption(places[i]), row, 4);
-        card->addWidget(l(right[i][0]), row, 5);
-        card->addWidget(l(right[i][1]), row, 6);
-    }
-    card->addWidget(caption("Bowling"), row++, 0, 1, 4);
-    card->addWidget(caption("Player Name"), row, 1);
-    card->addWidget(caption("Runs"), row, 2);
-    card->addWidget(caption("Wkts"), row, 3);
-    card->addWidget(caption("Player Name"), row, 5);
-    card->addWidget(caption("Runs"), row, 6);
-    card->addWidget(caption("Wkts"), row++, 7);
-    const char* const bowlersLeft[][3] = { { "Ab1", "Abr1", "AbW1" }, { "Ab2", "Abr2", "Abw2" } };
-    const char* const bowlersRight[][3] = { { "bB1", "bbr1", "bbw1" }, { "bb2", "bbr2", "bbw2" } };
-    for (int i = 0; i < 2; ++i, ++row) {
-        card->addWidget(caption(places[i]), row, 0);
-        card->addWidget(caption(places[i]), row, 4);
-        for (int c = 0; c < 3; ++c) {
-            card->addWidget(l(bowlersLeft[i][c]), row, 1 + c);
-            card->addWidget(l(bowlersRight[i][c]), row, 5 + c);
-        }
-    }
-    pair(row, 0, "Result", "Result");
-    pair(row++, 4, "Man of the Match", "Man");
-    card->setColumnStretch(1, 3);
-    card->setColumnStretch(5, 3);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(search);
     layout->addSpacing(toolkit::TwipsToPixels(200, this));
-    layout->addLayout(card);
+    layout->addWidget(m_card);
     layout->addStretch();
 }
 
@@ -279,8 +128,8 @@ void TeamSearchWindow::load()
     m_command3->setEnabled(false);
     m_command2->setEnabled(false);
     m_context.applyBackColour(this);
-    for (const char* head : { "TeamA", "TeamB" }) {
-        m_context.applyBackColour(m_cardLabels.value(QString::fromLatin1(head)));
+    for (QLabel* heading : m_card->blockHeadings()) {
+        m_context.applyBackColour(heading);
     }
     int top = 0;
     if (QMdiArea* area = m_context.windows().mdiArea()) {
@@ -328,37 +177,18 @@ void TeamSearchWindow::showCard()
         m_context.messages().tell(QStringLiteral("Select a Row and Click."));
         return;
     }
-    const MatchCard card = m_results.card(static_cast<std::size_t>(row));
-    for (const CardLabel& label : kCardLabels) {
-        m_cardLabels.value(QString::fromLatin1(label.label))->setText(label.value(card));
-    }
-    m_cardLabels.value(QStringLiteral("TeamA"))
-        ->setText(m_cardLabels.value(QStringLiteral("Team1"))->text());
-    m_cardLabels.value(QStringLiteral("TeamB"))
-        ->setText(m_cardLabels.value(QStringLiteral("Team2"))->text());
+    m_card->showCard(m_results.card(static_cast<std::size_t>(row)));
     m_command2->setEnabled(true);
-}
-
-MatchCard TeamSearchWindow::cardFromLabels() const
-{
-    MatchCard card;
-    // The labels read the other way round; Runs1 and Runs2 repeat the team names.
-    for (const CardLabel& label : kCardLabels) {
-        const QString name = QString::fromLatin1(label.label);
-        if (name != QStringLiteral("Runs1") && name != QStringLiteral("Runs2")) {
-            label.fill(card) = m_cardLabels.value(name)->text();
-        }
-    }
-    return card;
 }
 
 void TeamSearchWindow::printSave()
 {
-    const MatchCard card = cardFromLabels();
-    if (card.first.team.isEmpty()) {
+    // The page is made from the match shown, as it was read from the table.
+    const std::optional<MatchCard>& card = m_card->card();
+    if (!card || card->first.team.isEmpty()) {
         return;
     }
-    ShowReportPage(m_context, MatchCardPage(card));
+    ShowReportPage(m_context, MatchCardPage(*card));
 }
 
 bool TeamSearchWindow::eventFilter(QObject* watched, QEvent* event)

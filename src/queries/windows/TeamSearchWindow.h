@@ -5,7 +5,6 @@
 #include "queries/ReportPages.h"
 #include "queries/TeamSearch.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include <vector>
@@ -19,14 +18,15 @@ class QPushButton;
 namespace zorek {
 
 class AppContext;
+class MatchCardView;
 
 struct TeamSearchState
 {
     TipCounter teamTip; // the team box's first focus shows the tip
 };
 
-// The team-wise search: the matches a team played, one of them as a score card
-// in labels, and its printable page.
+// The team-wise search: the matches a team played, one of them as a match card,
+// and its printable page.
 class TeamSearchWindow : public QWidget, public LoadableWindow
 {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
     QListView* resultList() const { return m_list1; }
     QPushButton* showButton() const { return m_command3; }
     QPushButton* printButton() const { return m_command2; }
-    QLabel* cardLabel(const QString& name) const { return m_cardLabels.value(name); }
+    QLabel* cardLabel(const QString& name) const;
 
     void search(); // "&Search", Enter in the team box
     void showCard(); // "Show", double-click, Enter in the list
@@ -51,8 +51,6 @@ protected:
 
 private:
     void buildLayout();
-    QLabel* cardLabelFor(const QString& name);
-    MatchCard cardFromLabels() const;
 
     AppContext& m_context;
     TeamSearchState& m_state;
@@ -63,7 +61,7 @@ private:
     QStringListModel* m_lines;
     QPushButton* m_command3;
     QPushButton* m_command2;
-    QHash<QString, QLabel*> m_cardLabels;
+    MatchCardView* m_card;
     FoundMatches m_results; // line k of the list is match k
 };
 
