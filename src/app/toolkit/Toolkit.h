@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QString>
+
+#include <vector>
 
 class QAbstractItemView;
 class QComboBox;
@@ -103,5 +106,17 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// The control of that object name among a window's own, or null.
+template<typename Control>
+Control* Named(const std::vector<Control*>& controls, const QString& objectName)
+{
+    for (Control* control : controls) {
+        if (control->objectName() == objectName) {
+            return control;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace zorek::toolkit

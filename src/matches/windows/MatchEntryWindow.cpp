@@ -334,22 +334,12 @@ QLabel* MatchEntryWindow::heading(EntryHeading which) const
 
 QWidget* MatchEntryWindow::box(const QString& name) const
 {
-    for (QWidget* widget : m_boxes) {
-        if (widget->objectName() == name) {
-            return widget;
-        }
-    }
-    return nullptr;
+    return toolkit::Named(m_boxes, name);
 }
 
 QLabel* MatchEntryWindow::label(const QString& name) const
 {
-    for (QLabel* label : m_headings) {
-        if (label->objectName() == name) {
-            return label;
-        }
-    }
-    return nullptr;
+    return toolkit::Named(m_headings, name);
 }
 
 QString MatchEntryWindow::boxText(const QString& name) const

@@ -116,12 +116,7 @@ QLabel* MatchCardView::label(MatchField field, CardRole role) const
 
 QLabel* MatchCardView::label(const QString& objectName) const
 {
-    for (QLabel* label : m_labels) {
-        if (label->objectName() == objectName) {
-            return label;
-        }
-    }
-    return nullptr;
+    return toolkit::Named(m_labels, objectName);
 }
 
 std::vector<QLabel*> MatchCardView::blockHeadings() const
