@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/PlayerColumns.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -56,15 +58,17 @@ struct MatchUpdateResult
 // are given, the bowling and the catches. Leaves the player table on its first row.
 MatchUpdateResult UpdatePlayer(OpenTable& players, const MatchUpdateEntry& entry);
 
-// The player card: the texts of the card window's value labels.
+// The player card: the player's record as stored, and what the card works out
+// from it.
 struct PlayerCard
 {
+    PlayerRecord record;
     QString nameLine; // "Name - Nation"
-    QString man, match, inng, notout, runs, balls, avg, strike, fifty, hundred, highest;
-    QString overs, maidens, bowlRuns, wickets, bowlAvg, economy, five, best, catches;
-    // The date and opponent of the player's last match, for "&Info Upto".
-    QString lastDate, lastOpponent;
+    QString strike; // the strike rate, "-" when it cannot be worked out
 };
+
+// A figure of the card as its label shows it: "-" for nothing.
+QString CardText(const PlayerCard& card, PlayerField field);
 
 // The card of the first player of that name; nothing when no row holds it.
 // Leaves the player table on its first row.

@@ -29,9 +29,8 @@ bool IsBestBowlingText(const QString& best)
         && CountFromText(best.mid(slash + 1), false);
 }
 
-std::optional<double> StoredNumber(const OpenTable& players, const char16_t* column)
+std::optional<double> StoredNumber(const FieldValue& value)
 {
-    const FieldValue value = players.field(players.column(column));
     if (!value) {
         return std::nullopt;
     }
@@ -46,7 +45,7 @@ std::optional<double> StoredNumber(const OpenTable& players, const char16_t* col
 }
 
 PlayerRowBuilder::PlayerRowBuilder(OpenTable& table)
-    : m_table(table)
+    : m_columns(table)
 { }
 
 void PlayerRowBuilder::fail(const QString& message)
@@ -56,24 +55,24 @@ void PlayerRowBuilder::fail(const QString& message)
     }
 }
 
-void PlayerRowBuilder::set(const char16_t* column, FieldValue value)
+void PlayerRowBuilder::set(PlayerField field, FieldValue value)
 {
-    m_changes.emplace_back(m_table.column(column), std::move(value));
+    m_changes.emplace_back(m_columns.of(field), std::move(value));
 }
 
-void PlayerRowBuilder::setNumber(const char16_t* column, double value)
+void PlayerRowBuilder::setNumber(PlayerField field, double value)
 {
-    set(column, text::NumberText(value));
+    set(field, text::NumberText(value));
 }
 
 void PlayerRowBuilder::text(
-    const char16_t* column, const QString& typed, const char* label, bool required)
+    PlayerField field, const QString& typed, const char* label, bool required)
 {
     if (typed.size() > kLongestPlayerText || (required && typed.trimmed().isEmpty())) {
         fail(InvalidMessage(label));
         return;
     }
-    set(column, typed);
+    set(field, typed);
 }
 
 std::optional<double> PlayerRowBuilder::count(
@@ -87,10 +86,10 @@ std::optional<double> PlayerRowBuilder::count(
 }
 
 void PlayerRowBuilder::countColumn(
-    const char16_t* column, const QString& typed, const char* label, bool emptyIsZero)
+    PlayerField field, const QString& typed, const char* label, bool emptyIsZero)
 {
     if (const auto value = count(typed, label, emptyIsZero)) {
-        setNumber(column, *value);
+        setNumber(field, *value);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/OpenTable.h"
+#include "store/PlayerColumns.h"
 
 #include <QString>
 
@@ -22,8 +23,8 @@ QString MissingMessage(const char* what);
 // A best-bowling figure as the add takes it: "W/R" with whole numbers, or empty.
 bool IsBestBowlingText(const QString& best);
 
-// A number the player's current row holds; nothing when it is missing.
-std::optional<double> StoredNumber(const OpenTable& players, const char16_t* column);
+// A figure a player's record holds; nothing when it is missing or no figure.
+std::optional<double> StoredNumber(const FieldValue& value);
 
 // Collects a row's values box by box and remembers the first failure, so the
 // checks read in the order of the window.
@@ -38,17 +39,17 @@ public:
     const Changes& changes() const { return m_changes; }
 
     void fail(const QString& message);
-    void set(const char16_t* column, FieldValue value);
-    void setNumber(const char16_t* column, double value);
+    void set(PlayerField field, FieldValue value);
+    void setNumber(PlayerField field, double value);
     // A text stored as typed; a required one must not be blank.
-    void text(const char16_t* column, const QString& typed, const char* label, bool required);
+    void text(PlayerField field, const QString& typed, const char* label, bool required);
     // A count typed in a box (see CountFromText); its failure is the box's message.
     std::optional<double> count(const QString& typed, const char* label, bool emptyIsZero = false);
     void countColumn(
-        const char16_t* column, const QString& typed, const char* label, bool emptyIsZero = false);
+        PlayerField field, const QString& typed, const char* label, bool emptyIsZero = false);
 
 private:
-    OpenTable& m_table;
+    PlayerColumns m_columns;
     Changes m_changes;
     std::optional<QString> m_failure;
 };

@@ -10,6 +10,7 @@
 namespace zorek {
 
 using namespace players;
+using F = PlayerField;
 
 namespace {
 
@@ -22,12 +23,13 @@ std::optional<QString> applyUpdate(
     if (entry.name.trimmed().isEmpty() || !FindPlayer(players, entry.name)) {
         return QStringLiteral("Player not found.");
     }
-    const auto matches = StoredNumber(players, u"Match");
+    const PlayerRecord stored = PlayerColumns(players).read(players);
+    const auto matches = StoredNumber(stored.matches);
     if (!matches) {
         return MissingMessage("Total Matches");
     }
     PlayerRowBuilder row(players);
-    row.setNumber(u"Match", *matches + 1);
+    row.setNumber(F::Matches, *matches + 1);
     if (entry.onlyPlayed) {
         players.update(row.changes());
         return std::nullopt;
@@ -57,48 +59,48 @@ std::optional<QString> applyUpdate(
     }
 
     if (batted) {
-        const auto inng = StoredNumber(players, u"Inng");
-        const auto notout = StoredNumber(players, u"Notout");
-        const auto totalRuns = StoredNumber(players, u"Runs");
-        const auto totalBalls = StoredNumber(players, u"Balls");
-        const auto fifty = StoredNumber(players, u"Fifty");
-        const auto hundred = StoredNumber(players, u"Hundred");
+        const auto inng = StoredNumber(stored.innings);
+        const auto notout = StoredNumber(stored.notOuts);
+        const auto totalRuns = StoredNumber(stored.runs);
+        const auto totalBalls = StoredNumber(stored.ballsFaced);
+        const auto fifty = StoredNumber(stored.fifties);
+        const auto hundred = StoredNumber(stored.hundreds);
         if (!inng || !notout || !totalRuns || !totalBalls || !fifty || !hundred) {
             return MissingMessage("batting figures");
         }
         const double newInng = *inng + 1;
         const double newNotout = *notout + (entry.notOut ? 1 : 0);
         const double newRuns = *totalRuns + *runs;
-        row.setNumber(u"Inng", newInng);
-        row.setNumber(u"Notout", newNotout);
-        row.setNumber(u"Runs", newRuns);
-        row.setNumber(u"Balls", *totalBalls + *balls);
+        row.setNumber(F::Innings, newInng);
+        row.setNumber(F::NotOuts, newNotout);
+        row.setNumber(F::Runs, newRuns);
+        row.setNumber(F::BallsFaced, *totalBalls + *balls);
         if (*runs >= 100) {
-            row.setNumber(u"Hundred", *hundred + 1);
+            row.setNumber(F::Hundreds, *hundred + 1);
         } else if (*runs >= 50) {
-            row.setNumber(u"Fifty", *fifty + 1);
+            row.setNumber(F::Fifties, *fifty + 1);
         }
         // A not-out score beats an equal score that was out.
-        const QString highest = players.text(players.column(u"Highest"));
+        const QString highest = stored.highest.value_or(QString());
         const double best = text::LeadingNumber(highest);
         const bool bestNotOut = highest.trimmed().endsWith(u'*');
         if (*runs > best || (*runs == best && entry.notOut && !bestNotOut) || highest.isEmpty()) {
-            row.set(u"Highest",
+            row.set(F::Highest,
                 text::NumberText(*runs) + (entry.notOut ? QStringLiteral("*") : QString()));
         }
-        row.set(u"Avg", AverageText(newRuns, newInng - newNotout));
+        row.set(F::Average, AverageText(newRuns, newInng - newNotout));
     }
     if (entry.manOfMatch) {
         // Man was never written by older versions: no value counts as none won.
-        row.setNumber(u"Man", StoredNumber(players, u"Man").value_or(0) + 1);
+        row.setNumber(F::ManOfMatch, StoredNumber(stored.manOfMatch).value_or(0) + 1);
     }
 
-    const auto overs = StoredNumber(players, u"Overs");
-    const auto md = StoredNumber(players, u"Md");
-    const auto wkts = StoredNumber(players, u"Wkts");
-    const auto bowlRuns = StoredNumber(players, u"BowlRuns");
-    const auto five = StoredNumber(players, u"Five");
-    const auto catch_ = players.field(players.column(u"Catch"));
+    const auto overs = StoredNumber(stored.overs);
+    const auto md = StoredNumber(stored.maidens);
+    const auto wkts = StoredNumber(stored.wickets);
+    const auto bowlRuns = StoredNumber(stored.runsConceded);
+    const auto five = StoredNumber(stored.fives);
+    const auto catch_ = stored.catches;
     if (!overs || !md || !wkts || !bowlRuns || !five || !catch_) {
         return MissingMessage("bowling or fielding figures");
     }
@@ -107,30 +109,30 @@ std::optional<QString> applyUpdate(
     const double totalConceded = *bowlRuns + *conceded;
     result.bowlAverage = AverageText(totalConceded, totalWickets);
     result.economy = EconomyText(totalConceded, totalBalls);
-    row.setNumber(u"Overs", BallsToOvers(totalBalls));
-    row.setNumber(u"Md", *md + *maidens);
-    row.setNumber(u"Wkts", totalWickets);
-    row.setNumber(u"BowlRuns", totalConceded);
-    row.set(u"BowlAvg", result.bowlAverage);
-    row.set(u"Economy", result.economy);
+    row.setNumber(F::Overs, BallsToOvers(totalBalls));
+    row.setNumber(F::Maidens, *md + *maidens);
+    row.setNumber(F::Wickets, totalWickets);
+    row.setNumber(F::RunsConceded, totalConceded);
+    row.set(F::BowlAverage, result.bowlAverage);
+    row.set(F::Economy, result.economy);
     if (*wickets >= 5) {
-        row.setNumber(u"Five", *five + 1);
+        row.setNumber(F::Fives, *five + 1);
     }
     // Any bowling figure of the match counts: 7 wickets for 10 runs with the overs
     // left empty is still a bowling performance.
     if (*overBalls > 0 || *wickets > 0 || *conceded > 0) {
-        const auto best = BestBowling(players.text(players.column(u"Best")),
-            text::NumberText(*wickets), text::NumberText(*conceded));
+        const auto best = BestBowling(stored.best.value_or(QString()), text::NumberText(*wickets),
+            text::NumberText(*conceded));
         if (!best) {
             return QStringLiteral("The player's Best Bowling is not a figure like 5/23.");
         }
-        row.set(u"Best", best->best);
+        row.set(F::Best, best->best);
         result.bestRuns = best->comparedRuns;
     }
-    row.setNumber(u"Catch", text::LeadingNumber(*catch_) + *catches);
+    row.setNumber(F::Catches, text::LeadingNumber(*catch_) + *catches);
     const auto date = text::ParseDate(entry.date);
-    row.set(u"Date", date ? text::DateText(*date) : entry.date);
-    row.set(u"Last", entry.against);
+    row.set(F::LastDate, date ? text::DateText(*date) : entry.date);
+    row.set(F::LastOpponent, entry.against);
 
     try {
         players.update(row.changes());

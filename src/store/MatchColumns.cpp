@@ -1,5 +1,7 @@
 #include "MatchColumns.h"
 
+#include "FieldOrder.h"
+
 #include <array>
 
 namespace zorek {
@@ -77,16 +79,7 @@ constexpr std::array kFields = {
 #undef ZOREK_FIELD
 
 // A field's place in the table is its number.
-constexpr bool inFieldOrder()
-{
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        if (static_cast<std::size_t>(kFields[i].field) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(inFieldOrder(), "the fields are listed in the order of MatchField");
+static_assert(ListedInFieldOrder(kFields), "the fields are listed in the order of MatchField");
 static_assert(kFields.size() == static_cast<std::size_t>(MatchField::Final) + 1);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "MatchColumns.h"
+#include "PlayerColumns.h"
 #include "Sqlite.h"
 
 #include <QString>
@@ -25,37 +26,7 @@ constexpr std::array kLoginColumns = {
     ColumnDef { "Pass", K::Text },
 };
 
-constexpr std::array kPlayerColumns = {
-    ColumnDef { "Name", K::Text },
-    ColumnDef { "Nation", K::Text },
-    ColumnDef { "Birth", K::Number },
-    ColumnDef { "Match", K::Number },
-    ColumnDef { "Bathand", K::Text },
-    ColumnDef { "Inng", K::Number },
-    ColumnDef { "Notout", K::Number },
-    ColumnDef { "Runs", K::Number },
-    ColumnDef { "Avg", K::Text },
-    ColumnDef { "Balls", K::Number },
-    ColumnDef { "Fifty", K::Number },
-    ColumnDef { "Hundred", K::Number },
-    ColumnDef { "Highest", K::Text },
-    ColumnDef { "BowlHand", K::Text },
-    ColumnDef { "Overs", K::Number },
-    ColumnDef { "Md", K::Number },
-    ColumnDef { "BowlRuns", K::Number },
-    ColumnDef { "Wkts", K::Number },
-    ColumnDef { "BowlAvg", K::Text },
-    ColumnDef { "Economy", K::Text },
-    ColumnDef { "Five", K::Number },
-    ColumnDef { "Best", K::Text },
-    ColumnDef { "Catch", K::Number },
-    ColumnDef { "Man", K::Number },
-    ColumnDef { "Last", K::Text },
-    ColumnDef { "Date", K::Text },
-};
-
 const TableDef kLogin { "Login", kLoginColumns };
-const TableDef kPlayers { "Players", kPlayerColumns };
 
 std::string quoted(const char* identifier)
 {
@@ -88,7 +59,15 @@ const TableDef& loginTable()
 }
 const TableDef& playerTable()
 {
-    return kPlayers;
+    static const std::vector<ColumnDef> columns = [] {
+        std::vector<ColumnDef> defs;
+        for (const PlayerFieldDef& field : PlayerFields()) {
+            defs.push_back({ field.column, field.kind });
+        }
+        return defs;
+    }();
+    static const TableDef table { "Players", columns };
+    return table;
 }
 
 std::span<const TableDef* const> Tables()

@@ -175,11 +175,11 @@ TEST_F(PlayerRecordsTest, AddUpdateAndCardOnTheFile)
     const auto card = ShowPlayerCard(players(), QStringLiteral("Sachin"));
     ASSERT_TRUE(card);
     EXPECT_EQ(card->nameLine, QStringLiteral("Sachin - India"));
-    EXPECT_EQ(card->avg, QStringLiteral("142.88"));
+    EXPECT_EQ(CardText(*card, PlayerField::Average), QStringLiteral("142.88"));
     EXPECT_EQ(card->strike, QStringLiteral("82.77"));
-    EXPECT_EQ(card->best, QStringLiteral("5/20"));
-    EXPECT_EQ(card->lastDate, QStringLiteral("05/03/2004"));
-    EXPECT_EQ(card->lastOpponent, QStringLiteral("Pakistan"));
+    EXPECT_EQ(CardText(*card, PlayerField::Best), QStringLiteral("5/20"));
+    EXPECT_EQ(card->record.lastDate, QStringLiteral("05/03/2004"));
+    EXPECT_EQ(card->record.lastOpponent, QStringLiteral("Pakistan"));
     EXPECT_EQ(players().position(), 0);
     EXPECT_FALSE(ShowPlayerCard(players(), QStringLiteral("sachin")));
 }
@@ -250,7 +250,9 @@ TEST_F(PlayerRecordsTest, RefusedUpdatesLeaveTheRowAsItWas)
     EXPECT_EQ(update([](MatchUpdateEntry& e) { e.wickets.clear(); }), std::nullopt);
     EXPECT_EQ(stored(u"BowlAvg"), QString());
     EXPECT_EQ(stored(u"Best"), QStringLiteral("0/0"));
-    EXPECT_EQ(ShowPlayerCard(players(), QStringLiteral("Sachin"))->bowlAvg, QStringLiteral("-"));
+    EXPECT_EQ(
+        CardText(*ShowPlayerCard(players(), QStringLiteral("Sachin")), PlayerField::BowlAverage),
+        QStringLiteral("-"));
 }
 
 } // namespace

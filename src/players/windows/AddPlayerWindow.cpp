@@ -39,6 +39,70 @@ QLabel* redHeading(const QString& text, QWidget* parent)
     return heading;
 }
 
+// How a box takes its text.
+enum class Kind
+{
+    Text,
+    EditableList, // a drop-down that also takes what is typed (name, nation)
+    Choice, // a drop-down of fixed entries (the hands)
+};
+
+// Where a box stands: the player, his batting, his bowling and fielding.
+enum class Group
+{
+    Identity,
+    Batting,
+    Bowling,
+};
+
+struct AddBox
+{
+    const char* objectName;
+    const char* caption;
+    QString NewPlayerEntry::*member;
+    Kind kind;
+    Group group;
+    bool selectOnEntry; // entering the box selects its text, so typing replaces it
+};
+
+using E = NewPlayerEntry;
+
+// The boxes in the order Tab walks them, top to bottom, batting before bowling.
+const AddBox kBoxes[] = {
+    { "Combo1", "Name:", &E::name, Kind::EditableList, Group::Identity, true },
+    { "Combo2", "Nation:", &E::nation, Kind::EditableList, Group::Identity, true },
+    { "Text1", "DOB or Age:", &E::dobOrAge, Kind::Text, Group::Identity, true },
+    { "Text3", "Total Matches:", &E::matches, Kind::Text, Group::Identity, true },
+    { "Text20", "Man of the Match:", &E::manOfMatch, Kind::Text, Group::Identity, false },
+    { "Combo3", "Hand:", &E::batHand, Kind::Choice, Group::Batting, false },
+    { "Text4", "Total Inngs:", &E::innings, Kind::Text, Group::Batting, true },
+    { "Text5", "Not Outs:", &E::notOuts, Kind::Text, Group::Batting, true },
+    { "Text8", "Total Runs:", &E::runs, Kind::Text, Group::Batting, true },
+    { "Text6", "Average:", &E::average, Kind::Text, Group::Batting, true },
+    { "Text7", "Strk Rate:", &E::strikeRate, Kind::Text, Group::Batting, true },
+    { "Text9", "50 's:", &E::fifties, Kind::Text, Group::Batting, true },
+    { "Text10", "100 's:", &E::hundreds, Kind::Text, Group::Batting, true },
+    { "Text11", "Highest Score:", &E::highest, Kind::Text, Group::Batting, true },
+    { "Combo4", "Hand:", &E::bowlHand, Kind::Choice, Group::Bowling, false },
+    { "Text12", "Total Wkts:", &E::wickets, Kind::Text, Group::Bowling, true },
+    { "Text13", "Average:", &E::bowlAverage, Kind::Text, Group::Bowling, true },
+    { "Text14", "Overs:", &E::overs, Kind::Text, Group::Bowling, true },
+    { "Text2", "Maidens:", &E::maidens, Kind::Text, Group::Bowling, false },
+    { "Text19", "Runs", &E::bowlRuns, Kind::Text, Group::Bowling, true },
+    { "Text15", "Economy:", &E::economy, Kind::Text, Group::Bowling, true },
+    { "Text16", "5 's Wkts:", &E::fives, Kind::Text, Group::Bowling, true },
+    { "Text17", "Best Bowling:", &E::best, Kind::Text, Group::Bowling, true },
+    { "Text18", "Catches:", &E::catches, Kind::Text, Group::Bowling, true },
+};
+
+QString boxText(QWidget* box)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        return combo->currentText();
+    }
+    return qobject_cast<QLineEdit*>(box)->text();
+}
+
 } // namespace
 
 AddPlayerWindow::AddPlayerWindow(AppContext& context)
@@ -62,34 +126,19 @@ AddPlayerWindow::AddPlayerWindow(AppContext& context)
     selectLayout->addWidget(m_option1);
     selectLayout->addWidget(m_option2);
 
+    buildBoxes();
     auto* identity = new QFormLayout;
-    identity->addRow(QStringLiteral("Name:"), makeCombo(QStringLiteral("Combo1"), true));
-    identity->addRow(QStringLiteral("Nation:"), makeCombo(QStringLiteral("Combo2"), true));
-    QLineEdit* dob = makeText(QStringLiteral("Text1"));
-    dob->setToolTip(QStringLiteral(
-        "The Format of Date of Birth is 'dd/mm/yyyy' .Enter Date of Birth or Age. "));
-    identity->addRow(QStringLiteral("DOB or Age:"), dob);
-    identity->addRow(QStringLiteral("Total Matches:"), makeText(QStringLiteral("Text3")));
-    identity->addRow(QStringLiteral("Man of the Match:"), makeText(QStringLiteral("Text20")));
-
     auto* batting = new QFormLayout;
-    batting->addRow(QStringLiteral("Hand:"), makeCombo(QStringLiteral("Combo3"), false));
-    const std::pair<const char*, const char*> battingBoxes[]
-        = { { "Total Inngs:", "Text4" }, { "Not Outs:", "Text5" }, { "Total Runs:", "Text8" },
-              { "Average:", "Text6" }, { "Strk Rate:", "Text7" }, { "50 's:", "Text9" },
-              { "100 's:", "Text10" }, { "Highest Score:", "Text11" } };
-    for (const auto& [label, name] : battingBoxes) {
-        batting->addRow(QString::fromLatin1(label), makeText(QString::fromLatin1(name)));
-    }
     auto* bowling = new QFormLayout;
-    bowling->addRow(QStringLiteral("Hand:"), makeCombo(QStringLiteral("Combo4"), false));
-    const std::pair<const char*, const char*> bowlingBoxes[]
-        = { { "Total Wkts:", "Text12" }, { "Average:", "Text13" }, { "Overs:", "Text14" },
-              { "Maidens:", "Text2" }, { "Runs", "Text19" }, { "Economy:", "Text15" },
-              { "5 's Wkts:", "Text16" }, { "Best Bowling:", "Text17" }, { "Catches:", "Text18" } };
-    for (const auto& [label, name] : bowlingBoxes) {
-        bowling->addRow(QString::fromLatin1(label), makeText(QString::fromLatin1(name)));
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+        QFormLayout* form = kBoxes[i].group == Group::Identity ? identity
+            : kBoxes[i].group == Group::Batting                ? batting
+                                                               : bowling;
+        form->addRow(QString::fromLatin1(kBoxes[i].caption), m_boxes[i]);
     }
+    box(&E::dobOrAge)
+        ->setToolTip(QStringLiteral(
+            "The Format of Date of Birth is 'dd/mm/yyyy' .Enter Date of Birth or Age. "));
 
     auto* left = new QVBoxLayout;
     left->addWidget(redHeading(QStringLiteral("Batting Performance"), this));
@@ -115,13 +164,7 @@ AddPlayerWindow::AddPlayerWindow(AppContext& context)
     // Tab follows the window from the top: the choice, the identity, the batting
     // column, the bowling column, Submit.
     QList<QWidget*> order { m_option1, m_option2 };
-    for (const char* name : { "Combo1", "Combo2", "Text1", "Text3", "Text20", "Combo3", "Text4",
-             "Text5", "Text8", "Text6", "Text7", "Text9", "Text10", "Text11", "Combo4", "Text12",
-             "Text13", "Text14", "Text2", "Text19", "Text15", "Text16", "Text17", "Text18" }) {
-        const QString box = QString::fromLatin1(name);
-        order.append(m_combos.contains(box) ? static_cast<QWidget*>(m_combos.value(box))
-                                            : m_texts.value(box));
-    }
+    order.append(QList<QWidget*>(m_boxes.begin(), m_boxes.end()));
     order.append(m_command1);
     new TabChain(this, order);
 
@@ -137,40 +180,60 @@ AddPlayerWindow::AddPlayerWindow(AppContext& context)
     });
 }
 
-QLineEdit* AddPlayerWindow::makeText(const QString& name)
+void AddPlayerWindow::buildBoxes()
 {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
-    m_texts.insert(name, box);
-    if (name != QStringLiteral("Text2") && name != QStringLiteral("Text20")) {
-        connect(new FocusEntryWatcher(box), &FocusEntryWatcher::entered, this,
-            [box] { toolkit::SelectWholeText(box); });
+    for (const AddBox& def : kBoxes) {
+        QWidget* widget = nullptr;
+        QLineEdit* selected = nullptr;
+        if (def.kind == Kind::Text) {
+            auto* line = new QLineEdit(this);
+            widget = selected = line;
+        } else {
+            auto* combo = new QComboBox(this);
+            combo->setEditable(def.kind == Kind::EditableList);
+            if (combo->isEditable()) {
+                combo->setInsertPolicy(QComboBox::NoInsert);
+                toolkit::KeepTypedText(combo);
+                selected = combo->lineEdit();
+            }
+            widget = combo;
+        }
+        widget->setObjectName(QString::fromLatin1(def.objectName));
+        if (def.selectOnEntry && selected != nullptr) {
+            connect(new FocusEntryWatcher(widget), &FocusEntryWatcher::entered, this,
+                [selected] { toolkit::SelectWholeText(selected); });
+        }
+        m_boxes.push_back(widget);
     }
-    return box;
 }
 
-QComboBox* AddPlayerWindow::makeCombo(const QString& name, bool editable)
+QWidget* AddPlayerWindow::box(QString NewPlayerEntry::*member) const
 {
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(name);
-    combo->setEditable(editable);
-    m_combos.insert(name, combo);
-    if (editable) {
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        toolkit::KeepTypedText(combo);
-        connect(new FocusEntryWatcher(combo), &FocusEntryWatcher::entered, this,
-            [combo] { toolkit::SelectWholeText(combo->lineEdit()); });
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+        if (kBoxes[i].member == member) {
+            return m_boxes[i];
+        }
     }
-    return combo;
+    return nullptr;
+}
+
+QLineEdit* AddPlayerWindow::textBox(const QString& name) const
+{
+    return qobject_cast<QLineEdit*>(toolkit::Named(m_boxes, name));
+}
+
+QComboBox* AddPlayerWindow::comboBox(const QString& name) const
+{
+    return qobject_cast<QComboBox*>(toolkit::Named(m_boxes, name));
 }
 
 void AddPlayerWindow::load()
 {
     m_context.applyBackColour(this);
-    m_combos.value(QStringLiteral("Combo3"))
+    qobject_cast<QComboBox*>(box(&E::batHand))
         ->addItems({ QStringLiteral("Select Any"), QStringLiteral("Right Hand Batsman"),
             QStringLiteral("Left Hand Batsman") });
-    m_combos.value(QStringLiteral("Combo4"))
+    qobject_cast<QComboBox*>(box(&E::bowlHand))
         ->addItems({ QStringLiteral("Select Any"), QStringLiteral("Right Hand Bowler"),
             QStringLiteral("Left Hand Bowler") });
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -179,42 +242,12 @@ void AddPlayerWindow::load()
     }
 }
 
-QString AddPlayerWindow::text(const QString& name) const
-{
-    if (const QComboBox* combo = m_combos.value(name)) {
-        return combo->currentText();
-    }
-    return m_texts.value(name)->text();
-}
-
 NewPlayerEntry AddPlayerWindow::entry() const
 {
     NewPlayerEntry e;
-    const auto t = [this](const char* name) { return text(QString::fromLatin1(name)); };
-    e.name = t("Combo1");
-    e.nation = t("Combo2");
-    e.dobOrAge = t("Text1");
-    e.matches = t("Text3");
-    e.manOfMatch = t("Text20");
-    e.batHand = t("Combo3");
-    e.innings = t("Text4");
-    e.notOuts = t("Text5");
-    e.runs = t("Text8");
-    e.average = t("Text6");
-    e.strikeRate = t("Text7");
-    e.fifties = t("Text9");
-    e.hundreds = t("Text10");
-    e.highest = t("Text11");
-    e.bowlHand = t("Combo4");
-    e.wickets = t("Text12");
-    e.bowlAverage = t("Text13");
-    e.overs = t("Text14");
-    e.maidens = t("Text2");
-    e.bowlRuns = t("Text19");
-    e.economy = t("Text15");
-    e.fives = t("Text16");
-    e.best = t("Text17");
-    e.catches = t("Text18");
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+        e.*kBoxes[i].member = boxText(m_boxes[i]);
+    }
     return e;
 }
 
@@ -234,12 +267,14 @@ void AddPlayerWindow::submit()
         return;
     }
     m_context.messages().tell(QStringLiteral("Info. Added"));
-    m_combos.value(QStringLiteral("Combo1"))->setEditText(QString());
-    m_combos.value(QStringLiteral("Combo2"))->setEditText(QString());
     // Every box empties, the man-of-the-match count too: the next player must
-    // not inherit the one just stored.
-    for (int number = 1; number <= 20; ++number) {
-        m_texts.value(QStringLiteral("Text%1").arg(number))->clear();
+    // not inherit the one just stored. The hands stay as chosen.
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+        if (kBoxes[i].kind == Kind::EditableList) {
+            qobject_cast<QComboBox*>(m_boxes[i])->setEditText(QString());
+        } else if (kBoxes[i].kind == Kind::Text) {
+            qobject_cast<QLineEdit*>(m_boxes[i])->clear();
+        }
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "app/windows/WindowRegistry.h"
 
-#include <QHash>
+#include <QString>
 #include <QWidget>
+
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -26,8 +28,8 @@ public:
     void load() override;
 
     // A box by its name: "Combo1" to "Combo4", "Text1" to "Text20".
-    QLineEdit* textBox(const QString& name) const { return m_texts.value(name); }
-    QComboBox* comboBox(const QString& name) const { return m_combos.value(name); }
+    QLineEdit* textBox(const QString& name) const;
+    QComboBox* comboBox(const QString& name) const;
     QRadioButton* firstTimeOption() const { return m_option1; }
     QRadioButton* notFirstTimeOption() const { return m_option2; }
     QPushButton* submitButton() const { return m_command1; }
@@ -35,17 +37,15 @@ public:
     void submit(); // "&Submit"
 
 private:
-    QLineEdit* makeText(const QString& name);
-    QComboBox* makeCombo(const QString& name, bool editable);
+    void buildBoxes();
+    QWidget* box(QString NewPlayerEntry::*member) const;
     NewPlayerEntry entry() const;
-    QString text(const QString& name) const;
 
     AppContext& m_context;
     QRadioButton* m_option1;
     QRadioButton* m_option2;
     QPushButton* m_command1;
-    QHash<QString, QLineEdit*> m_texts;
-    QHash<QString, QComboBox*> m_combos;
+    std::vector<QWidget*> m_boxes; // in the order of the window's box table
 };
 
 } // namespace zorek

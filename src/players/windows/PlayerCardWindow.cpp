@@ -17,6 +17,53 @@
 
 namespace zorek {
 
+namespace {
+
+using F = PlayerField;
+
+// What a value label of the card shows.
+enum class Shows
+{
+    NameLine,
+    Strike,
+    Field,
+};
+
+struct ValueLabel
+{
+    const char* objectName;
+    Shows shows;
+    PlayerField field; // for Shows::Field
+    const char* heading; // over a figure of the batting or bowling row
+    int place; // 0 the name line, 1 the batting row, 2 the bowling row
+};
+
+constexpr ValueLabel kValues[] = {
+    { "Label", Shows::NameLine, F::Name, "", 0 },
+    { "man", Shows::Field, F::ManOfMatch, "", 0 },
+    { "Match", Shows::Field, F::Matches, "Match", 1 },
+    { "Inng", Shows::Field, F::Innings, "Inngs", 1 },
+    { "Notout", Shows::Field, F::NotOuts, "N.O", 1 },
+    { "Runs", Shows::Field, F::Runs, "Runs", 1 },
+    { "Balls", Shows::Field, F::BallsFaced, "Balls Faced", 1 },
+    { "Avg", Shows::Field, F::Average, "Avg", 1 },
+    { "Strike", Shows::Strike, F::Runs, "Strk Rate", 1 },
+    { "Fifty", Shows::Field, F::Fifties, "50 's", 1 },
+    { "Hundred", Shows::Field, F::Hundreds, "100 's", 1 },
+    { "Highest", Shows::Field, F::Highest, "Highest", 1 },
+    { "Overs", Shows::Field, F::Overs, "Overs", 2 },
+    { "Md", Shows::Field, F::Maidens, "Maidens", 2 },
+    { "BowlRuns", Shows::Field, F::RunsConceded, "Runs", 2 },
+    { "Wkts", Shows::Field, F::Wickets, "Wkts", 2 },
+    { "BowlAvg", Shows::Field, F::BowlAverage, "Avg", 2 },
+    { "Economy", Shows::Field, F::Economy, "Economy", 2 },
+    { "Five", Shows::Field, F::Fives, "5 's", 2 },
+    { "Best", Shows::Field, F::Best, "Best", 2 },
+    { "Catch", Shows::Field, F::Catches, "Catches", 2 },
+};
+
+} // namespace
+
 PlayerCardWindow::PlayerCardWindow(AppContext& context)
     : m_context(context)
 {
@@ -44,18 +91,19 @@ PlayerCardWindow::PlayerCardWindow(AppContext& context)
     auto* nameLine = new QHBoxLayout;
     nameLine->setContentsMargins(
         toolkit::TwipsToPixels(60, this), 0, toolkit::TwipsToPixels(60, this), 0);
-    nameLine->addWidget(value(QStringLiteral("Label")), 1);
+    for (std::size_t i = 0; i < std::size(kValues); ++i) {
+        auto* label = new toolkit::ElidedLabel(this);
+        label->setObjectName(QString::fromLatin1(kValues[i].objectName));
+        m_values.push_back(label);
+    }
+    nameLine->addWidget(value(0), 1);
     auto* manHeading = new QLabel(QStringLiteral("Man of the Match:"), this);
     manHeading->setObjectName(QStringLiteral("Label12"));
     nameLine->addWidget(manHeading);
-    nameLine->addWidget(value(QStringLiteral("man")));
+    nameLine->addWidget(value(1));
 
-    m_battingRow = figureRow({ { "Match", "Match" }, { "Inngs", "Inng" }, { "N.O", "Notout" },
-        { "Runs", "Runs" }, { "Balls Faced", "Balls" }, { "Avg", "Avg" }, { "Strk Rate", "Strike" },
-        { "50 's", "Fifty" }, { "100 's", "Hundred" }, { "Highest", "Highest" } });
-    m_bowlingRow = figureRow({ { "Overs", "Overs" }, { "Maidens", "Md" }, { "Runs", "BowlRuns" },
-        { "Wkts", "Wkts" }, { "Avg", "BowlAvg" }, { "Economy", "Economy" }, { "5 's", "Five" },
-        { "Best", "Best" }, { "Catches", "Catch" } });
+    m_battingRow = figureRow(Place::Batting);
+    m_bowlingRow = figureRow(Place::Bowling);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, toolkit::TwipsToPixels(60, this));
@@ -74,25 +122,29 @@ void PlayerCardWindow::load()
     }
 }
 
-QLabel* PlayerCardWindow::value(const QString& name)
+QLabel* PlayerCardWindow::value(std::size_t index)
 {
-    auto* label = new toolkit::ElidedLabel(this);
-    label->setObjectName(name);
-    m_values.insert(name, label);
-    return label;
+    return m_values[index];
 }
 
-QWidget* PlayerCardWindow::figureRow(
-    const std::initializer_list<std::pair<const char*, const char*>>& columns)
+QLabel* PlayerCardWindow::valueLabel(const QString& name) const
+{
+    return toolkit::Named(m_values, name);
+}
+
+QWidget* PlayerCardWindow::figureRow(Place place)
 {
     auto* row = new QWidget(this);
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(
         toolkit::TwipsToPixels(60, this), 0, toolkit::TwipsToPixels(60, this), 0);
     int column = 0;
-    for (const auto& [heading, name] : columns) {
-        grid->addWidget(new QLabel(QString::fromLatin1(heading), row), 0, column);
-        auto* label = value(QString::fromLatin1(name));
+    for (std::size_t i = 0; i < std::size(kValues); ++i) {
+        if (kValues[i].place != static_cast<int>(place)) {
+            continue;
+        }
+        grid->addWidget(new QLabel(QString::fromLatin1(kValues[i].heading), row), 0, column);
+        QLabel* label = value(i);
         label->setParent(row);
         grid->addWidget(label, 2, column);
         ++column;
@@ -108,16 +160,18 @@ QWidget* PlayerCardWindow::figureRow(
 
 void PlayerCardWindow::showCard(const PlayerCard& card, Rows rows)
 {
-    const std::pair<const char*, const QString*> texts[]
-        = { { "Label", &card.nameLine }, { "man", &card.man }, { "Match", &card.match },
-              { "Inng", &card.inng }, { "Notout", &card.notout }, { "Runs", &card.runs },
-              { "Balls", &card.balls }, { "Avg", &card.avg }, { "Strike", &card.strike },
-              { "Fifty", &card.fifty }, { "Hundred", &card.hundred }, { "Highest", &card.highest },
-              { "Overs", &card.overs }, { "Md", &card.maidens }, { "BowlRuns", &card.bowlRuns },
-              { "Wkts", &card.wickets }, { "BowlAvg", &card.bowlAvg }, { "Economy", &card.economy },
-              { "Five", &card.five }, { "Best", &card.best }, { "Catch", &card.catches } };
-    for (const auto& [name, text] : texts) {
-        m_values.value(QString::fromLatin1(name))->setText(*text);
+    for (std::size_t i = 0; i < std::size(kValues); ++i) {
+        switch (kValues[i].shows) {
+        case Shows::NameLine:
+            m_values[i]->setText(card.nameLine);
+            break;
+        case Shows::Strike:
+            m_values[i]->setText(card.strike);
+            break;
+        case Shows::Field:
+            m_values[i]->setText(CardText(card, kValues[i].field));
+            break;
+        }
     }
     m_battingRow->setVisible(rows != Rows::Bowling);
     m_bowlingRow->setVisible(rows != Rows::Batting);

@@ -2,8 +2,9 @@
 
 #include "app/windows/WindowRegistry.h"
 
-#include <QHash>
 #include <QWidget>
+
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -32,7 +33,7 @@ public:
 
     void showCard(const PlayerCard& card, Rows rows);
     // A value label by its name ("Label", "man", "Match", ..., "Best", "Catch").
-    QLabel* valueLabel(const QString& name) const { return m_values.value(name); }
+    QLabel* valueLabel(const QString& name) const;
     bool showsBatting() const;
     bool showsBowling() const;
 
@@ -41,13 +42,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* figureRow(const std::initializer_list<std::pair<const char*, const char*>>& columns);
-    QLabel* value(const QString& name);
+    enum class Place
+    {
+        NameLine,
+        Batting,
+        Bowling,
+    };
+    QWidget* figureRow(Place place);
+    QLabel* value(std::size_t index);
 
     AppContext& m_context;
     QWidget* m_battingRow;
     QWidget* m_bowlingRow;
-    QHash<QString, QLabel*> m_values;
+    std::vector<QLabel*> m_values; // in the order of the card's value table
 };
 
 } // namespace zorek

@@ -111,7 +111,8 @@ void PlayerSearchWindow::search()
         m_context.messages().tell(QStringLiteral("Player not found."), QStringLiteral("Message"));
         return;
     }
-    m_context.lastCard = { card->lastDate, card->lastOpponent };
+    m_context.lastCard = { card->record.lastDate.value_or(QString()),
+        card->record.lastOpponent.value_or(QString()) };
     auto* display = qobject_cast<PlayerCardWindow*>(m_context.windows().show(WindowId::PlayerCard));
     if (display == nullptr) {
         return;

@@ -23,6 +23,46 @@
 
 namespace zorek {
 
+namespace {
+
+// The match's boxes: what each is, and the entry's text it holds.
+struct UpdateBox
+{
+    const char* objectName;
+    const char* caption;
+    QString MatchUpdateEntry::*member;
+    bool bowling; // in the right-hand column of figures
+    bool keptAfterUpdate; // the date and the opponent serve the next player of the match
+};
+
+using E = MatchUpdateEntry;
+
+// In the order Tab walks them, the names box coming after the date.
+const UpdateBox kBoxes[] = {
+    { "Text9", "Date:", &E::date, false, true },
+    { "Text8", "Against:", &E::against, false, true },
+    { "Text2", "Runs Scored:", &E::runsScored, false, false },
+    { "Text1", "Balls Faced in this Match:", &E::ballsFaced, false, false },
+    { "Text3", "Overs:", &E::overs, true, false },
+    { "Text4", "Maidens:", &E::maidens, true, false },
+    { "Text5", "Runs:", &E::runsConceded, true, false },
+    { "Text6", "Wickets:", &E::wickets, true, false },
+    { "Text7", "Catches:", &E::catches, true, false },
+};
+
+// The labels over the bowling figures; the first three show an update's outcome.
+enum class Figure
+{
+    BowlAverage,
+    Economy,
+    Best,
+    Five,
+    Overs,
+};
+const char* const kFigures[] = { "BowlAvg", "Economy", "Best", "Five", "Overs" };
+
+} // namespace
+
 UpdatePlayerWindow::UpdatePlayerWindow(AppContext& context)
     : m_context(context)
     , m_check1(new QCheckBox(QStringLiteral("He played but did not bat and bowled."), this))
@@ -41,30 +81,31 @@ UpdatePlayerWindow::UpdatePlayerWindow(AppContext& context)
     m_man->setObjectName(QStringLiteral("MAN"));
     m_command1->setObjectName(QStringLiteral("Command1"));
 
+    for (const UpdateBox& def : kBoxes) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString::fromLatin1(def.objectName));
+        m_texts.push_back(box);
+    }
     auto* match = new QFormLayout;
+    auto* bowling = new QFormLayout;
     match->addRow(m_check1);
-    match->addRow(QStringLiteral("Date:"), makeText(QStringLiteral("Text9")));
-    match->addRow(QStringLiteral("Name:"), m_combo1);
-    match->addRow(QStringLiteral("Against:"), makeText(QStringLiteral("Text8")));
-    match->addRow(QStringLiteral("Runs Scored:"), makeText(QStringLiteral("Text2")));
-    match->addRow(QStringLiteral("Balls Faced in this Match:"), makeText(QStringLiteral("Text1")));
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+        (kBoxes[i].bowling ? bowling : match)
+            ->addRow(QString::fromLatin1(kBoxes[i].caption), m_texts[i]);
+        if (i == 0) {
+            match->addRow(QStringLiteral("Name:"), m_combo1);
+        }
+    }
     match->addRow(m_check2);
     match->addRow(m_man);
 
     auto* figures = new QGridLayout;
-    const char* const labels[] = { "BowlAvg", "Economy", "Best", "Five", "Overs" };
-    for (int i = 0; i < 5; ++i) {
+    for (const char* name : kFigures) {
         auto* label = new toolkit::ElidedLabel(QStringLiteral("Label9"), this);
-        label->setObjectName(QString::fromLatin1(labels[i]));
-        m_labels.insert(label->objectName(), label);
-        figures->addWidget(label, 0, i);
+        label->setObjectName(QString::fromLatin1(name));
+        figures->addWidget(label, 0, static_cast<int>(m_figures.size()));
+        m_figures.push_back(label);
     }
-    auto* bowling = new QFormLayout;
-    bowling->addRow(QStringLiteral("Overs:"), makeText(QStringLiteral("Text3")));
-    bowling->addRow(QStringLiteral("Maidens:"), makeText(QStringLiteral("Text4")));
-    bowling->addRow(QStringLiteral("Runs:"), makeText(QStringLiteral("Text5")));
-    bowling->addRow(QStringLiteral("Wickets:"), makeText(QStringLiteral("Text6")));
-    bowling->addRow(QStringLiteral("Catches:"), makeText(QStringLiteral("Text7")));
     auto* right = new QVBoxLayout;
     right->addLayout(figures);
     right->addLayout(bowling);
@@ -85,31 +126,32 @@ UpdatePlayerWindow::UpdatePlayerWindow(AppContext& context)
 
     // Tab follows the window: the match and the player on the left, the figures
     // on the right, then Update.
-    QList<QWidget*> order { m_check1, m_texts.value(QStringLiteral("Text9")), m_combo1 };
-    for (const char* name : { "Text8", "Text2", "Text1" }) {
-        order.append(m_texts.value(QString::fromLatin1(name)));
-    }
-    order << m_check2 << m_man;
-    for (const char* name : { "Text3", "Text4", "Text5", "Text6", "Text7" }) {
-        order.append(m_texts.value(QString::fromLatin1(name)));
+    QList<QWidget*> order { m_check1, m_texts[0], m_combo1 };
+    for (std::size_t i = 1; i < std::size(kBoxes); ++i) {
+        if (kBoxes[i].bowling && !kBoxes[i - 1].bowling) {
+            order << m_check2 << m_man;
+        }
+        order.append(m_texts[i]);
     }
     order.append(m_command1);
     new TabChain(this, order);
 
     connect(new FocusEntryWatcher(m_combo1->lineEdit()), &FocusEntryWatcher::entered, this,
         &UpdatePlayerWindow::nameBoxFocused);
-    connect(new FocusEntryWatcher(m_texts.value(QStringLiteral("Text9"))),
-        &FocusEntryWatcher::entered, this,
-        [this] { toolkit::SelectWholeText(m_texts.value(QStringLiteral("Text9"))); });
+    QLineEdit* date = m_texts[0];
+    connect(new FocusEntryWatcher(date), &FocusEntryWatcher::entered, this,
+        [date] { toolkit::SelectWholeText(date); });
     connect(m_command1, &QPushButton::clicked, this, &UpdatePlayerWindow::update);
 }
 
-QLineEdit* UpdatePlayerWindow::makeText(const QString& name)
+QLineEdit* UpdatePlayerWindow::textBox(const QString& name) const
 {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
-    m_texts.insert(name, box);
-    return box;
+    return toolkit::Named(m_texts, name);
+}
+
+QLabel* UpdatePlayerWindow::figureLabel(const QString& name) const
+{
+    return toolkit::Named(m_figures, name);
 }
 
 void UpdatePlayerWindow::load()
@@ -142,21 +184,13 @@ void UpdatePlayerWindow::nameBoxFocused()
 void UpdatePlayerWindow::update()
 {
     MatchUpdateEntry entry;
-    const auto t
-        = [this](const char* name) { return m_texts.value(QString::fromLatin1(name))->text(); };
     entry.name = m_combo1->text();
     entry.onlyPlayed = m_check1->isChecked();
-    entry.date = t("Text9");
-    entry.against = t("Text8");
-    entry.runsScored = t("Text2");
-    entry.ballsFaced = t("Text1");
     entry.notOut = m_check2->isChecked();
     entry.manOfMatch = m_man->isChecked();
-    entry.overs = t("Text3");
-    entry.maidens = t("Text4");
-    entry.runsConceded = t("Text5");
-    entry.wickets = t("Text6");
-    entry.catches = t("Text7");
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+        entry.*kBoxes[i].member = m_texts[i]->text();
+    }
 
     MatchUpdateResult result;
     try {
@@ -172,17 +206,19 @@ void UpdatePlayerWindow::update()
         return;
     }
     if (!entry.onlyPlayed) {
-        m_labels.value(QStringLiteral("BowlAvg"))->setText(result.bowlAverage);
-        m_labels.value(QStringLiteral("Economy"))->setText(result.economy);
+        m_figures[static_cast<std::size_t>(Figure::BowlAverage)]->setText(result.bowlAverage);
+        m_figures[static_cast<std::size_t>(Figure::Economy)]->setText(result.economy);
         if (!result.bestRuns.isEmpty()) {
-            m_labels.value(QStringLiteral("Best"))->setText(result.bestRuns);
+            m_figures[static_cast<std::size_t>(Figure::Best)]->setText(result.bestRuns);
         }
     }
     m_context.messages().tell(QStringLiteral("Updated"));
     // The match's figures go, so that a second click cannot count the match
     // again; the date and the opponent stay for the next player of the match.
-    for (const char* name : { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7" }) {
-        m_texts.value(QString::fromLatin1(name))->clear();
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+        if (!kBoxes[i].keptAfterUpdate) {
+            m_texts[i]->clear();
+        }
     }
     m_check1->setChecked(false);
     m_check2->setChecked(false);

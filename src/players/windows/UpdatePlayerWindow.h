@@ -3,8 +3,9 @@
 #include "app/windows/WindowRegistry.h"
 #include "store/SortedList.h"
 
-#include <QHash>
 #include <QWidget>
+
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -28,18 +29,17 @@ public:
 
     SimpleCombo* nameBox() const { return m_combo1; }
     // "Text1" to "Text9".
-    QLineEdit* textBox(const QString& name) const { return m_texts.value(name); }
+    QLineEdit* textBox(const QString& name) const;
     QCheckBox* onlyPlayedBox() const { return m_check1; }
     QCheckBox* notOutBox() const { return m_check2; }
     QCheckBox* manOfMatchBox() const { return m_man; }
     // "BowlAvg", "Economy", "Best", "Five", "Overs".
-    QLabel* figureLabel(const QString& name) const { return m_labels.value(name); }
+    QLabel* figureLabel(const QString& name) const;
     QPushButton* updateButton() const { return m_command1; }
 
     void update(); // "Update"
 
 private:
-    QLineEdit* makeText(const QString& name);
     void nameBoxFocused();
 
     AppContext& m_context;
@@ -48,8 +48,8 @@ private:
     QCheckBox* m_check2;
     QCheckBox* m_man;
     QPushButton* m_command1;
-    QHash<QString, QLineEdit*> m_texts;
-    QHash<QString, QLabel*> m_labels;
+    std::vector<QLineEdit*> m_texts; // in the order of the window's box table
+    std::vector<QLabel*> m_figures; // in the order of its figure labels
     SortedList m_list1; // the player names
     bool m_emptiedByUpdate = false; // the names box was emptied by the last update
 };
