@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "store/MatchColumns.h"
 #include "store/PackedRow.h"
 #include "store/StoreError.h"
 
@@ -55,7 +56,8 @@ TEST_F(OpenTableTest, ColumnNamesIgnoreLetterCaseAndUnknownOnesFail)
     EXPECT_EQ(matches().field(u"team1"), matches().field(u"Team1"));
     EXPECT_EQ(matches().field(u"TEAM1"), QStringLiteral("INDIA"));
     EXPECT_THROW(matches().column(u"Team3"), StoreError);
-    EXPECT_EQ(matches().columnCount(), 47);
+    // Every column of the layout, the id first.
+    EXPECT_EQ(matches().columnCount(), static_cast<int>(MatchFields().size()));
 }
 
 TEST_F(OpenTableTest, ColumnsNeverWrittenReadAsMissing)
