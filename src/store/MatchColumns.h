@@ -107,15 +107,16 @@ public:
     };
     void write(const MatchRecord& record, OpenTable::NewRow& row, Facts facts = Facts::Leave) const;
 
+    // The column of a field.
     Column of(MatchField field) const { return m_columns[static_cast<std::size_t>(field)]; }
     // The columns that hold players' names, in the table's order.
     std::vector<Column> playerNames() const;
 
     // The columns the searches and lists use most.
-    Column id() const { return m_columns[0]; }
-    Column date() const { return m_columns[1]; }
-    Column team1() const { return m_columns[2]; }
-    Column team2() const { return m_columns[3]; }
+    Column id() const { return of(MatchField::Id); }
+    Column date() const { return of(MatchField::Date); }
+    Column team1() const { return of(MatchField::Team1); }
+    Column team2() const { return of(MatchField::Team2); }
     Column result() const { return of(MatchField::Result); }
     Column series() const { return of(MatchField::Series); }
     Column manOfSeries() const { return of(MatchField::ManOfSeries); }

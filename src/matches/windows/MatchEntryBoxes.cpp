@@ -1,7 +1,7 @@
 #include "MatchEntryBoxes.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace zorek {
 
@@ -11,9 +11,9 @@ using B = EntryBox;
 using F = MatchField;
 using K = EntryBoxKind;
 
-// Which side a block holds: the left blocks, the first innings row and the first
-// bowlers' block belong to the side that batted first (its bowlers are the
-// other side's, listed under its name).
+// In the order an operator reads the card. The left blocks, the first innings row
+// and the first bowlers' block belong to the side that batted first (the bowlers
+// listed under its name are the other side's, who bowled to it).
 constexpr EntryBoxDef kBoxes[] = {
     { B::Date, "DTPicker1", F::Date, K::Line, 0, "Match date" },
     { B::Team1, "Text1", F::Team1, K::List, 0, "First team" },
