@@ -126,7 +126,25 @@ void ClickAtEnd(QWidget* box)
     Click(line, QPoint(line->width() - 4, line->height() / 2));
 }
 
+namespace {
+
+void clickTitleBarButton(QWidget* frame, QStyle::SubControl button);
+
+} // namespace
+
 void ClickCloseButton(QWidget* frame)
+{
+    clickTitleBarButton(frame, QStyle::SC_TitleBarCloseButton);
+}
+
+void ClickMinimiseButton(QWidget* frame)
+{
+    clickTitleBarButton(frame, QStyle::SC_TitleBarMinButton);
+}
+
+namespace {
+
+void clickTitleBarButton(QWidget* frame, QStyle::SubControl which)
 {
     // Where the frame draws its title bar: inside a border of 4 pixels.
     QStyleOptionTitleBar option;
@@ -138,8 +156,7 @@ void ClickCloseButton(QWidget* frame)
     constexpr int border = 4;
     const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame);
     option.rect = QRect(border, border, frame->width() - 2 * border, height - border);
-    const QRect button = frame->style()->subControlRect(
-        QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, frame);
+    const QRect button = frame->style()->subControlRect(QStyle::CC_TitleBar, &option, which, frame);
     // The frame presses the button the mouse hovers over; the mouse comes from
     // elsewhere, so that the frame sees it move (it may rest there already).
     QTest::mouseMove(frame, QPoint(frame->width() / 2, frame->height() / 2));
@@ -148,6 +165,8 @@ void ClickCloseButton(QWidget* frame)
     QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, button.center());
     Settle();
 }
+
+} // namespace
 
 void MoveMouse(QWidget* widget, QPoint at)
 {

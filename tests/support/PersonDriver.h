@@ -35,6 +35,8 @@ void DoubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 void ClickAtEnd(QWidget* box);
 // Clicks the close button in the title bar of a child window's frame.
 void ClickCloseButton(QWidget* frame);
+// Clicks the minimise button there.
+void ClickMinimiseButton(QWidget* frame);
 // Moves the mouse over a point of the widget (no button held).
 void MoveMouse(QWidget* widget, QPoint at = QPoint(-1, -1));
 

@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStringListModel>
@@ -50,6 +52,46 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Remembers the control that had the keyboard when a window went away and gives
+// it back once the window is shown again: while a window hides, Qt moves the focus
+// along its controls to one it then restores. Minimising shows a window for a
+// moment before it hides, so the focus is given back only once it stays shown.
+class FocusAcrossHiding final : public QObject
+{
+public:
+    explicit FocusAcrossHiding(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Hide && !m_hidden) {
+            m_hidden = true;
+            m_control = m_window->focusWidget();
+        } else if (watched == m_window && event->type() == QEvent::Show && m_hidden) {
+            QTimer::singleShot(0, this, [this] {
+                if (!m_window->isVisible() || !m_hidden) {
+                    return;
+                }
+                m_hidden = false;
+                if (m_control && m_control->isVisible() && m_window->isAncestorOf(m_control)) {
+                    m_control->setFocus(Qt::OtherFocusReason);
+                }
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<QWidget> m_control;
+    bool m_hidden = false;
 };
 
 } // namespace
@@ -284,6 +326,11 @@ void PopupMenuAtMouse(QMenu* menu)
 void HideWhenMinimised(QWidget* window)
 {
     window->installEventFilter(new MinimiseToHide(window));
+}
+
+void KeepFocusAcrossHiding(QWidget* window)
+{
+    new FocusAcrossHiding(window);
 }
 
 WaitCursor::WaitCursor()

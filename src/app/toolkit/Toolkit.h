@@ -92,6 +92,9 @@ void PopupMenuAtMouse(QMenu* menu);
 // A working window that is minimised hides itself instead; showing it again
 // brings it back at its normal size.
 void HideWhenMinimised(QWidget* window);
+// Gives the keyboard back to the control that had it when the window went away
+// (hidden, minimised), once the window is shown again.
+void KeepFocusAcrossHiding(QWidget* window);
 
 // A window never grows beyond the screen it is on (less room for its frame),
 // whatever the values it shows.

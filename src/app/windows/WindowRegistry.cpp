@@ -82,6 +82,7 @@ QWidget* WindowRegistry::load(WindowId id)
     }
     if (definition.hideWhenMinimised) {
         toolkit::HideWhenMinimised(frameOf(e));
+        toolkit::KeepFocusAcrossHiding(widget);
     }
     // A window laid out by a layout gives way to the screen; one of fixed places keeps
     // its size, so that no box of it is ever out of reach.

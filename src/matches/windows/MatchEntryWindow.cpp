@@ -14,6 +14,7 @@
 #include "store/StoreError.h"
 #include "store/TextConversions.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
@@ -26,6 +27,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace zorek {
 
@@ -687,6 +690,14 @@ void MatchEntryWindow::resetAfterStore()
     moveFocus(B::Date);
 }
 
+void MatchEntryWindow::hideEvent(QHideEvent* event)
+{
+    // The registry's helper gives the box the keyboard back once the window is
+    // shown again; until then no other box may run its entry check.
+    m_restoreBox = m_currentBox;
+    QWidget::hideEvent(event);
+}
+
 bool MatchEntryWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const auto it = m_boxOf.constFind(watched);
@@ -694,8 +705,21 @@ bool MatchEntryWindow::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     }
     const EntryBox which = it.value();
+    const bool focusEvent = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    if (focusEvent && !isVisible()) {
+        // The window is going (minimised, hidden): the focus that Qt moves along
+        // its boxes meanwhile is not the operator's and runs no check.
+        return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::FocusIn:
+        // Shown again: the keyboard goes back to the box it was in, whichever box
+        // Qt gives the focus to first.
+        if (const EntryBox restore = std::exchange(m_restoreBox, EntryBox::None);
+            restore != EntryBox::None && restore != which) {
+            moveFocus(restore);
+            return true;
+        }
         // The focus coming back to the box it left for a message box, the tip or
         // another window is no new entry into the box; a name box opens again.
         if (which == m_currentBox) {
@@ -712,7 +736,12 @@ bool MatchEntryWindow::eventFilter(QObject* watched, QEvent* event)
         // window, so that it never lies over the card unattended.
         lostFocus(which);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+        // A drop-down's own list takes the focus while it is open (and Qt says so
+        // twice, the second time without naming the popup): choosing from it is
+        // still work in the box, not a new entry into it.
+        const QComboBox* list = dropDown(which);
+        const bool listOpen = list != nullptr && list->view()->isVisible();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !listOpen
             && m_currentBox == which) {
             m_currentBox = EntryBox::None;
         }

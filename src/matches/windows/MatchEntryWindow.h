@@ -57,6 +57,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildControls();
@@ -96,8 +97,10 @@ private:
     SortedList m_list2; // teams
     SortedList m_list3; // players
     QStringList m_playerNames; // the unique fill of m_list3
-    EntryBox m_currentBox
-        = EntryBox::None; // the box that last took the focus, until it really lost it
+    EntryBox m_currentBox = EntryBox::None;
+    EntryBox m_restoreBox
+        = EntryBox::None; // the box to give the focus back to once shown again // the box that last
+                          // took the focus, until it really lost it
     bool m_arrowWrite = false;
     bool m_loading = false;
 };

@@ -1,0 +1,158 @@
+#include "DesktopFixture.h"
+#include "PersonDriver.h"
+#include "admin/CricsheetCard.h"
+#include "app/toolkit/SimpleCombo.h"
+#include "matches/MatchEntry.h"
+#include "matches/windows/MatchEntryBoxes.h"
+#include "matches/windows/MatchEntryWindow.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+class MatchEntryMouse : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        desktop.start();
+        desktop.press(Qt::Key_A, Qt::ControlModifier); // "&Add ODI Match Details"
+        window = qobject_cast<MatchEntryWindow*>(desktop.window(WindowId::MatchEntry));
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(FocusedBox(), QStringLiteral("DTPicker1"));
+    }
+
+    // From the date box to the toss box with the teams and the series typed.
+    void typeUpToTheToss()
+    {
+        Tab();
+        Type(QStringLiteral("Aa"));
+        Tab();
+        Type(QStringLiteral("Bb"));
+        Tab();
+        Tab();
+        Type(QStringLiteral("Cup"));
+        Tab();
+        ASSERT_EQ(FocusedBox(), QStringLiteral("Combo3"));
+    }
+
+    QComboBox* toss() const
+    {
+        return qobject_cast<QComboBox*>(window->box(QStringLiteral("Combo3")));
+    }
+
+    Desktop desktop;
+    MatchEntryWindow* window = nullptr;
+};
+
+TEST_F(MatchEntryMouse, ATeamChosenFromTheTossListByKeysIsTheTossBoxText)
+{
+    typeUpToTheToss();
+    Press(Qt::Key_Down, Qt::AltModifier);
+    Settle();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(toss()->currentText(), QStringLiteral("Aa"));
+    Tab();
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Combo2"));
+    EXPECT_TRUE(desktop.app.messages.texts().isEmpty())
+        << desktop.app.messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(MatchEntryMouse, ATeamChosenFromTheTossListByMouseIsTheTossBoxText)
+{
+    typeUpToTheToss();
+    Click(toss(), QPoint(toss()->width() - 5, toss()->height() / 2)); // the arrow
+    // A list ignores a click in the moment it opens (the opening click's own
+    // release); a person's next click comes later.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QAbstractItemView* list = toss()->view();
+    ASSERT_TRUE(list->isVisible());
+    const QRect second = list->visualRect(list->model()->index(2, 0));
+    Click(list->viewport(), second.center());
+    Settle();
+    EXPECT_EQ(toss()->currentText(), QStringLiteral("Bb"));
+    EXPECT_TRUE(desktop.app.messages.texts().isEmpty())
+        << desktop.app.messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(MatchEntryMouse, MinimisingRunsNoBoxCheckAndRestoringGivesTheBoxBackItsFocus)
+{
+    QWidget* frame = window->parentWidget();
+    // From the second team box, left empty: its check is for the next box and
+    // must not run because the window goes away.
+    Tab();
+    Type(QStringLiteral("Aa"));
+    Tab();
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Text2"));
+    for (const char* from : { "Text2", "DTPicker1" }) {
+        SCOPED_TRACE(from);
+        ASSERT_EQ(FocusedBox(), QString::fromLatin1(from));
+        ClickMinimiseButton(frame);
+        EXPECT_FALSE(frame->isVisible());
+        EXPECT_TRUE(desktop.app.messages.texts().isEmpty())
+            << desktop.app.messages.texts().join(u'|').toStdString();
+        desktop.press(Qt::Key_A, Qt::ControlModifier);
+        Settle();
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(frame->isMinimized());
+        EXPECT_EQ(FocusedBox(), QString::fromLatin1(from));
+        EXPECT_TRUE(desktop.app.messages.texts().isEmpty())
+            << desktop.app.messages.texts().join(u'|').toStdString();
+        // Back to the date box for the second round, by the keyboard.
+        BackTab(2);
+    }
+}
+
+TEST_F(MatchEntryMouse, EveryBoxOfATypedCardGetsTheKeyboardBackAfterMinimising)
+{
+    QFile file(QStringLiteral(ZOREK_CRICSHEET_DIR "/433606.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const CricsheetCard cricsheet = CardFromCricsheet(file.readAll());
+    ASSERT_TRUE(cricsheet.facts.has_value());
+    const MatchEntry card = EntryFromFacts(*cricsheet.facts);
+    QStringList order;
+    for (const EntryBoxDef& box : MatchEntryBoxes()) {
+        order.append(QString::fromLatin1(box.objectName));
+        if (!box.field) {
+            continue;
+        }
+        if (box.box == EntryBox::Decision) {
+            Press(Qt::Key_Down); // "Elected to Bat first"
+        } else {
+            Type(FieldText(card.card, *box.field));
+        }
+        Tab();
+    }
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Command1"));
+    ASSERT_TRUE(desktop.app.messages.texts().isEmpty())
+        << desktop.app.messages.texts().join(u'|').toStdString();
+    QWidget* frame = window->parentWidget();
+    for (qsizetype i = order.size() - 1; i >= 0; --i) {
+        SCOPED_TRACE(order[i].toStdString());
+        ASSERT_EQ(FocusedBox(), order[i]);
+        ClickMinimiseButton(frame);
+        ASSERT_FALSE(frame->isVisible());
+        desktop.press(Qt::Key_A, Qt::ControlModifier);
+        Settle();
+        EXPECT_EQ(FocusedBox(), order[i]);
+        EXPECT_TRUE(desktop.app.messages.texts().isEmpty())
+            << desktop.app.messages.texts().join(u'|').toStdString();
+        BackTab();
+    }
+    EXPECT_EQ(window->boxText(QStringLiteral("Combo3")), card.card.toss);
+}
+
+} // namespace
