@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStringListModel>
