@@ -175,7 +175,10 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
     e.firstRunsToolTip = QStringLiteral("For Total Runs Scored.");
     // The row stores the teams the boxes show: a team box changed after the toss
     // and decision were chosen must be chosen again.
-    if (!(isEmpty(e.tossWinner) && isEmpty(e.tossLoser)) && !tossPairIsTheTeams(e)) {
+    // So must a toss box changed after the decision: the batting order was made
+    // from the toss winner it held then.
+    if (!(isEmpty(e.tossWinner) && isEmpty(e.tossLoser))
+        && (!tossPairIsTheTeams(e) || c.toss != e.tossWinner)) {
         return failure("Invalid Team", EntryBox::Toss);
     }
 

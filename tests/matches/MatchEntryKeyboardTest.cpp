@@ -323,4 +323,29 @@ TEST_F(MatchEntryKeyboard, ATeamChangedAfterTheTossIsNotStoredUntilTheTossIsChos
     EXPECT_EQ(storedRow(), storedByTheRules(card));
 }
 
+TEST_F(MatchEntryKeyboard, ATossChangedAfterTheDecisionIsRefusedUntilTheDecisionIsChosenAgain)
+{
+    MatchEntry card = cardOf("433606");
+    MatchEntryWindow* window = open();
+    typeCard(card);
+    // The toss box changed to the other team after the decision made the order.
+    Click(window->box(QStringLiteral("Combo3")));
+    Retype(card.tossLoser);
+    Click(window->box(QStringLiteral("Command1")));
+    EXPECT_EQ(desktop.app.messages.texts(), QStringList { QStringLiteral("Invalid Team") });
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Combo3"));
+    EXPECT_EQ(desktop.app.context.session().matches().recordCount(), 1) << "nothing stored";
+
+    // The decision chosen again for that toss: the order follows the new winner.
+    Tab();
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Down); // "Elected to Bat first"
+    Click(window->box(QStringLiteral("Command1")));
+    EXPECT_EQ(desktop.app.messages.texts().size(), 1)
+        << desktop.app.messages.texts().join(u'|').toStdString();
+    card.card.toss = card.tossLoser;
+    std::swap(card.tossWinner, card.tossLoser);
+    EXPECT_EQ(storedRow(), storedByTheRules(card));
+}
+
 } // namespace

@@ -116,6 +116,11 @@ const std::vector<RuleCase>& ruleCases()
         { "18 team changed after the toss",
             [](MatchEntry& e) { e.card.second.team = QStringLiteral("Kenya"); }, "Invalid Team",
             EntryBox::Toss },
+        { "18 toss changed after the decision",
+            [](MatchEntry& e) {
+                e.card.toss = QStringLiteral("Pakistan"); // still one of the list's teams
+            },
+            "Invalid Team", EntryBox::Toss },
         { "19", [](MatchEntry& e) { e.card.first.scorers[0].name.clear(); }, "Empty Box",
             EntryBox::FirstScorerName1 },
         { "20", [](MatchEntry& e) { e.card.first.scorers[0].runs = QStringLiteral("45*"); },
@@ -258,12 +263,14 @@ TEST(CheckMatchEntry, EdgesOfTheRules)
     EXPECT_EQ(later.card.first.scorers[2].name, QString())
         << "fills after the failing rule are not made";
 
-    // A toss list never filled has empty entries: an empty toss passes.
+    // A toss list never filled has empty entries: an empty toss matches them, but
+    // it is not the toss winner that made the batting order.
     MatchEntry unfilled = validEntry();
     unfilled.card.toss.clear();
     unfilled.tossEntry1.clear();
     unfilled.tossEntry2.clear();
-    EXPECT_EQ(CheckMatchEntry(unfilled), std::nullopt);
+    EXPECT_EQ(CheckMatchEntry(unfilled),
+        (EntryFailure { QStringLiteral("Invalid Team"), EntryBox::Toss }));
 
     // A second check of the same entry, its empty places already filled with the
     // "Nil" marks, passes again.
