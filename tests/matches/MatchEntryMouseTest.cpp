@@ -46,6 +46,31 @@ protected:
         ASSERT_EQ(FocusedBox(), QStringLiteral("Combo3"));
     }
 
+    // Types a real card box by box with Tab between them, up to Submit.
+    MatchEntry typeWholeCard()
+    {
+        QFile file(QStringLiteral(ZOREK_CRICSHEET_DIR "/433606.json"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const CricsheetCard cricsheet = CardFromCricsheet(file.readAll());
+        EXPECT_TRUE(cricsheet.facts.has_value());
+        const MatchEntry card = EntryFromFacts(*cricsheet.facts);
+        for (const EntryBoxDef& box : MatchEntryBoxes()) {
+            if (!box.field) {
+                continue;
+            }
+            if (box.box == EntryBox::Decision) {
+                Press(Qt::Key_Down); // "Elected to Bat first"
+            } else {
+                Type(FieldText(card.card, *box.field));
+            }
+            Tab();
+        }
+        EXPECT_EQ(FocusedBox(), QStringLiteral("Command1"));
+        EXPECT_TRUE(desktop.app.messages.texts().isEmpty())
+            << desktop.app.messages.texts().join(u'|').toStdString();
+        return card;
+    }
+
     QComboBox* toss() const
     {
         return qobject_cast<QComboBox*>(window->box(QStringLiteral("Combo3")));
@@ -118,27 +143,11 @@ TEST_F(MatchEntryMouse, MinimisingRunsNoBoxCheckAndRestoringGivesTheBoxBackItsFo
 
 TEST_F(MatchEntryMouse, EveryBoxOfATypedCardGetsTheKeyboardBackAfterMinimising)
 {
-    QFile file(QStringLiteral(ZOREK_CRICSHEET_DIR "/433606.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const CricsheetCard cricsheet = CardFromCricsheet(file.readAll());
-    ASSERT_TRUE(cricsheet.facts.has_value());
-    const MatchEntry card = EntryFromFacts(*cricsheet.facts);
+    const MatchEntry card = typeWholeCard();
     QStringList order;
     for (const EntryBoxDef& box : MatchEntryBoxes()) {
         order.append(QString::fromLatin1(box.objectName));
-        if (!box.field) {
-            continue;
-        }
-        if (box.box == EntryBox::Decision) {
-            Press(Qt::Key_Down); // "Elected to Bat first"
-        } else {
-            Type(FieldText(card.card, *box.field));
-        }
-        Tab();
     }
-    ASSERT_EQ(FocusedBox(), QStringLiteral("Command1"));
-    ASSERT_TRUE(desktop.app.messages.texts().isEmpty())
-        << desktop.app.messages.texts().join(u'|').toStdString();
     QWidget* frame = window->parentWidget();
     for (qsizetype i = order.size() - 1; i >= 0; --i) {
         SCOPED_TRACE(order[i].toStdString());
@@ -153,6 +162,15 @@ TEST_F(MatchEntryMouse, EveryBoxOfATypedCardGetsTheKeyboardBackAfterMinimising)
         BackTab();
     }
     EXPECT_EQ(window->boxText(QStringLiteral("Combo3")), card.card.toss);
+}
+
+TEST_F(MatchEntryMouse, ReturnOnSubmitStoresTheCard)
+{
+    typeWholeCard();
+    const int before = desktop.app.context.session().matches().recordCount();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(desktop.app.context.session().matches().recordCount(), before + 1);
+    EXPECT_EQ(FocusedBox(), QStringLiteral("DTPicker1")) << "the window is ready for the next card";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringListModel>
 #include <QTextDocument>
@@ -91,6 +93,30 @@ private:
     QWidget* m_window;
     QPointer<QWidget> m_control;
     bool m_hidden = false;
+};
+
+// Return on a focused push button presses it, as Space does: the keyboard user
+// need not know which of the two keys a button takes.
+class ReturnPressesButton final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            auto* button = qobject_cast<QPushButton*>(watched);
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if (button != nullptr && button->isEnabled() && modifiers == Qt::NoModifier
+                && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 } // namespace
@@ -330,6 +356,14 @@ void HideWhenMinimised(QWidget* window)
 void KeepFocusAcrossHiding(QWidget* window)
 {
     new FocusAcrossHiding(window);
+}
+
+void PressButtonsOnReturn(QWidget* window)
+{
+    auto* filter = new ReturnPressesButton(window);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        button->installEventFilter(filter);
+    }
 }
 
 WaitCursor::WaitCursor()

@@ -96,6 +96,10 @@ void HideWhenMinimised(QWidget* window);
 // (hidden, minimised), once the window is shown again.
 void KeepFocusAcrossHiding(QWidget* window);
 
+// Return (or Enter) on any push button of the window presses it, as Space does;
+// what Return does in a box stays as it is.
+void PressButtonsOnReturn(QWidget* window);
+
 // A window never grows beyond the screen it is on (less room for its frame),
 // whatever the values it shows.
 void KeepWithinScreen(QWidget* window);

@@ -89,6 +89,7 @@ QWidget* WindowRegistry::load(WindowId id)
     if (widget->layout() != nullptr) {
         toolkit::KeepWithinScreen(frameOf(e));
     }
+    toolkit::PressButtonsOnReturn(widget);
     if (auto* loadable = dynamic_cast<LoadableWindow*>(widget)) {
         loadable->load();
     }
