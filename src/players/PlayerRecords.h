@@ -30,9 +30,19 @@ struct NewPlayerEntry
     QString bowlHand, wickets, bowlAverage, overs, maidens, bowlRuns, economy, fives, best, catches;
 };
 
-// Checks every box and appends the player's row; the message of the first box
+// Why an add was refused: the message, and the box that takes the focus (the
+// first box when the row was refused as a whole).
+struct AddFailure
+{
+    QString message;
+    QString NewPlayerEntry::*box = &NewPlayerEntry::name;
+
+    bool operator==(const AddFailure&) const = default;
+};
+
+// Checks every box and appends the player's row; the failure of the first box
 // that is wrong otherwise, and nothing is stored.
-std::optional<QString> AddPlayer(
+std::optional<AddFailure> AddPlayer(
     OpenTable& players, const NewPlayerEntry& entry, const QDate& today);
 
 // The update window's boxes, as typed.

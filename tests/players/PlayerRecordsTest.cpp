@@ -69,7 +69,6 @@ TEST_F(PlayerRecordsTest, BadBoxesGiveTheirMessageAndStoreNothing)
         { &NewPlayerEntry::name, QString(), "Invalid Name." },
         { &NewPlayerEntry::name, QStringLiteral("  "), "Invalid Name." },
         { &NewPlayerEntry::name, QString(10000, u'x'), "Invalid Name." },
-        { &NewPlayerEntry::nation, QString(), "Invalid Nation." },
         { &NewPlayerEntry::dobOrAge, QStringLiteral("31/02/1980"), "Invalid Date of Birth." },
         { &NewPlayerEntry::dobOrAge, QStringLiteral("-5"), "Invalid Date of Birth." },
         { &NewPlayerEntry::matches, QString(), "Invalid Total Matches." },
@@ -90,10 +89,19 @@ TEST_F(PlayerRecordsTest, BadBoxesGiveTheirMessageAndStoreNothing)
     for (const auto& c : cases) {
         NewPlayerEntry entry = sachin();
         entry.*c.box = c.typed;
-        EXPECT_EQ(AddPlayer(players(), entry, kToday), QString::fromLatin1(c.message))
+        // The message, and the box that takes the focus.
+        EXPECT_EQ(AddPlayer(players(), entry, kToday),
+            (AddFailure { QString::fromLatin1(c.message), c.box }))
             << c.typed.left(20).toStdString();
     }
     EXPECT_EQ(players().recordCount(), 0);
+
+    // The add has no rule for the nation: an empty one is stored as typed.
+    NewPlayerEntry stateless = sachin();
+    stateless.nation.clear();
+    EXPECT_EQ(AddPlayer(players(), stateless, kToday), std::nullopt);
+    players().moveFirst();
+    EXPECT_EQ(players().field(u"Nation"), QString());
 }
 
 TEST_F(PlayerRecordsTest, AddUpdateAndCardOnTheFile)
@@ -105,7 +113,8 @@ TEST_F(PlayerRecordsTest, AddUpdateAndCardOnTheFile)
         NewPlayerEntry twin = sachin();
         twin.name = QString::fromLatin1(name);
         twin.nation = QStringLiteral("Elsewhere");
-        EXPECT_EQ(AddPlayer(players(), twin, kToday), QStringLiteral("Player already exists."));
+        EXPECT_EQ(AddPlayer(players(), twin, kToday),
+            (AddFailure { QStringLiteral("Player already exists."), &NewPlayerEntry::name }));
     }
     EXPECT_EQ(players().recordCount(), 1);
     // A file of an older version may hold a second row of the name.

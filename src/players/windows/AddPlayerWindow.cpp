@@ -253,17 +253,21 @@ NewPlayerEntry AddPlayerWindow::entry() const
 
 void AddPlayerWindow::submit()
 {
-    std::optional<QString> failure;
+    std::optional<AddFailure> failure;
     try {
         failure = AddPlayer(m_context.session().players(), entry(), QDate::currentDate());
     } catch (const StoreError&) {
-        failure = QStringLiteral("The player could not be stored.");
+        failure = AddFailure { QStringLiteral("The player could not be stored.") };
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("AddPlayerWindow::submit"), error);
         return;
     }
     if (failure) {
-        m_context.messages().tell(*failure, QStringLiteral("Message"));
+        m_context.messages().tell(failure->message, QStringLiteral("Message"));
+        // The next typing goes into the box at fault.
+        if (QWidget* wrong = box(failure->box)) {
+            wrong->setFocus(Qt::OtherFocusReason);
+        }
         return;
     }
     m_context.messages().tell(QStringLiteral("Info. Added"));
@@ -276,6 +280,8 @@ void AddPlayerWindow::submit()
             qobject_cast<QLineEdit*>(m_boxes[i])->clear();
         }
     }
+    // Ready for the next player's name.
+    box(&E::name)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace zorek
