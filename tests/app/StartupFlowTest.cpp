@@ -226,6 +226,20 @@ TEST_F(StartupFlowTest, EachOpenFailureNamesItselfAndEndsBeforeAnyWindowShows)
     }
 }
 
+TEST_F(StartupFlowTest, AFailureIsToldOnceWhileTheCaptionsEndBehindItsMessage)
+{
+    // No database; the operator reads the message while the captions run out.
+    app.context.schedule = StartupSchedule { 40, { 60, 70, 80 } };
+    app.messages.onShow = [](const ShownMessage&) { QTest::qWait(600); };
+    startFlow();
+    flow->start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return finished->count() > 0; }, 5000));
+    QTest::qWait(300);
+    EXPECT_EQ(app.messages.shown.size(), 1U) << app.messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(finished->count(), 1);
+    EXPECT_EQ(flow->login(), nullptr);
+}
+
 TEST_F(StartupFlowTest, CancelClosesTheSessionAndEnds)
 {
     folder.createDatabase(QStringLiteral("abc"));

@@ -91,18 +91,25 @@ void StartupFlow::whenOpened()
 void StartupFlow::carryOn()
 {
     // A failure is told at once; the login waits for the captions and the open.
+    if (m_failed) {
+        return; // told already, or being told
+    }
     if (m_openEnded && (m_opening->failure || m_opening->unexpected)) {
+        // Marked before it is told: the message box waits for the operator, and
+        // the captions ending meanwhile come back here.
+        m_failed = true;
+        const std::optional<OpenError> failure = std::exchange(m_opening->failure, std::nullopt);
+        const std::optional<std::string> unexpected
+            = std::exchange(m_opening->unexpected, std::nullopt);
         if (m_splash) {
             m_splash->end();
         }
-        if (m_opening->failure && m_splash) {
-            m_splash->tellOpenFailure(*m_opening->failure);
-        } else if (m_opening->unexpected) {
+        if (failure && m_splash) {
+            m_splash->tellOpenFailure(*failure);
+        } else if (unexpected) {
             m_context.reportUnexpected(
-                QStringLiteral("StartupFlow::start"), std::runtime_error(*m_opening->unexpected));
+                QStringLiteral("StartupFlow::start"), std::runtime_error(*unexpected));
         }
-        m_opening->failure.reset();
-        m_opening->unexpected.reset();
         delete m_splash.data();
         Q_EMIT finished(1);
         return;

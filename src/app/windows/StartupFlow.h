@@ -56,6 +56,7 @@ private:
     std::shared_ptr<Opening> m_opening;
     QThread* m_openThread = nullptr;
     bool m_captionsDone = false;
+    bool m_failed = false; // the open failed and the start ends
     bool m_openEnded = false;
 };
 
