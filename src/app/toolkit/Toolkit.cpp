@@ -1,5 +1,7 @@
 #include "Toolkit.h"
 
+#include "SimpleCombo.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -356,6 +358,27 @@ void HideWhenMinimised(QWidget* window)
 void KeepFocusAcrossHiding(QWidget* window)
 {
     new FocusAcrossHiding(window);
+}
+
+void NameForScreenReader(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    if (auto* simple = qobject_cast<SimpleCombo*>(control)) {
+        simple->lineEdit()->setAccessibleName(name);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
+        combo->lineEdit()->setAccessibleName(name);
+    }
+}
+
+void LabelFor(QLabel* label, QWidget* control)
+{
+    label->setBuddy(control);
+    QString name = label->text();
+    name.remove(u'&');
+    while (name.endsWith(u':') || name.endsWith(u'.') || name.endsWith(u' ')) {
+        name.chop(1);
+    }
+    NameForScreenReader(control, name.trimmed());
 }
 
 void PressButtonsOnReturn(QWidget* window)

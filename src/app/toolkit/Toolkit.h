@@ -114,6 +114,13 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The name a screen reader gives the control (and the edit line of a combo box,
+// which is what takes the keyboard).
+void NameForScreenReader(QWidget* control, const QString& name);
+// The label that stands beside a control names it: its buddy (Alt with the
+// label's access key reaches the control) and its name without the colon.
+void LabelFor(QLabel* label, QWidget* control);
+
 // The control of that object name among a window's own, or null.
 template<typename Control>
 Control* Named(const std::vector<Control*>& controls, const QString& objectName)

@@ -46,6 +46,10 @@ ChangePasswordWindow::ChangePasswordWindow(AppContext& context)
     auto* label3 = new QLabel(QStringLiteral("Confirm:"), this);
     label3->setObjectName(QStringLiteral("Label3"));
 
+    toolkit::LabelFor(label1, m_text1);
+    toolkit::LabelFor(label2, m_text2);
+    toolkit::LabelFor(label3, m_text3);
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(label1, 0, 0);
     layout->addWidget(m_text1, 0, 1);

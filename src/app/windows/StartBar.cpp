@@ -35,8 +35,11 @@ StartBar::StartBar(AppContext& context)
     , m_line1(new QFrame(this))
 {
     setObjectName(WindowObjectName(WindowId::StartBar));
+    // Never shown (the frame has no title bar); what a screen reader calls it.
+    setWindowTitle(QStringLiteral("Start bar"));
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setToolTip(QStringLiteral("Begins here"));
+    m_image1->setAccessibleName(QStringLiteral("Start panel"));
     m_image1->setAutoRaise(true);
     const int side = toolkit::TwipsToPixels(kBarHeight, this) - 6;
     m_image1->setIcon(QIcon(StartButtonPicture(side * 2)));

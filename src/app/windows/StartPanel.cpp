@@ -41,6 +41,8 @@ StartPanel::StartPanel(AppContext& context)
     , m_label3(new QLabel(QStringLiteral("Password"), this))
 {
     setObjectName(WindowObjectName(WindowId::StartPanel));
+    // Never shown (the frame has no title bar); what a screen reader calls it.
+    setWindowTitle(QStringLiteral("Start panel"));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

@@ -54,6 +54,8 @@ WelcomePanel::WelcomePanel(AppContext& context)
     , m_label4(new QLabel(this))
 {
     setObjectName(WindowObjectName(WindowId::WelcomePanel));
+    // Never shown (the frame has no title bar); what a screen reader calls it.
+    setWindowTitle(QStringLiteral("Welcome"));
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label3->setObjectName(QStringLiteral("Label3"));

@@ -73,6 +73,7 @@ QWidget* WindowRegistry::load(WindowId id)
         QMdiSubWindow* frame = m_area->addSubWindow(widget, widget->windowFlags());
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowTitle(widget->windowTitle());
+        frame->setAccessibleName(widget->windowTitle());
         frame->setWindowIcon(widget->windowIcon());
         // A child window opens at the top left of the main window unless its load
         // places it elsewhere; the area's own placement would push it aside of the

@@ -58,6 +58,8 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     m_label3->setObjectName(QStringLiteral("Label3"));
     m_result->setObjectName(QStringLiteral("Result"));
 
+    toolkit::LabelFor(m_label1, m_list1);
+
     // Result's left edge stands under Dates'.
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_label1, 0, 0, 1, 2);

@@ -123,7 +123,7 @@ void MatchEntryWindow::buildControls()
         }
         }
         widget->setObjectName(QString::fromLatin1(def.objectName));
-        widget->setAccessibleName(QString::fromLatin1(def.caption));
+        toolkit::NameForScreenReader(widget, QString::fromLatin1(def.caption));
         focus->installEventFilter(this);
         m_boxes.push_back(widget);
         m_boxOf.insert(focus, def.box);

@@ -74,6 +74,10 @@ SeriesDetailsWindow::SeriesDetailsWindow(AppContext& context, SeriesDetailsState
     m_list3->setObjectName(QStringLiteral("List3"));
     m_list3->setUniformItemSizes(true);
     m_command1->setObjectName(QStringLiteral("Command1"));
+    toolkit::LabelFor(m_label1, m_combo1);
+    toolkit::LabelFor(m_label2, m_text1);
+    toolkit::LabelFor(m_label3, m_combo2);
+    toolkit::LabelFor(m_label4, m_list3);
     // These two captions keep the default label colour under the back colour.
     toolkit::KeepOwnBackColour(m_label3);
     toolkit::KeepOwnBackColour(m_label4);

@@ -49,6 +49,7 @@ PerformanceSearchWindow::PerformanceSearchWindow(AppContext& context, Performanc
     m_combo1->setText(QStringLiteral(" "));
     m_command1->setObjectName(QStringLiteral("Command1"));
 
+    toolkit::LabelFor(m_label1, m_combo1);
     // The label keeps its own colour when the window takes the back colour.
     toolkit::KeepOwnBackColour(m_label1);
 

@@ -68,6 +68,8 @@ PlayerCardWindow::PlayerCardWindow(AppContext& context)
     : m_context(context)
 {
     setObjectName(WindowObjectName(WindowId::PlayerCard));
+    // Never shown (the frame has no title bar); what a screen reader calls it.
+    setWindowTitle(QStringLiteral("Player card"));
     setFont(toolkit::WorkingWindowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Highlight));

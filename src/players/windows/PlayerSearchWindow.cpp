@@ -60,6 +60,7 @@ PlayerSearchWindow::PlayerSearchWindow(AppContext& context)
 
     auto* label = new QLabel(QStringLiteral("Player:"), this);
     label->setObjectName(QStringLiteral("Label1"));
+    toolkit::LabelFor(label, m_combo1);
     auto* layout = new QGridLayout(this);
     layout->addWidget(frame, 0, 0, 1, 3);
     layout->addWidget(label, 1, 0, Qt::AlignTop);

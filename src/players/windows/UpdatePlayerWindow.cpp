@@ -93,7 +93,9 @@ UpdatePlayerWindow::UpdatePlayerWindow(AppContext& context)
         (kBoxes[i].bowling ? bowling : match)
             ->addRow(QString::fromLatin1(kBoxes[i].caption), m_texts[i]);
         if (i == 0) {
-            match->addRow(QStringLiteral("Name:"), m_combo1);
+            auto* name = new QLabel(QStringLiteral("Name:"), this);
+            toolkit::LabelFor(name, m_combo1);
+            match->addRow(name, m_combo1);
         }
     }
     match->addRow(m_check2);

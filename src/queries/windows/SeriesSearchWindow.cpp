@@ -72,6 +72,10 @@ SeriesSearchWindow::SeriesSearchWindow(AppContext& context, SeriesSearchState& s
     m_command3->setObjectName(QStringLiteral("Command3"));
     m_command3->setToolTip(QStringLiteral("For Saving or Printing Series Details..."));
 
+    toolkit::LabelFor(m_label1, m_combo1);
+    toolkit::LabelFor(m_enter, m_text1);
+    toolkit::NameForScreenReader(m_wb1, QStringLiteral("Matches of the series"));
+
     auto* top = new QGridLayout;
     top->addWidget(m_label1, 0, 0, Qt::AlignTop);
     m_combo1->setFixedHeight(toolkit::TwipsToPixels(1100, this));

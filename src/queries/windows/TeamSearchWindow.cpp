@@ -106,6 +106,8 @@ void TeamSearchWindow::buildLayout()
     auto* label2 = caption("Search Result:");
     label2->setObjectName(QStringLiteral("Label2"));
     search->addWidget(label2, 2, 0, Qt::AlignTop);
+    toolkit::LabelFor(label1, m_text1);
+    toolkit::LabelFor(label2, m_list1);
     m_list1->setFixedHeight(toolkit::TwipsToPixels(1500, this));
     search->addWidget(m_list1, 2, 1);
     auto* buttons = new QVBoxLayout;
