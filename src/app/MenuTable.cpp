@@ -10,6 +10,7 @@ constexpr std::array kMenus = {
     MenuDef { "Info", "&Match Info_ODI", false },
     MenuDef { "Pword", "&Password", false },
     MenuDef { "Pla", "&Players", false },
+    MenuDef { "Hlp", "&Help", false },
     MenuDef { "File", "File", true },
 };
 
@@ -25,6 +26,8 @@ constexpr std::array kItems = {
     MenuItemDef { "Pword", "CP", "&Change Password", "Ctrl+C", C::ShowPasswordChange },
     MenuItemDef { "Pla", "ADT", " Add De&tails", "Ctrl+T", C::ShowAddPlayer },
     MenuItemDef { "Pla", "SPl", "Sea&rch Player", "Ctrl+R", C::ShowPlayerSearch },
+    MenuItemDef { "Hlp", "Keys", "&Keyboard Shortcuts", "F1", C::ShowShortcuts },
+    MenuItemDef { "Hlp", "About", "&About ZOREK", "", C::ShowAbout },
     MenuItemDef { "File", "PS", "Pri&nt / Save", "Ctrl+N", C::ShowPrintSave },
     MenuItemDef { "File", "InfoUp", "&Info Upto", "Ctrl+I", C::ShowInfoUpto },
     MenuItemDef { "File", "Clo", "&Close", "Ctrl+F4", C::CloseCard },

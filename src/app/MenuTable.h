@@ -19,6 +19,8 @@ enum class MenuCommand
     ShowPrintSave,
     ShowInfoUpto,
     CloseCard,
+    ShowShortcuts,
+    ShowAbout,
 };
 
 struct MenuDef
@@ -33,7 +35,7 @@ struct MenuItemDef
     const char* menu; // name of the menu it belongs to
     const char* name; // object name of the item
     const char* caption;
-    const char* shortcut; // portable key sequence text
+    const char* shortcut; // portable key sequence text; empty for none
     MenuCommand command;
 };
 

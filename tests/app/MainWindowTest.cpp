@@ -1,10 +1,12 @@
 #include "app/windows/MainWindow.h"
 
 #include "TestApp.h"
+#include "app/MenuTable.h"
 #include "app/windows/WindowCommands.h"
 #include "app/windows/WindowRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -86,6 +88,8 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
         { "Pword", "&Password", "CP", "&Change Password", "Ctrl+C" },
         { "Pla", "&Players", "ADT", " Add De&tails", "Ctrl+T" },
         { "Pla", "&Players", "SPl", "Sea&rch Player", "Ctrl+R" },
+        { "Hlp", "&Help", "Keys", "&Keyboard Shortcuts", "F1" },
+        { "Hlp", "&Help", "About", "&About ZOREK", "" },
         { "File", "File", "PS", "Pri&nt / Save", "Ctrl+N" },
         { "File", "File", "InfoUp", "&Info Upto", "Ctrl+I" },
         { "File", "File", "Clo", "&Close", "Ctrl+F4" },
@@ -109,7 +113,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
     }
     EXPECT_EQ(barMenus,
         (QStringList { QStringLiteral("&Match Info_ODI"), QStringLiteral("&Password"),
-            QStringLiteral("&Players") }))
+            QStringLiteral("&Players"), QStringLiteral("&Help") }))
         << "the File menu is off the menu bar";
     EXPECT_EQ(main->mdiArea()->background().color(), QColor(238, 237, 254));
 }
@@ -206,6 +210,42 @@ TEST_F(MainWindowTest, OpeningCommandsBringAMinimisedWindowBackAndCloseUnloadsIn
                        "frmSplash1 Form1 Form3 Form4 Form5 frmLogin"));
     EXPECT_EQ(unloaded.count(), 1);
     EXPECT_FALSE(app.context.hasSession());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, HelpListsEveryShortcutOfTheMenusAndTellsAboutZorek)
+{
+    QApplication::setActiveWindow(main.get());
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : main.get(), Qt::Key_F1);
+    ASSERT_EQ(app.messages.shown.size(), 1U);
+    EXPECT_EQ(app.messages.shown[0].title, QStringLiteral("Keyboard Shortcuts"));
+    const QString shortcuts = app.messages.shown[0].text;
+    // Every item with a shortcut is listed with it, the hidden menu's too.
+    for (const MenuItemDef& item : MainMenuItems()) {
+        if (*item.shortcut != '\0') {
+            EXPECT_TRUE(
+                shortcuts.contains(QString::fromLatin1(item.shortcut) + QStringLiteral(" ")))
+                << item.shortcut;
+            EXPECT_TRUE(
+                shortcuts.contains(QString::fromLatin1(item.caption).remove(u'&').trimmed()))
+                << item.caption;
+        }
+    }
+    EXPECT_TRUE(
+        shortcuts.contains(QStringLiteral("Ctrl+A    Match Info_ODI > Add ODI Match Details")))
+        << shortcuts.toStdString();
+
+    main->action(QStringLiteral("About"))->trigger();
+    ASSERT_EQ(app.messages.shown.size(), 2U);
+    EXPECT_EQ(app.messages.shown[1].title, QStringLiteral("About ZOREK"));
+    const QString about = app.messages.shown[1].text;
+    EXPECT_TRUE(about.startsWith(QStringLiteral("ZOREK " ZOREK_VERSION)));
+    EXPECT_TRUE(about.contains(QStringLiteral("GPL-3.0-or-later")));
+    EXPECT_TRUE(about.contains(QStringLiteral("Cricsheet (https://cricsheet.org)")));
 }
 
 } // namespace

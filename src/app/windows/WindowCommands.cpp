@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "WindowRegistry.h"
+#include "app/HelpTexts.h"
 #include "app/InfoUpto.h"
 #include "app/toolkit/MessageService.h"
 #include "store/StoreError.h"
@@ -71,6 +72,13 @@ void WindowCommands::run(MenuCommand command)
         break;
     case MenuCommand::CloseCard:
         CloseCard();
+        break;
+    case MenuCommand::ShowShortcuts:
+        m_context.messages().tell(KeyboardShortcutsText(), QStringLiteral("Keyboard Shortcuts"));
+        break;
+    case MenuCommand::ShowAbout:
+        m_context.messages().tell(
+            AboutText(QStringLiteral(ZOREK_VERSION)), QStringLiteral("About ZOREK"));
         break;
     }
 }
