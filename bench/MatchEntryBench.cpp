@@ -46,7 +46,7 @@ public:
 class SilentDesktop final : public DesktopService
 {
 public:
-    bool open(const QUrl&) override { return true; }
+    bool open(const QUrl&, FailedLater) override { return true; }
 };
 
 void BM_EntryLists(benchmark::State& state)

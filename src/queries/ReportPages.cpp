@@ -11,6 +11,13 @@ namespace {
 // The fixed pieces of the pages, kept exactly as the pages have always had them.
 const QString H1 = QStringLiteral("<html><head><title>(Save As) to Save");
 const QString H2 = QStringLiteral("  (CTRL + P) to Print</title></head><body leftmargin=0>");
+// A series report prints each card whole on a page: its rows are one group that
+// a page break may not split.
+const QString H2S
+    = QStringLiteral("  (CTRL + P) to Print</title><style>tbody.card{page-break-inside:avoid;"
+                     "break-inside:avoid}</style></head><body leftmargin=0>");
+const QString CB = QStringLiteral("<tbody class=card>");
+const QString CE = QStringLiteral("</tbody>");
 const QString H3
     = QStringLiteral("<table boreder=0 cellspacing=0 cellpadding=0 width=700><tr width=700 "
                      "bgcolor=black colspan=4><td align=center><font color=white size=4>One Day "
@@ -191,7 +198,7 @@ QString MatchCardPage(const MatchCard& card)
 
 QString SeriesReportPage(const std::vector<MatchCard>& cards, const SeriesFacts& facts)
 {
-    QString page = H1 + H2 + H3 + T1 + S1
+    QString page = H1 + H2S + H3 + T1 + S1
         + (cards.empty() ? QString() : HtmlText(cards.front().series)) + E1;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const MatchCard& card = cards[i];
@@ -199,9 +206,9 @@ QString SeriesReportPage(const std::vector<MatchCard>& cards, const SeriesFacts&
             page += SP;
         }
         const bool isFinal = !facts.finalId.isEmpty() && card.id == facts.finalId;
-        page += (isFinal ? R2 : R1) + HtmlText(card.first.team) + kVs + HtmlText(card.second.team)
-            + R3;
-        page += MatchCardBody(card);
+        page += CB + (isFinal ? R2 : R1) + HtmlText(card.first.team) + kVs
+            + HtmlText(card.second.team) + R3;
+        page += MatchCardBody(card) + CE;
     }
     if (!facts.manOfSeries.isEmpty() && !facts.winner.isEmpty()) {
         page += G7 + MS + HtmlText(facts.manOfSeries) + R3 + WS + HtmlText(facts.winner) + R3;

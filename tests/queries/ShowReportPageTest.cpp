@@ -70,14 +70,19 @@ TEST(ShowReportPage, ALinkAtThePagesNameIsReplacedNotItsTarget)
 
 TEST(ShowReportPage, WithNoProgramForPagesTheOperatorLearnsWhereItIs)
 {
-    TestFolder folder;
-    TestApp app(folder);
-    app.desktop.answer = false;
-    EXPECT_TRUE(ShowReportPage(app.context, QStringLiteral("<html></html>")));
-    EXPECT_EQ(app.messages.texts(),
-        QStringList { QStringLiteral("The page was saved as ")
-            + folder.file(QStringLiteral("empty.htm"))
-            + QStringLiteral(". Open it with a web browser to print or save it.") });
+    // No opener at all, and an opener that starts and then gives up (no browser).
+    for (const bool started : { false, true }) {
+        SCOPED_TRACE(started ? "gave up" : "no opener");
+        TestFolder folder;
+        TestApp app(folder);
+        app.desktop.answer = started;
+        app.desktop.failsLater = started;
+        EXPECT_TRUE(ShowReportPage(app.context, QStringLiteral("<html></html>")));
+        EXPECT_EQ(app.messages.texts(),
+            QStringList { QStringLiteral("The page was saved as ")
+                + folder.file(QStringLiteral("empty.htm"))
+                + QStringLiteral(". Open it with a web browser to print or save it.") });
+    }
 }
 
 } // namespace

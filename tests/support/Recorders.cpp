@@ -47,9 +47,12 @@ void RecordingModal::showModal(QDialog& dialog)
     dialog.reject();
 }
 
-bool RecordingDesktop::open(const QUrl& target)
+bool RecordingDesktop::open(const QUrl& target, FailedLater failedLater)
 {
     opened.push_back(target);
+    if (answer && failsLater && failedLater) {
+        failedLater();
+    }
     return answer;
 }
 

@@ -58,10 +58,11 @@ public:
 class RecordingDesktop final : public DesktopService
 {
 public:
-    bool open(const QUrl& target) override;
+    bool open(const QUrl& target, FailedLater failedLater = {}) override;
 
     std::vector<QUrl> opened;
-    bool answer = true;
+    bool answer = true; // the opener started
+    bool failsLater = false; // and then said it could not open it
 };
 
 } // namespace zorek::testing

@@ -1,15 +1,41 @@
 #include "DesktopService.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace zorek {
 
 DesktopService::~DesktopService() = default;
 
-bool QtDesktopService::open(const QUrl& target)
+bool QtDesktopService::open(const QUrl& target, FailedLater failedLater)
 {
-    return QDesktopServices::openUrl(target);
+    // The desktop's opener is run as a child, so that its verdict is heard: it
+    // starts even where no browser is installed, and only its exit says so.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        return QDesktopServices::openUrl(target);
+    }
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({ target.toString(QUrl::FullyEncoded) });
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+        [process, failedLater](int exitCode, QProcess::ExitStatus status) {
+            process->deleteLater();
+            if ((status != QProcess::NormalExit || exitCode != 0) && failedLater) {
+                failedLater();
+            }
+        });
+    process->start();
+    if (!process->waitForStarted(2000)) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 } // namespace zorek

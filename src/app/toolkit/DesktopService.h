@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QUrl;
 
 namespace zorek {
@@ -8,15 +10,19 @@ namespace zorek {
 class DesktopService
 {
 public:
+    // Called on the window thread when the opener, once started, reports that it
+    // could not open the target after all (no browser installed, say).
+    using FailedLater = std::function<void()>;
+
     virtual ~DesktopService();
     // False when the desktop has no program for it; never blocks.
-    virtual bool open(const QUrl& target) = 0;
+    virtual bool open(const QUrl& target, FailedLater failedLater = {}) = 0;
 };
 
 class QtDesktopService final : public DesktopService
 {
 public:
-    bool open(const QUrl& target) override;
+    bool open(const QUrl& target, FailedLater failedLater = {}) override;
 };
 
 } // namespace zorek

@@ -20,11 +20,15 @@ bool ShowReportPage(AppContext& context, const QString& page)
             QStringLiteral("Message"));
         return false;
     }
-    // With no program for pages the operator still learns where the page is.
-    if (!context.desktop().open(QUrl::fromLocalFile(path))) {
+    // With no program for pages the operator still learns where the page is,
+    // also when the opener started and gave up.
+    const auto tellWhere = [&context, path] {
         context.messages().tell(QStringLiteral("The page was saved as ") + path
                 + QStringLiteral(". Open it with a web browser to print or save it."),
             QStringLiteral("Message"));
+    };
+    if (!context.desktop().open(QUrl::fromLocalFile(path), tellWhere)) {
+        tellWhere();
     }
     return true;
 }

@@ -10,6 +10,10 @@ import pathlib
 FRAGMENTS = {
     'H1': '<html><head><title>(Save As) to Save',
     'H2': '  (CTRL + P) to Print</title></head><body leftmargin=0>',
+    # The series report keeps each card's rows together on a printed page.
+    'H2S': '  (CTRL + P) to Print</title><style>tbody.card{page-break-inside:avoid;break-inside:avoid}</style></head><body leftmargin=0>',
+    'CB': '<tbody class=card>',
+    'CE': '</tbody>',
     'H3': '<table boreder=0 cellspacing=0 cellpadding=0 width=700><tr width=700 bgcolor=black colspan=4><td align=center><font color=white size=4>One Day International</font></td></tr></table>',
     'M1': '<table boreder=0 cellspacing=0 cellpadding=0 width=700><tr width=700 colspan=4><td align=center><font color=red size=3><b>Match Info<br>Match : ',
     'M2': '</font></b></td></tr></table>',
@@ -111,13 +115,13 @@ def card_page(c):
 
 
 def series_page(cards, facts):
-    out = F["H1"] + F["H2"] + F["H3"] + F["T1"] + F["S1"] + esc(cards[0].get("series", "")) + F["E1"]
+    out = F["H1"] + F["H2S"] + F["H3"] + F["T1"] + F["S1"] + esc(cards[0].get("series", "")) + F["E1"]
     for i, c in enumerate(cards):
         if i:
             out += F["SP"]
         final = facts.get("finalId", "") != "" and c.get("id", "") == facts["finalId"]
-        out += (F["R2"] if final else F["R1"]) + esc(c.get("team1", "")) + " vs " + esc(c.get("team2", "")) + F["R3"]
-        out += body(c)
+        out += F["CB"] + (F["R2"] if final else F["R1"]) + esc(c.get("team1", "")) + " vs " + esc(c.get("team2", "")) + F["R3"]
+        out += body(c) + F["CE"]
     if facts.get("manOfSeries") and facts.get("winner"):
         out += F["G7"] + F["MS"] + esc(facts["manOfSeries"]) + F["R3"] + F["WS"] + esc(facts["winner"]) + F["R3"]
     return out + F["Z"]
