@@ -173,4 +173,34 @@ TEST_F(MatchEntryMouse, ReturnOnSubmitStoresTheCard)
     EXPECT_EQ(FocusedBox(), QStringLiteral("DTPicker1")) << "the window is ready for the next card";
 }
 
+TEST_F(MatchEntryMouse, AnOpenNameListCoversNoBoxAndNoButton)
+{
+    typeWholeCard();
+    const int before = desktop.app.context.session().matches().recordCount();
+    // The first scorer's box open: a click on the second scorer's box reaches it.
+    auto* first = qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text5")));
+    auto* second = qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text7")));
+    const QString firstName = first->text();
+    Click(first->lineEdit());
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Text5"));
+    ASSERT_GT(first->height(), first->lineEdit()->height()) << "its list is open";
+    const QRect open = first->geometry();
+    for (QWidget* other : window->findChildren<QWidget*>()) {
+        if (other->parentWidget() == window && other != first && other->isVisible()
+            && other->focusPolicy() != Qt::NoFocus) {
+            EXPECT_FALSE(open.intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
+    Click(second->lineEdit());
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Text7"));
+    EXPECT_EQ(first->text(), firstName) << "nothing picked into the first box";
+
+    // The man of the match's box open: a click on Submit presses it.
+    Click(qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text37")))->lineEdit());
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Text37"));
+    Click(window->box(QStringLiteral("Command1")));
+    EXPECT_EQ(desktop.app.context.session().matches().recordCount(), before + 1)
+        << desktop.app.messages.texts().join(u'|').toStdString();
+}
+
 } // namespace

@@ -120,7 +120,8 @@ TEST_F(MatchEntryWindowTest, LoadsEmptyAndShowsItsTipOncePerRun)
     EXPECT_FALSE(window->box(QStringLiteral("Command1"))->isEnabled());
     EXPECT_EQ(window->boxText(QStringLiteral("Combo2")), QStringLiteral("Select a Decision"));
     EXPECT_EQ(dropDown(window, "Combo2")->count(), 3);
-    EXPECT_EQ(window->parentWidget()->height(), 636) << "9540 twips";
+    // 9540 twips, or taller where an open name box needs its own room.
+    EXPECT_GE(window->parentWidget()->height(), 636);
     EXPECT_EQ(window->parentWidget()->width(), main->width() - 21)
         << "315 twips less than the main window";
 

@@ -163,6 +163,14 @@ void MatchEntryWindow::buildLayout()
         return slot;
     };
     const int listHeight = tw(1150); // the simple combos that always show their list
+    // A row's caption beside a name box, level with the box's line however far
+    // the box opens below it.
+    const auto rowCaption = [&](const char* text) {
+        QLabel* label = caption(text);
+        label->setFixedHeight(tw(kCollapsedHeight));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return label;
+    };
 
     auto* top = new QGridLayout;
     top->addWidget(caption("Match Date:"), 0, 0);
@@ -216,12 +224,15 @@ void MatchEntryWindow::buildLayout()
               block->addWidget(caption("Runs"), 1, 2);
               const char* const places[] = { "First:", "Second:", "Third:", "Forth:" };
               int row = 2;
+              // An open name box's row grows downwards; the rest of its row stays
+              // at the top, and the other block keeps its place.
               for (const auto& [name, runs] : rows) {
-                  block->addWidget(caption(places[row - 2]), row, 0);
-                  block->addWidget(nameSlot(name), row, 1);
-                  block->addWidget(box(runs), row, 2);
+                  block->addWidget(rowCaption(places[row - 2]), row, 0, Qt::AlignTop);
+                  block->addWidget(nameSlot(name), row, 1, Qt::AlignTop);
+                  block->addWidget(box(runs), row, 2, Qt::AlignTop);
                   ++row;
               }
+              block->setRowStretch(row, 1);
               block->setColumnStretch(1, 3);
               block->setColumnStretch(2, 1);
               return block;
@@ -251,12 +262,13 @@ void MatchEntryWindow::buildLayout()
               const char* const places[] = { "First", "Second" };
               int row = 2;
               for (const auto& boxes : rows) {
-                  block->addWidget(caption(places[row - 2]), row, 0);
-                  block->addWidget(nameSlot(boxes[0]), row, 1);
-                  block->addWidget(box(boxes[1]), row, 2);
-                  block->addWidget(box(boxes[2]), row, 3);
+                  block->addWidget(rowCaption(places[row - 2]), row, 0, Qt::AlignTop);
+                  block->addWidget(nameSlot(boxes[0]), row, 1, Qt::AlignTop);
+                  block->addWidget(box(boxes[1]), row, 2, Qt::AlignTop);
+                  block->addWidget(box(boxes[2]), row, 3, Qt::AlignTop);
                   ++row;
               }
+              block->setRowStretch(row, 1);
               block->setColumnStretch(1, 4);
               block->setColumnStretch(2, 1);
               block->setColumnStretch(3, 1);
@@ -276,10 +288,10 @@ void MatchEntryWindow::buildLayout()
         1);
 
     auto* bottom = new QGridLayout;
-    bottom->addWidget(caption("Match Result"), 0, 0);
-    bottom->addWidget(box(B::Result), 0, 1);
-    bottom->addWidget(caption("Man of the Match"), 0, 2);
-    bottom->addWidget(nameSlot(B::ManOfMatch), 0, 3);
+    bottom->addWidget(rowCaption("Match Result"), 0, 0, Qt::AlignTop);
+    bottom->addWidget(box(B::Result), 0, 1, Qt::AlignTop);
+    bottom->addWidget(rowCaption("Man of the Match"), 0, 2, Qt::AlignTop);
+    bottom->addWidget(nameSlot(B::ManOfMatch), 0, 3, Qt::AlignTop);
     bottom->addWidget(box(B::Submit), 1, 3, Qt::AlignRight);
     bottom->setColumnStretch(1, 3);
     bottom->setColumnStretch(3, 2);
@@ -449,15 +461,21 @@ void MatchEntryWindow::load()
 {
     m_loading = true;
     m_context.tipText = tipText();
-    for (OverlaySlot* slot : std::as_const(m_slots)) {
-        slot->setHeight(toolkit::TwipsToPixels(kCollapsedHeight, this));
+    for (auto it = m_slots.cbegin(); it != m_slots.cend(); ++it) {
+        sizeNameBox(it.key(), toolkit::TwipsToPixels(kCollapsedHeight, this));
     }
     m_context.applyBackColour(this);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         const QWidget* main = frame->mdiArea() != nullptr ? frame->mdiArea()->window() : nullptr;
         const int width = main != nullptr ? main->width() : 1024;
-        frame->setGeometry(0, toolkit::TwipsToPixels(25, this),
-            width - toolkit::TwipsToPixels(315, this), toolkit::TwipsToPixels(9540, this));
+        // Tall enough for the card with one name box open, since an open box takes
+        // room of its own.
+        const int collapsed = toolkit::TwipsToPixels(kCollapsedHeight, this);
+        const int growth = openHeight(B::ManOfMatch) - collapsed;
+        const int height = std::max(
+            toolkit::TwipsToPixels(9540, this), frame->sizeHint().height() + std::max(growth, 0));
+        frame->setGeometry(
+            0, toolkit::TwipsToPixels(25, this), width - toolkit::TwipsToPixels(315, this), height);
     }
     box(B::Submit)->setEnabled(false);
     setBoxText(B::Date, text::DateText(QDate::currentDate()));
@@ -593,20 +611,34 @@ bool MatchEntryWindow::gotFocus(EntryBox which)
     return false;
 }
 
-void MatchEntryWindow::expandNameBox(EntryBox which)
+int MatchEntryWindow::openHeight(EntryBox which) const
+{
+    // Open far enough to show a few names of the list, whatever the font.
+    return std::max(toolkit::TwipsToPixels(kExpandedHeight, this),
+        combo(which)->heightShowing(kEntriesShownOpen));
+}
+
+void MatchEntryWindow::sizeNameBox(EntryBox which, int pixels)
 {
     if (OverlaySlot* slot = m_slots.value(which)) {
-        // Open far enough to show a few names of the list, whatever the font.
-        slot->setHeight(std::max(toolkit::TwipsToPixels(kExpandedHeight, this),
-            combo(which)->heightShowing(kEntriesShownOpen)));
+        // The box's place in the layout grows with it: the rows below move down
+        // instead of lying under the open list, so a click on any box or button
+        // reaches that box or button.
+        slot->slot()->setFixedHeight(pixels);
+        slot->setHeight(pixels);
+    }
+}
+
+void MatchEntryWindow::expandNameBox(EntryBox which)
+{
+    if (m_slots.contains(which)) {
+        sizeNameBox(which, openHeight(which));
     }
 }
 
 void MatchEntryWindow::lostFocus(EntryBox which)
 {
-    if (OverlaySlot* slot = m_slots.value(which)) {
-        slot->setHeight(toolkit::TwipsToPixels(kCollapsedHeight, this));
-    }
+    sizeNameBox(which, toolkit::TwipsToPixels(kCollapsedHeight, this));
 }
 
 bool MatchEntryWindow::keyDown(EntryBox which, int key)

@@ -81,6 +81,8 @@ private:
     bool gotFocus(EntryBox which);
     void lostFocus(EntryBox which);
     void expandNameBox(EntryBox which);
+    int openHeight(EntryBox which) const;
+    void sizeNameBox(EntryBox which, int pixels);
     bool keyDown(EntryBox which, int key);
     void decisionChanged();
     void loadSeriesNames();
