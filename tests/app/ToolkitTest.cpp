@@ -10,9 +10,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -106,6 +111,46 @@ TEST(SimpleCombo, ListEntriesFillTheEditLineAndReadEmptyBeyondTheEnd)
     combo.clear();
     EXPECT_EQ(combo.count(), 0);
     EXPECT_EQ(combo.text(), QStringLiteral("INDIA")) << "clearing the list keeps the text";
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShowLines, ALineLongerThanTheFirstIsShownWholeWithAScrollBar)
+{
+    QListView view;
+    QStringListModel* lines = toolkit::ShowLines(&view);
+    const QString longest = QStringLiteral("PAPUA NEW GUINEA          UNITED ARAB EMIRATES     ")
+        + QStringLiteral("ICC WORLD CUP QUALIFIER 2022/23");
+    lines->setStringList({ QStringLiteral("INDIA    KENYA"), longest });
+    view.resize(200, 120);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_GE(
+        view.visualRect(lines->index(1)).width(), view.fontMetrics().horizontalAdvance(longest));
+    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0) << "the rest of the line is reachable";
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtMessageService, ABoxIsWideEnoughForItsTitle)
+{
+    QtMessageService messages(QStringLiteral("ZOREK"));
+    int width = 0;
+    int titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        box->button(QMessageBox::Ok)->click();
+    });
+    messages.tell(
+        QStringLiteral("Updated"), QStringLiteral("A title longer than the message it heads"));
+    EXPECT_GE(width, titleWidth + 100);
 }
 
 } // namespace

@@ -1,10 +1,18 @@
 #include "MessageService.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace zorek {
+
+namespace {
+
+// What a title bar takes beside its title: the icon, the buttons, the margins.
+constexpr int kTitleBarDecoration = 160;
+
+} // namespace
 
 MessageService::~MessageService() = default;
 
@@ -27,6 +35,14 @@ MessageAnswer QtMessageService::show(
     box.setWindowTitle(title.value_or(m_applicationTitle));
     box.setText(MessageBoxText(text));
     box.setTextFormat(Qt::PlainText);
+    // Wide enough for its title: a short message ("Updated") would otherwise give
+    // a box whose title bar cuts "Message" down to "M… ge".
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titleBar
+            = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarDecoration;
+        grid->addItem(new QSpacerItem(titleBar, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (buttons == MessageButtons::YesNo) {
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -301,12 +302,65 @@ void FillCombo(QComboBox* combo, const QStringList& entries)
     model->setStringList(entries);
 }
 
+namespace {
+
+// Lines of one height, as wide as the widest of them: a view of uniform rows
+// takes its rows' size from the first, which would cut every longer line short.
+class WidestLineDelegate final : public QStyledItemDelegate
+{
+public:
+    explicit WidestLineDelegate(QListView* view, QStringListModel* model)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+        , m_model(model)
+    {
+        const auto measure = [this] { remeasure(); };
+        connect(model, &QAbstractItemModel::modelReset, this, measure);
+        connect(model, &QAbstractItemModel::rowsInserted, this, measure);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, measure);
+        connect(model, &QAbstractItemModel::dataChanged, this, measure);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize base = QStyledItemDelegate::sizeHint(option, index);
+        return { std::max(base.width(), m_width), base.height() };
+    }
+
+private:
+    void remeasure()
+    {
+        // The longest line by characters stands for the widest: measuring every
+        // line of a million would cost what the uniform rows save.
+        qsizetype longest = -1;
+        QString widest;
+        const QStringList lines = m_model->stringList();
+        for (const QString& line : lines) {
+            if (line.size() > longest) {
+                longest = line.size();
+                widest = line;
+            }
+        }
+        const int margin = 2 * m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+        m_width = widest.isEmpty() ? 0 : m_view->fontMetrics().horizontalAdvance(widest) + margin;
+        m_view->doItemsLayout();
+    }
+
+    QListView* m_view;
+    QStringListModel* m_model;
+    int m_width = 0;
+};
+
+} // namespace
+
 QStringListModel* ShowLines(QListView* view)
 {
     auto* model = new QStringListModel(view);
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setUniformItemSizes(true);
+    view->setTextElideMode(Qt::ElideNone);
+    view->setItemDelegate(new WidestLineDelegate(view, model));
     return model;
 }
 
