@@ -79,9 +79,14 @@ void PlayerSearchWindow::load()
     if (frame != nullptr) {
         toolkit::RemoveMaximiseButton(frame);
         const int mainWidth = toolkit::MainWindowWidth(frame, 0);
+        // Tall enough for the player box with its list open, which the window's
+        // edge would otherwise cut.
+        const int opening = toolkit::TwipsToPixels(kOpenBoxHeight, this)
+            - toolkit::TwipsToPixels(kClosedBoxHeight, this);
+        const int height = std::max(
+            toolkit::TwipsToPixels(2400, this), frame->sizeHint().height() + std::max(opening, 0));
         frame->setGeometry(std::max(0, mainWidth - toolkit::TwipsToPixels(10270, this)),
-            toolkit::TwipsToPixels(5600, this), toolkit::TwipsToPixels(5550, this),
-            toolkit::TwipsToPixels(2400, this));
+            toolkit::TwipsToPixels(5600, this), toolkit::TwipsToPixels(5550, this), height);
     }
     // The operator comes to type a name.
     m_combo1->setFocus();

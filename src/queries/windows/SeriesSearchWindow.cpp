@@ -20,6 +20,12 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace zorek {
@@ -120,7 +126,17 @@ void SeriesSearchWindow::load()
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         toolkit::RemoveMaximiseButton(frame);
-        frame->resize(toolkit::TwipsToPixels(10530, this), toolkit::TwipsToPixels(5895, this));
+        // Wide enough for the listing's table (700 pixels, its columns whole) beside
+        // the view's scroll bar and borders, and the window's own borders.
+        constexpr int kListingWidth = 700;
+        const int view = kListingWidth + 2 * static_cast<int>(m_wb1->document()->documentMargin())
+            + m_wb1->verticalScrollBar()->sizeHint().width() + 2 * m_wb1->frameWidth();
+        const QMargins margins = layout()->contentsMargins();
+        const int border
+            = 2 * frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+        frame->resize(std::max(toolkit::TwipsToPixels(10530, this),
+                          view + margins.left() + margins.right() + border),
+            toolkit::TwipsToPixels(5895, this));
     }
     setResultControlsVisible(false);
     try {

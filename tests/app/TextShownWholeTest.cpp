@@ -1,0 +1,61 @@
+// Text that windows show is shown whole: the series listing's columns and the
+// player box's open list fit their windows.
+#include "DesktopFixture.h"
+#include "PersonDriver.h"
+#include "TestDatabase.h"
+#include "app/toolkit/HtmlView.h"
+#include "app/toolkit/SimpleCombo.h"
+#include "queries/windows/SeriesSearchWindow.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+TEST(TextShownWhole, TheSeriesListingShowsEveryColumnWithoutScrolling)
+{
+    Desktop desktop;
+    desktop.start();
+    for (int i = 0; i < 2; ++i) {
+        MatchRecord match = SampleMatch(QStringLiteral("PAPUA NEW GUINEA"),
+            QStringLiteral("UNITED ARAB EMIRATES"), QStringLiteral("ICC WORLD CUP QUALIFIER"));
+        match.result
+            = QStringLiteral("Papua New Guinea won by 4 wickets (with 23 balls remaining)");
+        AppendMatch(desktop.app.context.session().matches(), match);
+    }
+    desktop.press(Qt::Key_O, Qt::ControlModifier); // Search ODI Series Details
+    auto* window = qobject_cast<SeriesSearchWindow*>(desktop.window(WindowId::SeriesSearch));
+    ASSERT_NE(window, nullptr);
+    Settle();
+    Type(QStringLiteral("ICC WORLD CUP QUALIFIER"));
+    Press(Qt::Key_Return);
+    QTest::qWait(100);
+    ASSERT_FALSE(window->view()->shownFile().isEmpty());
+    EXPECT_EQ(window->view()->horizontalScrollBar()->maximum(), 0)
+        << "the listing's last column is cut";
+}
+
+TEST(TextShownWhole, ThePlayerBoxListFitsItsWindowWhenOpen)
+{
+    Desktop desktop;
+    desktop.start();
+    desktop.press(Qt::Key_R, Qt::ControlModifier); // Players > Search Player
+    QWidget* window = desktop.window(WindowId::PlayerSearch);
+    ASSERT_NE(window, nullptr);
+    Settle();
+    auto* box = window->findChild<SimpleCombo*>(QStringLiteral("Combo1"));
+    ASSERT_NE(box, nullptr);
+    Click(box->lineEdit());
+    Settle();
+    ASSERT_GT(box->height(), box->lineEdit()->height()) << "its list is open";
+    const QRect shown = QRect(box->mapTo(window, QPoint(0, 0)), box->size());
+    EXPECT_TRUE(window->rect().contains(shown)) << "the window's edge cuts the list";
+}
+
+} // namespace
