@@ -23,9 +23,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
-#include <QScrollBar>
-#include <QStyle>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace zorek {
