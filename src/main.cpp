@@ -56,6 +56,8 @@ int main(int argc, char* argv[])
     if (answeredOnTheTerminal(argc, argv)) {
         return 0;
     }
+    // Before anything makes a file: every file and folder is the operator's alone.
+    zorek::MakeNewFilesPrivate();
     // The password and the typed login are in memory while the program runs.
     zorek::TurnOffCoreDumps();
     QApplication application(argc, argv);
@@ -69,10 +71,6 @@ int main(int argc, char* argv[])
     const QString folder = zorek::ApplicationFolder();
     // The folder holds the database password and the record: the operator's alone.
     zorek::MakePrivateFolder(folder);
-    for (const QString& open : zorek::ReadableByOthers(folder)) {
-        std::cerr << "zorek: " << open.toStdString()
-                  << " can be read by other users of this machine (chmod go-rwx)\n";
-    }
     zorek::Settings settings = zorek::LoadSettings(folder);
 
     zorek::QtMessageService messages(settings.applicationTitle);
@@ -87,6 +85,13 @@ int main(int argc, char* argv[])
 
     zorek::StartupFlow flow(context);
     QObject::connect(&flow, &zorek::StartupFlow::finished, &application, &QApplication::exit);
+    // Once the open has run, a migration included: what it made is looked at too.
+    QObject::connect(&flow, &zorek::StartupFlow::openEnded, &application, [folder] {
+        for (const QString& open : zorek::ReadableByOthers(folder)) {
+            std::cerr << "zorek: " << open.toStdString()
+                      << " can be read by other users of this machine (chmod go-rwx)\n";
+        }
+    });
     flow.start();
     return QApplication::exec();
 }

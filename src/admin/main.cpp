@@ -10,6 +10,7 @@
 #include "app/OpenFailureText.h"
 #include "app/Settings.h"
 #include "store/JetMigration.h"
+#include "store/PrivateFiles.h"
 #include "store/Session.h"
 
 #include <QCommandLineParser>
@@ -425,6 +426,8 @@ int runCommand(const Command& command, const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    // Before anything makes a file: every file and folder is the operator's alone.
+    zorek::MakeNewFilesPrivate();
     zorek::TurnOffCoreDumps();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zorek-admin"));

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace zorek {
 
 namespace {
@@ -14,6 +16,11 @@ constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevic
     | QFileDevice::ExeOther;
 
 } // namespace
+
+void MakeNewFilesPrivate()
+{
+    ::umask(077);
+}
 
 bool MakePrivateFolder(const QString& path)
 {

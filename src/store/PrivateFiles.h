@@ -8,6 +8,11 @@ namespace zorek {
 // The application folder and its files are the operator's alone: zorek.ini holds
 // the database password, Info.mdb the record.
 
+// Every file and folder the process makes from now on, itself or through a
+// library (SQLite's journal, Qt's temporary files), is the owner's alone: the
+// file-creation mask becomes 077. Called first thing by each program.
+void MakeNewFilesPrivate();
+
 // Makes the folder (and its parents) when missing; a folder it makes is the
 // owner's only (0700). False when it cannot be made.
 bool MakePrivateFolder(const QString& path);

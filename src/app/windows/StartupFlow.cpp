@@ -79,6 +79,7 @@ void StartupFlow::whenOpened()
 {
     m_openThread = nullptr;
     m_openEnded = true;
+    Q_EMIT openEnded();
     if (m_opening->session) {
         m_context.adoptSession(std::move(m_opening->session));
         if (m_splash) {

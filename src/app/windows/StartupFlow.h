@@ -38,6 +38,8 @@ public:
     WindowCommands& commands() { return *m_commands; }
 
 Q_SIGNALS:
+    // The open of the database has run, whatever its outcome (a migration too).
+    void openEnded();
     // The program is to end with this exit code.
     void finished(int exitCode);
 

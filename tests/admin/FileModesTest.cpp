@@ -1,0 +1,77 @@
+// Every file and folder a command makes is the operator's alone, whatever the
+// file-creation mask it was started with.
+#include "AdminRun.h"
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+// Everything under the folder that other users could read, write or enter.
+QStringList openToOthers(const QString& folder)
+{
+    QStringList open;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat status
+        { };
+        if (::lstat(QFile::encodeName(path).constData(), &status) == 0
+            && (status.st_mode & 077) != 0) {
+            open.append(QStringLiteral("%1 %2").arg(
+                QString::number(status.st_mode & 0777, 8), QDir(folder).relativeFilePath(path)));
+        }
+    }
+    return open;
+}
+
+TEST(FileModes, EveryFileOfEveryCommandIsPrivateUnderUmask022)
+{
+    const mode_t before = ::umask(022);
+    TestFolder folder;
+    const QString home = folder.file(QStringLiteral("home"));
+    const QString out = folder.file(QStringLiteral("out"));
+    const QString old = folder.file(QStringLiteral("old"));
+    QDir().mkpath(old);
+    QFile::copy(QStringLiteral(ZOREK_JET_DIR "/full.mdb"), old + QStringLiteral("/Info.mdb"));
+    ::chmod(QFile::encodeName(old).constData(), 0700);
+    ::chmod(QFile::encodeName(old + QStringLiteral("/Info.mdb")).constData(), 0600);
+
+    const QList<QStringList> commands = {
+        { QStringLiteral("create"), QStringLiteral("--folder"), home, QStringLiteral("--demo") },
+        { QStringLiteral("import-cricsheet"), QStringLiteral("--folder"), home,
+            QStringLiteral(ZOREK_CRICSHEET_CASES_DIR) },
+        { QStringLiteral("export-csv"), QStringLiteral("--folder"), home,
+            out + QStringLiteral("/csv") },
+        { QStringLiteral("export-xlsx"), QStringLiteral("--folder"), home,
+            out + QStringLiteral("/records.xlsx") },
+        { QStringLiteral("pages"), QStringLiteral("--folder"), home },
+        { QStringLiteral("migrate"), QStringLiteral("--folder"), old,
+            old + QStringLiteral("/Info.mdb") },
+    };
+    QDir().mkpath(out);
+    ::chmod(QFile::encodeName(out).constData(), 0700);
+    for (const QStringList& command : commands) {
+        const AdminRun run = admin(command, QStringLiteral("pw"), QString(), out);
+        EXPECT_TRUE(run.exitCode == 0 || command.first() == QStringLiteral("import-cricsheet"))
+            << command.join(u' ').toStdString() << ": " << run.err.toStdString();
+    }
+    ::umask(before);
+    for (const QString& made : { home, out, old }) {
+        EXPECT_EQ(openToOthers(made), QStringList()) << made.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(home + QStringLiteral("/zorek.ini")));
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/records.xlsx")));
+}
+
+} // namespace
