@@ -27,9 +27,27 @@ bool writeNewDatabaseSettings(const QString& folder, const CipherSettings& ciphe
 {
     const bool existed = QFileInfo::exists(SettingsPath(folder));
     SettingValues values = existed ? SettingValues() : DefaultSettingKeys();
+    // A new zorek.ini gets a database password of its own, never the example
+    // every reader of the README knows; one that exists keeps its own.
+    QString key;
+    if (!existed) {
+        key = RandomDatabasePassword();
+        for (auto& [name, value] : values) {
+            if (name == PasswordKeys(QString()).front().first) {
+                value = key;
+            }
+        }
+    }
     const SettingValues cipherKeys = CipherSettingKeys(cipher);
     values.insert(values.end(), cipherKeys.begin(), cipherKeys.end());
-    if (!WriteSettings(folder, values)) {
+    const bool written = WriteSettings(folder, values);
+    WipeSecret(key);
+    for (auto& [name, value] : values) {
+        if (value) {
+            WipeSecret(*value);
+        }
+    }
+    if (!written) {
         throw std::runtime_error("cannot write " + SettingsPath(folder).toStdString());
     }
     return !existed;

@@ -151,7 +151,9 @@ int create(const QCommandLineParser& parser)
     }
     std::cout << ".\n";
     if (report.wroteSettings) {
-        std::cout << "Wrote the default settings to zorek.ini beside it.\n";
+        std::cout << "Wrote zorek.ini beside it, with a database password of its own: Info.mdb "
+                     "opens only with it, so keep a copy of zorek.ini with every copy of "
+                     "Info.mdb.\n";
     }
     return kDone;
 }

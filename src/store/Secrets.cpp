@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <stdexcept>
+
 namespace zorek {
 
 namespace {
@@ -40,6 +42,22 @@ void WipeSharedSecret(QString& secret)
         zero(secret);
     }
     secret.clear();
+}
+
+QString RandomDatabasePassword()
+{
+    if (sodium_init() < 0) {
+        throw std::runtime_error("the random number source is not available");
+    }
+    unsigned char key[32];
+    randombytes_buf(key, sizeof key);
+    constexpr int variant = sodium_base64_VARIANT_URLSAFE_NO_PADDING;
+    char text[sodium_base64_ENCODED_LEN(sizeof key, variant)];
+    sodium_bin2base64(text, sizeof text, key, sizeof key, variant);
+    const QString password = QString::fromLatin1(text);
+    sodium_memzero(key, sizeof key);
+    sodium_memzero(text, sizeof text);
+    return password;
 }
 
 } // namespace zorek

@@ -31,4 +31,8 @@ private:
     QByteArray m_bytes;
 };
 
+// A database password of its own for a new database: 32 random bytes in URL-safe
+// base64 (43 letters, digits, "-" and "_"), nothing a settings file must quote.
+QString RandomDatabasePassword();
+
 } // namespace zorek

@@ -3,7 +3,9 @@
 #include "admin/CricsheetImport.h"
 #include "app/FolderDataBase.h"
 #include "app/LoginCheck.h"
+#include "app/Settings.h"
 #include "store/MatchColumns.h"
+#include "store/OpenFailure.h"
 #include "store/OpenTable.h"
 #include "store/PrivateFiles.h"
 #include "store/Session.h"
@@ -150,6 +152,36 @@ TEST(CreateNewDatabase, TheFolderAndItsFilesAreTheOperatorsAlone)
     const QString ini = QDir(folder).filePath(QStringLiteral("zorek.ini"));
     QFile::setPermissions(ini, ownerOnly | QFileDevice::ReadOther);
     EXPECT_EQ(ReadableByOthers(folder), QStringList { ini });
+}
+
+} // namespace
+
+namespace {
+
+TEST(CreateNewDatabase, EachNewDatabaseHasAKeyOfItsOwnAndAnOldIniKeepsItsKey)
+{
+    QStringList keys;
+    for (int i = 0; i < 2; ++i) {
+        TestFolder folder;
+        CreateNewDatabase({ folder.path(), QStringLiteral("Asha"), false }, QStringLiteral("pw"));
+        const Settings settings = LoadSettings(folder.path());
+        EXPECT_EQ(settings.databasePassword.size(), 43);
+        EXPECT_NE(settings.databasePassword, Settings().databasePassword)
+            << "not the example every reader of the README knows";
+        keys.append(settings.databasePassword);
+        // The file opens with what zorek.ini says, and only with that.
+        EXPECT_EQ(OpenFolderDataBase(folder.path())->matches().recordCount(), 0);
+        EXPECT_THROW(OpenDataBase(folder.databasePath(), Settings().databasePassword,
+                         CipherSettings::ForNewDatabases()),
+            OpenError);
+    }
+    EXPECT_NE(keys[0], keys[1]);
+
+    // An installation's own zorek.ini keeps its password.
+    TestFolder old;
+    ASSERT_TRUE(WriteSettings(old.path(), PasswordKeys(QStringLiteral("ours"))));
+    CreateNewDatabase({ old.path(), QStringLiteral("Asha"), false }, QStringLiteral("pw"));
+    EXPECT_EQ(LoadSettings(old.path()).databasePassword, QStringLiteral("ours"));
 }
 
 } // namespace
