@@ -17,13 +17,18 @@ namespace {
 // The layout's version, kept in the file's user_version. 0: files made before the
 // version was kept, the tables of 1. 1: the first layout. 2: the same tables;
 // from this version on every file's tables and columns are checked when it opens.
-constexpr int kVersion = 2;
+// 3: the login's count of wrong passwords and the time of the last.
+constexpr int kVersion = 3;
 
 using K = ColumnKind;
 
 constexpr std::array kLoginColumns = {
     ColumnDef { "User", K::Text },
     ColumnDef { "Pass", K::Text },
+    // The wrong passwords typed since the last good login, and when the last one
+    // was (UTC, ISO 8601): the login's delay lasts across restarts.
+    ColumnDef { "Failures", K::Number },
+    ColumnDef { "LastFailure", K::Text },
 };
 
 const TableDef kLogin { "Login", kLoginColumns };
@@ -122,9 +127,15 @@ std::set<QString> columnsOf(sql::Connection& connection, const char* table)
 // are declared alike in old and new files) and what it does to the rows.
 // Version 0 (files made before the version was kept) and 1 have the tables of
 // version 2: their steps add nothing.
+constexpr NewColumn kLoginDelayColumns[] = {
+    { "Login", { "Failures", ColumnKind::Number } },
+    { "Login", { "LastFailure", ColumnKind::Text } },
+};
+
 const LayoutStep kSteps[] = {
     { 1, {}, {}, nullptr },
     { 2, {}, {}, nullptr },
+    { 3, {}, kLoginDelayColumns, nullptr },
 };
 
 static_assert(std::size(kSteps) == kVersion, "one step to each version");

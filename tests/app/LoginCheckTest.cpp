@@ -87,14 +87,30 @@ TEST(Login, OnlyTheFirstRowCounts)
 
 namespace {
 
-TEST(LoginThrottle, FromTheThirdWrongPasswordEachTryWaitsTwoSecondsLonger)
+TEST(LoginThrottle, FromTheThirdWrongPasswordEachTryWaitsTwoSecondsLongerAcrossRestarts)
 {
-    LoginThrottle throttle;
+    TestFolder folder;
+    folder.createDatabase(QStringLiteral("abc"));
+    const QDateTime start
+        = QDateTime::fromString(QStringLiteral("2026-12-25T10:00:00Z"), Qt::ISODate);
     std::vector<long long> waits;
     for (int i = 0; i < 5; ++i) {
-        waits.push_back(throttle.failed().count());
+        // Each wrong password in a run of its own: the program started again.
+        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+        waits.push_back(RecordFailedLogin(session->login(), start.addSecs(i)).count());
     }
     EXPECT_EQ(waits, (std::vector<long long> { 0, 0, 2000, 4000, 6000 }));
+
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    // The last wait (6 s from 10:00:04) goes on after the restart, and runs out.
+    EXPECT_EQ(RemainingLoginWait(session->login(), start.addSecs(5)).count(), 5000);
+    EXPECT_EQ(RemainingLoginWait(session->login(), start.addSecs(20)).count(), 0);
+    // A clock set back waits no longer than the wait itself.
+    EXPECT_EQ(RemainingLoginWait(session->login(), start.addSecs(-3600)).count(), 6000);
+    // A good login starts the count again.
+    ClearFailedLogins(session->login());
+    EXPECT_EQ(RemainingLoginWait(session->login(), start.addSecs(5)).count(), 0);
+    EXPECT_EQ(RecordFailedLogin(session->login(), start.addSecs(6)).count(), 0);
 }
 
 TEST(WipeSecret, ZerosOnlyWhatItMayAndLetsGoOfTheRest)

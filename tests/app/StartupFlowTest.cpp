@@ -2,6 +2,7 @@
 
 #include "PersonDriver.h"
 #include "TestApp.h"
+#include "app/LoginThrottle.h"
 #include "app/windows/LoginWindow.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/SplashWindow.h"
@@ -238,6 +239,30 @@ TEST_F(StartupFlowTest, AFailureIsToldOnceWhileTheCaptionsEndBehindItsMessage)
     EXPECT_EQ(app.messages.shown.size(), 1U) << app.messages.texts().join(u'|').toStdString();
     EXPECT_EQ(finished->count(), 1);
     EXPECT_EQ(flow->login(), nullptr);
+}
+
+TEST_F(StartupFlowTest, TheLoginDelayGoesOnAfterARestart)
+{
+    folder.createDatabase(QStringLiteral("abc"));
+    {
+        // Four wrong passwords in an earlier run, the last just now.
+        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+        for (int i = 0; i < 4; ++i) {
+            RecordFailedLogin(session->login(), QDateTime::currentDateTimeUtc());
+        }
+    }
+    startFlow();
+    flow->start();
+    ASSERT_TRUE(waitForLogin());
+    QPushButton* login = flow->login()->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    EXPECT_FALSE(login->isEnabled()) << "the earlier run's wait goes on";
+    ASSERT_TRUE(QTest::qWaitFor([login] { return login->isEnabled(); }, 6000));
+    typePassword(QStringLiteral("abc"));
+    ASSERT_NE(flow->mainWindow(), nullptr);
+    EXPECT_EQ(
+        RemainingLoginWait(app.context.session().login(), QDateTime::currentDateTimeUtc()).count(),
+        0)
+        << "a good login starts the count again";
 }
 
 TEST_F(StartupFlowTest, CancelClosesTheSessionAndEnds)

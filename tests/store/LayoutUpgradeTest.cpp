@@ -163,6 +163,10 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
             session->matches().moveFirst();
             EXPECT_EQ(session->matches().text(u"team2"), QStringLiteral("Team2 of row 1"));
             EXPECT_EQ(session->matches().text(u"Final"), QStringLiteral("TRUE"));
+            // Layout 3's login columns, missing in the old row.
+            session->login().moveFirst();
+            EXPECT_EQ(session->login().field(u"Failures"), std::nullopt);
+            EXPECT_EQ(session->login().field(u"LastFailure"), std::nullopt);
         }
         sql::Connection keyed(
             folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);

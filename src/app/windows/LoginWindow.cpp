@@ -66,6 +66,13 @@ LoginWindow::LoginWindow(AppContext& context)
     }
 
     connect(m_cmdOK, &QPushButton::clicked, this, &LoginWindow::cmdOKClick);
+    // Wrong passwords of an earlier run still count: their wait goes on.
+    try {
+        holdNextTry(
+            RemainingLoginWait(m_context.session().login(), QDateTime::currentDateTimeUtc()));
+    } catch (const StoreError&) {
+        // A login row that cannot be read leaves the check to say so.
+    }
     connect(m_cmdCancel, &QPushButton::clicked, this, &LoginWindow::cmdCancelClick);
     m_txtPassword->setFocus();
 }
@@ -86,6 +93,7 @@ void LoginWindow::cmdOKClick()
     case LoginOutcome::Accepted:
         // The copy shares the box's own characters: wiping it wipes both.
         WipeSharedSecret(typed);
+        ClearFailedLogins(m_context.session().login());
         m_txtPassword->clear();
         hide();
         Q_EMIT loggedIn();
@@ -100,7 +108,8 @@ void LoginWindow::cmdOKClick()
             QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"));
         m_txtPassword->setFocus();
         toolkit::SelectWholeText(m_txtPassword);
-        holdNextTry(m_throttle.failed());
+        holdNextTry(
+            RecordFailedLogin(m_context.session().login(), QDateTime::currentDateTimeUtc()));
         return;
     }
 }

@@ -45,7 +45,6 @@ private:
     QPushButton* m_cmdOK;
     QPushButton* m_cmdCancel;
     bool m_ended = false;
-    LoginThrottle m_throttle;
 };
 
 } // namespace zorek
