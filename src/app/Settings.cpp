@@ -56,6 +56,18 @@ Settings LoadSettings(const QString& applicationFolder)
 bool WriteSettings(const QString& applicationFolder, const SettingValues& values)
 {
     const QString path = SettingsPath(applicationFolder);
+    // A link at zorek.ini is replaced by a file of its own holding what the link
+    // led to: QSettings would write through it, over whatever file it names.
+    SettingValues carried;
+    if (QFileInfo(path).isSymLink()) {
+        const QSettings linked(path, QSettings::IniFormat);
+        for (const QString& key : linked.allKeys()) {
+            carried.emplace_back(key, linked.value(key).toString());
+        }
+        if (!QFile::remove(path)) {
+            return false;
+        }
+    }
     if (!QFileInfo::exists(path)) {
         // It holds the database password: the owner's alone before it holds it.
         QFile empty(path);
@@ -67,6 +79,9 @@ bool WriteSettings(const QString& applicationFolder, const SettingValues& values
     {
         // QSettings writes a new file and renames it over the old one.
         QSettings file(path, QSettings::IniFormat);
+        for (const auto& [key, value] : carried) {
+            file.setValue(key, *value);
+        }
         for (const auto& [key, value] : values) {
             if (value) {
                 file.setValue(key, *value);

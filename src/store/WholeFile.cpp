@@ -14,7 +14,10 @@ constexpr qsizetype kWriteSize = 1 << 16;
 WholeFileWriter::WholeFileWriter(const QString& path, FileAccess access)
     : m_file(path)
 {
-    if (access == FileAccess::OwnerOnly && QFileInfo(path).isSymLink() && !QFile::remove(path)) {
+    // A link at the name is replaced, never written through: the save-file would
+    // resolve it and overwrite whatever file it points at (a planted link at
+    // Players.csv would cost the operator the file at its target).
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
         m_failure = QStringLiteral("a link stands at its name and cannot be removed");
         return;
     }

@@ -11,9 +11,9 @@ namespace zorek {
 enum class FileAccess
 {
     Usual, // as the user's umask gives (files the operator exports)
-    OwnerOnly, // 0600, the program's own files: a link at the path is replaced itself,
-               // its target never written
+    OwnerOnly, // 0600, the program's own files
 };
+// Either way a link at the path is replaced itself; its target is never written.
 
 // A file written piece by piece through a save-file: every write and the flush
 // are checked, and only a complete file replaces the old one at commit(), which

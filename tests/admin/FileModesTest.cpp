@@ -2,10 +2,14 @@
 // file-creation mask it was started with.
 #include "AdminRun.h"
 #include "TestDatabase.h"
+#include "app/FolderDataBase.h"
+#include "app/Settings.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,56 @@ TEST(FileModes, EveryFileOfEveryCommandIsPrivateUnderUmask022)
     }
     EXPECT_TRUE(QFile::exists(home + QStringLiteral("/zorek.ini")));
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/records.xlsx")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileModes, ALinkAtAWrittenNameIsReplacedAndItsTargetKept)
+{
+    TestFolder folder;
+    const QString home = folder.file(QStringLiteral("home"));
+    ASSERT_EQ(admin({ QStringLiteral("create"), QStringLiteral("--folder"), home,
+                        QStringLiteral("--demo") },
+                  QStringLiteral("pw"))
+                  .exitCode,
+        0);
+    const QString precious = folder.file(QStringLiteral("precious.txt"));
+    {
+        QFile file(precious);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the operator's own\n");
+    }
+    // Links planted at the names a command writes: an export's file, and zorek.ini
+    // (whose settings the link led to are carried into the file that replaces it).
+    const QString csv = folder.file(QStringLiteral("csv"));
+    QDir().mkpath(csv);
+    ASSERT_TRUE(QFile::link(precious, csv + QStringLiteral("/Players.csv")));
+    const QString ini = home + QStringLiteral("/zorek.ini");
+    const QString realIni = folder.file(QStringLiteral("real.ini"));
+    ASSERT_TRUE(QFile::rename(ini, realIni));
+    ASSERT_TRUE(QFile::link(realIni, ini));
+    const QByteArray iniBefore = FileBytes(realIni);
+
+    const AdminRun exported
+        = admin({ QStringLiteral("export-csv"), QStringLiteral("--folder"), home, csv });
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    ASSERT_TRUE(
+        WriteSettings(home, { { QStringLiteral("Application/Title"), QStringLiteral("Z") } }));
+
+    EXPECT_EQ(FileBytes(precious), QByteArray("the operator's own\n"));
+    EXPECT_FALSE(QFileInfo(csv + QStringLiteral("/Players.csv")).isSymLink());
+    EXPECT_TRUE(FileBytes(csv + QStringLiteral("/Players.csv")).contains("Name"));
+    EXPECT_EQ(FileBytes(realIni), iniBefore) << "the link's target is not written";
+    EXPECT_FALSE(QFileInfo(ini).isSymLink());
+    // The settings the link led to are in the new file: the database still opens.
+    EXPECT_EQ(LoadSettings(home).applicationTitle, QStringLiteral("Z"));
+    EXPECT_EQ(LoadSettings(home).databasePassword,
+        QSettings(realIni, QSettings::IniFormat)
+            .value(QStringLiteral("Database/Password"))
+            .toString());
+    EXPECT_TRUE(OpenFolderDataBase(home) != nullptr);
 }
 
 } // namespace
