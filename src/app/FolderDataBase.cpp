@@ -30,6 +30,10 @@ std::unique_ptr<Session> OpenFolderDataBase(const QString& folder)
 {
     Settings settings = LoadSettings(folder);
     const QString path = DatabasePath(folder);
+    if (settings.problem) {
+        forget(settings);
+        throw OpenError(OpenFailure::BadSettings, "zorek.ini cannot be used", *settings.problem);
+    }
     try {
         // The old password first: a change cut short is rolled back by the file's
         // own journal, which only the key it was written with can read.

@@ -20,6 +20,13 @@ QString OpenFailureText(OpenFailure failure, const QString& path, const QString&
     case OpenFailure::Damaged:
         text = QStringLiteral("Info.mdb is damaged or is not a ZOREK database.");
         break;
+    case OpenFailure::BadSettings:
+        // The detail names the setting and what it must be.
+        return detail;
+    case OpenFailure::NotAFile:
+        text = QStringLiteral("Info.mdb is not a file ZOREK can open (a folder or a pipe stands "
+                              "at its name or at its journal's).");
+        break;
     case OpenFailure::NotWritable:
         text = QStringLiteral(
             "Info.mdb cannot be written: check the permissions of the file and its folder.");

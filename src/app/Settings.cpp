@@ -35,10 +35,62 @@ QString SettingsPath(const QString& applicationFolder)
     return QDir(applicationFolder).filePath(QStringLiteral("zorek.ini"));
 }
 
+namespace {
+
+// The first value of [Database] that cannot be used, named with what it must be.
+std::optional<QString> databaseSettingsProblem(const QSettings& file)
+{
+    const auto typed = [&file](const QString& key) { return file.value(key).toString(); };
+    const auto named = [](const QString& key, const QString& rule, const QString& value) {
+        return QStringLiteral("zorek.ini: %1 must be %2, not %3.")
+            .arg(key.section(u'/', 1), rule, value.isEmpty() ? QStringLiteral("empty") : value);
+    };
+    if (file.contains(kPageSize)) {
+        bool ok = false;
+        const int page = typed(kPageSize).toInt(&ok);
+        if (!ok || page < 512 || page > 65536 || (page & (page - 1)) != 0) {
+            return named(
+                kPageSize, QStringLiteral("a power of two from 512 to 65536"), typed(kPageSize));
+        }
+    }
+    if (file.contains(kKdfIterations)) {
+        bool ok = false;
+        const int rounds = typed(kKdfIterations).toInt(&ok);
+        if (!ok || rounds < 1 || rounds > 10000000) {
+            return named(kKdfIterations, QStringLiteral("a whole number from 1 to 10000000"),
+                typed(kKdfIterations));
+        }
+    }
+    const QStringList kdfs = { QStringLiteral("PBKDF2_HMAC_SHA1"),
+        QStringLiteral("PBKDF2_HMAC_SHA256"), QStringLiteral("PBKDF2_HMAC_SHA512") };
+    if (file.contains(kKdfAlgorithm) && !kdfs.contains(typed(kKdfAlgorithm))) {
+        return named(kKdfAlgorithm, QStringLiteral("one of ") + kdfs.join(QStringLiteral(", ")),
+            typed(kKdfAlgorithm));
+    }
+    const QStringList hmacs = { QStringLiteral("HMAC_SHA1"), QStringLiteral("HMAC_SHA256"),
+        QStringLiteral("HMAC_SHA512") };
+    if (file.contains(kHmacAlgorithm) && !hmacs.contains(typed(kHmacAlgorithm))) {
+        return named(kHmacAlgorithm, QStringLiteral("one of ") + hmacs.join(QStringLiteral(", ")),
+            typed(kHmacAlgorithm));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 Settings LoadSettings(const QString& applicationFolder)
 {
     Settings settings;
-    const QSettings file(SettingsPath(applicationFolder), QSettings::IniFormat);
+    const QString path = SettingsPath(applicationFolder);
+    // A folder or a pipe at the name is no settings file: reading a pipe would
+    // wait for ever.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        settings.problem = QStringLiteral("zorek.ini is not a file: ") + path;
+        return settings;
+    }
+    const QSettings file(path, QSettings::IniFormat);
+    settings.problem = databaseSettingsProblem(file);
     settings.databasePassword = file.value(kPassword, settings.databasePassword).toString();
     settings.applicationTitle = file.value(kTitle, settings.applicationTitle).toString();
     settings.webAddress = file.value(kWebAddress, settings.webAddress).toString();

@@ -23,6 +23,9 @@ struct Settings
     // The new database password while a key change is under way ([Database]
     // NewPassword): the file opens with one of the two.
     std::optional<QString> pendingPassword;
+    // Why zorek.ini cannot be used as it stands ("zorek.ini: PageSize must be a power
+    // of two from 512 to 65536, not 3."), or nothing.
+    std::optional<QString> problem;
 };
 
 Settings LoadSettings(const QString& applicationFolder);

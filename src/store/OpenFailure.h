@@ -14,6 +14,8 @@ enum class OpenFailure
     WrongPassword, // the database password does not open it
     Damaged, // damaged, or not a ZOREK database at all
     NotWritable, // the file or its folder cannot be written
+    NotAFile, // a folder, a pipe or the like at the name of the file or its journal
+    BadSettings, // zorek.ini cannot be used; the detail says why
     Other // anything else (an older installation's file that could not be moved over)
 };
 

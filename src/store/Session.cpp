@@ -85,8 +85,14 @@ std::unique_ptr<Session> OpenDataBase(
     bool keyAccepted = false;
     try {
         const QFileInfo info(path);
-        if (!info.exists() || !info.isFile()) {
+        if (!info.exists()) {
             throw OpenError(OpenFailure::Missing, "no database file");
+        }
+        // SQLite would wait on a pipe and fail obscurely on a folder, at the file's
+        // name or at its journal's.
+        const QFileInfo journal(path + QStringLiteral("-journal"));
+        if (!info.isFile() || (journal.exists() && !journal.isFile())) {
+            throw OpenError(OpenFailure::NotAFile, "not a regular file");
         }
         // The file is always encrypted; an empty password would open a plain file.
         if (password.isEmpty()) {

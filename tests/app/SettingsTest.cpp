@@ -1,8 +1,12 @@
 #include "app/Settings.h"
 
 #include "TestDatabase.h"
+#include "app/FolderDataBase.h"
+#include "app/OpenFailureText.h"
+#include "store/OpenFailure.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -72,6 +76,62 @@ TEST(Settings, CipherSettingsAndWrittenKeysReadBack)
     EXPECT_EQ(settings.applicationTitle, QStringLiteral("Club; #1"));
     EXPECT_FALSE(settings.pendingPassword.has_value());
     EXPECT_FALSE(QFileInfo(SettingsPath(folder.path())).permissions() & QFileDevice::ReadOther);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Settings, ABadDatabaseSettingIsRefusedByNameAtOpen)
+{
+    const struct
+    {
+        const char* key;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        { "PageSize", "3", "zorek.ini: PageSize must be a power of two from 512 to 65536, not 3." },
+        { "PageSize", "0", "zorek.ini: PageSize must be a power of two from 512 to 65536, not 0." },
+        { "PageSize", "-4096",
+            "zorek.ini: PageSize must be a power of two from 512 to 65536, not -4096." },
+        { "PageSize", "131072",
+            "zorek.ini: PageSize must be a power of two from 512 to 65536, not 131072." },
+        { "PageSize", "abc",
+            "zorek.ini: PageSize must be a power of two from 512 to 65536, not abc." },
+        { "KdfIterations", "0",
+            "zorek.ini: KdfIterations must be a whole number from 1 to 10000000, not 0." },
+        { "KdfIterations", "-1",
+            "zorek.ini: KdfIterations must be a whole number from 1 to 10000000, not -1." },
+        { "HmacAlgorithm", "HMAC_SHA1'",
+            "zorek.ini: HmacAlgorithm must be one of HMAC_SHA1, HMAC_SHA256, HMAC_SHA512, not "
+            "HMAC_SHA1'." },
+        { "KdfAlgorithm", "MD5",
+            "zorek.ini: KdfAlgorithm must be one of PBKDF2_HMAC_SHA1, PBKDF2_HMAC_SHA256, "
+            "PBKDF2_HMAC_SHA512, not MD5." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        TestFolder folder;
+        folder.createDatabase();
+        ASSERT_TRUE(WriteSettings(folder.path(),
+            { { QStringLiteral("Database/") + QString::fromLatin1(c.key),
+                QString::fromLatin1(c.value) } }));
+        try {
+            OpenFolderDataBase(folder.path());
+            ADD_FAILURE() << "opened";
+        } catch (const OpenError& error) {
+            EXPECT_EQ(error.failure(), OpenFailure::BadSettings);
+            EXPECT_EQ(OpenFailureText(error.failure(), folder.databasePath(), error.detail()),
+                QString::fromLatin1(c.message));
+        }
+    }
+    // A folder at zorek.ini's name is no settings file, and is never read.
+    TestFolder folder;
+    folder.createDatabase();
+    QDir(folder.path()).mkdir(QStringLiteral("zorek.ini"));
+    const Settings settings = LoadSettings(folder.path());
+    ASSERT_TRUE(settings.problem.has_value());
+    EXPECT_TRUE(settings.problem->startsWith(QStringLiteral("zorek.ini is not a file: ")));
 }
 
 } // namespace

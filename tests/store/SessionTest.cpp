@@ -105,8 +105,13 @@ TEST(OpenDataBase, EveryKindOfBadFileIsOneFailureAndStaysUntouched)
     TestFolder empty;
     EXPECT_EQ(openFailure(empty.databasePath()), OpenFailure::Missing);
     EXPECT_FALSE(QFile::exists(empty.databasePath())) << "opening must never create the file";
+    // Something that is no file at the name, or at the journal's, is named as such.
     QDir(empty.path()).mkdir(QStringLiteral("Info.mdb"));
-    EXPECT_EQ(openFailure(empty.databasePath()), OpenFailure::Missing);
+    EXPECT_EQ(openFailure(empty.databasePath()), OpenFailure::NotAFile);
+    TestFolder journal;
+    journal.createDatabase();
+    QDir(journal.path()).mkdir(QStringLiteral("Info.mdb-journal"));
+    EXPECT_EQ(openFailure(journal.databasePath()), OpenFailure::NotAFile);
 
     // A file or folder that cannot be written (checked where permissions apply;
     // the super-user writes anywhere).
