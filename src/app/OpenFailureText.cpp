@@ -14,6 +14,9 @@ QString OpenFailureText(OpenFailure failure, const QString& path, const QString&
     case OpenFailure::InUse:
         text = QStringLiteral("ZOREK is already running with this database.");
         break;
+    case OpenFailure::InUseByCommand:
+        text = QStringLiteral("Another ZOREK command is using this database.");
+        break;
     case OpenFailure::WrongPassword:
         text = QStringLiteral("The database password in zorek.ini does not open Info.mdb.");
         break;

@@ -11,6 +11,7 @@ enum class OpenFailure
 {
     Missing, // no file of that name
     InUse, // another running program holds it
+    InUseByCommand, // a zorek-admin command holds it
     WrongPassword, // the database password does not open it
     Damaged, // damaged, or not a ZOREK database at all
     NotWritable, // the file or its folder cannot be written

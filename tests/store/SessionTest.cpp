@@ -10,6 +10,8 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <string_view>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,6 +164,37 @@ TEST(OpenDataBase, ASecondOpenerIsRefusedWhileTheFileIsOpen)
     }
     auto again = OpenDataBase(folder.databasePath(), kTestPassword);
     EXPECT_EQ(again->matches().recordCount(), 1);
+}
+
+TEST(OpenDataBase, AFileHeldByACommandSaysSo)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    for (const char* holder : { "zorek-admin", "zorek" }) {
+        SCOPED_TRACE(holder);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The program that holds the file, as the system names it.
+            ::prctl(PR_SET_NAME, holder);
+            auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+            const char byte = 1;
+            [[maybe_unused]] const auto written = ::write(ready[1], &byte, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        EXPECT_EQ(openFailure(folder.databasePath()),
+            std::string_view(holder) == "zorek-admin" ? OpenFailure::InUseByCommand
+                                                      : OpenFailure::InUse);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
 }
 
 TEST(OpenDataBase, AnAcknowledgedWriteSurvivesTheProcessBeingKilled)
