@@ -2,6 +2,7 @@
 
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "store/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -107,12 +108,20 @@ void ExportXlsx(Session& session, const QString& path)
         QFile::remove(temporary);
         fail(path, lxw_strerror(closed));
     }
-    // rename() replaces an earlier file in one step.
+    // On the disk before its name: a crash after the rename never leaves an empty
+    // workbook under it.
+    if (!SyncFile(temporary)) {
+        const std::string why = std::strerror(errno);
+        QFile::remove(temporary);
+        fail(path, why);
+    }
+    // rename() replaces an earlier file in one step (a link at the name itself).
     if (::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
         const std::string why = std::strerror(errno);
         QFile::remove(temporary);
         fail(path, why);
     }
+    SyncFolderOf(path);
 }
 
 } // namespace zorek

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zorek {
 
 namespace {
@@ -81,7 +84,35 @@ QString WholeFileWriter::commit()
     if (!m_file.commit()) {
         return m_file.errorString();
     }
+    // The save-file synced the bytes before its rename; the rename itself lasts
+    // only once the folder is synced too.
+    SyncFolderOf(m_file.fileName());
     return {};
+}
+
+namespace {
+
+bool syncOpened(const QByteArray& name, int flags)
+{
+    const int fd = ::open(name.constData(), flags | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+} // namespace
+
+bool SyncFile(const QString& path)
+{
+    return syncOpened(QFile::encodeName(path), O_RDONLY);
+}
+
+bool SyncFolderOf(const QString& path)
+{
+    return syncOpened(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY);
 }
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access)

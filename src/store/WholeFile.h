@@ -38,6 +38,11 @@ private:
     QByteArray m_buffer;
 };
 
+// Makes the file's bytes durable (fsync); false when the system could not.
+bool SyncFile(const QString& path);
+// Makes a rename or a new name in the file's folder durable (fsync of the folder).
+bool SyncFolderOf(const QString& path);
+
 // Writes the bytes as the whole new content of the file at path, as above.
 // Returns an empty text, or why the file could not be written.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access);
