@@ -10,6 +10,7 @@
 #include "matches/windows/MatchWindows.h"
 #include "players/windows/PlayerWindows.h"
 #include "queries/windows/QueryWindows.h"
+#include "store/Leftovers.h"
 #include "store/PrivateFiles.h"
 
 #include <QApplication>
@@ -71,6 +72,8 @@ int main(int argc, char* argv[])
     const QString folder = zorek::ApplicationFolder();
     // The folder holds the database password and the record: the operator's alone.
     zorek::MakePrivateFolder(folder);
+    // What an interrupted earlier run left there goes.
+    zorek::RemoveLeftovers(folder, zorek::ProgramFiles());
     zorek::Settings settings = zorek::LoadSettings(folder);
 
     zorek::QtMessageService messages(settings.applicationTitle);

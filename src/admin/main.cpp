@@ -10,6 +10,7 @@
 #include "app/OpenFailureText.h"
 #include "app/Settings.h"
 #include "store/JetMigration.h"
+#include "store/Leftovers.h"
 #include "store/PrivateFiles.h"
 #include "store/Session.h"
 
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -196,6 +198,7 @@ int importCricsheet(const QCommandLineParser& parser)
         }
     }
     auto session = openFolder(folderOf(parser));
+    zorek::RemoveLeftovers(QDir::currentPath(), { QStringLiteral("import-skipped.txt") });
     const bool terminal = zorek::ErrorIsTerminal();
     QElapsedTimer clock;
     clock.start();
@@ -239,6 +242,8 @@ int exportCsv(const QCommandLineParser& parser)
         return kUsage;
     }
     auto session = openFolder(folderOf(parser));
+    zorek::RemoveLeftovers(
+        arguments.first(), { QStringLiteral("ODI.csv"), QStringLiteral("Players.csv") });
     zorek::ExportCsv(*session, arguments.first());
     std::cout << "Wrote ODI.csv and Players.csv into " << arguments.first().toStdString() << ".\n";
     return kDone;
@@ -253,6 +258,8 @@ int exportXlsx(const QCommandLineParser& parser)
         return kUsage;
     }
     auto session = openFolder(folderOf(parser));
+    const QFileInfo target(arguments.first());
+    zorek::RemoveLeftovers(target.absolutePath(), { target.fileName() });
     zorek::ExportXlsx(*session, arguments.first());
     std::cout << "Wrote the sheets ODI and Players into " << arguments.first().toStdString()
               << ".\n";
@@ -417,6 +424,13 @@ int runCommand(const Command& command, const QStringList& arguments)
         return kUsage;
     }
     try {
+        // What an interrupted earlier run left in the application folder goes first.
+        const bool namesFolder = std::any_of(
+            command.options.begin(), command.options.end(), [](const QCommandLineOption& option) {
+                return option.names().contains(QStringLiteral("folder"));
+            });
+        zorek::RemoveLeftovers(
+            namesFolder ? folderOf(parser) : zorek::ApplicationFolder(), zorek::ProgramFiles());
         return command.run(parser);
     } catch (const std::exception& error) {
         complain(error.what());

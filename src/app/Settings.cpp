@@ -1,11 +1,14 @@
 #include "Settings.h"
 
 #include "store/PrivateFiles.h"
+#include "store/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <cstdio>
 
 namespace zorek {
 
@@ -120,17 +123,24 @@ bool WriteSettings(const QString& applicationFolder, const SettingValues& values
             return false;
         }
     }
-    if (!QFileInfo::exists(path)) {
+    // A new zorek.ini is written whole under a name of its own and then renamed
+    // into place, so a run stopped half way leaves no empty zorek.ini (only a
+    // temporary that the next run removes); an existing one is replaced by
+    // QSettings' own new file and rename.
+    const bool fresh = !QFileInfo::exists(path);
+    const QString target = fresh
+        ? path + QStringLiteral(".new-") + QString::number(QCoreApplication::applicationPid())
+        : path;
+    if (fresh) {
         // It holds the database password: the owner's alone before it holds it.
-        QFile empty(path);
-        if (!empty.open(QIODevice::WriteOnly)) {
+        QFile empty(target);
+        if (!empty.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             return false;
         }
-        MakeOwnerOnly(path);
+        MakeOwnerOnly(target);
     }
     {
-        // QSettings writes a new file and renames it over the old one.
-        QSettings file(path, QSettings::IniFormat);
+        QSettings file(target, QSettings::IniFormat);
         for (const auto& [key, value] : carried) {
             file.setValue(key, *value);
         }
@@ -143,10 +153,21 @@ bool WriteSettings(const QString& applicationFolder, const SettingValues& values
         }
         file.sync();
         if (file.status() != QSettings::NoError) {
+            if (fresh) {
+                QFile::remove(target);
+            }
             return false;
         }
     }
+    if (fresh
+        && (!SyncFile(target)
+            || ::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData())
+                != 0)) {
+        QFile::remove(target);
+        return false;
+    }
     MakeOwnerOnly(path);
+    SyncFolderOf(path);
     return true;
 }
 
