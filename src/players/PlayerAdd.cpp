@@ -1,6 +1,7 @@
 #include "PlayerRecords.h"
 #include "PlayerRowBuilder.h"
 #include "PlayerRules.h"
+#include "store/FailureReason.h"
 #include "store/OpenTable.h"
 #include "store/StoreError.h"
 #include "store/TextConversions.h"
@@ -136,8 +137,9 @@ std::optional<AddFailure> AddPlayer(
     }
     try {
         players.append(newRow);
-    } catch (const StoreError&) {
-        return AddFailure { QStringLiteral("The player could not be stored.") };
+    } catch (const StoreError& error) {
+        return AddFailure { QStringLiteral("The player could not be stored: ")
+            + FailureReason(error) + QStringLiteral(". Nothing was stored.") };
     }
     return std::nullopt;
 }

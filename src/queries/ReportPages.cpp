@@ -217,18 +217,23 @@ QString SeriesReportPage(const std::vector<MatchCard>& cards, const SeriesFacts&
     return page;
 }
 
-QString WriteReportFile(const QString& folder, const QString& page)
+QString WriteReportFile(const QString& folder, const QString& page, QString* failure)
 {
-    return WritePageFile(folder, QStringLiteral("empty.htm"), page);
+    return WritePageFile(folder, QStringLiteral("empty.htm"), page, failure);
 }
 
-QString WritePageFile(const QString& folder, const QString& fileName, const QString& page)
+QString WritePageFile(
+    const QString& folder, const QString& fileName, const QString& page, QString* failure)
 {
     const QString path = QDir(folder).filePath(fileName);
     // The byte-order mark tells every browser the page is UTF-8, so names beyond
     // ASCII show as typed.
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + page.toUtf8() + QByteArray("\r\n");
-    return WriteWholeFile(path, bytes, FileAccess::OwnerOnly).isEmpty() ? path : QString();
+    const QString why = WriteWholeFile(path, bytes, FileAccess::OwnerOnly);
+    if (failure != nullptr) {
+        *failure = why;
+    }
+    return why.isEmpty() ? path : QString();
 }
 
 } // namespace zorek

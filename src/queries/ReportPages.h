@@ -35,8 +35,10 @@ QString SeriesReportPage(const std::vector<MatchCard>& cards, const SeriesFacts&
 // Writes the page to empty.htm in the folder (UTF-8 with a byte-order mark, the
 // page followed by CR LF), replacing what was there. The file is replaced whole or
 // not at all. Returns the file's path, or an empty text when it cannot be written.
-QString WriteReportFile(const QString& folder, const QString& page);
+// Why it could not be written goes into failure when one is given.
+QString WriteReportFile(const QString& folder, const QString& page, QString* failure = nullptr);
 // The same for any page file of the folder.
-QString WritePageFile(const QString& folder, const QString& fileName, const QString& page);
+QString WritePageFile(const QString& folder, const QString& fileName, const QString& page,
+    QString* failure = nullptr);
 
 } // namespace zorek

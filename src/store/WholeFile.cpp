@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +13,17 @@ namespace zorek {
 namespace {
 
 constexpr qsizetype kWriteSize = 1 << 16;
+
+// Why the last system call failed, in the system's words ("No space left on
+// device"): Qt's own text for a failed write is often only "Unknown error".
+QString systemReason(const QFileDevice& file)
+{
+    const int code = errno;
+    if (code != 0) {
+        return QString::fromLocal8Bit(std::strerror(code));
+    }
+    return file.errorString();
+}
 
 } // namespace
 
@@ -24,8 +37,9 @@ WholeFileWriter::WholeFileWriter(const QString& path, FileAccess access)
         m_failure = QStringLiteral("a link stands at its name and cannot be removed");
         return;
     }
+    errno = 0;
     if (!m_file.open(QIODevice::WriteOnly)) {
-        m_failure = m_file.errorString();
+        m_failure = systemReason(m_file);
         return;
     }
     if (access == FileAccess::OwnerOnly) {
@@ -47,8 +61,9 @@ bool WholeFileWriter::spill()
         return false;
     }
     // A save-file can commit after a short write (a full disk): check every step.
+    errno = 0;
     if (m_file.write(m_buffer) != m_buffer.size()) {
-        m_failure = m_file.errorString();
+        m_failure = systemReason(m_file);
         if (m_failure.isEmpty()) {
             m_failure = QStringLiteral("it could not be written whole");
         }
@@ -73,16 +88,18 @@ QString WholeFileWriter::commit()
     if (!m_buffer.isEmpty()) {
         spill();
     }
+    errno = 0;
     if (m_failure.isEmpty() && !m_file.flush()) {
-        m_failure = m_file.errorString();
+        m_failure = systemReason(m_file);
     }
     if (!m_failure.isEmpty()) {
         // The save-file removes its temporary when it goes; the old file stays.
         m_file.cancelWriting();
         return m_failure;
     }
+    errno = 0;
     if (!m_file.commit()) {
-        return m_file.errorString();
+        return systemReason(m_file);
     }
     // The save-file synced the bytes before its rename; the rename itself lasts
     // only once the folder is synced too.

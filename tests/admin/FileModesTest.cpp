@@ -129,3 +129,37 @@ TEST(FileModes, ALinkAtAWrittenNameIsReplacedAndItsTargetKept)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileModes, AFullDiskIsNamedWithItsReasonAndTheOldExportStays)
+{
+    TestFolder folder;
+    const QString home = folder.file(QStringLiteral("home"));
+    const QString csv = folder.file(QStringLiteral("csv"));
+    ASSERT_EQ(admin({ QStringLiteral("create"), QStringLiteral("--folder"), home,
+                        QStringLiteral("--demo") },
+                  QStringLiteral("pw"))
+                  .exitCode,
+        0);
+    const QStringList exportCsv
+        = { QStringLiteral("export-csv"), QStringLiteral("--folder"), home, csv };
+    ASSERT_EQ(admin(exportCsv).exitCode, 0);
+    const QByteArray before = FileBytes(csv + QStringLiteral("/ODI.csv"));
+    ASSERT_GT(before.size(), 2048);
+    // At the first write, and part-way through the file.
+    for (const rlim_t largest : { rlim_t(0), rlim_t(2048) }) {
+        SCOPED_TRACE(largest);
+        AdminRun run;
+        {
+            NoFileMayGrow full(largest); // the command inherits the limit
+            run = admin(exportCsv);
+        }
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("File too large"))) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("Unknown error")));
+        EXPECT_EQ(FileBytes(csv + QStringLiteral("/ODI.csv")), before);
+    }
+}
+
+} // namespace

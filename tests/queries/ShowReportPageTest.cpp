@@ -30,9 +30,11 @@ TEST(ShowReportPage, WritesEmptyHtmAndAsksTheDesktopToOpenIt)
     QDir(folder.path()).mkdir(QStringLiteral("empty.htm"));
     EXPECT_FALSE(ShowReportPage(app.context, QStringLiteral("<html></html>")));
     EXPECT_EQ(app.desktop.opened.size(), 1U);
-    EXPECT_EQ(app.messages.texts(),
-        QStringList { QStringLiteral("The page could not be written: ")
-            + folder.file(QStringLiteral("empty.htm")) });
+    ASSERT_EQ(app.messages.texts().size(), 1);
+    EXPECT_TRUE(
+        app.messages.texts().first().startsWith(QStringLiteral("The page could not be written: ")
+            + folder.file(QStringLiteral("empty.htm")) + QStringLiteral(" (")))
+        << app.messages.texts().first().toStdString();
 }
 
 TEST(ShowReportPage, APageCutShortKeepsThePageThatWasThere)
@@ -46,6 +48,18 @@ TEST(ShowReportPage, APageCutShortKeepsThePageThatWasThere)
         EXPECT_FALSE(ShowReportPage(app.context, QStringLiteral("<html>second</html>")));
     }
     EXPECT_EQ(FileBytes(folder.file(QStringLiteral("empty.htm"))), before);
+    // A disk that fills part-way through the page: the old page stays whole, and
+    // the message says why.
+    {
+        NoFileMayGrow full(100 * 1024);
+        const QString big
+            = QStringLiteral("<html>") + QString(300 * 1024, u'x') + QStringLiteral("</html>");
+        EXPECT_FALSE(ShowReportPage(app.context, big));
+    }
+    EXPECT_EQ(FileBytes(folder.file(QStringLiteral("empty.htm"))), before);
+    ASSERT_FALSE(app.messages.texts().isEmpty());
+    EXPECT_TRUE(app.messages.texts().last().endsWith(QStringLiteral(" (File too large)")))
+        << app.messages.texts().last().toStdString();
     EXPECT_EQ(
         QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("empty.htm") });
     EXPECT_EQ(app.desktop.opened.size(), 1U) << "nothing is opened";

@@ -114,12 +114,12 @@ void AppendColumns(OpenTable& matches, const MatchValues& values)
     matches.append(row);
 }
 
-NoFileMayGrow::NoFileMayGrow()
+NoFileMayGrow::NoFileMayGrow(rlim_t largest)
 {
     getrlimit(RLIMIT_FSIZE, &m_before);
     m_signal = std::signal(SIGXFSZ, SIG_IGN);
     rlimit none = m_before;
-    none.rlim_cur = 0;
+    none.rlim_cur = largest;
     setrlimit(RLIMIT_FSIZE, &none);
 }
 

@@ -51,12 +51,13 @@ void AppendColumns(OpenTable& matches, const MatchValues& values);
 
 QByteArray FileBytes(const QString& path);
 
-// While it lives, no file of the process may grow: the next write of a file fails
-// as on a full disk.
+// While it lives, no file of the process (or of a program it starts) may grow
+// beyond the given size: the write that would fails as on a full disk, at the
+// first write (0) or part-way through a file.
 class NoFileMayGrow
 {
 public:
-    NoFileMayGrow();
+    explicit NoFileMayGrow(rlim_t largest = 0);
     ~NoFileMayGrow();
     NoFileMayGrow(const NoFileMayGrow&) = delete;
     NoFileMayGrow& operator=(const NoFileMayGrow&) = delete;

@@ -12,11 +12,13 @@ namespace zorek {
 
 bool ShowReportPage(AppContext& context, const QString& page)
 {
-    const QString path = WriteReportFile(context.folder(), page);
+    QString failure;
+    const QString path = WriteReportFile(context.folder(), page, &failure);
     if (path.isEmpty()) {
-        // Nothing half written was left; the operator learns that no page came.
+        // Nothing half written was left; the operator learns that no page came, and why.
         context.messages().tell(QStringLiteral("The page could not be written: ")
-                + QDir(context.folder()).filePath(QStringLiteral("empty.htm")),
+                + QDir(context.folder()).filePath(QStringLiteral("empty.htm"))
+                + QStringLiteral(" (") + failure + QStringLiteral(")"),
             QStringLiteral("Message"));
         return false;
     }
