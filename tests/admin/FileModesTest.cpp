@@ -39,6 +39,15 @@ QStringList openToOthers(const QString& folder)
     return open;
 }
 
+bool createDemo(const QString& home)
+{
+    return admin({ QStringLiteral("create"), QStringLiteral("--folder"), home,
+                     QStringLiteral("--demo") },
+               QStringLiteral("pw"))
+               .exitCode
+        == 0;
+}
+
 TEST(FileModes, EveryFileOfEveryCommandIsPrivateUnderUmask022)
 {
     const mode_t before = ::umask(022);
@@ -86,11 +95,7 @@ TEST(FileModes, ALinkAtAWrittenNameIsReplacedAndItsTargetKept)
 {
     TestFolder folder;
     const QString home = folder.file(QStringLiteral("home"));
-    ASSERT_EQ(admin({ QStringLiteral("create"), QStringLiteral("--folder"), home,
-                        QStringLiteral("--demo") },
-                  QStringLiteral("pw"))
-                  .exitCode,
-        0);
+    ASSERT_TRUE(createDemo(home));
     const QString precious = folder.file(QStringLiteral("precious.txt"));
     {
         QFile file(precious);
@@ -137,11 +142,7 @@ TEST(FileModes, AFullDiskIsNamedWithItsReasonAndTheOldExportStays)
     TestFolder folder;
     const QString home = folder.file(QStringLiteral("home"));
     const QString csv = folder.file(QStringLiteral("csv"));
-    ASSERT_EQ(admin({ QStringLiteral("create"), QStringLiteral("--folder"), home,
-                        QStringLiteral("--demo") },
-                  QStringLiteral("pw"))
-                  .exitCode,
-        0);
+    ASSERT_TRUE(createDemo(home));
     const QStringList exportCsv
         = { QStringLiteral("export-csv"), QStringLiteral("--folder"), home, csv };
     ASSERT_EQ(admin(exportCsv).exitCode, 0);
