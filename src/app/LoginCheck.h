@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/PasswordHash.h"
+
 #include <QString>
 
 #include <optional>
@@ -7,15 +9,6 @@
 namespace zorek {
 
 class OpenTable;
-
-// Hash of a login password (Argon2id, libsodium's interactive limits), in the
-// self-describing form "$argon2id$...". Throws std::runtime_error when the machine
-// cannot spare the memory the hash needs.
-QString HashLoginPassword(const QString& password);
-
-// True when the stored Pass is a hash made by HashLoginPassword rather than a
-// password kept as plain text by a database made by other means.
-bool IsPasswordHash(const QString& stored);
 
 // Does the typed password match the stored Pass? A hash is verified; plain text
 // is compared exactly (letter case and blanks counting). A missing Pass never matches.

@@ -2,6 +2,7 @@
 
 #include "JetHeader.h"
 #include "JetIsolatedReader.h"
+#include "PasswordHash.h"
 #include "Schema.h"
 #include "Secrets.h"
 #include "Sqlite.h"
@@ -170,6 +171,28 @@ void removeStaleTemporaries(const QString& path)
     }
 }
 
+// The login rows as the new file keeps them: a password the old file held as
+// plain text arrives hashed, so it is in the new file in no readable form at all.
+JetTable hashedLogins(const JetTable& logins)
+{
+    JetTable hashed = logins;
+    for (std::size_t c = 0; c < hashed.columns.size(); ++c) {
+        if (hashed.columns[c].name.compare(QStringLiteral("Pass"), Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        for (auto& row : hashed.rows) {
+            if (c < row.size() && row[c] && !row[c]->empty()) {
+                QString plain = QString::fromStdString(*row[c]);
+                if (!IsPasswordHash(plain)) {
+                    row[c] = HashLoginPassword(plain).toStdString();
+                }
+                WipeSecret(plain);
+            }
+        }
+    }
+    return hashed;
+}
+
 } // namespace
 
 bool IsJetDatabase(const QString& path)
@@ -227,7 +250,7 @@ JetMigrationReport MigrateJetDatabase(
             connection.execute("PRAGMA synchronous = FULL");
             sql::Transaction transaction(connection);
             report.matches = copyTable(connection, schema::matchTable(), matches);
-            report.logins = copyTable(connection, schema::loginTable(), logins);
+            report.logins = copyTable(connection, schema::loginTable(), hashedLogins(logins));
             report.players = copyTable(connection, schema::playerTable(), players);
             transaction.commit();
         }

@@ -103,12 +103,11 @@ TEST_F(JetMigrationTest, OpeningAJetFileMovesEveryValueAndKeepsTheOriginal)
     EXPECT_EQ(column(players, u"Retired"),
         QStringList({ QStringLiteral("TRUE"), QStringLiteral("FALSE") }));
 
-    // The plain-text login moves as it is; the first login hashes it.
+    // The plain-text login arrives hashed: the new file never holds it readable.
     OpenTable& login = session->login();
     login.moveFirst();
-    EXPECT_EQ(login.text(u"Pass"), QStringLiteral("abc"));
-    EXPECT_EQ(CheckLogin(login, QStringLiteral("abc")), LoginOutcome::Accepted);
     EXPECT_TRUE(IsPasswordHash(login.text(u"Pass")));
+    EXPECT_EQ(CheckLogin(login, QStringLiteral("abc")), LoginOutcome::Accepted);
 
     // New matches carry on after the highest id; the next start opens the new file.
     AppendMatch(
