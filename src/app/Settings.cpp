@@ -1,11 +1,14 @@
 #include "Settings.h"
 
 #include "store/PrivateFiles.h"
+#include "store/Secrets.h"
 #include "store/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 
 #include <cstdio>
@@ -23,14 +26,6 @@ const QString kKdfIterations = QStringLiteral("Database/KdfIterations");
 const QString kKdfAlgorithm = QStringLiteral("Database/KdfAlgorithm");
 const QString kHmacAlgorithm = QStringLiteral("Database/HmacAlgorithm");
 
-int wholeNumber(const QSettings& file, const QString& key, int fallback)
-{
-    bool ok = false;
-    const int value = file.value(key).toString().toInt(&ok);
-    // A value that is no number is passed on as 0, which the open refuses by name.
-    return file.contains(key) ? (ok ? value : 0) : fallback;
-}
-
 } // namespace
 
 QString SettingsPath(const QString& applicationFolder)
@@ -41,9 +36,114 @@ QString SettingsPath(const QString& applicationFolder)
 namespace {
 
 // The first value of [Database] that cannot be used, named with what it must be.
-std::optional<QString> databaseSettingsProblem(const QSettings& file)
+// zorek.ini's keys ("Database/Password") and values, read by the program itself:
+// QSettings keeps every value it parses in a process-wide cache, the database
+// password among them, for as long as the program runs. The values follow
+// QSettings' rules for what it writes: a value in double quotes with backslash
+// escapes, or a bare value up to a ";" or "#" that starts a comment.
+class IniValues
 {
-    const auto typed = [&file](const QString& key) { return file.value(key).toString(); };
+public:
+    explicit IniValues(const QString& path)
+    {
+        QFile file(path);
+        // Unbuffered: the file's bytes are in the one buffer wiped below.
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            return;
+        }
+        QByteArray bytes = file.readAll();
+        QString text = QString::fromUtf8(bytes);
+        WipeSecret(bytes);
+        parse(text);
+        WipeSecret(text);
+    }
+    ~IniValues()
+    {
+        for (auto it = m_values.begin(); it != m_values.end(); ++it) {
+            WipeSecret(it.value());
+        }
+    }
+    IniValues(const IniValues&) = delete;
+    IniValues& operator=(const IniValues&) = delete;
+
+    bool contains(const QString& key) const { return m_values.contains(key); }
+    QString value(const QString& key, const QString& fallback = QString()) const
+    {
+        const auto it = m_values.constFind(key);
+        return it == m_values.constEnd() ? fallback : it.value();
+    }
+
+private:
+    void parse(const QString& text)
+    {
+        QString section = QStringLiteral("General");
+        qsizetype start = 0;
+        while (start <= text.size()) {
+            qsizetype end = text.indexOf(u'\n', start);
+            if (end < 0) {
+                end = text.size();
+            }
+            const QStringView line = QStringView(text).mid(start, end - start).trimmed();
+            start = end + 1;
+            if (line.isEmpty() || line.front() == u';' || line.front() == u'#') {
+                continue;
+            }
+            if (line.front() == u'[' && line.back() == u']') {
+                section = line.mid(1, line.size() - 2).trimmed().toString();
+                continue;
+            }
+            const qsizetype equals = line.indexOf(u'=');
+            if (equals <= 0) {
+                continue;
+            }
+            const QString key = line.left(equals).trimmed().toString();
+            m_values.insert(section == QStringLiteral("General") ? key : section + u'/' + key,
+                valueOf(line.mid(equals + 1).trimmed()));
+        }
+    }
+
+    static QString valueOf(QStringView raw)
+    {
+        QString value;
+        if (!raw.isEmpty() && raw.front() == u'"') {
+            for (qsizetype i = 1; i < raw.size() && raw[i] != u'"'; ++i) {
+                if (raw[i] == u'\\' && i + 1 < raw.size()) {
+                    ++i;
+                    const QChar c = raw[i];
+                    value += c == u'n' ? QChar(u'\n')
+                        : c == u't'    ? QChar(u'\t')
+                        : c == u'r'    ? QChar(u'\r')
+                                       : c;
+                } else {
+                    value += raw[i];
+                }
+            }
+            return value;
+        }
+        qsizetype end = raw.size();
+        for (const QChar comment : { QChar(u';'), QChar(u'#') }) {
+            const qsizetype at = raw.indexOf(comment);
+            if (at >= 0 && at < end) {
+                end = at;
+            }
+        }
+        return raw.left(end).trimmed().toString();
+    }
+
+    QHash<QString, QString> m_values;
+};
+
+int wholeNumber(const IniValues& file, const QString& key, int fallback)
+{
+    bool ok = false;
+    const int value = file.value(key).toInt(&ok);
+    // A value that is no number is passed on as 0, which the open refuses by name.
+    return file.contains(key) ? (ok ? value : 0) : fallback;
+}
+
+std::optional<QString> databaseSettingsProblem(const IniValues& file)
+{
+    const auto typed = [&file](const QString& key) { return file.value(key); };
     const auto named = [](const QString& key, const QString& rule, const QString& value) {
         return QStringLiteral("zorek.ini: %1 must be %2, not %3.")
             .arg(key.section(u'/', 1), rule, value.isEmpty() ? QStringLiteral("empty") : value);
@@ -92,18 +192,18 @@ Settings LoadSettings(const QString& applicationFolder)
         settings.problem = QStringLiteral("zorek.ini is not a file: ") + path;
         return settings;
     }
-    const QSettings file(path, QSettings::IniFormat);
+    const IniValues file(path);
     settings.problem = databaseSettingsProblem(file);
-    settings.databasePassword = file.value(kPassword, settings.databasePassword).toString();
-    settings.applicationTitle = file.value(kTitle, settings.applicationTitle).toString();
-    settings.webAddress = file.value(kWebAddress, settings.webAddress).toString();
+    settings.databasePassword = file.value(kPassword, settings.databasePassword);
+    settings.applicationTitle = file.value(kTitle, settings.applicationTitle);
+    settings.webAddress = file.value(kWebAddress, settings.webAddress);
     CipherSettings& cipher = settings.cipher;
     cipher.pageSize = wholeNumber(file, kPageSize, cipher.pageSize);
     cipher.kdfIterations = wholeNumber(file, kKdfIterations, cipher.kdfIterations);
-    cipher.kdfAlgorithm = file.value(kKdfAlgorithm, cipher.kdfAlgorithm).toString();
-    cipher.hmacAlgorithm = file.value(kHmacAlgorithm, cipher.hmacAlgorithm).toString();
+    cipher.kdfAlgorithm = file.value(kKdfAlgorithm, cipher.kdfAlgorithm);
+    cipher.hmacAlgorithm = file.value(kHmacAlgorithm, cipher.hmacAlgorithm);
     if (file.contains(kNewPassword)) {
-        settings.pendingPassword = file.value(kNewPassword).toString();
+        settings.pendingPassword = file.value(kNewPassword);
     }
     return settings;
 }
