@@ -214,6 +214,10 @@ bool WriteSettings(const QString& applicationFolder, const SettingValues& values
     // A link at zorek.ini is replaced by a file of its own holding what the link
     // led to: QSettings would write through it, over whatever file it names.
     SettingValues carried;
+    // A folder or a pipe at the name is never written (a pipe would hang).
+    if (const QFileInfo info(path); info.exists() && !info.isSymLink() && !info.isFile()) {
+        return false;
+    }
     if (QFileInfo(path).isSymLink()) {
         const QSettings linked(path, QSettings::IniFormat);
         for (const QString& key : linked.allKeys()) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace zorek;
 using namespace zorek::testing;
 
@@ -132,6 +134,20 @@ TEST(Settings, ABadDatabaseSettingIsRefusedByNameAtOpen)
     const Settings settings = LoadSettings(folder.path());
     ASSERT_TRUE(settings.problem.has_value());
     EXPECT_TRUE(settings.problem->startsWith(QStringLiteral("zorek.ini is not a file: ")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Settings, APipeAtZorekIniIsNeitherReadNorWritten)
+{
+    TestFolder folder;
+    const QByteArray path = QFile::encodeName(SettingsPath(folder.path()));
+    ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+    // Either would wait for ever on the pipe.
+    EXPECT_TRUE(LoadSettings(folder.path()).problem.has_value());
+    EXPECT_FALSE(WriteSettings(folder.path(), PasswordKeys(QStringLiteral("x"))));
 }
 
 } // namespace
