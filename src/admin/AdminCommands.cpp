@@ -40,7 +40,8 @@ bool writeNewDatabaseSettings(const QString& folder, const CipherSettings& ciphe
     }
     const SettingValues cipherKeys = CipherSettingKeys(cipher);
     values.insert(values.end(), cipherKeys.begin(), cipherKeys.end());
-    const bool written = WriteSettings(folder, values);
+    QString failure;
+    const bool written = WriteSettings(folder, values, &failure);
     WipeSecret(key);
     for (auto& [name, value] : values) {
         if (value) {
@@ -48,7 +49,8 @@ bool writeNewDatabaseSettings(const QString& folder, const CipherSettings& ciphe
         }
     }
     if (!written) {
-        throw std::runtime_error("cannot write " + SettingsPath(folder).toStdString());
+        throw std::runtime_error(
+            "cannot write " + SettingsPath(folder).toStdString() + ": " + failure.toStdString());
     }
     return !existed;
 }

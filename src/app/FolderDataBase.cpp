@@ -64,9 +64,9 @@ void ChangeFolderDataBaseKey(const QString& folder, const QString& newPassword)
         throw std::runtime_error("the new database password must not be empty");
     }
     auto session = OpenFolderDataBase(folder);
-    if (!WriteSettings(folder, PendingPasswordKeys(newPassword))) {
-        throw std::runtime_error(
-            "cannot write " + SettingsPath(folder).toStdString() + "; the password is unchanged");
+    if (QString failure; !WriteSettings(folder, PendingPasswordKeys(newPassword), &failure)) {
+        throw std::runtime_error("cannot write " + SettingsPath(folder).toStdString() + ": "
+            + failure.toStdString() + "; the password is unchanged");
     }
     session->changeKey(newPassword);
     CloseDataBase(session);

@@ -11,7 +11,9 @@
 #include <QHash>
 #include <QSettings>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace zorek {
 
@@ -208,15 +210,24 @@ Settings LoadSettings(const QString& applicationFolder)
     return settings;
 }
 
-bool WriteSettings(const QString& applicationFolder, const SettingValues& values)
+bool WriteSettings(const QString& applicationFolder, const SettingValues& values, QString* failure)
 {
+    // Why it failed, in the system's words where the system said.
+    const auto failed = [failure](const QString& why) {
+        if (failure != nullptr) {
+            const int code = errno;
+            *failure
+                = why.isEmpty() && code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : why;
+        }
+        return false;
+    };
     const QString path = SettingsPath(applicationFolder);
     // A link at zorek.ini is replaced by a file of its own holding what the link
     // led to: QSettings would write through it, over whatever file it names.
     SettingValues carried;
     // A folder or a pipe at the name is never written (a pipe would hang).
     if (const QFileInfo info(path); info.exists() && !info.isSymLink() && !info.isFile()) {
-        return false;
+        return failed(QStringLiteral("it is not a file"));
     }
     if (QFileInfo(path).isSymLink()) {
         const QSettings linked(path, QSettings::IniFormat);
@@ -224,7 +235,7 @@ bool WriteSettings(const QString& applicationFolder, const SettingValues& values
             carried.emplace_back(key, linked.value(key).toString());
         }
         if (!QFile::remove(path)) {
-            return false;
+            return failed(QString());
         }
     }
     // A new zorek.ini is written whole under a name of its own and then renamed
@@ -238,8 +249,9 @@ bool WriteSettings(const QString& applicationFolder, const SettingValues& values
     if (fresh) {
         // It holds the database password: the owner's alone before it holds it.
         QFile empty(target);
+        errno = 0;
         if (!empty.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            return false;
+            return failed(QString());
         }
         MakeOwnerOnly(target);
     }
@@ -255,20 +267,25 @@ bool WriteSettings(const QString& applicationFolder, const SettingValues& values
                 file.remove(key);
             }
         }
+        errno = 0;
         file.sync();
         if (file.status() != QSettings::NoError) {
+            const int code = errno;
             if (fresh) {
                 QFile::remove(target);
             }
-            return false;
+            errno = code;
+            return failed(QString());
         }
     }
     if (fresh
         && (!SyncFile(target)
             || ::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData())
                 != 0)) {
+        const int code = errno;
         QFile::remove(target);
-        return false;
+        errno = code;
+        return failed(QString());
     }
     MakeOwnerOnly(path);
     SyncFolderOf(path);

@@ -40,7 +40,9 @@ using SettingValues = std::vector<std::pair<QString, std::optional<QString>>>;
 // Writes the given keys into the folder's zorek.ini, keeping every other key; the
 // file is replaced whole (never half written) and is the owner's alone. Returns
 // false when the file could not be written.
-bool WriteSettings(const QString& applicationFolder, const SettingValues& values);
+// Why it could not be written goes into failure when one is given.
+bool WriteSettings(
+    const QString& applicationFolder, const SettingValues& values, QString* failure = nullptr);
 
 // The keys, for WriteSettings: the defaults a new zorek.ini shows; the cipher
 // settings; the new database password noted while a key change is under way; the
