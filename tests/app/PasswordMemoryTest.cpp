@@ -98,6 +98,11 @@ int inChild(const std::function<int()>& run)
 
 TEST(PasswordMemory, NoCopyOfTheDatabasePasswordIsLeftAfterTheOpen)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves terabytes of shadow and allocator space: a look at
+    // every byte is for the plain build.
+    GTEST_SKIP() << "not under AddressSanitizer";
+#endif
     TestFolder folder;
     std::mt19937 random(std::random_device {}());
     const char letters[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghjkmnpqrstuvwxyz23456789";
