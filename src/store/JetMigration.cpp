@@ -2,12 +2,14 @@
 
 #include "JetHeader.h"
 #include "JetIsolatedReader.h"
+#include "Leftovers.h"
 #include "PasswordHash.h"
 #include "Schema.h"
 #include "Secrets.h"
 #include "Sqlite.h"
 #include "StoreError.h"
 #include "TextConversions.h"
+#include "WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +18,6 @@
 #include <QLocale>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -121,15 +122,6 @@ int copyTable(sql::Connection& connection, const schema::TableDef& def, const Je
     return static_cast<int>(table.rows.size());
 }
 
-void syncPath(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // The kept original of an earlier attempt that stopped before the replace: the
 // same file under both names, or the same bytes.
 bool sameFile(const QString& a, const QString& b)
@@ -152,23 +144,6 @@ bool sameFile(const QString& a, const QString& b)
     QFile fb(b);
     return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly)
         && fa.readAll() == fb.readAll();
-}
-
-// A migration killed half-way leaves its temporary file behind; the next attempt
-// takes away those whose process is gone.
-void removeStaleTemporaries(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString prefix = info.fileName() + QStringLiteral(".migrating-");
-    const QDir folder = info.absoluteDir();
-    for (const QString& name : folder.entryList({ prefix + u'*' }, QDir::Files | QDir::Hidden)) {
-        const QString rest = name.mid(prefix.size()).section(u'-', 0, 0);
-        bool isNumber = false;
-        const qint64 pid = rest.toLongLong(&isNumber);
-        if (isNumber && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-            QFile::remove(folder.filePath(name));
-        }
-    }
 }
 
 // The login rows as the new file keeps them: a password the old file held as
@@ -238,7 +213,9 @@ JetMigrationReport MigrateJetDatabase(
         ::unlink(temporaryName.constData());
         ::unlink(QByteArray(temporaryName + "-journal").constData());
     };
-    removeStaleTemporaries(path);
+    // A migration killed half-way leaves its temporary behind; the next attempt
+    // takes away those whose process is gone.
+    RemoveLeftovers(QFileInfo(path).absolutePath(), { QFileInfo(path).fileName() });
     removeTemporary();
     bool linkedKept = false;
     try {
@@ -254,7 +231,7 @@ JetMigrationReport MigrateJetDatabase(
             report.players = copyTable(connection, schema::playerTable(), players);
             transaction.commit();
         }
-        syncPath(temporary);
+        SyncFile(temporary);
 
         // Keep the original under a second name first (the same file, so nothing is
         // copied); a kept original from an earlier attempt is never replaced.
@@ -267,7 +244,7 @@ JetMigrationReport MigrateJetDatabase(
         if (::rename(temporaryName.constData(), pathName.constData()) != 0) {
             fail(std::string("cannot replace the Jet file: ") + std::strerror(errno));
         }
-        syncPath(QFileInfo(path).absolutePath());
+        SyncFolderOf(path);
     } catch (...) {
         removeTemporary();
         if (linkedKept) {

@@ -43,7 +43,7 @@ QStringList RemoveLeftovers(const QString& folder, const QStringList& fileNames)
         const QRegularExpression saveFile(
             QStringLiteral("^") + escaped + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
         const QRegularExpression ofProcess(QStringLiteral("^") + escaped
-            + QStringLiteral("\\.(?:new|part)-([0-9]+)(?:-journal)?$"));
+            + QStringLiteral("\\.(?:new|part|migrating)-([0-9]+)(?:-journal)?$"));
         const QStringList entries = dir.entryList({ name + QStringLiteral(".*") },
             QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& entry : entries) {

@@ -10,7 +10,8 @@ namespace zorek {
 // - a save-file's temporary of a named file ("zorek.ini.Ab12Cd") that nobody has
 //   written for a few minutes (a live writer finishes within seconds);
 // - the temporary of a process that is gone: a new database ("Info.mdb.new-1234"
-//   and its journal) or an export's part file ("records.xlsx.part-1234");
+//   and its journal), a migration's ("Info.mdb.migrating-1234") or an export's
+//   part file ("records.xlsx.part-1234");
 // - a lock file of a named file ("zorek.ini.lock") whose process is gone.
 // Anything else, and anything a running process may still use, stays.
 QStringList RemoveLeftovers(const QString& folder, const QStringList& fileNames);

@@ -8,6 +8,19 @@
 
 namespace zorek {
 
+bool FocusLeavesTheBox(const QWidget* box, const QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    const auto* combo = qobject_cast<const QComboBox*>(box);
+    const bool listOpen = combo != nullptr && combo->view()->isVisible();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !listOpen;
+}
+
+bool FocusChangeCounts(const QWidget* box)
+{
+    return box == nullptr || box->isVisible();
+}
+
 FocusEntryWatcher::FocusEntryWatcher(QWidget* box)
     : QObject(box)
 {
@@ -18,9 +31,7 @@ bool FocusEntryWatcher::eventFilter(QObject* watched, QEvent* event)
 {
     const auto* box = qobject_cast<QWidget*>(watched);
     const bool focusEvent = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
-    // While its window goes away (minimised, hidden) Qt moves the focus along the
-    // boxes: that is nobody entering or leaving them.
-    if (focusEvent && box != nullptr && !box->isVisible()) {
+    if (focusEvent && !FocusChangeCounts(box)) {
         return QObject::eventFilter(watched, event);
     }
     if (event->type() == QEvent::FocusIn) {
@@ -29,14 +40,7 @@ bool FocusEntryWatcher::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT entered();
         }
     } else if (event->type() == QEvent::FocusOut) {
-        // Losing the focus to another window or a pop-up keeps the box as the
-        // window's focus; only a move to another control leaves it.
-        // A drop-down's own open list takes the focus too (and Qt says so a second
-        // time without naming the popup): choosing from it is work in the box.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const auto* combo = qobject_cast<const QComboBox*>(box);
-        const bool listOpen = combo != nullptr && combo->view()->isVisible();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !listOpen) {
+        if (FocusLeavesTheBox(box, static_cast<QFocusEvent*>(event))) {
             m_inBox = false;
         }
     }

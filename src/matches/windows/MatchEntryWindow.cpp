@@ -1,5 +1,6 @@
 #include "MatchEntryWindow.h"
 
+#include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/OverlaySlot.h"
 #include "app/toolkit/SimpleCombo.h"
@@ -14,7 +15,6 @@
 #include "store/StoreError.h"
 #include "store/TextConversions.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
@@ -738,9 +738,8 @@ bool MatchEntryWindow::eventFilter(QObject* watched, QEvent* event)
     }
     const EntryBox which = it.value();
     const bool focusEvent = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
-    if (focusEvent && !isVisible()) {
-        // The window is going (minimised, hidden): the focus that Qt moves along
-        // its boxes meanwhile is not the operator's and runs no check.
+    if (focusEvent && !FocusChangeCounts(qobject_cast<QWidget*>(watched))) {
+        // The window is going (minimised, hidden): no check runs.
         return QWidget::eventFilter(watched, event);
     }
     switch (event->type()) {
@@ -767,13 +766,7 @@ bool MatchEntryWindow::eventFilter(QObject* watched, QEvent* event)
         // An open name box closes whenever the focus leaves it, also for another
         // window, so that it never lies over the card unattended.
         lostFocus(which);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A drop-down's own list takes the focus while it is open (and Qt says so
-        // twice, the second time without naming the popup): choosing from it is
-        // still work in the box, not a new entry into it.
-        const QComboBox* list = dropDown(which);
-        const bool listOpen = list != nullptr && list->view()->isVisible();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !listOpen
+        if (FocusLeavesTheBox(qobject_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event))
             && m_currentBox == which) {
             m_currentBox = EntryBox::None;
         }
