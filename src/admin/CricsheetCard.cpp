@@ -1,6 +1,8 @@
 #include "CricsheetCard.h"
 
 #include "CricsheetFields.h"
+#include "CricsheetInnings.h"
+#include "CricsheetScorecard.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -14,7 +16,10 @@
 namespace zorek {
 
 using cricsheet::BadField;
+using cricsheet::Batter;
+using cricsheet::Bowler;
 using cricsheet::Fields;
+using cricsheet::InningsTally;
 using cricsheet::Place;
 using cricsheet::Utf16;
 
@@ -25,226 +30,12 @@ struct CricsheetReader::Parser
 
 namespace {
 
-enum class Dismissal
-{
-    Bowlers, // bowled, caught, caught and bowled, lbw, stumped, hit wicket
-    Others, // run out and the rare ways out: a wicket, not the bowler's
-    NotOut, // retired hurt or not out: no wicket at all
-};
-
-std::optional<Dismissal> dismissalOf(std::string_view kind)
-{
-    static constexpr std::array<std::string_view, 6> bowlers
-        = { "bowled", "caught", "caught and bowled", "lbw", "stumped", "hit wicket" };
-    static constexpr std::array<std::string_view, 6> others = { "run out", "retired out",
-        "obstructing the field", "hit the ball twice", "handled the ball", "timed out" };
-    if (std::find(bowlers.begin(), bowlers.end(), kind) != bowlers.end()) {
-        return Dismissal::Bowlers;
-    }
-    if (std::find(others.begin(), others.end(), kind) != others.end()) {
-        return Dismissal::Others;
-    }
-    if (kind == "retired hurt" || kind == "retired not out") {
-        return Dismissal::NotOut;
-    }
-    return std::nullopt;
-}
-
 QString oversText(std::int64_t legalBalls)
 {
     const std::int64_t overs = legalBalls / 6;
     const std::int64_t balls = legalBalls % 6;
     return balls == 0 ? QString::number(overs)
                       : QString::number(overs) + u'.' + QString::number(balls);
-}
-
-// A player's figures in one innings; the name stays in the parsed file until the
-// card is made.
-struct Batter
-{
-    std::string_view name;
-    std::int64_t runs = 0;
-};
-
-struct Bowler
-{
-    std::string_view name;
-    std::int64_t wickets = 0;
-    std::int64_t conceded = 0;
-};
-
-// Players in the order they first appear, found by name in constant time (a
-// hostile file may name thousands).
-template<typename Entry> struct Roster
-{
-    std::vector<Entry> entries;
-    std::unordered_map<std::string_view, std::size_t> index;
-
-    Entry& operator[](std::string_view name)
-    {
-        const auto [it, added] = index.try_emplace(name, entries.size());
-        if (added) {
-            entries.push_back(Entry { name });
-        }
-        return entries[it->second];
-    }
-};
-
-struct InningsTally
-{
-    QString team;
-    std::int64_t runs = 0;
-    std::int64_t wickets = 0;
-    std::int64_t legalBalls = 0;
-    Roster<Batter> batters; // in batting order
-    Roster<Bowler> bowlers; // of the fielding side, in bowling order
-    std::optional<std::int64_t> target; // the runs the side chased
-};
-
-// Deliveries carry at most ten runs off the bat and ten extras; anything more is
-// not a real ball.
-constexpr std::int64_t kMostRuns = 10;
-constexpr std::int64_t kMostOvers = 1000;
-
-std::string_view batterOf(const Fields& delivery)
-{
-    // Format 1.0 named the striker "batsman".
-    if (const auto name = delivery.text("batter")) {
-        return *name;
-    }
-    return delivery.requiredText("batsman");
-}
-
-void tallyWicket(InningsTally& t, Bowler& bowler, const Fields& wicket)
-{
-    const std::string_view kind = wicket.requiredText("kind");
-    const auto dismissal = dismissalOf(kind);
-    if (!dismissal) {
-        wicket.refuse("kind", "is not a known kind of dismissal");
-    }
-    if (*dismissal != Dismissal::NotOut) {
-        ++t.wickets;
-    }
-    if (*dismissal == Dismissal::Bowlers) {
-        ++bowler.wickets;
-    }
-    t.batters[wicket.requiredText("player_out")];
-}
-
-void tallyDelivery(InningsTally& t, const Fields& delivery)
-{
-    const std::string_view batter = batterOf(delivery);
-    const std::string_view nonStriker = delivery.requiredText("non_striker");
-    const std::string_view bowlerName = delivery.requiredText("bowler");
-    const auto runs = delivery.object("runs");
-    if (!runs) {
-        delivery.refuse("runs", "is missing");
-    }
-    std::int64_t offBat = 0;
-    if (const auto value = runs->wholeNumber("batter", 0, kMostRuns)) {
-        offBat = *value;
-    } else if (const auto old = runs->wholeNumber("batsman", 0, kMostRuns)) {
-        offBat = *old;
-    }
-    runs->wholeNumber("extras", 0, kMostRuns);
-    const auto total = runs->wholeNumber("total", 0, 2 * kMostRuns);
-    if (!total) {
-        runs->refuse("total", "is missing");
-    }
-    std::int64_t wides = 0;
-    std::int64_t noBalls = 0;
-    if (const auto extras = delivery.object("extras")) {
-        wides = extras->wholeNumber("wides", 0, kMostRuns).value_or(0);
-        noBalls = extras->wholeNumber("noballs", 0, kMostRuns).value_or(0);
-        for (const char* other : { "byes", "legbyes", "penalty" }) {
-            extras->wholeNumber(other, 0, kMostRuns);
-        }
-    }
-
-    t.runs += *total;
-    if (wides == 0 && noBalls == 0) {
-        ++t.legalBalls;
-    }
-    t.batters[batter].runs += offBat;
-    t.batters[nonStriker];
-    Bowler& bowler = t.bowlers[bowlerName];
-    bowler.conceded += offBat + wides + noBalls;
-
-    if (const auto wickets = delivery.array("wickets")) {
-        std::size_t number = 0;
-        for (const simdjson::dom::element value : *wickets) {
-            simdjson::dom::object wicket;
-            if (value.get_object().get(wicket) != simdjson::SUCCESS) {
-                delivery.refuse("wickets[" + std::to_string(number) + ']', "is not an object");
-            }
-            tallyWicket(t, bowler,
-                Fields(wicket, delivery.place(), "wickets[" + std::to_string(number) + "]."));
-            ++number;
-        }
-    }
-    if (const auto wicket = delivery.object("wicket")) { // format 1.0's single wicket
-        tallyWicket(t, bowler, *wicket);
-    }
-}
-
-// The overs the umpires ended after more or fewer than six legal balls; the
-// scorers count each as one whole over.
-std::vector<std::int64_t> miscountedOvers(const Fields& innings)
-{
-    std::vector<std::int64_t> overs;
-    if (const auto miscounted = innings.object("miscounted_overs")) {
-        for (const auto field : miscounted->members()) {
-            bool isNumber = false;
-            const int over = Utf16(field.key).toInt(&isNumber);
-            if (isNumber) {
-                overs.push_back(over);
-            }
-        }
-    }
-    return overs;
-}
-
-InningsTally tally(const Fields& innings)
-{
-    InningsTally t;
-    t.team = Utf16(innings.requiredText("team"));
-    if (const auto target = innings.object("target")) {
-        t.target = target->wholeNumber("runs", 0, 100000);
-    }
-    const std::vector<std::int64_t> miscounted = miscountedOvers(innings);
-    const auto overs = innings.array("overs");
-    if (!overs) {
-        return t;
-    }
-    Place place = innings.place();
-    for (const simdjson::dom::element overValue : *overs) {
-        ++place.over;
-        place.ball = 0;
-        simdjson::dom::object overObject;
-        if (overValue.get_object().get(overObject) != simdjson::SUCCESS) {
-            innings.refuse("overs[" + std::to_string(place.over - 1) + ']', "is not an object");
-        }
-        const Fields over(overObject, place);
-        const std::int64_t number = over.wholeNumber("over", 0, kMostOvers).value_or(-1);
-        const std::int64_t legalBefore = t.legalBalls;
-        const auto deliveries = over.array("deliveries");
-        if (!deliveries) {
-            over.refuse("deliveries", "is missing");
-        }
-        for (const simdjson::dom::element value : *deliveries) {
-            ++place.ball;
-            simdjson::dom::object delivery;
-            if (value.get_object().get(delivery) != simdjson::SUCCESS) {
-                over.refuse(
-                    "deliveries[" + std::to_string(place.ball - 1) + ']', "is not an object");
-            }
-            tallyDelivery(t, Fields(delivery, place));
-        }
-        if (std::find(miscounted.begin(), miscounted.end(), number) != miscounted.end()) {
-            t.legalBalls = legalBefore + 6;
-        }
-    }
-    return t;
 }
 
 template<typename Entry, typename Better>
@@ -361,7 +152,7 @@ QString decisionOf(const Fields& toss)
 
 CricsheetCard skip(const QString& reason)
 {
-    return { std::nullopt, reason, 0 };
+    return { std::nullopt, reason, 0, {} };
 }
 
 // A file the fast parser refuses is parsed once more to say where it goes wrong.
@@ -406,7 +197,12 @@ CricsheetCard cardOf(simdjson::dom::element document)
         const Fields fields(one, place);
         (fields.flag("super_over").value_or(false) ? superOvers : innings).push_back(fields);
     }
-    if (innings.size() < 2) {
+    const CricsheetOutcome outcome = outcomeOf(info);
+    // A no result after one side batted is a match of the record all the same:
+    // its card shows the other side with no total.
+    const bool oneInningsNoResult
+        = innings.size() == 1 && outcome.result == QStringLiteral("no result");
+    if (innings.size() < 2 && !oneInningsNoResult) {
         return skip(QStringLiteral("one innings only"));
     }
     const QStringList teams = teamsOf(info);
@@ -422,8 +218,13 @@ CricsheetCard cardOf(simdjson::dom::element document)
     // Women's ODIs are kept apart from the men's teams of the same country.
     const QString suffix = info.text("gender") == "female" ? QStringLiteral(" Women") : QString();
 
-    const InningsTally first = tally(innings[0]);
-    const InningsTally second = tally(innings[1]);
+    const InningsTally first = cricsheet::Tally(innings[0]);
+    InningsTally second;
+    if (oneInningsNoResult) {
+        second.team = first.team == teams[0] ? teams[1] : teams[0];
+    } else {
+        second = cricsheet::Tally(innings[1]);
+    }
     CardFacts facts;
     facts.date = date.toString(QStringLiteral("dd/MM/yyyy"));
     facts.venue = Utf16(info.text("venue").value_or(std::string_view()));
@@ -440,11 +241,11 @@ CricsheetCard cardOf(simdjson::dom::element document)
     context.revisedTarget = second.target && *second.target != first.runs + 1;
     if (superOvers.size() >= 2) {
         // The last pair of super overs decided it.
-        const InningsTally last = tally(superOvers.back());
-        const InningsTally before = tally(superOvers[superOvers.size() - 2]);
+        const InningsTally last = cricsheet::Tally(superOvers.back());
+        const InningsTally before = cricsheet::Tally(superOvers[superOvers.size() - 2]);
         context.superOverRuns = { static_cast<int>(before.runs), static_cast<int>(last.runs) };
     }
-    facts.result = CricsheetResultText(outcomeOf(info), suffix, context);
+    facts.result = CricsheetResultText(outcome, suffix, context);
     // No player of the match named (a no result, or simply not recorded): the
     // system's own mark for an empty name, which the name lists never offer.
     facts.playerOfMatch = QStringLiteral("NIL");
@@ -453,19 +254,21 @@ CricsheetCard cardOf(simdjson::dom::element document)
         players && players->at(0).get(player) == simdjson::SUCCESS) {
         facts.playerOfMatch = Utf16(info.textIn(player, "player_of_match[0]"));
     }
-    const auto side = [&](const InningsTally& batting, const InningsTally& bowling) {
+    const auto side = [&](const InningsTally& batting, const InningsTally& bowling, bool batted) {
         InningsFacts facts;
         facts.team = batting.team + suffix;
-        facts.runs = QString::number(batting.runs);
-        facts.wickets = QString::number(batting.wickets);
-        facts.overs = oversText(batting.legalBalls);
+        if (batted) {
+            facts.runs = QString::number(batting.runs);
+            facts.wickets = QString::number(batting.wickets);
+            facts.overs = oversText(batting.legalBalls);
+        }
         facts.scorers = topScorers(batting.batters.entries);
         // A side's bowlers bowled in the other side's innings.
         facts.bowlers = topBowlers(bowling.bowlers.entries);
         return facts;
     };
-    facts.first = side(first, second);
-    facts.second = side(second, first);
+    facts.first = side(first, second, true);
+    facts.second = side(second, first, !oneInningsNoResult);
     if (facts.result.isEmpty()) {
         return skip(QStringLiteral("no result recorded"));
     }
@@ -473,7 +276,10 @@ CricsheetCard cardOf(simdjson::dom::element document)
     if (const auto event = info.object("event")) {
         matchNumber = static_cast<int>(event->wholeNumber("match_number", 0, 1000000).value_or(0));
     }
-    return { facts, {}, matchNumber };
+    CricsheetCard card { facts, {}, matchNumber, {} };
+    card.scorecard = cricsheet::ScorecardOf(file, info, { &first, &second }, suffix);
+    card.scorecard.played = date;
+    return card;
 }
 
 } // namespace

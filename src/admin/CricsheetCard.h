@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardFacts.h"
+#include "Scorecard.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -20,6 +21,7 @@ struct CricsheetCard
     std::optional<CardFacts> facts;
     QString skipReason; // when there are no facts
     int matchNumber = 0; // the event's match number, 0 when it has none
+    MatchScorecard scorecard; // with the facts: every batter, bowler and person
 };
 
 // Reads match files one after another; its parser's buffers are kept from one

@@ -1,10 +1,14 @@
 #include "CricsheetImport.h"
 
+#include "CareerFigures.h"
 #include "CricsheetCard.h"
+#include "ImportedCard.h"
+#include "ImportedRecord.h"
 #include "matches/MatchEntry.h"
 #include "store/FailureReason.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
+#include "store/PlayerColumns.h"
 #include "store/Schema.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
@@ -16,6 +20,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -36,15 +41,17 @@ MatchKey keyOf(const QString& date, const QString& a, const QString& b)
     return first < second ? MatchKey { date, first, second } : MatchKey { date, second, first };
 }
 
-std::set<MatchKey> matchesInTable(OpenTable& matches)
+// The stored matches by date and teams (whichever batted first), with their ids.
+std::map<MatchKey, std::vector<std::int64_t>> matchesInTable(OpenTable& matches)
 {
     const MatchColumns columns(matches);
-    std::set<MatchKey> keys;
+    std::map<MatchKey, std::vector<std::int64_t>> keys;
     const Column date = columns.date();
     const Column team1 = columns.team1();
     const Column team2 = columns.team2();
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        keys.insert(keyOf(matches.text(date), matches.text(team1), matches.text(team2)));
+        keys[keyOf(matches.text(date), matches.text(team1), matches.text(team2))].push_back(
+            matches.currentId());
     }
     matches.moveFirst();
     return keys;
@@ -129,6 +136,7 @@ struct ReadFile
 {
     std::size_t index; // in the order the files were given or found
     QString path;
+    QString matchId; // Cricsheet's identifier: the file's name without ".json"
     CricsheetCard card;
     bool readable = true;
 };
@@ -171,6 +179,197 @@ bool playedBefore(const ReadFile& a, const ReadFile& b)
 
 } // namespace
 
+namespace {
+
+// Where a match of this import goes: a new row, or in place of a stored one.
+struct Pending
+{
+    const ReadFile* read;
+    std::optional<std::int64_t> replaces;
+};
+
+// A stored card with the file's date and teams that an import of old stored
+// without its scorecard: the same totals, wickets and overs, and no file of its
+// own yet. A card typed by hand differs somewhere and is left alone.
+std::optional<std::int64_t> importedBefore(OpenTable& matches,
+    const std::vector<std::int64_t>& rows, const std::set<std::int64_t>& importedRows,
+    const CardFacts& facts)
+{
+    const MatchColumns columns(matches);
+    for (const std::int64_t odi : rows) {
+        if (odi == 0 || importedRows.contains(odi) || !matches.goToId(odi)) {
+            continue;
+        }
+        const MatchRecord stored = columns.read(matches);
+        const auto same = [](const SideRecord& side, const InningsFacts& innings) {
+            return side.team == text::UpperCase(innings.team) && side.runs == innings.runs
+                && side.wickets == innings.wickets && side.overs == innings.overs;
+        };
+        if (same(stored.first, facts.first) && same(stored.second, facts.second)) {
+            return odi;
+        }
+    }
+    return std::nullopt;
+}
+
+// Stores batches of matches, each in one transaction with its scorecards, its
+// people's names and the careers they change.
+struct BatchWriter
+{
+    Session& session;
+    ImportedRecord& record;
+    std::set<QString> careers; // people whose player rows were derived
+    std::set<QString> keptAsTyped;
+
+    void store(const std::vector<Pending>& batch)
+    {
+        session.writeTogether([&] {
+            std::set<QString> touched;
+            for (const Pending& pending : batch) {
+                const MatchScorecard& card = pending.read->card.scorecard;
+                record.notePeople(card, pending.read->matchId);
+                for (const QString& person : card.registry) {
+                    touched.insert(person);
+                }
+            }
+            for (const Pending& pending : batch) {
+                if (pending.replaces) {
+                    touched.merge(record.forgetMatch(*pending.replaces));
+                }
+            }
+            // The cards go in with the names the people have so far; once their
+            // team sheets are in, the names are settled and the cards follow.
+            storeCards(batch);
+            relabel(record.settleNames(touched));
+            deriveCareers(touched);
+        });
+    }
+
+    // Every stored card of a renamed person follows the new name, unless it was
+    // changed by hand since it was imported.
+    void relabel(const std::vector<Renamed>& renamed)
+    {
+        OpenTable& matches = session.matches();
+        const MatchColumns columns(matches);
+        std::map<QString, ImportedMatch> imported;
+        for (const Renamed& person : renamed) {
+            for (const auto& [odi, place] : record.placesOf(person.person)) {
+                if (imported.empty()) {
+                    for (const auto& [id, match] : record.importedMatches()) {
+                        imported[QString::number(match.odi)] = match;
+                    }
+                }
+                const auto it = imported.find(QString::number(odi));
+                if (it == imported.end() || !matches.goToId(odi)
+                    || CardHashOf(columns.read(matches)) != it->second.cardHash) {
+                    continue;
+                }
+                matches.update(matches.column(place), person.name);
+                it->second.cardHash = CardHashOf(columns.read(matches));
+                record.setCardHash(odi, it->second.cardHash);
+            }
+        }
+    }
+
+    void storeCards(const std::vector<Pending>& batch)
+    {
+        OpenTable& matches = session.matches();
+        const MatchColumns columns(matches);
+        std::vector<OpenTable::NewRow> rows;
+        std::vector<std::pair<const Pending*, std::int64_t>> stored;
+        std::vector<std::vector<CardPlace>> places;
+        for (const Pending& pending : batch) {
+            const MatchScorecard& card = pending.read->card.scorecard;
+            CardFacts facts = *pending.read->card.facts;
+            places.push_back(CardPlacesOf(facts, card));
+            UsePrintedNames(
+                facts, card, [&](const QString& person) { return record.printedName(person); });
+            MatchEntry entry = EntryFromFacts(facts);
+            if (const auto failure = CheckImportedEntry(entry)) {
+                throw StoreError(StoreError::Kind::Refused, failure->toStdString());
+            }
+            const MatchRecord match = StoredRecordOf(entry);
+            if (!pending.replaces) {
+                OpenTable::NewRow row = matches.addNew();
+                columns.write(match, row);
+                rows.push_back(std::move(row));
+                stored.emplace_back(&pending, 0);
+                continue;
+            }
+            // In place: the same id and row, the series facts kept.
+            if (!matches.goToId(*pending.replaces)) {
+                throw StoreError(StoreError::Kind::Refused, "the match to replace is gone");
+            }
+            std::vector<std::pair<Column, FieldValue>> changes;
+            for (const MatchFieldDef& field : MatchFields()) {
+                if (field.field != MatchField::Id && !field.isSeriesFact) {
+                    changes.emplace_back(columns.of(field.field), field.value(match));
+                }
+            }
+            matches.update(changes);
+            stored.emplace_back(&pending, *pending.replaces);
+        }
+        const std::vector<std::int64_t> ids = matches.appendRows(rows);
+        std::size_t added = 0;
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            auto& [pending, odi] = stored[i];
+            if (odi == 0) {
+                odi = ids.at(added++);
+            }
+            matches.goToId(odi);
+            record.storeMatch(odi, pending->read->matchId, pending->read->card.scorecard, places[i],
+                CardHashOf(columns.read(matches)));
+        }
+    }
+
+    // The player rows of the people, from their scorecards. A row the operator
+    // typed (or changed by hand since) is the operator's and stays as it is.
+    void deriveCareers(const std::set<QString>& people)
+    {
+        OpenTable& players = session.players();
+        const PlayerColumns columns(players);
+        const Column personColumn = players.column(u"Person");
+        std::map<QString, int> derived; // person, position
+        std::set<QString> typed; // names
+        int position = 0;
+        for (players.moveFirst(); !players.eof(); players.moveNext(), ++position) {
+            const FieldValue person = players.field(personColumn);
+            if (person && !person->isEmpty()) {
+                derived.emplace(*person, position);
+            } else {
+                typed.insert(players.text(columns.of(PlayerField::Name)));
+            }
+        }
+        std::vector<OpenTable::RowChange> changes;
+        std::vector<OpenTable::NewRow> rows;
+        for (const ImportedRecord::Career& career : record.careersOf(people)) {
+            const PlayerRecord row = CareerRecord(career.name, career.totals);
+            std::vector<std::pair<Column, FieldValue>> values;
+            for (const PlayerFieldDef& field : PlayerFields()) {
+                values.emplace_back(columns.of(field.field), field.value(row));
+            }
+            if (const auto it = derived.find(career.person); it != derived.end()) {
+                changes.push_back({ it->second, std::move(values) });
+            } else if (typed.contains(career.name)) {
+                keptAsTyped.insert(career.person);
+                continue;
+            } else {
+                OpenTable::NewRow added = players.addNew();
+                for (auto& [column, value] : values) {
+                    added.set(column, std::move(value));
+                }
+                added.set(personColumn, career.person);
+                rows.push_back(std::move(added));
+            }
+            careers.insert(career.person);
+        }
+        players.updateRows(changes);
+        players.appendRows(rows);
+    }
+};
+
+} // namespace
+
 ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     const std::function<void(const ImportReport&)>& progress)
 {
@@ -180,7 +379,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     const QStringList found = filesOf(paths);
     report.filesFound = static_cast<int>(found.size());
     for (const QString& path : found) {
-        ReadFile read { files.size(), path, {}, true };
+        ReadFile read { files.size(), path, QFileInfo(path).completeBaseName(), {}, true };
         if (const QString refusal = notAMatchFile(path); !refusal.isEmpty()) {
             read.card.skipReason = refusal;
         } else if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
@@ -203,28 +402,25 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         ++report.processed;
     };
     OpenTable& matches = session.matches();
-    std::set<MatchKey> known = matchesInTable(matches);
+    ImportedRecord record(session.connection());
+    std::map<QString, ImportedMatch> imported = record.importedMatches();
+    std::set<std::int64_t> importedRows;
+    for (const auto& [id, match] : imported) {
+        importedRows.insert(match.odi);
+    }
+    std::map<MatchKey, std::vector<std::int64_t>> known = matchesInTable(matches);
+    BatchWriter writer { session, record, {}, {} };
 
-    // Matches are stored a batch at a time, each batch in one transaction: a killed
-    // import loses at most the batch in flight, and a second run completes it.
-    struct Pending
-    {
-        const ReadFile* read;
-        OpenTable::NewRow row;
-    };
     std::vector<Pending> batch;
     const auto storeBatch = [&]() {
         if (batch.empty()) {
             return true;
         }
-        std::vector<OpenTable::NewRow> rows;
-        rows.reserve(batch.size());
-        for (const Pending& pending : batch) {
-            rows.push_back(pending.row);
-        }
         try {
-            matches.appendRows(rows);
-            report.stored += static_cast<int>(batch.size());
+            writer.store(batch);
+            for (const Pending& pending : batch) {
+                ++(pending.replaces ? report.updated : report.stored);
+            }
             report.processed += static_cast<int>(batch.size());
         } catch (const StoreError& error) {
             if (error.kind() != StoreError::Kind::Refused) {
@@ -234,10 +430,10 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
             }
             // A row the file refused (the checks before storing let none through
             // that are known to): store the batch one by one to name it.
-            for (const Pending& pending : batch) {
+            for (Pending& pending : batch) {
                 try {
-                    matches.append(pending.row);
-                    ++report.stored;
+                    writer.store({ pending });
+                    ++(pending.replaces ? report.updated : report.stored);
                     ++report.processed;
                 } catch (const StoreError& one) {
                     if (one.kind() != StoreError::Kind::Refused) {
@@ -253,40 +449,68 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         return true;
     };
 
-    for (const ReadFile& read : files) {
+    for (ReadFile& read : files) {
         const std::optional<CardFacts>& facts = read.card.facts;
         if (!read.readable) {
             skip(read, QStringLiteral("cannot be read"));
-        } else if (!facts) {
+            continue;
+        }
+        if (!facts) {
             skip(read, read.card.skipReason);
-        } else if (known.contains(keyOf(facts->date, facts->first.team, facts->second.team))) {
-            skip(read, QStringLiteral("already in the table"));
-        } else {
-            MatchEntry entry = EntryFromFacts(*facts);
-            if (const auto failure = CheckMatchEntry(entry)) {
-                skip(read,
-                    QStringLiteral("not a valid card: ")
-                        + QString(failure->message).replace(u'\r', u' '));
-            } else if (const QString tooLong = tooLongText(entry); !tooLong.isEmpty()) {
-                skip(read, QStringLiteral("not stored: ") + tooLong);
-            } else {
-                batch.push_back({ &read, MatchRowOf(entry, matches) });
-                known.insert(keyOf(facts->date, facts->first.team, facts->second.team));
-                if (batch.size() >= kBatchSize) {
-                    if (!storeBatch()) {
-                        break;
-                    }
-                    // The stored count is told once the batch is in the file.
-                    if (progress) {
-                        progress(report);
-                    }
-                }
+            continue;
+        }
+        const MatchKey key = keyOf(facts->date, facts->first.team, facts->second.team);
+        std::optional<std::int64_t> replaces;
+        if (const auto it = imported.find(read.matchId); it != imported.end()) {
+            if (read.card.scorecard.revision <= it->second.revision) {
+                skip(read, QStringLiteral("already in the table"));
+                continue;
+            }
+            if (!matches.goToId(it->second.odi)
+                || CardHashOf(MatchColumns(matches).read(matches)) != it->second.cardHash) {
+                skip(read, QStringLiteral("changed since import"));
+                continue;
+            }
+            replaces = it->second.odi;
+            it->second.revision = read.card.scorecard.revision;
+        } else if (const auto same = known.find(key); same != known.end()) {
+            replaces = importedBefore(matches, same->second, importedRows, *facts);
+            if (!replaces) {
+                skip(read, QStringLiteral("already in the table"));
+                continue;
+            }
+        }
+        MatchEntry entry = EntryFromFacts(*facts);
+        if (const auto failure = CheckImportedEntry(entry)) {
+            skip(read,
+                QStringLiteral("not a valid card: ") + QString(*failure).replace(u'\r', u' '));
+            continue;
+        }
+        if (const QString tooLong = tooLongText(entry); !tooLong.isEmpty()) {
+            skip(read, QStringLiteral("not stored: ") + tooLong);
+            continue;
+        }
+        batch.push_back({ &read, replaces });
+        known[key].push_back(0); // a match of this import: never one imported before
+        imported[read.matchId] = { replaces.value_or(0), read.card.scorecard.revision, {} };
+        if (replaces) {
+            importedRows.insert(*replaces);
+        }
+        if (batch.size() >= kBatchSize) {
+            if (!storeBatch()) {
+                break;
+            }
+            // The stored count is told once the batch is in the file.
+            if (progress) {
+                progress(report);
             }
         }
     }
     if (!report.stoppedBy) {
         storeBatch();
     }
+    report.careers = static_cast<int>(writer.careers.size());
+    report.keptAsTyped = static_cast<int>(writer.keptAsTyped.size());
     if (progress) {
         progress(report);
     }
@@ -298,6 +522,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         report.skipped.push_back(std::move(file));
     }
     matches.moveFirst();
+    session.players().moveFirst();
     return report;
 }
 

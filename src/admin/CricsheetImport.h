@@ -23,6 +23,9 @@ struct ImportReport
     int filesRead = 0;
     int processed = 0; // stored or skipped so far
     int stored = 0;
+    int updated = 0; // stored before, now as a later revision or a fresh import gives it
+    int careers = 0; // people whose player rows were derived
+    int keptAsTyped = 0; // people whose player rows the operator typed, left alone
     std::vector<SkippedFile> skipped;
     // Set when the database failed (a full disk, a file gone read-only): the import
     // stopped there; what was stored before stays.
@@ -32,10 +35,15 @@ struct ImportReport
 // Imports Cricsheet JSON files (given one by one, or folders searched for .json
 // files): each ODI is stored as the card an operator would type, through the match
 // entry's own checks, in the order the matches were played (date, the event's match
-// number, the file's name), so listings read in time order. A match already in the
-// table (the same date and the same two teams) is skipped, so a second import adds
-// nothing and of two copies of one file the plain name is stored. The progress is
-// told after every file read and again after every file stored or skipped.
+// number, the file's name), so listings read in time order; with it, in the same
+// transaction, its whole scorecard and its people, and the careers of its players
+// are derived again. A match already in the table (the same date and the same two
+// teams) is skipped, so a second import adds nothing and of two copies of one file
+// the plain name is stored; unless the file is a later revision of one imported
+// (then it replaces the match, if its card was not changed by hand since), or the
+// card in the table is the one the file gives, stored by an import that kept no
+// scorecards (then it gets them). The progress is told after every file read and
+// again after every file stored or skipped.
 ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     const std::function<void(const ImportReport&)>& progress = {});
 

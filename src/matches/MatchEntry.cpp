@@ -287,7 +287,7 @@ void StoreMatchEntry(MatchEntry& entry, OpenTable& matches)
     matches.append(MatchRowOf(entry, matches));
 }
 
-OpenTable::NewRow MatchRowOf(MatchEntry& e, const OpenTable& matches)
+MatchRecord StoredRecordOf(MatchEntry& e)
 {
     // Names are stored upper-cased, and the boxes show them so after a refused
     // store; the team boxes keep what was typed.
@@ -309,9 +309,13 @@ OpenTable::NewRow MatchRowOf(MatchEntry& e, const OpenTable& matches)
     const bool winnerBattedFirst = Equal(typed.decision, BatFirstDecision());
     match.first.team = winnerBattedFirst ? e.tossWinner : e.tossLoser;
     match.second.team = winnerBattedFirst ? e.tossLoser : e.tossWinner;
+    return match;
+}
 
+OpenTable::NewRow MatchRowOf(MatchEntry& e, const OpenTable& matches)
+{
     OpenTable::NewRow row = matches.addNew();
-    MatchColumns(matches).write(match, row);
+    MatchColumns(matches).write(StoredRecordOf(e), row);
     return row;
 }
 

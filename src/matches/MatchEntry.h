@@ -102,5 +102,7 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& entry);
 void StoreMatchEntry(MatchEntry& entry, OpenTable& matches);
 // The same row, built but not stored, for callers that store many in one go.
 OpenTable::NewRow MatchRowOf(MatchEntry& entry, const OpenTable& matches);
+// The record that row holds (the names upper-cased in the entry too).
+MatchRecord StoredRecordOf(MatchEntry& entry);
 
 } // namespace zorek

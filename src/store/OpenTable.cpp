@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorek {
@@ -86,6 +87,18 @@ OpenTable::OpenTable(sql::Connection& connection, const QString& tableName)
 }
 
 OpenTable::~OpenTable() = default;
+
+void OpenTable::reload()
+{
+    m_folds.clear();
+    m_rows.clear();
+    m_view.clear();
+    m_filtered = false;
+    m_filterColumns.clear();
+    m_filterValue.clear();
+    loadRows();
+    m_position = 0;
+}
 
 void OpenTable::loadColumns()
 {
@@ -303,6 +316,18 @@ bool OpenTable::findId(std::int64_t id)
     return false;
 }
 
+bool OpenTable::goToId(std::int64_t id)
+{
+    if (m_filtered) {
+        moveFirst();
+        return findId(id);
+    }
+    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), id,
+        [](const Row& row, std::int64_t wanted) { return row.rowId < wanted; });
+    m_position = static_cast<int>(it - m_rows.begin());
+    return it != m_rows.end() && it->rowId == id;
+}
+
 FieldValue OpenTable::field(Column column) const
 {
     const Row& row = currentRow();
@@ -409,11 +434,11 @@ void OpenTable::append(const NewRow& row)
     appendRows({ row });
 }
 
-void OpenTable::appendRows(const std::vector<NewRow>& rows)
+std::vector<std::int64_t> OpenTable::appendRows(const std::vector<NewRow>& rows)
 {
     // The results of folded() take in the new rows when next asked.
     if (rows.empty()) {
-        return;
+        return {};
     }
     // Every value is turned into its stored form before the transaction starts, so
     // a refused value leaves the file untouched.
@@ -489,7 +514,10 @@ void OpenTable::appendRows(const std::vector<NewRow>& rows)
         transaction.commit();
     }
 
+    std::vector<std::int64_t> ids;
+    ids.reserve(added.size());
     for (Row& row : added) {
+        ids.push_back(row.rowId);
         m_rows.push_back(std::move(row));
         if (m_filtered && matchesFilter(m_rows.back())) {
             m_view.push_back(static_cast<int>(m_rows.size()) - 1);
@@ -502,6 +530,7 @@ void OpenTable::appendRows(const std::vector<NewRow>& rows)
     } else {
         m_position = recordCount();
     }
+    return ids;
 }
 
 void OpenTable::update(const std::vector<std::pair<Column, FieldValue>>& changes)

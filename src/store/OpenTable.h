@@ -58,6 +58,10 @@ public:
     std::optional<Column> findColumn(QStringView name) const;
     Column column(QStringView name) const; // throws UnknownColumn
 
+    // Reads every row again from the file, unfiltered, at the first row: for when
+    // a caller's transaction that held writes to this table was taken back.
+    void reload();
+
     // Position in the current view.
     void moveFirst();
     void moveLast();
@@ -79,6 +83,9 @@ public:
     // end) when there is none.
     bool find(Column column, QStringView value);
     bool findId(std::int64_t id);
+    // Goes to the row with this id wherever it is in the view (at the end when
+    // there is none); quick over the whole table, whose rows are in id order.
+    bool goToId(std::int64_t id);
 
     // Field of the current row; throws NoCurrentRow at the end of the view.
     FieldValue field(Column column) const;
@@ -112,8 +119,8 @@ public:
     // Stores the row at the end of the table and makes it the current row.
     void append(const NewRow& row);
     // Stores the rows at the end of the table in one transaction (all of them land
-    // or none); the last becomes the current row.
-    void appendRows(const std::vector<NewRow>& rows);
+    // or none); the last becomes the current row. Gives the ids the file assigned.
+    std::vector<std::int64_t> appendRows(const std::vector<NewRow>& rows);
 
     // Sets columns of the current row and stores them together.
     void update(const std::vector<std::pair<Column, FieldValue>>& changes);

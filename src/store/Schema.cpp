@@ -2,6 +2,7 @@
 
 #include "MatchColumns.h"
 #include "PlayerColumns.h"
+#include "RecordTables.h"
 #include "Sqlite.h"
 
 #include <QString>
@@ -17,8 +18,10 @@ namespace {
 // The layout's version, kept in the file's user_version. 0: files made before the
 // version was kept, the tables of 1. 1: the first layout. 2: the same tables;
 // from this version on every file's tables and columns are checked when it opens.
-// 3: the login's count of wrong passwords and the time of the last.
-constexpr int kVersion = 3;
+// 3: the login's count of wrong passwords and the time of the last. 4: the
+// record beyond the card (scorecards and people of imported matches) and the
+// person a player row was derived for.
+constexpr int kVersion = 4;
 
 using K = ColumnKind;
 
@@ -32,6 +35,10 @@ constexpr std::array kLoginColumns = {
 };
 
 const TableDef kLogin { "Login", kLoginColumns };
+
+// The Cricsheet person a player row was derived for by an import; missing in a row
+// the operator typed, or changed by hand since.
+constexpr ColumnDef kPlayerPersonColumn { "Person", K::Text };
 
 std::string quoted(const char* identifier)
 {
@@ -69,6 +76,7 @@ const TableDef& playerTable()
         for (const PlayerFieldDef& field : PlayerFields()) {
             defs.push_back({ field.column, field.kind });
         }
+        defs.push_back(kPlayerPersonColumn);
         return defs;
     }();
     static const TableDef table { "Players", columns };
@@ -132,10 +140,15 @@ constexpr NewColumn kLoginDelayColumns[] = {
     { "Login", { "LastFailure", ColumnKind::Text } },
 };
 
+constexpr NewColumn kPlayerPersonColumns[] = {
+    { "Players", kPlayerPersonColumn },
+};
+
 const LayoutStep kSteps[] = {
     { 1, {}, {}, nullptr },
     { 2, {}, {}, nullptr },
     { 3, {}, kLoginDelayColumns, nullptr },
+    { 4, {}, kPlayerPersonColumns, CreateRecordTables },
 };
 
 static_assert(std::size(kSteps) == kVersion, "one step to each version");
@@ -188,6 +201,7 @@ void CreateTables(sql::Connection& connection)
     for (const TableDef* table : Tables()) {
         connection.execute(createTableSql(*table).c_str());
     }
+    CreateRecordTables(connection);
     connection.execute(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     transaction.commit();
 }

@@ -63,6 +63,20 @@ void Session::checkColumns() const
     }
 }
 
+void Session::writeTogether(const std::function<void()>& write)
+{
+    try {
+        sql::Transaction transaction(*m_connection);
+        write();
+        transaction.commit();
+    } catch (...) {
+        m_matches->reload();
+        m_login->reload();
+        m_players->reload();
+        throw;
+    }
+}
+
 void Session::openTables()
 {
     m_matches = std::make_unique<OpenTable>(*m_connection, QStringLiteral("ODI"));
@@ -113,6 +127,8 @@ std::unique_ptr<Session> OpenDataBase(
         // tries to open the file is refused instead of working on a stale copy.
         connection->execute("PRAGMA locking_mode = EXCLUSIVE");
         connection->execute("PRAGMA synchronous = FULL");
+        // The record tables go with their match when it is deleted.
+        connection->execute("PRAGMA foreign_keys = ON");
         sql::Connection& engine = *connection;
         std::unique_ptr<Session> session(new Session(path, std::move(connection)));
         // Declared after the session, so a failure rolls back before the connection closes.

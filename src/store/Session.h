@@ -30,6 +30,15 @@ public:
 
     const QString& path() const { return m_path; }
 
+    // The connection, for the tables the session does not hold open (scorecards,
+    // people): they are read by queries as they are needed.
+    sql::Connection& connection() { return *m_connection; }
+
+    // Runs write() as one transaction: every write it makes, to the open tables and
+    // to the others, lands together or not at all. When it throws, the file is as it
+    // was, the open tables are read again to match it, and the error goes on.
+    void writeTogether(const std::function<void()>& write);
+
     // Re-encrypts the whole file under a new database password, all pages or none.
     // Throws StoreError.
     void changeKey(const QString& newPassword);

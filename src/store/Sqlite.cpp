@@ -116,6 +116,12 @@ void Statement::bindNull(int index)
     }
 }
 
+void Statement::bindText(int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    bindText(index, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
 void Statement::bindText(int index, std::string_view utf8)
 {
     const int rc = sqlite3_bind_text64(
@@ -234,23 +240,44 @@ QString Statement::columnQString(int column) const
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A transaction begun inside another is a savepoint of it: it can be taken back
+// alone, and lands only when the outer one does.
 Transaction::Transaction(Connection& connection)
     : m_connection(connection)
+    , m_depth(connection.m_transactionDepth)
 {
-    m_connection.execute("BEGIN IMMEDIATE");
+    if (m_depth == 0) {
+        m_connection.execute("BEGIN IMMEDIATE");
+    } else {
+        m_connection.execute(("SAVEPOINT zorek_" + std::to_string(m_depth)).c_str());
+    }
+    ++m_connection.m_transactionDepth;
 }
 
 Transaction::~Transaction()
 {
-    if (m_open) {
+    if (!m_open) {
+        return;
+    }
+    --m_connection.m_transactionDepth;
+    if (m_depth == 0) {
         sqlite3_exec(m_connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+        const std::string name = "zorek_" + std::to_string(m_depth);
+        sqlite3_exec(m_connection.handle(), ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(),
+            nullptr, nullptr, nullptr);
     }
 }
 
 void Transaction::commit()
 {
-    m_connection.execute("COMMIT");
+    if (m_depth == 0) {
+        m_connection.execute("COMMIT");
+    } else {
+        m_connection.execute(("RELEASE zorek_" + std::to_string(m_depth)).c_str());
+    }
     m_open = false;
+    --m_connection.m_transactionDepth;
 }
 
 } // namespace zorek::sql

@@ -51,7 +51,9 @@ public:
     std::string errorMessage() const;
 
 private:
+    friend class Transaction;
     std::unique_ptr<sqlite3, ConnectionCloser> m_db;
+    int m_transactionDepth = 0; // transactions open on it, the outermost first
 };
 
 // A prepared statement with bound parameters. Values are only ever bound,
@@ -63,6 +65,8 @@ public:
 
     void bindNull(int index);
     void bindText(int index, std::string_view utf8);
+    void bindText(int index, const QString& text);
+    void bindText(int index, const char* utf8) { bindText(index, std::string_view(utf8)); }
     void bindInt(int index, std::int64_t value);
     void bindDouble(int index, double value);
     // A number as the engine keeps it best: whole numbers as integers, others as reals.
@@ -91,7 +95,7 @@ private:
 };
 
 // Rolls back in its destructor unless committed, so a write that fails half way
-// leaves the file as it was.
+// leaves the file as it was. Begun while another is open, it is part of that one.
 class Transaction
 {
 public:
@@ -104,6 +108,7 @@ public:
 
 private:
     Connection& m_connection;
+    int m_depth; // 0 for the outermost
     bool m_open = true;
 };
 

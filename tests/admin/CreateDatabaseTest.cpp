@@ -94,7 +94,7 @@ TEST(CreateNewDatabase, TheDemoSpellsNamesAsTheImportDoes)
     EXPECT_EQ(again.filesRead, 18);
     EXPECT_EQ(again.stored, 0);
     const ImportReport more = ImportCricsheet(*session, { QStringLiteral(ZOREK_CRICSHEET_DIR) });
-    EXPECT_EQ(more.stored, 6) << "the 2011 knock-outs and the 2017 match are the demo's own";
+    EXPECT_EQ(more.stored, 7) << "the 2011 knock-outs and the 2017 match are the demo's own";
 
     OpenTable& matches = session->matches();
     const MatchColumns columns(matches);

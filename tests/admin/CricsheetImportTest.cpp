@@ -235,10 +235,8 @@ TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
         = ImportCricsheet(*session, { kFiles }, [&](const ImportReport&) { ++calls; });
     EXPECT_EQ(first.filesRead, 15);
     EXPECT_EQ(calls, 16) << "after each file read, and once the matches are in the file";
-    EXPECT_EQ(first.stored, 14);
-    ASSERT_EQ(first.skipped.size(), 1U);
-    EXPECT_TRUE(first.skipped[0].path.endsWith(QStringLiteral("1003271.json")));
-    EXPECT_EQ(first.skipped[0].reason, QStringLiteral("one innings only"));
+    EXPECT_EQ(first.stored, 15);
+    EXPECT_TRUE(first.skipped.empty());
 
     OpenTable& matches = session->matches();
     matches.moveFirst();
@@ -260,7 +258,7 @@ TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
     ASSERT_EQ(second.skipped.size(), 2U);
     EXPECT_EQ(second.skipped[0].reason, QStringLiteral("already in the table"));
     EXPECT_EQ(second.skipped[1].reason, QStringLiteral("cannot be read"));
-    EXPECT_EQ(matches.recordCount(), 14);
+    EXPECT_EQ(matches.recordCount(), 15);
 }
 
 TEST(CricsheetImport, StoresInTheOrderTheMatchesWerePlayed)
@@ -338,7 +336,7 @@ TEST(CricsheetImport, ADatabaseThatFailsStopsTheImport)
     session = OpenDataBase(folder.databasePath(), kTestPassword);
     EXPECT_EQ(session->matches().recordCount(), 0);
     // With room again the import completes.
-    EXPECT_EQ(ImportCricsheet(*session, { kFiles }).stored, 14);
+    EXPECT_EQ(ImportCricsheet(*session, { kFiles }).stored, 15);
 }
 
 TEST(CricsheetImport, ATextTooLongForItsColumnIsNamed)

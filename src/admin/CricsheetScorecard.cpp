@@ -1,0 +1,83 @@
+#include "CricsheetScorecard.h"
+
+#include <string>
+
+namespace zorek::cricsheet {
+
+namespace {
+
+int whole(std::int64_t value)
+{
+    return static_cast<int>(value);
+}
+
+// Every text of an array field, each checked as a text.
+template<typename Each> void textsOf(const Fields& object, std::string_view key, Each each)
+{
+    if (const auto list = object.array(key)) {
+        std::size_t number = 0;
+        for (const simdjson::dom::element value : *list) {
+            each(Utf16(
+                object.textIn(value, std::string(key) + '[' + std::to_string(number++) + ']')));
+        }
+    }
+}
+
+} // namespace
+
+MatchScorecard ScorecardOf(const Fields& file, const Fields& info,
+    std::initializer_list<const InningsTally*> innings, const QString& teamSuffix)
+{
+    MatchScorecard card;
+    if (const auto meta = file.object("meta")) {
+        card.revision = whole(meta->wholeNumber("revision", 1, 1000000).value_or(1));
+    }
+    int number = 0;
+    for (const InningsTally* tally : innings) {
+        ++number;
+        int position = 0;
+        for (const Batter& batter : tally->batters.entries) {
+            BattingLine line { number, ++position, Utf16(batter.name), whole(batter.runs),
+                whole(batter.balls), whole(batter.fours), whole(batter.sixes), batter.out,
+                Utf16(batter.howOut), Utf16(batter.bowler), {} };
+            for (const Fielder& fielder : batter.fielders) {
+                line.fielders.emplace_back(Utf16(fielder.name), fielder.substitute);
+            }
+            card.batting.push_back(std::move(line));
+        }
+        position = 0;
+        for (const Bowler& bowler : tally->bowlers.entries) {
+            card.bowling.push_back({ number, ++position, Utf16(bowler.name),
+                whole(bowler.legalBalls), whole(bowler.maidens), whole(bowler.conceded),
+                whole(bowler.wickets), whole(bowler.wides), whole(bowler.noBalls) });
+        }
+    }
+    if (const auto players = info.object("players")) {
+        for (const auto team : players->members()) {
+            const QString teamName = Utf16(team.key) + teamSuffix;
+            textsOf(*players, team.key, [&](const QString& name) {
+                card.sheet.push_back({ teamName, name });
+            });
+        }
+    }
+    if (const auto officials = info.object("officials")) {
+        for (const auto role : officials->members()) {
+            const QString roleName = Utf16(role.key);
+            textsOf(*officials, role.key, [&](const QString& name) {
+                card.officials.push_back({ roleName, name });
+            });
+        }
+    }
+    textsOf(info, "player_of_match", [&](const QString& name) { card.awards.append(name); });
+    if (const auto registry = info.object("registry")) {
+        if (const auto people = registry->object("people")) {
+            for (const auto person : people->members()) {
+                card.registry.insert(Utf16(person.key),
+                    Utf16(people->textIn(person.value, "people." + std::string(person.key))));
+            }
+        }
+    }
+    return card;
+}
+
+} // namespace zorek::cricsheet

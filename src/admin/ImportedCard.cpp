@@ -1,0 +1,147 @@
+#include "ImportedCard.h"
+
+#include "store/MatchColumns.h"
+
+#include <QCryptographicHash>
+
+namespace zorek {
+
+namespace {
+
+const QString kNoName = QStringLiteral("NIL");
+const QString kNil = QStringLiteral("Nil");
+
+bool isNoResult(const MatchEntry& entry)
+{
+    return entry.card.result == QStringLiteral("No result");
+}
+
+// The places the rules require of a side: its total, its first two scorers and
+// its two bowlers. For each empty one, a stand-in the rules accept is put in
+// the copy the rules look at, and the empty mark in the card.
+struct StandIn
+{
+    QString* inCard;
+    QString* inCopy;
+    QString mark;
+    QString standIn;
+};
+
+std::vector<StandIn> standInsFor(SideRecord& card, SideRecord& copy)
+{
+    std::vector<StandIn> places;
+    const QString zero = QStringLiteral("0");
+    for (auto [inCard, inCopy] : { std::pair { &card.runs, &copy.runs },
+             std::pair { &card.wickets, &copy.wickets }, std::pair { &card.overs, &copy.overs } }) {
+        places.push_back({ inCard, inCopy, QString(), zero });
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        places.push_back({ &card.scorers[i].name, &copy.scorers[i].name, kNoName, kNoName + u'X' });
+        places.push_back({ &card.scorers[i].runs, &copy.scorers[i].runs, kNil, zero });
+        places.push_back({ &card.bowlers[i].name, &copy.bowlers[i].name, kNoName, kNoName + u'X' });
+        places.push_back({ &card.bowlers[i].runs, &copy.bowlers[i].runs, kNil, zero });
+        places.push_back({ &card.bowlers[i].wickets, &copy.bowlers[i].wickets, kNil, zero });
+    }
+    return places;
+}
+
+} // namespace
+
+std::optional<QString> CheckImportedEntry(MatchEntry& entry)
+{
+    if (!isNoResult(entry)) {
+        const auto failure = CheckMatchEntry(entry);
+        return failure ? std::optional(failure->message) : std::nullopt;
+    }
+    MatchEntry copy = entry;
+    std::vector<StandIn> places = standInsFor(entry.card.first, copy.card.first);
+    for (StandIn& place : standInsFor(entry.card.second, copy.card.second)) {
+        places.push_back(place);
+    }
+    std::vector<StandIn*> stoodIn;
+    for (StandIn& place : places) {
+        if (place.inCard->isEmpty()) {
+            *place.inCopy = place.standIn;
+            stoodIn.push_back(&place);
+        }
+    }
+    if (const auto failure = CheckMatchEntry(copy)) {
+        return failure->message;
+    }
+    // What the rules filled in (the optional places' marks) stands, as it does
+    // for a typed card; the stand-ins go back to the empty marks.
+    for (StandIn* place : stoodIn) {
+        *place->inCopy = place->mark;
+    }
+    entry = copy;
+    return std::nullopt;
+}
+
+namespace {
+
+struct NamePlaces
+{
+    MatchField scorers[4];
+    MatchField bowlers[2];
+};
+
+constexpr NamePlaces kFirst { { MatchField::FirstScorerName1, MatchField::FirstScorerName2,
+                                  MatchField::FirstScorerName3, MatchField::FirstScorerName4 },
+    { MatchField::FirstBowlerName1, MatchField::FirstBowlerName2 } };
+constexpr NamePlaces kSecond { { MatchField::SecondScorerName1, MatchField::SecondScorerName2,
+                                   MatchField::SecondScorerName3, MatchField::SecondScorerName4 },
+    { MatchField::SecondBowlerName1, MatchField::SecondBowlerName2 } };
+
+template<typename Each> void eachNamePlace(CardFacts& facts, Each each)
+{
+    for (auto [side, places] :
+        { std::pair { &facts.first, &kFirst }, std::pair { &facts.second, &kSecond } }) {
+        for (std::size_t i = 0; i < side->scorers.size() && i < 4; ++i) {
+            each(places->scorers[i], side->scorers[i].name);
+        }
+        for (std::size_t i = 0; i < side->bowlers.size() && i < 2; ++i) {
+            each(places->bowlers[i], side->bowlers[i].name);
+        }
+    }
+    if (facts.playerOfMatch != kNoName) {
+        each(MatchField::ManOfMatch, facts.playerOfMatch);
+    }
+}
+
+} // namespace
+
+std::vector<CardPlace> CardPlacesOf(const CardFacts& facts, const MatchScorecard& card)
+{
+    std::vector<CardPlace> places;
+    CardFacts copy = facts;
+    eachNamePlace(copy, [&](MatchField field, const QString& name) {
+        places.push_back({ QString::fromLatin1(MatchFieldOf(field).column), card.personOf(name) });
+    });
+    return places;
+}
+
+void UsePrintedNames(CardFacts& facts, const MatchScorecard& card,
+    const std::function<QString(const QString& person)>& printedName)
+{
+    eachNamePlace(facts, [&](MatchField, QString& name) {
+        const QString printed = printedName(card.personOf(name));
+        if (!printed.isEmpty()) {
+            name = printed;
+        }
+    });
+}
+
+QString CardHashOf(const MatchRecord& stored)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const MatchFieldDef& field : MatchFields()) {
+        if (field.field == MatchField::Id || field.isSeriesFact) {
+            continue;
+        }
+        hash.addData(field.value(stored).toUtf8());
+        hash.addData(QByteArrayView("\x1f", 1));
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+} // namespace zorek

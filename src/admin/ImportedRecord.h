@@ -1,0 +1,89 @@
+#pragma once
+
+#include "CareerFigures.h"
+#include "Scorecard.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace zorek {
+
+namespace sql {
+class Connection;
+class Statement;
+} // namespace sql
+
+// A stored match that came from a Cricsheet file.
+struct ImportedMatch
+{
+    std::int64_t odi = 0;
+    int revision = 0;
+    QString cardHash; // of the card as the import stored it
+};
+
+// A person whose printed name is now another.
+struct Renamed
+{
+    QString person;
+    QString name;
+};
+
+// A person's name in one place of a stored card ("AP1", "MAN").
+struct CardPlace
+{
+    QString place;
+    QString person;
+};
+
+// The import's reads and writes of the record beyond the card, all within the
+// caller's transaction, every value bound.
+class ImportedRecord
+{
+public:
+    explicit ImportedRecord(sql::Connection& connection);
+    ~ImportedRecord();
+    ImportedRecord(const ImportedRecord&) = delete;
+    ImportedRecord& operator=(const ImportedRecord&) = delete;
+
+    // Every imported match, by Cricsheet's identifier.
+    std::map<QString, ImportedMatch> importedMatches();
+
+    // Notes the names a file gave its people, with the file's date and name.
+    void notePeople(const MatchScorecard& card, const QString& matchId);
+    // Takes a stored match's scorecard out (before it is stored anew); gives the
+    // people it named.
+    std::set<QString> forgetMatch(std::int64_t odi);
+    // Stores a match's scorecard, its card's places and where it came from.
+    void storeMatch(std::int64_t odi, const QString& matchId, const MatchScorecard& card,
+        const std::vector<CardPlace>& places, const QString& cardHash);
+    void setCardHash(std::int64_t odi, const QString& cardHash);
+
+    // Works out again the printed names of the given people and of everyone who
+    // shares a name with them, stores them, and gives the names that changed.
+    std::vector<Renamed> settleNames(const std::set<QString>& people);
+    QString printedName(const QString& person);
+    // The places of stored cards that hold a person's name.
+    std::vector<std::pair<std::int64_t, QString>> placesOf(const QString& person);
+
+    // The people of the given ones who played (are in a team sheet), with their
+    // printed names and what their scorecards add up to.
+    struct Career
+    {
+        QString person;
+        QString name;
+        CareerTotals totals;
+    };
+    std::vector<Career> careersOf(const std::set<QString>& people);
+
+private:
+    sql::Statement& statement(const char* sqlText);
+    sql::Connection& m_connection;
+    std::map<const char*, std::unique_ptr<sql::Statement>> m_statements;
+};
+
+} // namespace zorek

@@ -1,0 +1,106 @@
+#include "RecordTables.h"
+
+#include "Sqlite.h"
+
+namespace zorek::schema {
+
+namespace {
+
+// Identifiers are Cricsheet's (texts); the match rows are referred to by the ODI
+// table's id, which is never handed out twice.
+constexpr const char* kStatements[] = {
+    "CREATE TABLE IF NOT EXISTS CricsheetMatches ("
+    " MatchId TEXT PRIMARY KEY," // the file's own name, "1000887"
+    " Odi INTEGER NOT NULL UNIQUE REFERENCES ODI(id) ON DELETE CASCADE,"
+    " Revision INTEGER NOT NULL,"
+    " Played TEXT NOT NULL," // yyyy-mm-dd, for ordering
+    " CardHash TEXT NOT NULL)", // the card as the import stored it
+
+    "CREATE TABLE IF NOT EXISTS People ("
+    " Person TEXT PRIMARY KEY,"
+    " Name TEXT NOT NULL," // the printed name of every card and career
+    " BaseName TEXT NOT NULL)", // the same before two people of one name are told apart
+    "CREATE INDEX IF NOT EXISTS PeopleByName ON People (Name)",
+    "CREATE INDEX IF NOT EXISTS PeopleByBaseName ON People (BaseName)",
+
+    "CREATE TABLE IF NOT EXISTS PersonNames ("
+    " Person TEXT NOT NULL,"
+    " Name TEXT NOT NULL," // as a file gave it
+    " LastPlayed TEXT NOT NULL," // the latest file that gave it: its date and name
+    " LastFile TEXT NOT NULL,"
+    " PRIMARY KEY (Person, Name)) WITHOUT ROWID",
+
+    "CREATE TABLE IF NOT EXISTS TeamSheets ("
+    " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
+    " Team TEXT NOT NULL,"
+    " Person TEXT NOT NULL,"
+    " PRIMARY KEY (Odi, Person))",
+    "CREATE INDEX IF NOT EXISTS TeamSheetsByPerson ON TeamSheets (Person)",
+
+    "CREATE TABLE IF NOT EXISTS Batting ("
+    " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
+    " Innings INTEGER NOT NULL,"
+    " Position INTEGER NOT NULL,"
+    " Person TEXT NOT NULL,"
+    " Runs INTEGER NOT NULL, Balls INTEGER NOT NULL,"
+    " Fours INTEGER NOT NULL, Sixes INTEGER NOT NULL,"
+    " Out INTEGER NOT NULL," // 1 when dismissed
+    " HowOut TEXT NOT NULL," // the kind of dismissal, "retired hurt", or empty
+    " Bowler TEXT," // the person, for the dismissals that are the bowler's
+    " PRIMARY KEY (Odi, Innings, Position))",
+    "CREATE INDEX IF NOT EXISTS BattingByPerson ON Batting (Person)",
+    "CREATE INDEX IF NOT EXISTS BattingByBowler ON Batting (Bowler)",
+
+    "CREATE TABLE IF NOT EXISTS Fielding ("
+    " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
+    " Innings INTEGER NOT NULL,"
+    " Position INTEGER NOT NULL," // the batter's, in Batting
+    " Person TEXT NOT NULL,"
+    " Substitute INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS FieldingByMatch ON Fielding (Odi)",
+    "CREATE INDEX IF NOT EXISTS FieldingByPerson ON Fielding (Person)",
+
+    "CREATE TABLE IF NOT EXISTS Bowling ("
+    " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
+    " Innings INTEGER NOT NULL," // the innings bowled at
+    " Position INTEGER NOT NULL,"
+    " Person TEXT NOT NULL,"
+    " Balls INTEGER NOT NULL," // legal balls
+    " Maidens INTEGER NOT NULL, Runs INTEGER NOT NULL, Wickets INTEGER NOT NULL,"
+    " Wides INTEGER NOT NULL, NoBalls INTEGER NOT NULL,"
+    " PRIMARY KEY (Odi, Innings, Position))",
+    "CREATE INDEX IF NOT EXISTS BowlingByPerson ON Bowling (Person)",
+
+    "CREATE TABLE IF NOT EXISTS Officials ("
+    " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
+    " Role TEXT NOT NULL," // "umpires", "tv_umpires", "match_referees", "reserve_umpires"
+    " Person TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS OfficialsByMatch ON Officials (Odi)",
+    "CREATE INDEX IF NOT EXISTS OfficialsByPerson ON Officials (Person)",
+
+    "CREATE TABLE IF NOT EXISTS Awards ("
+    " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
+    " Person TEXT NOT NULL,"
+    " PRIMARY KEY (Odi, Person))",
+    "CREATE INDEX IF NOT EXISTS AwardsByPerson ON Awards (Person)",
+
+    // Which person's name a place of the card holds ("AP1", "MAN"): a person's
+    // printed name can change with a later file, and every card follows it.
+    "CREATE TABLE IF NOT EXISTS CardPlaces ("
+    " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
+    " Place TEXT NOT NULL,"
+    " Person TEXT NOT NULL,"
+    " PRIMARY KEY (Odi, Place))",
+    "CREATE INDEX IF NOT EXISTS CardPlacesByPerson ON CardPlaces (Person)",
+};
+
+} // namespace
+
+void CreateRecordTables(sql::Connection& connection)
+{
+    for (const char* statement : kStatements) {
+        connection.execute(statement);
+    }
+}
+
+} // namespace zorek::schema

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace zorek::sql {
+class Connection;
+}
+
+namespace zorek::schema {
+
+// The record beyond the card, for the matches imported from Cricsheet: the file
+// each came from, every batting innings, bowling spell, dismissal's fielders,
+// playing XI, official and award, the people (one per Cricsheet registry
+// identifier) with every name their files gave them, and which person stands in
+// each name place of the card. Each row belongs to its ODI row and goes with it.
+// Makes whatever of them the file lacks, with the indexes the searches read them
+// by; what is there is left as it is.
+void CreateRecordTables(sql::Connection& connection);
+
+} // namespace zorek::schema
