@@ -1,0 +1,330 @@
+// The record beyond the card: scorecards, people and careers from imported files.
+// The made-up match files are written with plain literals for their keys.
+#undef QT_NO_CAST_FROM_ASCII
+#include "TestDatabase.h"
+#include "admin/CricsheetImport.h"
+#include "store/OpenTable.h"
+#include "store/PlayerColumns.h"
+#include "store/Session.h"
+#include "store/Sqlite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+const QString kRecord = QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR);
+
+// One ball of a made-up match, as a Cricsheet file writes it.
+struct Ball
+{
+    const char* batter;
+    const char* nonStriker;
+    const char* bowler;
+    int bat = 0;
+    int wides = 0;
+    int noBalls = 0;
+    const char* kind = nullptr; // a wicket's kind
+    const char* playerOut = nullptr;
+    const char* fielder = nullptr;
+    bool substitute = false;
+};
+
+using Over = std::vector<Ball>;
+
+QJsonArray inningsOf(const char* team, const std::vector<Over>& overs)
+{
+    QJsonArray list;
+    int number = 0;
+    for (const Over& over : overs) {
+        QJsonArray deliveries;
+        for (const Ball& b : over) {
+            QJsonObject ball { { "batter", b.batter }, { "non_striker", b.nonStriker },
+                { "bowler", b.bowler },
+                { "runs",
+                    QJsonObject { { "batter", b.bat }, { "extras", b.wides + b.noBalls },
+                        { "total", b.bat + b.wides + b.noBalls } } } };
+            if (b.wides || b.noBalls) {
+                ball.insert(QStringLiteral("extras"),
+                    b.wides ? QJsonObject { { "wides", b.wides } }
+                            : QJsonObject { { "noballs", b.noBalls } });
+            }
+            if (b.kind) {
+                QJsonObject wicket { { "kind", b.kind }, { "player_out", b.playerOut } };
+                if (b.fielder) {
+                    QJsonObject fielder { { "name", b.fielder } };
+                    if (b.substitute) {
+                        fielder.insert(QStringLiteral("substitute"), true);
+                    }
+                    wicket.insert(QStringLiteral("fielders"), QJsonArray { fielder });
+                }
+                ball.insert(QStringLiteral("wickets"), QJsonArray { wicket });
+            }
+            deliveries.append(ball);
+        }
+        list.append(QJsonObject { { "over", number++ }, { "deliveries", deliveries } });
+    }
+    return QJsonArray { QJsonObject { { "team", team }, { "overs", list } } };
+}
+
+// A match of Aland (A1 to A11) against Bland (B1 to B11, and S1 a substitute),
+// every person in the registry as "id-" and the name.
+QByteArray matchFile(const char* date, const std::vector<Over>& first,
+    const std::vector<Over>& second, const char* result, int revision = 1)
+{
+    QJsonObject registry;
+    QJsonArray aland;
+    QJsonArray bland;
+    for (int i = 1; i <= 11; ++i) {
+        aland.append(QStringLiteral("A%1").arg(i));
+        bland.append(QStringLiteral("B%1").arg(i));
+    }
+    for (const auto& list : { aland, bland }) {
+        for (const auto& name : list) {
+            registry.insert(name.toString(), QString(QStringLiteral("id-") + name.toString()));
+        }
+    }
+    registry.insert(QStringLiteral("S1"), QStringLiteral("id-S1"));
+    const QJsonObject info { { "match_type", "ODI" }, { "dates", QJsonArray { date } },
+        { "teams", QJsonArray { "Aland", "Bland" } }, { "venue", "Home Ground" },
+        { "gender", "male" },
+        { "toss", QJsonObject { { "winner", "Aland" }, { "decision", "bat" } } },
+        { "outcome",
+            QJsonObject { { "winner", "Aland" }, { "by", QJsonObject { { "runs", 11 } } } } },
+        { "player_of_match", QJsonArray { "B4" } }, { "event", QJsonObject { { "name", result } } },
+        { "players", QJsonObject { { "Aland", aland }, { "Bland", bland } } },
+        { "registry", QJsonObject { { "people", registry } } } };
+    QJsonArray innings = inningsOf("Aland", first);
+    innings.append(inningsOf("Bland", second).at(0));
+    return QJsonDocument(QJsonObject { { "meta", QJsonObject { { "revision", revision } } },
+                             { "info", info }, { "innings", innings } })
+        .toJson();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+Over dots(const char* batter, const char* other, const char* bowler, int count = 6)
+{
+    return Over(static_cast<std::size_t>(count), Ball { batter, other, bowler });
+}
+
+// Bland's reply: one run, then a maiden.
+const std::vector<Over> kReply
+    = { { Ball { "B1", "B2", "A9", 1 }, Ball { "B2", "B1", "A9" }, Ball { "B2", "B1", "A9" },
+            Ball { "B2", "B1", "A9" }, Ball { "B2", "B1", "A9" }, Ball { "B2", "B1", "A9" } },
+          dots("B2", "B1", "A10") };
+
+std::map<QString, PlayerRecord> careersIn(Session& session)
+{
+    std::map<QString, PlayerRecord> careers;
+    OpenTable& players = session.players();
+    const PlayerColumns columns(players);
+    for (players.moveFirst(); !players.eof(); players.moveNext()) {
+        const PlayerRecord record = columns.read(players);
+        careers[record.name.value_or(QString())] = record;
+    }
+    return careers;
+}
+
+QString value(const PlayerRecord& record, PlayerField field)
+{
+    return FieldOf(record, field).value_or(QStringLiteral("<missing>"));
+}
+
+TEST(WholeMatch, CareersFollowTheScorersRules)
+{
+    TestFolder folder;
+    const std::vector<Over> first = {
+        dots("A1", "A2", "B1"), // a maiden
+        { Ball { "A1", "A2", "B2" }, Ball { "A1", "A2", "B2" }, Ball { "A1", "A2", "B2" },
+            Ball { "A1", "A2", "B3" }, Ball { "A1", "A2", "B3" },
+            Ball { "A1", "A2", "B3" } }, // shared: no maiden
+        { Ball { "A1", "A2", "B1", 4 }, Ball { "A1", "A2", "B1", 6 },
+            Ball { "A1", "A2", "B1", 0, 1 }, Ball { "A1", "A2", "B1", 0, 0, 1 },
+            Ball { "A1", "A2", "B1", 0, 0, 0, "retired hurt", "A1" },
+            // Run out at the other end without facing a ball.
+            Ball { "A3", "A2", "B1", 0, 0, 0, "run out", "A2", "B5" },
+            // A substitute's catch is nobody's of the XI.
+            Ball { "A3", "A4", "B1", 0, 0, 0, "caught", "A3", "S1", true },
+            Ball { "A4", "A5", "B1" } },
+        { Ball { "A4", "A5", "B4", 0, 0, 0, "caught and bowled", "A4" },
+            Ball { "A5", "A6", "B4", 0, 0, 0, "caught", "A5", "B6" },
+            Ball { "A6", "A7", "B4", 0, 0, 0, "bowled", "A6" },
+            Ball { "A7", "A8", "B4", 0, 0, 0, "lbw", "A7" },
+            Ball { "A8", "A9", "B4", 0, 0, 0, "stumped", "A8", "B7" }, Ball { "A9", "A10", "B4" } },
+    };
+    // Later: A1 makes the same score out, B1 takes a wicket for fewer runs.
+    const std::vector<Over> later = {
+        { Ball { "A1", "A2", "B1", 4 }, Ball { "A1", "A2", "B1", 6 },
+            Ball { "A1", "A2", "B1", 0, 0, 0, "bowled", "A1" }, Ball { "A2", "A3", "B1" },
+            Ball { "A2", "A3", "B1" }, Ball { "A2", "A3", "B1" } },
+        dots("A2", "A3", "B2"),
+    };
+    QDir(folder.path()).mkdir(QStringLiteral("files"));
+    const QString files = folder.path() + QStringLiteral("/files/");
+    WriteFile(files + QStringLiteral("1.json"), matchFile("2020-01-01", first, kReply, "Cup"));
+    WriteFile(files + QStringLiteral("2.json"), matchFile("2020-02-01", later, kReply, "Cup"));
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport report = ImportCricsheet(*session, { files });
+    ASSERT_EQ(report.stored, 2) << (report.skipped.empty()
+            ? ""
+            : report.skipped[0].reason.toStdString());
+    EXPECT_EQ(report.careers, 22);
+    const auto careers = careersIn(*session);
+
+    using F = PlayerField;
+    const struct
+    {
+        const char* name;
+        F field;
+        const char* expected;
+    } cases[] = {
+        // Retired hurt is not out; the best score made out and not out is not out.
+        { "A1", F::Matches, "2" },
+        { "A1", F::Innings, "2" },
+        { "A1", F::NotOuts, "1" },
+        { "A1", F::Runs, "20" },
+        { "A1", F::BallsFaced, "19" },
+        { "A1", F::Highest, "10*" },
+        { "A1", F::Average, "20.00" },
+        // Out without facing a ball: an innings all the same.
+        { "A2", F::Innings, "2" },
+        { "A2", F::BallsFaced, "9" },
+        { "A2", F::NotOuts, "1" },
+        { "A2", F::Highest, "0*" },
+        // Wides and no-balls are the bowler's; a shared over is nobody's maiden.
+        { "B1", F::Overs, "3" },
+        { "B1", F::Maidens, "1" },
+        { "B1", F::RunsConceded, "22" },
+        { "B1", F::Wickets, "2" },
+        { "B1", F::Best, "1/10" },
+        { "B1", F::Economy, "7.33" },
+        { "B1", F::BowlAverage, "11.00" },
+        { "B2", F::Overs, "1.3" },
+        { "B2", F::Maidens, "1" },
+        { "B3", F::Overs, "0.3" },
+        { "B3", F::Maidens, "0" },
+        { "B3", F::BowlAverage, "<missing>" },
+        // Five wickets in an innings; caught and bowled is a catch too.
+        { "B4", F::Wickets, "5" },
+        { "B4", F::Fives, "1" },
+        { "B4", F::Best, "5/0" },
+        { "B4", F::Catches, "1" },
+        { "B4", F::ManOfMatch, "2" },
+        { "B6", F::Catches, "1" },
+        { "B7", F::Catches, "0" },
+        { "B5", F::Catches, "0" },
+        { "A9", F::Maidens, "0" },
+        { "A10", F::Maidens, "2" },
+        { "B1", F::LastOpponent, "ALAND" },
+        { "B1", F::LastDate, "01/02/2020" },
+        { "B1", F::Nation, "BLAND" },
+        { "A1", F::BatHand, "<missing>" },
+    };
+    for (const auto& c : cases) {
+        const auto it = careers.find(QString::fromLatin1(c.name));
+        ASSERT_NE(it, careers.end()) << c.name;
+        EXPECT_EQ(value(it->second, c.field), QString::fromLatin1(c.expected))
+            << c.name << " field " << static_cast<int>(c.field);
+    }
+    EXPECT_FALSE(careers.contains(QStringLiteral("S1"))) << "a substitute is in no XI";
+
+    // The scorecard is kept: every batting innings, with how each was out.
+    sql::Statement out(session->connection(),
+        "SELECT HowOut, Out, Balls FROM Batting WHERE Person = 'id-A2' ORDER BY Odi");
+    ASSERT_TRUE(out.step());
+    EXPECT_EQ(out.columnQString(0), QStringLiteral("run out"));
+    EXPECT_EQ(out.columnInt(2), 0);
+}
+
+std::set<QString> namesOnCards(Session& session)
+{
+    std::set<QString> names;
+    OpenTable& matches = session.matches();
+    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        for (const char* column : { "AP1", "AP2", "AP3", "AP4", "BP1", "BP2", "BP3", "BP4", "AB1",
+                 "AB2", "BB1", "BB2", "MAN" }) {
+            names.insert(matches.text(QString::fromLatin1(column)));
+        }
+    }
+    return names;
+}
+
+TEST(WholeMatch, OnePrintedNameForEachPersonAndNoNameForTwo)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport report = ImportCricsheet(*session, { kRecord });
+    EXPECT_EQ(report.stored, 36);
+    EXPECT_TRUE(report.skipped.empty());
+    const auto careers = careersIn(*session);
+    for (const char* name :
+        { "SR TAYLOR (WEST INDIES WOMEN)", "SR TAYLOR (UNITED STATES OF AMERICA)",
+            "JUNAID SIDDIQUE (BANGLADESH)", "JUNAID SIDDIQUE (UNITED ARAB EMIRATES)",
+            "MOHAMMAD SHAHZAD (AFGHANISTAN)", "MOHAMMAD SHAHZAD (UNITED ARAB EMIRATES)",
+            "A SHARMA (INDIA WOMEN)", "A SHARMA (UNITED ARAB EMIRATES)", "MOHAMMAD NAWAZ" }) {
+        EXPECT_TRUE(careers.contains(QString::fromLatin1(name))) << name;
+    }
+    for (const char* name : { "SR TAYLOR", "MOHAMMAD NAWAZ (3)", "JUNAID SIDDIQUE" }) {
+        EXPECT_FALSE(careers.contains(QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(namesOnCards(*session).contains(QString::fromLatin1(name))) << name;
+    }
+    // The renamed person is one career over all his files.
+    EXPECT_EQ(value(careers.at(QStringLiteral("MOHAMMAD NAWAZ")), PlayerField::Matches),
+        QStringLiteral("6"));
+    EXPECT_EQ(session->players().recordCount(), static_cast<int>(careers.size()))
+        << "no printed name belongs to two people";
+}
+
+TEST(WholeMatch, ANoResultInWhichOneSideBattedIsStoredAndCounted)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport report = ImportCricsheet(*session,
+        { kRecord + QStringLiteral("/65273.json"), kRecord + QStringLiteral("/1341976.json") });
+    ASSERT_EQ(report.stored, 2);
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    ASSERT_TRUE(matches.find(matches.column(u"Date"), u"04/03/2003"));
+    EXPECT_EQ(matches.text(u"Team1"), QStringLiteral("PAKISTAN"));
+    EXPECT_EQ(matches.text(u"Team2"), QStringLiteral("ZIMBABWE"));
+    EXPECT_EQ(matches.text(u"RESULT"), QStringLiteral("No result"));
+    for (const char* empty : { "TRuns2", "Wkt2", "Ovr2" }) {
+        EXPECT_EQ(matches.field(QString::fromLatin1(empty)), QString()) << empty;
+    }
+    for (const char* mark : { "BP1", "BP2", "AB1", "AB2" }) {
+        EXPECT_EQ(matches.text(QString::fromLatin1(mark)), QStringLiteral("NIL")) << mark;
+    }
+    EXPECT_EQ(matches.text(u"BPR1"), QStringLiteral("Nil"));
+    // The one over of Namibia's reply had one bowler: the second place is empty.
+    matches.moveFirst();
+    ASSERT_TRUE(matches.find(matches.column(u"Date"), u"02/12/2022"));
+    EXPECT_EQ(matches.text(u"AB2"), QStringLiteral("NIL"));
+    EXPECT_NE(matches.text(u"AB1"), QStringLiteral("NIL"));
+    sql::Statement innings(session->connection(),
+        "SELECT count(*) FROM Batting b JOIN CricsheetMatches c ON c.Odi = b.Odi "
+        "WHERE c.MatchId = '65273'");
+    ASSERT_TRUE(innings.step());
+    EXPECT_GT(innings.columnInt(0), 2) << "its innings count in the careers";
+}
+
+} // namespace
