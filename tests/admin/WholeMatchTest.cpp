@@ -328,3 +328,130 @@ TEST(WholeMatch, ANoResultInWhichOneSideBattedIsStoredAndCounted)
 }
 
 } // namespace
+
+namespace {
+
+QJsonObject jsonOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// The file again at a later revision, its venue corrected.
+void writeRevision(const QString& path, const QJsonObject& match, int revision, const char* venue)
+{
+    QJsonObject changed = match;
+    QJsonObject meta = changed.value("meta").toObject();
+    meta.insert("revision", revision);
+    changed.insert("meta", meta);
+    QJsonObject info = changed.value("info").toObject();
+    info.insert("venue", venue);
+    changed.insert("info", info);
+    WriteFile(path, QJsonDocument(changed).toJson());
+}
+
+TEST(WholeMatch, ARevisedFileReplacesItsMatchUnlessTheCardWasChangedByHand)
+{
+    TestFolder folder;
+    QDir(folder.path()).mkdir("files");
+    const QString file = folder.path() + "/files/1000887.json";
+    const QJsonObject original = jsonOf(kRecord + "/1000887.json");
+    WriteFile(file, QJsonDocument(original).toJson());
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { file }).stored, 1);
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    const std::int64_t id = matches.currentId();
+    matches.update(matches.column(u"Win"), QStringLiteral("AUSTRALIA")); // a series fact
+
+    writeRevision(file, original, 3, "Brisbane Cricket Ground, Woolloongabba, Brisbane");
+    const ImportReport revised = ImportCricsheet(*session, { file });
+    EXPECT_EQ(revised.updated, 1);
+    EXPECT_EQ(revised.stored, 0);
+    ASSERT_EQ(matches.recordCount(), 1);
+    matches.moveFirst();
+    EXPECT_EQ(matches.currentId(), id);
+    EXPECT_EQ(matches.text(u"Venue"), "Brisbane Cricket Ground, Woolloongabba, Brisbane");
+    EXPECT_EQ(matches.text(u"Win"), "AUSTRALIA") << "the series facts stay";
+    EXPECT_EQ(ImportCricsheet(*session, { file }).skipped.at(0).reason, "already in the table");
+
+    // Changed by hand: a later revision leaves it as the operator made it.
+    matches.update(matches.column(u"TRuns1"), QStringLiteral("999"));
+    writeRevision(file, original, 4, "Somewhere Else");
+    const ImportReport refused = ImportCricsheet(*session, { file });
+    ASSERT_EQ(refused.skipped.size(), 1U);
+    EXPECT_EQ(refused.skipped[0].reason, "changed since import");
+    CloseDataBase(session);
+    session = OpenDataBase(folder.databasePath(), kTestPassword);
+    session->matches().moveFirst();
+    EXPECT_EQ(session->matches().text(u"TRuns1"), "999");
+    EXPECT_EQ(
+        session->matches().text(u"Venue"), "Brisbane Cricket Ground, Woolloongabba, Brisbane");
+}
+
+int countOf(Session& session, const char* sqlText)
+{
+    sql::Statement count(session.connection(), sqlText);
+    return count.step() ? static_cast<int>(count.columnInt(0)) : -1;
+}
+
+// A file of the layout before scorecards were kept, its matches imported by the
+// import of then: cards only, no player rows.
+void makeLayout3File(const QString& path)
+{
+    sql::Connection keyed(path, kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
+    for (const char* table : { "CardPlaces", "Awards", "Officials", "Bowling", "Fielding",
+             "Batting", "TeamSheets", "PersonNames", "People", "CricsheetMatches" }) {
+        keyed.execute(("DROP TABLE " + std::string(table)).c_str());
+    }
+    keyed.execute("DELETE FROM Players");
+    keyed.execute(
+        "CREATE TABLE Players3 AS SELECT Name, Nation, Birth, Match, Bathand, Inng, "
+        "Notout, Runs, Avg, Balls, Fifty, Hundred, Highest, BowlHand, Overs, Md, "
+        "BowlRuns, Wkts, BowlAvg, Economy, Five, Best, Catch, Man, Last, Date FROM Players");
+    keyed.execute("DROP TABLE Players");
+    keyed.execute("ALTER TABLE Players3 RENAME TO Players");
+    keyed.execute("PRAGMA user_version = 3");
+}
+
+TEST(WholeMatch, AnOlderFileUpgradedThenImportedGetsItsScorecards)
+{
+    const QString cards = QStringLiteral(ZOREK_CRICSHEET_DIR);
+    TestFolder folder;
+    folder.createDatabase();
+    {
+        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+        ASSERT_EQ(ImportCricsheet(*session, { cards }).stored, 15);
+        // One card retyped by hand with another total: not the file's card.
+        OpenTable& matches = session->matches();
+        matches.moveFirst();
+        ASSERT_TRUE(matches.find(matches.column(u"Date"), u"02/04/2011"));
+        matches.update(matches.column(u"TRuns1"), QStringLiteral("275"));
+    }
+    makeLayout3File(folder.databasePath());
+
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    EXPECT_EQ(session->players().recordCount(), 0);
+    const ImportReport report = ImportCricsheet(*session, { cards });
+    EXPECT_EQ(report.stored, 0);
+    EXPECT_EQ(report.updated, 14) << "recognised: same date, teams, totals, wickets and overs";
+    ASSERT_EQ(report.skipped.size(), 1U);
+    EXPECT_TRUE(report.skipped[0].path.endsWith("433606.json"));
+    EXPECT_EQ(report.skipped[0].reason, "already in the table");
+    EXPECT_EQ(session->matches().recordCount(), 15);
+    EXPECT_EQ(countOf(*session, "SELECT count(*) FROM CricsheetMatches"), 14);
+    EXPECT_GT(countOf(*session, "SELECT count(*) FROM Batting"), 14 * 12);
+    EXPECT_GT(session->players().recordCount(), 200);
+    // The hand-typed card keeps its figure.
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    ASSERT_TRUE(matches.find(matches.column(u"Date"), u"02/04/2011"));
+    EXPECT_EQ(matches.text(u"TRuns1"), "275");
+    // And a second import finds nothing more to do.
+    const ImportReport again = ImportCricsheet(*session, { cards });
+    EXPECT_EQ(again.stored + again.updated, 0);
+}
+
+} // namespace
