@@ -4,6 +4,7 @@
 #include "CricsheetCard.h"
 #include "ImportedCard.h"
 #include "ImportedRecord.h"
+#include "MatchFiles.h"
 #include "matches/MatchEntry.h"
 #include "store/FailureReason.h"
 #include "store/MatchColumns.h"
@@ -57,53 +58,9 @@ std::map<MatchKey, std::vector<std::int64_t>> matchesInTable(OpenTable& matches)
     return keys;
 }
 
-QStringList filesOf(const QStringList& paths)
-{
-    QStringList files;
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (!info.isDir()) {
-            files.append(path);
-            continue;
-        }
-        QStringList found;
-        // Everything named *.json, so that a link to nothing or a device is named
-        // in the summary rather than passed over.
-        QDirIterator it(path, { QStringLiteral("*.json") }, QDir::Files | QDir::System,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            found.append(it.next());
-        }
-        found.sort();
-        files.append(found);
-    }
-    return files;
-}
-
 } // namespace
 
 namespace {
-
-// Only an ordinary file is read (a link to one is followed), and only up to a size
-// no match file comes near: a link to /dev/zero or a FIFO would never end.
-QString notAMatchFile(const QString& path)
-{
-    constexpr qint64 kLargestFile = 64LL * 1024 * 1024;
-    const QFileInfo info(path);
-    if (info.isSymLink() && !info.exists()) {
-        return QStringLiteral("a link to nothing");
-    }
-    if (!info.exists()) {
-        return {}; // told as "cannot be read"
-    }
-    if (!info.isFile()) {
-        return QStringLiteral("not an ordinary file");
-    }
-    if (info.size() > kLargestFile) {
-        return QStringLiteral("larger than 64 MB");
-    }
-    return {};
-}
 
 // The first text of the card longer than a column holds, named, or empty.
 QString tooLongText(const MatchEntry& entry)
@@ -376,16 +333,18 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     ImportReport report;
     std::vector<ReadFile> files;
     CricsheetReader reader;
-    const QStringList found = filesOf(paths);
+    MatchFileReader fileReader;
+    const std::vector<MatchFile> found = MatchFilesOf(paths);
     report.filesFound = static_cast<int>(found.size());
-    for (const QString& path : found) {
-        ReadFile read { files.size(), path, QFileInfo(path).completeBaseName(), {}, true };
-        if (const QString refusal = notAMatchFile(path); !refusal.isEmpty()) {
-            read.card.skipReason = refusal;
-        } else if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
+    for (const MatchFile& file : found) {
+        ReadFile read { files.size(), file.shownPath, file.matchId, {}, true };
+        const MatchFileReader::Read bytes = fileReader.read(file);
+        if (!bytes.refusal.isEmpty()) {
+            read.card.skipReason = bytes.refusal;
+        } else if (!bytes.readable) {
             read.readable = false;
         } else {
-            read.card = reader.read(file.readAll());
+            read.card = reader.read(bytes.bytes);
         }
         files.push_back(std::move(read));
         ++report.filesRead;

@@ -17,11 +17,15 @@ constexpr std::size_t kNamedPerReason = 20;
 ImportSummary SummariseImport(const ImportReport& report, const QDir& listFolder)
 {
     ImportSummary summary;
-    summary.text = QStringLiteral("Read %1 file(s): stored %2 match(es), skipped %3. Match facts "
-                                  "from Cricsheet (cricsheet.org), ODC-BY 1.0.\n")
+    summary.text = QStringLiteral("Read %1 file(s): stored %2 match(es), skipped %3, updated %4. "
+                                  "Careers derived from the record: %5 player(s); kept as typed: "
+                                  "%6. Match facts from Cricsheet (cricsheet.org), ODC-BY 1.0.\n")
                        .arg(report.filesRead)
                        .arg(report.stored)
-                       .arg(report.skipped.size());
+                       .arg(report.skipped.size())
+                       .arg(report.updated)
+                       .arg(report.careers)
+                       .arg(report.keptAsTyped);
     if (report.skipped.empty()) {
         return summary;
     }

@@ -179,8 +179,9 @@ std::string progressLine(const zorek::ImportReport& progress, const QElapsedTime
     const double left = done > 0 ? clock.elapsed() / 1000.0 * (2.0 * total - done) / done : 0;
     return "file " + std::to_string(progress.filesRead) + " of "
         + std::to_string(progress.filesFound) + ", stored " + std::to_string(progress.stored)
-        + ", skipped " + std::to_string(progress.skipped.size()) + ", about "
-        + std::to_string(static_cast<long long>(std::ceil(left))) + " s left";
+        + ", skipped " + std::to_string(progress.skipped.size())
+        + (progress.updated > 0 ? ", updated " + std::to_string(progress.updated) : std::string())
+        + ", about " + std::to_string(static_cast<long long>(std::ceil(left))) + " s left";
 }
 
 int importCricsheet(const QCommandLineParser& parser)
@@ -351,9 +352,11 @@ std::vector<Command> commands()
                     QStringLiteral("also store 18 real ODIs (Cricsheet, ODC-BY 1.0)") } },
             create },
         { "import-cricsheet", "[--folder DIR] PATH...",
-            "Stores the ODIs of Cricsheet JSON files (files, or folders searched for .json\n"
-            "files) as typed cards; matches already in the table are skipped. Data:\n"
-            "cricsheet.org, ODC-BY 1.0.",
+            "Stores the ODIs of Cricsheet JSON files (files, folders searched for .json\n"
+            "files, or the zip archive as downloaded) as typed cards, each with its whole\n"
+            "scorecard, and derives every player's career from the record; matches already\n"
+            "in the table are skipped, later revisions replace theirs. Data: cricsheet.org,\n"
+            "ODC-BY 1.0.",
             { folderOption() }, importCricsheet, true },
         { "export-csv", "[--folder DIR] OUTDIR", "Writes ODI.csv and Players.csv into OUTDIR.",
             { folderOption() }, exportCsv, true },

@@ -10,12 +10,16 @@ namespace zorek {
 struct ScorerPlace
 {
     QString name, runs;
+
+    bool operator==(const ScorerPlace&) const = default;
 };
 
 // One bowler of a side: name, runs conceded, wickets.
 struct BowlerPlace
 {
     QString name, runs, wickets;
+
+    bool operator==(const BowlerPlace&) const = default;
 };
 
 // One side of a match card: its innings (runs, wickets, overs), its top four
@@ -26,6 +30,8 @@ struct SideRecord
     QString runs, wickets, overs;
     std::array<ScorerPlace, 4> scorers;
     std::array<BowlerPlace, 2> bowlers;
+
+    bool operator==(const SideRecord&) const = default;
 };
 
 // One match as the match table holds it, every value a text. `first` is the side

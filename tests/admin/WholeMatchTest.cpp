@@ -3,6 +3,7 @@
 #undef QT_NO_CAST_FROM_ASCII
 #include "TestDatabase.h"
 #include "admin/CricsheetImport.h"
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/PlayerColumns.h"
 #include "store/Session.h"
@@ -18,6 +19,7 @@
 
 #include <map>
 #include <set>
+#include <zip.h>
 
 using namespace zorek;
 using namespace zorek::testing;
@@ -452,6 +454,79 @@ TEST(WholeMatch, AnOlderFileUpgradedThenImportedGetsItsScorecards)
     // And a second import finds nothing more to do.
     const ImportReport again = ImportCricsheet(*session, { cards });
     EXPECT_EQ(again.stored + again.updated, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A zip archive as Cricsheet's download is: every file of a folder, and a README
+// that is no match.
+void zipFolder(const QString& folder, const QString& archivePath)
+{
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE, &code);
+    ASSERT_NE(archive, nullptr);
+    std::vector<QByteArray> kept; // the archive reads them when it is closed
+    const QStringList names = QDir(folder).entryList({ "*.json" }, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        QFile file(folder + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        kept.push_back(file.readAll());
+    }
+    kept.push_back("Match data from cricsheet.org\n");
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const QByteArray name = i < static_cast<std::size_t>(names.size())
+            ? names[static_cast<qsizetype>(i)].toUtf8()
+            : QByteArray("README.txt");
+        zip_source_t* source = zip_source_buffer(
+            archive, kept[i].constData(), static_cast<zip_uint64_t>(kept[i].size()), 0);
+        ASSERT_GE(zip_file_add(archive, name.constData(), source, 0), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+std::vector<MatchRecord> cardsIn(Session& session)
+{
+    std::vector<MatchRecord> cards;
+    OpenTable& matches = session.matches();
+    const MatchColumns columns(matches);
+    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        cards.push_back(columns.read(matches));
+    }
+    return cards;
+}
+
+TEST(WholeMatch, TheZipAsDownloadedGivesTheTableTheFolderGives)
+{
+    TestFolder folder;
+    const QString archive = folder.path() + "/odis_json.zip";
+    zipFolder(kRecord, archive);
+    QDir(folder.path()).mkdir("zip");
+    QDir(folder.path()).mkdir("plain");
+    const auto importInto = [&](const QString& sub, const QString& path) {
+        const QString database = folder.path() + u'/' + sub + "/Info.mdb";
+        CreateDataBase(database, kTestPassword, nullptr);
+        auto session = OpenDataBase(database, kTestPassword);
+        const ImportReport report = ImportCricsheet(*session, { path });
+        EXPECT_EQ(report.filesFound, 36) << "the README is no match file";
+        EXPECT_EQ(report.stored, 36);
+        return std::pair { cardsIn(*session), careersIn(*session) };
+    };
+    const auto fromZip = importInto("zip", archive);
+    const auto fromFolder = importInto("plain", kRecord);
+    EXPECT_EQ(fromZip.first, fromFolder.first);
+    EXPECT_EQ(fromZip.second, fromFolder.second);
+
+    // What is no archive is named as such, and nothing is stored from it.
+    const QString fake = folder.path() + "/fake.zip";
+    WriteFile(fake, "{ \"not\": \"a zip\" }");
+    CreateDataBase(folder.path() + "/Fake.mdb", kTestPassword, nullptr);
+    auto session = OpenDataBase(folder.path() + "/Fake.mdb", kTestPassword);
+    const ImportReport report = ImportCricsheet(*session, { fake });
+    ASSERT_EQ(report.skipped.size(), 1U);
+    EXPECT_TRUE(report.skipped[0].reason.startsWith("not a zip archive: "))
+        << report.skipped[0].reason.toStdString();
 }
 
 } // namespace
