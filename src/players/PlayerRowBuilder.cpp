@@ -46,7 +46,12 @@ std::optional<double> StoredNumber(const FieldValue& value)
 
 PlayerRowBuilder::PlayerRowBuilder(OpenTable& table)
     : m_columns(table)
-{ }
+{
+    // A row the operator writes is the operator's: an import derives it no more.
+    if (const auto person = table.findColumn(u"Person")) {
+        m_changes.emplace_back(*person, std::nullopt);
+    }
+}
 
 void PlayerRowBuilder::fail(const QString& message)
 {

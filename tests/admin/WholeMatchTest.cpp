@@ -3,6 +3,7 @@
 #undef QT_NO_CAST_FROM_ASCII
 #include "TestDatabase.h"
 #include "admin/CricsheetImport.h"
+#include "players/PlayerRecords.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/PlayerColumns.h"
@@ -527,6 +528,52 @@ TEST(WholeMatch, TheZipAsDownloadedGivesTheTableTheFolderGives)
     ASSERT_EQ(report.skipped.size(), 1U);
     EXPECT_TRUE(report.skipped[0].reason.startsWith("not a zip archive: "))
         << report.skipped[0].reason.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(WholeMatch, APlayerRowChangedByHandIsTheOperatorsAndTheImportLeavesIt)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    // SR Taylor of the West Indies, from her first file.
+    ASSERT_EQ(ImportCricsheet(*session, { kRecord + "/423387.json" }).stored, 1);
+    OpenTable& players = session->players();
+    ASSERT_TRUE(FindPlayer(players, "SR TAYLOR"));
+    MatchUpdateEntry played;
+    played.name = "SR TAYLOR";
+    played.onlyPlayed = true;
+    ASSERT_FALSE(UpdatePlayer(players, played).failure);
+    ASSERT_TRUE(FindPlayer(players, "SR TAYLOR"));
+    const PlayerRecord byHand = PlayerColumns(players).read(players);
+
+    // Her later files, and the other SR Taylor's: her name changes, her row does not.
+    const ImportReport report = ImportCricsheet(*session,
+        { kRecord + "/1168017.json", kRecord + "/1334414.json", kRecord + "/1174844.json" });
+    EXPECT_EQ(report.keptAsTyped, 0)
+        << "the hand row has her old name: no career of hers lands on it";
+    ASSERT_TRUE(FindPlayer(players, "SR TAYLOR"));
+    EXPECT_EQ(PlayerColumns(players).read(players), byHand);
+    EXPECT_TRUE(FindPlayer(players, "SR TAYLOR (UNITED STATES OF AMERICA)"));
+
+    // Her new row, changed by hand too, then a corrected file of hers: the row is
+    // left as the operator made it and the summary counts it.
+    const QString name = "SR TAYLOR (WEST INDIES WOMEN)";
+    played.name = name;
+    ASSERT_FALSE(UpdatePlayer(players, played).failure);
+    ASSERT_TRUE(FindPlayer(players, name));
+    const PlayerRecord kept = PlayerColumns(players).read(players);
+    QDir(folder.path()).mkdir("files");
+    const QString revised = folder.path() + "/files/1334414.json";
+    writeRevision(revised, jsonOf(kRecord + "/1334414.json"), 5, "Providence Stadium");
+    const ImportReport later = ImportCricsheet(*session, { revised });
+    EXPECT_EQ(later.updated, 1);
+    EXPECT_EQ(later.keptAsTyped, 1);
+    ASSERT_TRUE(FindPlayer(players, name));
+    EXPECT_EQ(PlayerColumns(players).read(players), kept);
 }
 
 } // namespace
