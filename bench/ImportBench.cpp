@@ -1,6 +1,8 @@
 // Importing a Cricsheet download's worth of ODIs: 2,500 files of real matches
-// (the 14 test files, each written again under new dates so none is a repeat),
-// timed against python's json.loads of the same files in the same run.
+// (the test files of both fixture folders, each written again under new dates so
+// none is a repeat), with their scorecards, people and careers, timed against
+// python's json.loads of the same files in the same run; and the same download
+// imported a second time, when every file is already in the table.
 #include "admin/CricsheetImport.h"
 #include "store/Session.h"
 
@@ -27,14 +29,17 @@ const QString kPassword = QStringLiteral("bench-password");
 // Writes the copies; returns the bytes written.
 qint64 writeCopies(const QString& folder)
 {
-    QDir source(QStringLiteral(ZOREK_CRICSHEET_DIR));
-    const QStringList names
-        = source.entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name);
     std::vector<QJsonObject> matches;
-    for (const QString& name : names) {
-        QFile file(source.filePath(name));
-        if (file.open(QIODevice::ReadOnly)) {
-            matches.push_back(QJsonDocument::fromJson(file.readAll()).object());
+    QStringList seen;
+    for (const char* folder : { ZOREK_CRICSHEET_DIR, ZOREK_CRICSHEET_RECORD_DIR }) {
+        QDir source(QString::fromUtf8(folder));
+        for (const QString& name :
+            source.entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name)) {
+            QFile file(source.filePath(name));
+            if (!seen.contains(name) && file.open(QIODevice::ReadOnly)) {
+                seen.append(name);
+                matches.push_back(QJsonDocument::fromJson(file.readAll()).object());
+            }
         }
     }
     qint64 bytes = 0;
@@ -132,5 +137,26 @@ void BM_ImportAgainstPythonParse(benchmark::State& state)
 }
 
 BENCHMARK(BM_ImportAgainstPythonParse)->Unit(benchmark::kSecond)->Iterations(3);
+
+// The whole download again into the table it filled: every file read and found
+// there already.
+void BM_ReimportOfTheWholeDownload(benchmark::State& state)
+{
+    QTemporaryDir files;
+    writeCopies(files.path());
+    QTemporaryDir data;
+    const QString path = QDir(data.path()).filePath(QStringLiteral("Info.mdb"));
+    CreateDataBase(path, kPassword, nullptr);
+    auto session = OpenDataBase(path, kPassword);
+    ImportCricsheet(*session, { files.path() });
+    int skipped = 0;
+    for (auto _ : state) {
+        skipped = static_cast<int>(ImportCricsheet(*session, { files.path() }).skipped.size());
+    }
+    state.counters["skipped"] = skipped;
+    CloseDataBase(session);
+}
+
+BENCHMARK(BM_ReimportOfTheWholeDownload)->Unit(benchmark::kSecond)->Iterations(3);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "store/PlayerColumns.h"
 #include "store/Schema.h"
 #include "store/Session.h"
+#include "store/Sqlite.h"
 #include "store/StoreError.h"
 #include "store/TextConversions.h"
 
@@ -33,7 +34,7 @@ using MatchKey = std::tuple<QString, QString, QString>; // date, the two teams i
 
 // Matches stored in one transaction: large enough that the file's syncs cost little
 // per match, small enough that a killed import loses little.
-constexpr std::size_t kBatchSize = 200;
+constexpr std::size_t kBatchSize = 1000;
 
 MatchKey keyOf(const QString& date, const QString& a, const QString& b)
 {
@@ -138,6 +139,32 @@ bool playedBefore(const ReadFile& a, const ReadFile& b)
 
 namespace {
 
+// The connection's page cache set to the given size for a while, then back.
+class PageCache
+{
+public:
+    PageCache(sql::Connection& connection, int mebibytes)
+        : m_connection(connection)
+    {
+        sql::Statement size(connection, "PRAGMA cache_size");
+        m_before = size.step() ? size.columnInt(0) : -2000;
+        connection.execute(("PRAGMA cache_size = " + std::to_string(-1024 * mebibytes)).c_str());
+    }
+    ~PageCache()
+    {
+        try {
+            m_connection.execute(("PRAGMA cache_size = " + std::to_string(m_before)).c_str());
+        } catch (const StoreError&) { // the default serves as well
+        }
+    }
+    PageCache(const PageCache&) = delete;
+    PageCache& operator=(const PageCache&) = delete;
+
+private:
+    sql::Connection& m_connection;
+    std::int64_t m_before = 0;
+};
+
 // Where a match of this import goes: a new row, or in place of a stored one.
 struct Pending
 {
@@ -182,23 +209,40 @@ struct BatchWriter
     {
         session.writeTogether([&] {
             std::set<QString> touched;
+            std::vector<std::pair<const MatchScorecard*, QString>> files;
             for (const Pending& pending : batch) {
                 const MatchScorecard& card = pending.read->card.scorecard;
-                record.notePeople(card, pending.read->matchId);
+                files.emplace_back(&card, pending.read->matchId);
                 for (const QString& person : card.registry) {
                     touched.insert(person);
                 }
             }
+            record.notePeople(files);
             for (const Pending& pending : batch) {
                 if (pending.replaces) {
                     touched.merge(record.forgetMatch(*pending.replaces));
                 }
             }
-            // The cards go in with the names the people have so far; once their
-            // team sheets are in, the names are settled and the cards follow.
+            // The cards go in with the names the people have so far; once every
+            // batch is in, the names are settled, the cards follow them and the
+            // careers are derived, each person once (settle()).
             storeCards(batch);
-            relabel(record.settleNames(touched));
-            deriveCareers(touched);
+            record.notePending(touched);
+        });
+    }
+
+    // Settles the names and careers of everyone the stored matches changed, in
+    // one transaction; also what an import stopped before it left to do.
+    void settle()
+    {
+        session.writeTogether([&] {
+            const std::set<QString> people = record.pending();
+            if (people.empty()) {
+                return;
+            }
+            relabel(record.settleNames(people));
+            deriveCareers(people);
+            record.clearPending();
         });
     }
 
@@ -361,6 +405,9 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         ++report.processed;
     };
     OpenTable& matches = session.matches();
+    // The import touches the scorecards' indexes all over: a page cache that holds
+    // them spares reading and decrypting the same pages again and again.
+    const PageCache largeCache(session.connection(), 64);
     ImportedRecord record(session.connection());
     std::map<QString, ImportedMatch> imported = record.importedMatches();
     std::set<std::int64_t> importedRows;
@@ -467,6 +514,13 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     }
     if (!report.stoppedBy) {
         storeBatch();
+    }
+    if (!report.stoppedBy) {
+        try {
+            writer.settle();
+        } catch (const StoreError& error) {
+            report.stoppedBy = FailureReason(error);
+        }
     }
     report.careers = static_cast<int>(writer.careers.size());
     report.keptAsTyped = static_cast<int>(writer.keptAsTyped.size());

@@ -37,28 +37,41 @@ std::map<QString, ImportedMatch> ImportedRecord::importedMatches()
     return matches;
 }
 
-void ImportedRecord::notePeople(const MatchScorecard& card, const QString& matchId)
+void ImportedRecord::notePeople(const std::vector<std::pair<const MatchScorecard*, QString>>& files)
 {
-    const QString played = card.played.toString(Qt::ISODate);
-    for (auto it = card.registry.cbegin(); it != card.registry.cend(); ++it) {
-        sql::Statement& person = statement(
+    // A person is named in many files of one batch: the latest of them is found
+    // here, and the file is written once per person and name.
+    std::map<std::pair<QString, QString>, std::pair<QString, QString>> latest; // played, file
+    for (const auto& [card, matchId] : files) {
+        const QString played = card->played.toString(Qt::ISODate);
+        for (auto it = card->registry.cbegin(); it != card->registry.cend(); ++it) {
+            auto& seen = latest[{ it.value(), it.key() }];
+            if (std::pair { played, matchId } > seen) {
+                seen = { played, matchId };
+            }
+        }
+    }
+    for (const auto& [who, when] : latest) {
+        const auto& [person, name] = who;
+        const auto& [played, matchId] = when;
+        sql::Statement& add = statement(
             "INSERT OR IGNORE INTO People (Person, Name, BaseName) VALUES (?1, ?2, ?2)");
-        person.bindText(1, it.value());
-        person.bindText(2, PrintedBaseName(it.key()));
-        person.run();
+        add.bindText(1, person);
+        add.bindText(2, PrintedBaseName(name));
+        add.run();
+        sql::Statement& first = statement("INSERT OR IGNORE INTO PersonNames (Person, Name, "
+                                          "LastPlayed, LastFile) VALUES (?1, ?2, ?3, ?4)");
+        first.bindText(1, person);
+        first.bindText(2, name);
+        first.bindText(3, played);
+        first.bindText(4, matchId);
+        first.run();
         // The latest file that gave the name, by date and then by file name.
-        sql::Statement& name = statement("INSERT OR IGNORE INTO PersonNames (Person, Name, "
-                                         "LastPlayed, LastFile) VALUES (?1, ?2, ?3, ?4)");
-        name.bindText(1, it.value());
-        name.bindText(2, it.key());
-        name.bindText(3, played);
-        name.bindText(4, matchId);
-        name.run();
         sql::Statement& later = statement(
             "UPDATE PersonNames SET LastPlayed = ?3, LastFile = ?4 WHERE Person = ?1 AND Name = ?2"
             " AND (LastPlayed < ?3 OR (LastPlayed = ?3 AND LastFile < ?4))");
-        later.bindText(1, it.value());
-        later.bindText(2, it.key());
+        later.bindText(1, person);
+        later.bindText(2, name);
         later.bindText(3, played);
         later.bindText(4, matchId);
         later.run();
@@ -185,6 +198,30 @@ void ImportedRecord::setCardHash(std::int64_t odi, const QString& cardHash)
     update.bindText(1, cardHash);
     update.bindInt(2, odi);
     update.run();
+}
+
+void ImportedRecord::notePending(const std::set<QString>& people)
+{
+    for (const QString& person : people) {
+        sql::Statement& note = statement("INSERT OR IGNORE INTO PendingPeople (Person) VALUES (?)");
+        note.bindText(1, person);
+        note.run();
+    }
+}
+
+std::set<QString> ImportedRecord::pending()
+{
+    std::set<QString> people;
+    sql::Statement& all = statement("SELECT Person FROM PendingPeople");
+    while (all.step()) {
+        people.insert(all.columnQString(0));
+    }
+    return people;
+}
+
+void ImportedRecord::clearPending()
+{
+    statement("DELETE FROM PendingPeople").run();
 }
 
 QString ImportedRecord::printedName(const QString& person)

@@ -53,8 +53,9 @@ public:
     // Every imported match, by Cricsheet's identifier.
     std::map<QString, ImportedMatch> importedMatches();
 
-    // Notes the names a file gave its people, with the file's date and name.
-    void notePeople(const MatchScorecard& card, const QString& matchId);
+    // Notes the names files gave their people, each with the latest file's date
+    // and name (the files with their match identifiers).
+    void notePeople(const std::vector<std::pair<const MatchScorecard*, QString>>& files);
     // Takes a stored match's scorecard out (before it is stored anew); gives the
     // people it named.
     std::set<QString> forgetMatch(std::int64_t odi);
@@ -62,6 +63,11 @@ public:
     void storeMatch(std::int64_t odi, const QString& matchId, const MatchScorecard& card,
         const std::vector<CardPlace>& places, const QString& cardHash);
     void setCardHash(std::int64_t odi, const QString& cardHash);
+
+    // The people whose names and careers are to be worked out again.
+    void notePending(const std::set<QString>& people);
+    std::set<QString> pending();
+    void clearPending();
 
     // Works out again the printed names of the given people and of everyone who
     // shares a name with them, stores them, and gives the names that changed.

@@ -92,6 +92,11 @@ constexpr const char* kStatements[] = {
     " Person TEXT NOT NULL,"
     " PRIMARY KEY (Odi, Place))",
     "CREATE INDEX IF NOT EXISTS CardPlacesByPerson ON CardPlaces (Person)",
+
+    // The people whose printed names and careers are still to be worked out
+    // again: noted with the matches that change them, cleared when that is done, so
+    // an import stopped in between is completed by the next.
+    "CREATE TABLE IF NOT EXISTS PendingPeople (Person TEXT PRIMARY KEY)",
 };
 
 } // namespace
