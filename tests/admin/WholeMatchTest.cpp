@@ -577,3 +577,31 @@ TEST(WholeMatch, APlayerRowChangedByHandIsTheOperatorsAndTheImportLeavesIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WholeMatch, AnImportStoppedBeforeTheCareersIsCompletedByTheNext)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    int careers = 0;
+    {
+        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+        ASSERT_EQ(ImportCricsheet(*session, { kRecord }).stored, 36);
+        careers = session->players().recordCount();
+    }
+    {
+        // As the file is when the matches' batches landed and the last step did not.
+        sql::Connection keyed(
+            folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
+        keyed.execute("DELETE FROM Players");
+        keyed.execute("INSERT INTO PendingPeople SELECT Person FROM People");
+    }
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport again = ImportCricsheet(*session, { kRecord });
+    EXPECT_EQ(again.stored, 0);
+    EXPECT_EQ(session->players().recordCount(), careers);
+    EXPECT_EQ(countOf(*session, "SELECT count(*) FROM PendingPeople"), 0);
+}
+
+} // namespace

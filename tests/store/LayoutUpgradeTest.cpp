@@ -141,10 +141,15 @@ const OlderFile kLayout1 { 1, columnsOf(kLayout1Match), columnsOf(kLayout1Login)
 
 TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
 {
-    for (const int version : { 0, 1, 2 }) {
+    for (const int version : { 0, 1, 2, 3 }) {
         SCOPED_TRACE("version " + std::to_string(version));
         OlderFile layout = kLayout1;
         layout.version = version;
+        if (version == 3) {
+            // Layout 3 gave the login its count of wrong passwords.
+            layout.login.push_back("Failures N");
+            layout.login.push_back("LastFailure T");
+        }
         TestFolder folder;
         makeOlderFile(folder.databasePath(), layout);
         const char* const tables[] = { "ODI", "Login", "Players" };
@@ -171,6 +176,16 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
         sql::Connection keyed(
             folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
         EXPECT_EQ(userVersion(keyed), schema::LayoutVersion());
+        // Layout 4's record of imported matches: its tables, empty, and the player
+        // rows' person, missing in the old row.
+        for (const char* table :
+            { "CricsheetMatches", "People", "PersonNames", "TeamSheets", "Batting", "Fielding",
+                "Bowling", "Officials", "Awards", "CardPlaces", "PendingPeople" }) {
+            sql::Statement rows(keyed, std::string("SELECT count(*) FROM ") + table);
+            ASSERT_TRUE(rows.step()) << table;
+            EXPECT_EQ(rows.columnInt(0), 0) << table;
+        }
+        EXPECT_NE(declaration(keyed, "Players").find("\"Person\" TEXT"), std::string::npos);
         // Every value that was there is there still, in its row; a column a later
         // layout added reads as missing.
         for (int t = 0; t < 3; ++t) {
