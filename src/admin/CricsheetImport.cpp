@@ -1,15 +1,14 @@
 #include "CricsheetImport.h"
 
-#include "CareerFigures.h"
 #include "CricsheetCard.h"
 #include "ImportedCard.h"
 #include "ImportedRecord.h"
 #include "MatchFiles.h"
 #include "matches/MatchEntry.h"
+#include "store/Careers.h"
 #include "store/FailureReason.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
-#include "store/PlayerColumns.h"
 #include "store/Schema.h"
 #include "store/Session.h"
 #include "store/Sqlite.h"
@@ -323,49 +322,11 @@ struct BatchWriter
         }
     }
 
-    // The player rows of the people, from their scorecards. A row the operator
-    // typed (or changed by hand since) is the operator's and stays as it is.
     void deriveCareers(const std::set<QString>& people)
     {
-        OpenTable& players = session.players();
-        const PlayerColumns columns(players);
-        const Column personColumn = players.column(u"Person");
-        std::map<QString, int> derived; // person, position
-        std::set<QString> typed; // names
-        int position = 0;
-        for (players.moveFirst(); !players.eof(); players.moveNext(), ++position) {
-            const FieldValue person = players.field(personColumn);
-            if (person && !person->isEmpty()) {
-                derived.emplace(*person, position);
-            } else {
-                typed.insert(players.text(columns.of(PlayerField::Name)));
-            }
-        }
-        std::vector<OpenTable::RowChange> changes;
-        std::vector<OpenTable::NewRow> rows;
-        for (const ImportedRecord::Career& career : record.careersOf(people)) {
-            const PlayerRecord row = CareerRecord(career.name, career.totals);
-            std::vector<std::pair<Column, FieldValue>> values;
-            for (const PlayerFieldDef& field : PlayerFields()) {
-                values.emplace_back(columns.of(field.field), field.value(row));
-            }
-            if (const auto it = derived.find(career.person); it != derived.end()) {
-                changes.push_back({ it->second, std::move(values) });
-            } else if (typed.contains(career.name)) {
-                keptAsTyped.insert(career.person);
-                continue;
-            } else {
-                OpenTable::NewRow added = players.addNew();
-                for (auto& [column, value] : values) {
-                    added.set(column, std::move(value));
-                }
-                added.set(personColumn, career.person);
-                rows.push_back(std::move(added));
-            }
-            careers.insert(career.person);
-        }
-        players.updateRows(changes);
-        players.appendRows(rows);
+        CareerWrites writes = DeriveCareers(session, people);
+        careers.merge(writes.derived);
+        keptAsTyped.merge(writes.keptAsTyped);
     }
 };
 

@@ -99,96 +99,93 @@ std::set<QString> ImportedRecord::forgetMatch(std::int64_t odi)
     return people;
 }
 
+namespace {
+
+void bindValue(sql::Statement& statement, int index, std::int64_t value)
+{
+    statement.bindInt(index, value);
+}
+
+void bindValue(sql::Statement& statement, int index, const QString& value)
+{
+    statement.bindText(index, value);
+}
+
+// An empty text stands for the database's null here (no bowler to name).
+void bindNullable(sql::Statement& statement, int index, const QString& value)
+{
+    if (value.isEmpty()) {
+        statement.bindNull(index);
+    } else {
+        statement.bindText(index, value);
+    }
+}
+
+struct Nullable
+{
+    QString text;
+};
+
+void bindValue(sql::Statement& statement, int index, const Nullable& value)
+{
+    bindNullable(statement, index, value.text);
+}
+
+// Runs the statement with the values bound in order, from the first parameter.
+template<typename... Values> void runWith(sql::Statement& statement, const Values&... values)
+{
+    int index = 0;
+    (bindValue(statement, ++index, values), ...);
+    statement.run();
+}
+
+} // namespace
+
 void ImportedRecord::storeMatch(std::int64_t odi, const QString& matchId,
     const MatchScorecard& card, const std::vector<CardPlace>& places, const QString& cardHash)
 {
-    sql::Statement& match = statement("INSERT INTO CricsheetMatches (MatchId, Odi, Revision, "
-                                      "Played, CardHash) VALUES (?, ?, ?, ?, ?)");
-    match.bindText(1, matchId);
-    match.bindInt(2, odi);
-    match.bindInt(3, card.revision);
-    match.bindText(4, card.played.toString(Qt::ISODate));
-    match.bindText(5, cardHash);
-    match.run();
-
+    using I = std::int64_t;
+    runWith(statement("INSERT INTO CricsheetMatches (MatchId, Odi, Revision, Played, CardHash) "
+                      "VALUES (?, ?, ?, ?, ?)"),
+        matchId, odi, I { card.revision }, card.played.toString(Qt::ISODate), cardHash);
     for (const BattingLine& line : card.batting) {
-        sql::Statement& batting = statement(
-            "INSERT INTO Batting (Odi, Innings, Position, Person, Runs, Balls, Fours, Sixes, Out,"
-            " HowOut, Bowler) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        batting.bindInt(1, odi);
-        batting.bindInt(2, line.innings);
-        batting.bindInt(3, line.position);
-        batting.bindText(4, card.personOf(line.name));
-        batting.bindInt(5, line.runs);
-        batting.bindInt(6, line.balls);
-        batting.bindInt(7, line.fours);
-        batting.bindInt(8, line.sixes);
-        batting.bindInt(9, line.out ? 1 : 0);
-        batting.bindText(10, line.howOut);
-        if (line.bowler.isEmpty()) {
-            batting.bindNull(11);
-        } else {
-            batting.bindText(11, card.personOf(line.bowler));
-        }
-        batting.run();
+        runWith(statement("INSERT INTO Batting (Odi, Innings, Position, Person, Runs, Balls, "
+                          "Fours, Sixes, Out, HowOut, Bowler) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                          "?, ?)"),
+            odi, I { line.innings }, I { line.position }, card.personOf(line.name), I { line.runs },
+            I { line.balls }, I { line.fours }, I { line.sixes }, I { line.out ? 1 : 0 },
+            line.howOut,
+            Nullable { line.bowler.isEmpty() ? QString() : card.personOf(line.bowler) });
         for (const auto& [name, substitute] : line.fielders) {
-            sql::Statement& fielding = statement("INSERT INTO Fielding (Odi, Innings, Position, "
-                                                 "Person, Substitute) VALUES (?, ?, ?, ?, ?)");
-            fielding.bindInt(1, odi);
-            fielding.bindInt(2, line.innings);
-            fielding.bindInt(3, line.position);
-            fielding.bindText(4, card.personOf(name));
-            fielding.bindInt(5, substitute ? 1 : 0);
-            fielding.run();
+            runWith(statement("INSERT INTO Fielding (Odi, Innings, Position, Person, Substitute) "
+                              "VALUES (?, ?, ?, ?, ?)"),
+                odi, I { line.innings }, I { line.position }, card.personOf(name),
+                I { substitute ? 1 : 0 });
         }
     }
     for (const BowlingLine& line : card.bowling) {
-        sql::Statement& bowling = statement(
-            "INSERT INTO Bowling (Odi, Innings, Position, Person, Balls, Maidens, Runs, Wickets,"
-            " Wides, NoBalls) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        bowling.bindInt(1, odi);
-        bowling.bindInt(2, line.innings);
-        bowling.bindInt(3, line.position);
-        bowling.bindText(4, card.personOf(line.name));
-        bowling.bindInt(5, line.legalBalls);
-        bowling.bindInt(6, line.maidens);
-        bowling.bindInt(7, line.runs);
-        bowling.bindInt(8, line.wickets);
-        bowling.bindInt(9, line.wides);
-        bowling.bindInt(10, line.noBalls);
-        bowling.run();
+        runWith(statement("INSERT INTO Bowling (Odi, Innings, Position, Person, Balls, Maidens, "
+                          "Runs, Wickets, Wides, NoBalls) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            odi, I { line.innings }, I { line.position }, card.personOf(line.name),
+            I { line.legalBalls }, I { line.maidens }, I { line.runs }, I { line.wickets },
+            I { line.wides }, I { line.noBalls });
     }
+    // A name twice in one side's list is one player; one award is one.
     for (const SheetLine& line : card.sheet) {
-        // A name twice in one side's list is one player.
-        sql::Statement& sheet = statement("INSERT OR IGNORE INTO TeamSheets (Odi, Team, Person) "
-                                          "VALUES (?, ?, ?)");
-        sheet.bindInt(1, odi);
-        sheet.bindText(2, line.team);
-        sheet.bindText(3, card.personOf(line.name));
-        sheet.run();
+        runWith(statement("INSERT OR IGNORE INTO TeamSheets (Odi, Team, Person) VALUES (?, ?, ?)"),
+            odi, line.team, card.personOf(line.name));
     }
     for (const OfficialLine& line : card.officials) {
-        sql::Statement& official
-            = statement("INSERT INTO Officials (Odi, Role, Person) VALUES (?, ?, ?)");
-        official.bindInt(1, odi);
-        official.bindText(2, line.role);
-        official.bindText(3, card.personOf(line.name));
-        official.run();
+        runWith(statement("INSERT INTO Officials (Odi, Role, Person) VALUES (?, ?, ?)"), odi,
+            line.role, card.personOf(line.name));
     }
     for (const QString& name : card.awards) {
-        sql::Statement& award
-            = statement("INSERT OR IGNORE INTO Awards (Odi, Person) VALUES (?, ?)");
-        award.bindInt(1, odi);
-        award.bindText(2, card.personOf(name));
-        award.run();
+        runWith(statement("INSERT OR IGNORE INTO Awards (Odi, Person) VALUES (?, ?)"), odi,
+            card.personOf(name));
     }
     for (const CardPlace& place : places) {
-        sql::Statement& cardPlace
-            = statement("INSERT INTO CardPlaces (Odi, Place, Person) VALUES (?, ?, ?)");
-        cardPlace.bindInt(1, odi);
-        cardPlace.bindText(2, place.place);
-        cardPlace.bindText(3, place.person);
-        cardPlace.run();
+        runWith(statement("INSERT INTO CardPlaces (Odi, Place, Person) VALUES (?, ?, ?)"), odi,
+            place.place, place.person);
     }
 }
 
@@ -308,112 +305,6 @@ std::vector<Renamed> ImportedRecord::settleNames(const std::set<QString>& people
         }
     }
     return renamed;
-}
-
-namespace {
-
-// The people asked about, in a table of the connection's own for the queries to
-// join: many people, one statement each.
-void fillAsked(sql::Connection& connection, const std::set<QString>& people)
-{
-    connection.execute("CREATE TEMP TABLE IF NOT EXISTS Asked (Person TEXT PRIMARY KEY)");
-    connection.execute("DELETE FROM temp.Asked");
-    sql::Statement add(connection, "INSERT INTO temp.Asked (Person) VALUES (?)");
-    for (const QString& person : people) {
-        add.reset();
-        add.bindText(1, person);
-        add.run();
-    }
-}
-
-} // namespace
-
-std::vector<ImportedRecord::Career> ImportedRecord::careersOf(const std::set<QString>& people)
-{
-    fillAsked(m_connection, people);
-    std::map<QString, Career> careers;
-    sql::Statement& played = statement(
-        "SELECT t.Person, count(*), p.Name FROM TeamSheets t JOIN People p ON p.Person = t.Person"
-        " WHERE t.Person IN (SELECT Person FROM temp.Asked) GROUP BY t.Person");
-    while (played.step()) {
-        Career& career = careers[played.columnQString(0)];
-        career.person = played.columnQString(0);
-        career.totals.matches = static_cast<int>(played.columnInt(1));
-        career.name = played.columnQString(2);
-    }
-    const auto each = [&](sql::Statement& query, auto take) {
-        while (query.step()) {
-            const auto it = careers.find(query.columnQString(0));
-            if (it != careers.end()) {
-                take(it->second.totals, query);
-            }
-        }
-    };
-    const auto whole = [](sql::Statement& query, int column) {
-        return static_cast<int>(query.columnInt(column));
-    };
-    // A best score made both out and not out counts as not out: runs * 2 plus one
-    // when not out puts the not out first.
-    each(statement("SELECT Person, count(*), sum(Out = 0), sum(Runs), sum(Balls),"
-                   " sum(Runs BETWEEN 50 AND 99), sum(Runs >= 100), max(Runs * 2 + (Out = 0))"
-                   " FROM Batting WHERE Person IN (SELECT Person FROM temp.Asked) GROUP BY Person"),
-        [&](CareerTotals& t, sql::Statement& q) {
-            t.innings = whole(q, 1);
-            t.notOuts = whole(q, 2);
-            t.runs = whole(q, 3);
-            t.balls = whole(q, 4);
-            t.fifties = whole(q, 5);
-            t.hundreds = whole(q, 6);
-            t.highest = whole(q, 7) / 2;
-            t.highestNotOut = whole(q, 7) % 2 == 1;
-        });
-    // The best innings has most wickets, then fewest runs: wickets * 100000 - runs
-    // orders them so (no spell concedes 100000).
-    each(statement("SELECT Person, sum(Balls), sum(Maidens), sum(Runs), sum(Wickets),"
-                   " sum(Wickets >= 5), max(Wickets * 100000 - Runs)"
-                   " FROM Bowling WHERE Person IN (SELECT Person FROM temp.Asked) GROUP BY Person"),
-        [&](CareerTotals& t, sql::Statement& q) {
-            t.legalBalls = whole(q, 1);
-            t.maidens = whole(q, 2);
-            t.runsConceded = whole(q, 3);
-            t.wickets = whole(q, 4);
-            t.fives = whole(q, 5);
-            const std::int64_t best = q.columnInt(6);
-            const std::int64_t wickets = (best + 99999) / 100000;
-            t.best = std::pair { static_cast<int>(wickets),
-                static_cast<int>(wickets * 100000 - best) };
-        });
-    // Catches in the field by a player of the XI, not a substitute, and caught
-    // and bowled.
-    each(statement("SELECT f.Person, count(*) FROM Fielding f JOIN Batting b ON b.Odi = f.Odi"
-                   " AND b.Innings = f.Innings AND b.Position = f.Position"
-                   " WHERE f.Person IN (SELECT Person FROM temp.Asked) AND f.Substitute = 0"
-                   " AND b.HowOut = 'caught' GROUP BY f.Person"),
-        [&](CareerTotals& t, sql::Statement& q) { t.catches += whole(q, 1); });
-    each(statement("SELECT Bowler, count(*) FROM Batting WHERE Bowler IN (SELECT Person FROM"
-                   " temp.Asked) AND HowOut = 'caught and bowled' GROUP BY Bowler"),
-        [&](CareerTotals& t, sql::Statement& q) { t.catches += whole(q, 1); });
-    each(statement("SELECT Person, count(*) FROM Awards WHERE Person IN (SELECT Person FROM"
-                   " temp.Asked) GROUP BY Person"),
-        [&](CareerTotals& t, sql::Statement& q) { t.awards = whole(q, 1); });
-
-    std::vector<Career> result;
-    result.reserve(careers.size());
-    for (auto& [person, career] : careers) {
-        // The last match: the person's team in it and the other side.
-        sql::Statement& last = statement(
-            "SELECT t.Team, c.Played, (SELECT o.Team FROM TeamSheets o WHERE o.Odi = t.Odi AND"
-            " o.Team <> t.Team LIMIT 1) FROM TeamSheets t JOIN CricsheetMatches c ON c.Odi = t.Odi"
-            " WHERE t.Person = ? ORDER BY c.Played DESC, c.MatchId DESC LIMIT 1");
-        last.bindText(1, person);
-        if (last.step()) {
-            career.totals.nation = last.columnQString(0);
-            career.totals.lastDate = QDate::fromString(last.columnQString(1), Qt::ISODate);
-            career.totals.lastOpponent = last.columnQString(2);
-        }
-        result.push_back(std::move(career));
-    }
-    return result;
 }
 
 } // namespace zorek

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CareerFigures.h"
 #include "Scorecard.h"
 
 #include <QString>
@@ -75,16 +74,6 @@ public:
     QString printedName(const QString& person);
     // The places of stored cards that hold a person's name.
     std::vector<std::pair<std::int64_t, QString>> placesOf(const QString& person);
-
-    // The people of the given ones who played (are in a team sheet), with their
-    // printed names and what their scorecards add up to.
-    struct Career
-    {
-        QString person;
-        QString name;
-        CareerTotals totals;
-    };
-    std::vector<Career> careersOf(const std::set<QString>& people);
 
 private:
     sql::Statement& statement(const char* sqlText);

@@ -1,7 +1,9 @@
 #include "MatchDeletion.h"
 
+#include "store/Careers.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
+#include "store/Session.h"
 
 namespace zorek {
 
@@ -103,17 +105,23 @@ std::vector<OpenTable::RowChange> factsToKeep(OpenTable& matches)
 
 } // namespace
 
-bool DeleteMatch(OpenTable& matches, std::int64_t id)
+bool DeleteMatch(Session& session, std::int64_t id)
 {
+    OpenTable& matches = session.matches();
     matches.moveFirst();
     if (!matches.findId(id)) {
         matches.moveFirst();
         return false;
     }
     const std::vector<OpenTable::RowChange> keep = factsToKeep(matches);
-    matches.moveFirst();
-    matches.findId(id);
-    matches.deleteCurrent(keep);
+    // The careers derived from an imported match's scorecard lose it in the same
+    // transaction.
+    session.writeTogether([&] {
+        matches.moveFirst();
+        matches.findId(id);
+        matches.deleteCurrent(keep);
+        DerivePendingCareers(session);
+    });
     matches.moveFirst();
     return true;
 }

@@ -9,6 +9,7 @@
 namespace zorek {
 
 class OpenTable;
+class Session;
 
 // A line of the deletion list, "team1<TAB>Team2", and the id of its row. Lines are
 // mapped to rows through their position, never through their text.
@@ -40,8 +41,9 @@ bool CanDeleteAMatch(const OpenTable& matches);
 
 // Deletes the row with the id; false when no row has it. When the row holds its
 // series' facts (man of the series, winner) and the series has other rows, the
-// facts move to the series' next row in the same transaction. Leaves the match
+// facts move to the series' next row in the same transaction, and so do the
+// careers of the players of an imported match, which lose it. Leaves the match
 // table on its first row.
-bool DeleteMatch(OpenTable& matches, std::int64_t id);
+bool DeleteMatch(Session& session, std::int64_t id);
 
 } // namespace zorek

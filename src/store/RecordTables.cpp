@@ -97,6 +97,11 @@ constexpr const char* kStatements[] = {
     // again: noted with the matches that change them, cleared when that is done, so
     // an import stopped in between is completed by the next.
     "CREATE TABLE IF NOT EXISTS PendingPeople (Person TEXT PRIMARY KEY)",
+    // A deleted match's players are noted by the file itself, in the deletion's
+    // own transaction, before its scorecard goes with it.
+    "CREATE TRIGGER IF NOT EXISTS NotePlayersOfDeletedMatch BEFORE DELETE ON ODI BEGIN"
+    " INSERT OR IGNORE INTO PendingPeople (Person) SELECT Person FROM TeamSheets"
+    " WHERE Odi = OLD.id; END",
 };
 
 } // namespace

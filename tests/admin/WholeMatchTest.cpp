@@ -3,6 +3,7 @@
 #undef QT_NO_CAST_FROM_ASCII
 #include "TestDatabase.h"
 #include "admin/CricsheetImport.h"
+#include "matches/MatchDeletion.h"
 #include "players/PlayerRecords.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
@@ -602,6 +603,33 @@ TEST(WholeMatch, AnImportStoppedBeforeTheCareersIsCompletedByTheNext)
     EXPECT_EQ(again.stored, 0);
     EXPECT_EQ(session->players().recordCount(), careers);
     EXPECT_EQ(countOf(*session, "SELECT count(*) FROM PendingPeople"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WholeMatch, DeletingAnImportedMatchTakesItOutOfTheCareers)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    // Mohammad Nawaz in two of his files.
+    ASSERT_EQ(
+        ImportCricsheet(*session, { kRecord + "/913649.json", kRecord + "/1339613.json" }).stored,
+        2);
+    EXPECT_EQ(value(careersIn(*session).at("MOHAMMAD NAWAZ"), PlayerField::Matches), "2");
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    const std::int64_t first = matches.currentId();
+    ASSERT_TRUE(DeleteMatch(*session, first));
+    EXPECT_EQ(value(careersIn(*session).at("MOHAMMAD NAWAZ"), PlayerField::Matches), "1");
+    EXPECT_EQ(countOf(*session, "SELECT count(*) FROM CricsheetMatches"), 1);
+    EXPECT_EQ(countOf(*session, "SELECT count(DISTINCT Odi) FROM Batting"), 1)
+        << "its scorecard went with it";
+    CloseDataBase(session);
+    session = OpenDataBase(folder.databasePath(), kTestPassword);
+    EXPECT_EQ(value(careersIn(*session).at("MOHAMMAD NAWAZ"), PlayerField::Matches), "1");
 }
 
 } // namespace

@@ -185,7 +185,7 @@ void MatchDeletionWindow::deleteSelected()
     }
     bool deleted = false;
     try {
-        deleted = DeleteMatch(matches, *id);
+        deleted = DeleteMatch(m_context.session(), *id);
     } catch (const StoreError&) {
         deleted = false;
     } catch (const std::exception& error) {

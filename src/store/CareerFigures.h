@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/PlayerColumns.h"
+#include "PlayerColumns.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "CareerFigures.h"
 
-#include "store/TextConversions.h"
+#include "TextConversions.h"
 
 #include <QLocale>
 

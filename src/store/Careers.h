@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CareerFigures.h"
+
+#include <QString>
+
+#include <set>
+
+namespace zorek {
+
+class Session;
+
+// One person's career as the record's scorecards give it.
+struct Career
+{
+    QString person;
+    QString name; // the printed name
+    CareerTotals totals;
+};
+
+// The people whose player rows a derivation wrote, and those whose rows the
+// operator typed or changed by hand and it left alone.
+struct CareerWrites
+{
+    std::set<QString> derived;
+    std::set<QString> keptAsTyped;
+};
+
+// Derives the player rows of the given people from the scorecards, within the
+// caller's transaction (Session::writeTogether): the row derived for the person
+// before, or a new one. A row of the same printed name that the operator typed
+// or changed by hand is the operator's and stays as it is.
+CareerWrites DeriveCareers(Session& session, const std::set<QString>& people);
+
+// The same for the people noted as pending (by an import, or by the deletion of a
+// match they played in), and the note cleared.
+CareerWrites DerivePendingCareers(Session& session);
+
+} // namespace zorek
