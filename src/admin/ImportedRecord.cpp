@@ -7,6 +7,48 @@
 
 namespace zorek {
 
+namespace {
+
+void bindValue(sql::Statement& statement, int index, std::int64_t value)
+{
+    statement.bindInt(index, value);
+}
+
+void bindValue(sql::Statement& statement, int index, const QString& value)
+{
+    statement.bindText(index, value);
+}
+
+// An empty text stands for the database's null here (no bowler to name).
+void bindNullable(sql::Statement& statement, int index, const QString& value)
+{
+    if (value.isEmpty()) {
+        statement.bindNull(index);
+    } else {
+        statement.bindText(index, value);
+    }
+}
+
+struct Nullable
+{
+    QString text;
+};
+
+void bindValue(sql::Statement& statement, int index, const Nullable& value)
+{
+    bindNullable(statement, index, value.text);
+}
+
+// Runs the statement with the values bound in order, from the first parameter.
+template<typename... Values> void runWith(sql::Statement& statement, const Values&... values)
+{
+    int index = 0;
+    (bindValue(statement, ++index, values), ...);
+    statement.run();
+}
+
+} // namespace
+
 ImportedRecord::ImportedRecord(sql::Connection& connection)
     : m_connection(connection)
 { }
@@ -54,27 +96,16 @@ void ImportedRecord::notePeople(const std::vector<std::pair<const MatchScorecard
     for (const auto& [who, when] : latest) {
         const auto& [person, name] = who;
         const auto& [played, matchId] = when;
-        sql::Statement& add = statement(
-            "INSERT OR IGNORE INTO People (Person, Name, BaseName) VALUES (?1, ?2, ?2)");
-        add.bindText(1, person);
-        add.bindText(2, PrintedBaseName(name));
-        add.run();
-        sql::Statement& first = statement("INSERT OR IGNORE INTO PersonNames (Person, Name, "
-                                          "LastPlayed, LastFile) VALUES (?1, ?2, ?3, ?4)");
-        first.bindText(1, person);
-        first.bindText(2, name);
-        first.bindText(3, played);
-        first.bindText(4, matchId);
-        first.run();
+        runWith(statement("INSERT OR IGNORE INTO People (Person, Name, BaseName) VALUES (?, ?, ?)"),
+            person, PrintedBaseName(name), PrintedBaseName(name));
+        runWith(statement("INSERT OR IGNORE INTO PersonNames (Person, Name, LastPlayed, LastFile) "
+                          "VALUES (?1, ?2, ?3, ?4)"),
+            person, name, played, matchId);
         // The latest file that gave the name, by date and then by file name.
-        sql::Statement& later = statement(
-            "UPDATE PersonNames SET LastPlayed = ?3, LastFile = ?4 WHERE Person = ?1 AND Name = ?2"
-            " AND (LastPlayed < ?3 OR (LastPlayed = ?3 AND LastFile < ?4))");
-        later.bindText(1, person);
-        later.bindText(2, name);
-        later.bindText(3, played);
-        later.bindText(4, matchId);
-        later.run();
+        runWith(statement("UPDATE PersonNames SET LastPlayed = ?3, LastFile = ?4 WHERE Person = ?1"
+                          " AND Name = ?2 AND (LastPlayed < ?3 OR (LastPlayed = ?3 AND LastFile < "
+                          "?4))"),
+            person, name, played, matchId);
     }
 }
 
@@ -98,48 +129,6 @@ std::set<QString> ImportedRecord::forgetMatch(std::int64_t odi)
     }
     return people;
 }
-
-namespace {
-
-void bindValue(sql::Statement& statement, int index, std::int64_t value)
-{
-    statement.bindInt(index, value);
-}
-
-void bindValue(sql::Statement& statement, int index, const QString& value)
-{
-    statement.bindText(index, value);
-}
-
-// An empty text stands for the database's null here (no bowler to name).
-void bindNullable(sql::Statement& statement, int index, const QString& value)
-{
-    if (value.isEmpty()) {
-        statement.bindNull(index);
-    } else {
-        statement.bindText(index, value);
-    }
-}
-
-struct Nullable
-{
-    QString text;
-};
-
-void bindValue(sql::Statement& statement, int index, const Nullable& value)
-{
-    bindNullable(statement, index, value.text);
-}
-
-// Runs the statement with the values bound in order, from the first parameter.
-template<typename... Values> void runWith(sql::Statement& statement, const Values&... values)
-{
-    int index = 0;
-    (bindValue(statement, ++index, values), ...);
-    statement.run();
-}
-
-} // namespace
 
 void ImportedRecord::storeMatch(std::int64_t odi, const QString& matchId,
     const MatchScorecard& card, const std::vector<CardPlace>& places, const QString& cardHash)
