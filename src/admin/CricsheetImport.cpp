@@ -21,8 +21,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace zorek {
@@ -332,17 +336,13 @@ struct BatchWriter
 
 } // namespace
 
-ImportReport ImportCricsheet(Session& session, const QStringList& paths,
-    const std::function<void(const ImportReport&)>& progress)
+namespace {
+
+ReadFile readOne(
+    const MatchFile& file, std::size_t index, CricsheetReader& reader, MatchFileReader& fileReader)
 {
-    ImportReport report;
-    std::vector<ReadFile> files;
-    CricsheetReader reader;
-    MatchFileReader fileReader;
-    const std::vector<MatchFile> found = MatchFilesOf(paths);
-    report.filesFound = static_cast<int>(found.size());
-    for (const MatchFile& file : found) {
-        ReadFile read { files.size(), file.shownPath, file.matchId, {}, true };
+    ReadFile read { index, file.shownPath, file.matchId, {}, true };
+    try {
         const MatchFileReader::Read bytes = fileReader.read(file);
         if (!bytes.refusal.isEmpty()) {
             read.card.skipReason = bytes.refusal;
@@ -351,12 +351,64 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         } else {
             read.card = reader.read(bytes.bytes);
         }
-        files.push_back(std::move(read));
+    } catch (const std::exception&) { // out of memory for one file: the rest go on
+        read.readable = false;
+    }
+    return read;
+}
+
+// Reads the files and makes their cards on a few threads, each with a parser of
+// its own; told on the calling thread as each file is read, in the files' order.
+std::vector<ReadFile> readAll(
+    const std::vector<MatchFile>& found, const std::function<void()>& told)
+{
+    std::vector<ReadFile> files(found.size());
+    std::vector<bool> done(found.size(), false);
+    std::mutex lock;
+    std::condition_variable oneDone;
+    std::atomic<std::size_t> next { 0 };
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+    {
+        std::vector<std::jthread> threads;
+        for (unsigned w = 0; w < workers && w < found.size(); ++w) {
+            threads.emplace_back([&] {
+                CricsheetReader reader;
+                MatchFileReader fileReader;
+                for (std::size_t i = next++; i < found.size(); i = next++) {
+                    ReadFile read = readOne(found[i], i, reader, fileReader);
+                    {
+                        const std::lock_guard guard(lock);
+                        files[i] = std::move(read);
+                        done[i] = true;
+                    }
+                    oneDone.notify_one();
+                }
+            });
+        }
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            std::unique_lock guard(lock);
+            oneDone.wait(guard, [&] { return done[i]; });
+            guard.unlock();
+            told();
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+ImportReport ImportCricsheet(Session& session, const QStringList& paths,
+    const std::function<void(const ImportReport&)>& progress)
+{
+    ImportReport report;
+    const std::vector<MatchFile> found = MatchFilesOf(paths);
+    report.filesFound = static_cast<int>(found.size());
+    std::vector<ReadFile> files = readAll(found, [&] {
         ++report.filesRead;
         if (progress) {
             progress(report);
         }
-    }
+    });
     std::stable_sort(files.begin(), files.end(), playedBefore);
 
     std::vector<std::pair<std::size_t, SkippedFile>> skipped; // by the file's own place
