@@ -202,6 +202,9 @@ CricsheetCard cardOf(simdjson::dom::element document)
     // its card shows the other side with no total.
     const bool oneInningsNoResult
         = innings.size() == 1 && outcome.result == QStringLiteral("no result");
+    if (innings.empty()) {
+        return skip(QStringLiteral("no ball bowled"));
+    }
     if (innings.size() < 2 && !oneInningsNoResult) {
         return skip(QStringLiteral("one innings only"));
     }

@@ -3,6 +3,7 @@
 #undef QT_NO_CAST_FROM_ASCII
 #include "TestDatabase.h"
 #include "admin/CricsheetImport.h"
+#include "admin/PrintedNames.h"
 #include "matches/MatchDeletion.h"
 #include "players/PlayerRecords.h"
 #include "store/MatchColumns.h"
@@ -630,6 +631,55 @@ TEST(WholeMatch, DeletingAnImportedMatchTakesItOutOfTheCareers)
     CloseDataBase(session);
     session = OpenDataBase(folder.databasePath(), kTestPassword);
     EXPECT_EQ(value(careersIn(*session).at("MOHAMMAD NAWAZ"), PlayerField::Matches), "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST(WholeMatch, ThePrintedNameRule)
+{
+    const std::pair<const char*, const char*> bases[] = {
+        { "Mohammad Nawaz (3)", "MOHAMMAD NAWAZ" }, { "SR Taylor", "SR TAYLOR" },
+        { " Babar Azam (12) ", "BABAR AZAM" },
+        { "A (B) C", "A (B) C" }, // only Cricsheet's own number at the end goes
+    };
+    for (const auto& [given, printed] : bases) {
+        EXPECT_EQ(PrintedBaseName(given), printed) << given;
+    }
+    using Names = std::map<QString, QString>;
+    EXPECT_EQ(TellApart({ { "a", "SR TAYLOR", "West Indies Women", 2008 } }),
+        (Names { { "a", "SR TAYLOR" } }));
+    EXPECT_EQ(TellApart({ { "a", "SR TAYLOR", "West Indies Women", 2008 },
+                  { "b", "SR TAYLOR", "United States of America", 2019 } }),
+        (Names { { "a", "SR TAYLOR (WEST INDIES WOMEN)" },
+            { "b", "SR TAYLOR (UNITED STATES OF AMERICA)" } }));
+    // Where two first played for the same team, the year tells them apart.
+    EXPECT_EQ(TellApart({ { "a", "A KHAN", "Pakistan", 1999 }, { "b", "A KHAN", "Pakistan", 2012 },
+                  { "c", "A KHAN", "Afghanistan", 2015 } }),
+        (Names { { "a", "A KHAN (PAKISTAN 1999)" }, { "b", "A KHAN (PAKISTAN 2012)" },
+            { "c", "A KHAN (AFGHANISTAN)" } }));
+}
+
+TEST(WholeMatch, AMatchIsInTheTableWhicheverWayRoundItsTeamsWereStored)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const QString file = QStringLiteral(ZOREK_CRICSHEET_DIR) + "/433606.json";
+    ASSERT_EQ(ImportCricsheet(*session, { file }).stored, 1);
+    // Typed again by hand, the other team first: not the file's card, and still
+    // the same match.
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    matches.update({ { matches.column(u"Team1"), QStringLiteral("INDIA") },
+        { matches.column(u"Team2"), QStringLiteral("SRI LANKA") } });
+    session->connection().execute("DELETE FROM CricsheetMatches");
+    const ImportReport again = ImportCricsheet(*session, { file });
+    EXPECT_EQ(again.stored, 0);
+    ASSERT_EQ(again.skipped.size(), 1U);
+    EXPECT_EQ(again.skipped[0].reason, "already in the table");
+    EXPECT_EQ(matches.recordCount(), 1);
 }
 
 } // namespace
