@@ -77,6 +77,25 @@ MatchScorecard ScorecardOf(const Fields& file, const Fields& info,
             }
         }
     }
+    // A name the registry lacks (a file made before Cricsheet kept one) is a
+    // person all the same, known by the name alone.
+    const auto listed = [&](const QString& name) {
+        if (!card.registry.contains(name)) {
+            card.registry.insert(name, card.personOf(name));
+        }
+    };
+    for (const SheetLine& line : card.sheet) {
+        listed(line.name);
+    }
+    for (const BattingLine& line : card.batting) {
+        listed(line.name);
+    }
+    for (const BowlingLine& line : card.bowling) {
+        listed(line.name);
+    }
+    for (const QString& name : card.awards) {
+        listed(name);
+    }
     return card;
 }
 

@@ -683,3 +683,24 @@ TEST(WholeMatch, AMatchIsInTheTableWhicheverWayRoundItsTeamsWereStored)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WholeMatch, AFileWithoutARegistryStillGivesItsPlayersCareers)
+{
+    TestFolder folder;
+    QJsonObject match = jsonOf(kRecord + "/1000887.json");
+    QJsonObject info = match.value("info").toObject();
+    info.remove("registry");
+    match.insert("info", info);
+    QDir(folder.path()).mkdir("files");
+    WriteFile(folder.path() + "/files/1000887.json", QJsonDocument(match).toJson());
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport report = ImportCricsheet(*session, { folder.path() + "/files" });
+    ASSERT_EQ(report.stored, 1);
+    EXPECT_EQ(report.careers, 22);
+    EXPECT_EQ(value(careersIn(*session).at("AZHAR ALI"), PlayerField::Matches), "1");
+}
+
+} // namespace
