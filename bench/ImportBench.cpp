@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace zorek;
@@ -105,7 +106,7 @@ double pythonParseSeconds(const QString& folder)
 }
 
 // The whole import (reading, checking, storing) against python's parse alone; the
-// ratio is the import's time over python's.
+// ratio is the import's best time over python's.
 void BM_ImportAgainstPythonParse(benchmark::State& state)
 {
     QTemporaryDir files;
@@ -114,8 +115,8 @@ void BM_ImportAgainstPythonParse(benchmark::State& state)
     double import = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        python = pythonParseSeconds(files.path());
-        if (python < 0) {
+        const double pythonNow = pythonParseSeconds(files.path());
+        if (pythonNow < 0) {
             state.SkipWithError("python3 could not parse the files");
             return;
         }
@@ -126,7 +127,12 @@ void BM_ImportAgainstPythonParse(benchmark::State& state)
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         ImportCricsheet(*session, { files.path() });
-        import = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double importNow
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // The best of the runs of each: what the machine's other work took away is
+        // not the program's.
+        python = python == 0 ? pythonNow : std::min(python, pythonNow);
+        import = import == 0 ? importNow : std::min(import, importNow);
         state.PauseTiming();
         CloseDataBase(session);
         state.ResumeTiming();
@@ -136,7 +142,7 @@ void BM_ImportAgainstPythonParse(benchmark::State& state)
     state.counters["ratio"] = import / python;
 }
 
-BENCHMARK(BM_ImportAgainstPythonParse)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_ImportAgainstPythonParse)->Unit(benchmark::kSecond)->Iterations(5);
 
 // The whole download again into the table it filled: every file read and found
 // there already.

@@ -146,8 +146,10 @@ void ImportedRecord::storeMatch(std::int64_t odi, const QString& matchId,
             line.howOut,
             Nullable { line.bowler.isEmpty() ? QString() : card.personOf(line.bowler) });
         for (const auto& [name, substitute] : line.fielders) {
-            runWith(statement("INSERT INTO Fielding (Odi, Innings, Position, Person, Substitute) "
-                              "VALUES (?, ?, ?, ?, ?)"),
+            runWith(
+                statement(
+                    "INSERT OR IGNORE INTO Fielding (Odi, Innings, Position, Person, Substitute) "
+                    "VALUES (?, ?, ?, ?, ?)"),
                 odi, I { line.innings }, I { line.position }, card.personOf(name),
                 I { substitute ? 1 : 0 });
         }
@@ -165,8 +167,8 @@ void ImportedRecord::storeMatch(std::int64_t odi, const QString& matchId,
             odi, line.team, card.personOf(line.name));
     }
     for (const OfficialLine& line : card.officials) {
-        runWith(statement("INSERT INTO Officials (Odi, Role, Person) VALUES (?, ?, ?)"), odi,
-            line.role, card.personOf(line.name));
+        runWith(statement("INSERT OR IGNORE INTO Officials (Odi, Role, Person) VALUES (?, ?, ?)"),
+            odi, line.role, card.personOf(line.name));
     }
     for (const QString& name : card.awards) {
         runWith(statement("INSERT OR IGNORE INTO Awards (Odi, Person) VALUES (?, ?)"), odi,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace zorek {
 
@@ -587,15 +588,38 @@ std::vector<OpenTable::PreparedChange> OpenTable::prepareChanges(
 
 void OpenTable::writeChanges(const std::vector<PreparedChange>& prepared)
 {
+    // One statement a row, shared by the rows that change the same columns (a
+    // column named twice takes its last value, as the changes apply in order).
+    std::map<std::vector<int>, sql::Statement> statements;
     for (const PreparedChange& row : prepared) {
-        for (const auto& [column, stored] : row.stored) {
-            const ColumnInfo& info = m_columns[static_cast<std::size_t>(column)];
-            sql::Statement statement(m_connection,
-                "UPDATE " + m_quotedName + " SET " + info.quotedName + " = ? WHERE rowid = ?");
-            bindStored(statement, 1, info, stored);
-            statement.bindInt(2, m_rows[row.baseIndex].rowId);
-            statement.run();
+        if (row.stored.empty()) {
+            continue;
         }
+        std::vector<int> columns;
+        for (const auto& change : row.stored) {
+            columns.push_back(change.first);
+        }
+        auto it = statements.find(columns);
+        if (it == statements.end()) {
+            std::string assignments;
+            for (const int column : columns) {
+                assignments += (assignments.empty() ? "" : ", ")
+                    + m_columns[static_cast<std::size_t>(column)].quotedName + " = ?";
+            }
+            it = statements
+                     .try_emplace(columns, m_connection,
+                         "UPDATE " + m_quotedName + " SET " + assignments + " WHERE rowid = ?")
+                     .first;
+        } else {
+            it->second.reset();
+        }
+        sql::Statement& statement = it->second;
+        int index = 0;
+        for (const auto& [column, stored] : row.stored) {
+            bindStored(statement, ++index, m_columns[static_cast<std::size_t>(column)], stored);
+        }
+        statement.bindInt(index + 1, m_rows[row.baseIndex].rowId);
+        statement.run();
     }
 }
 

@@ -34,7 +34,7 @@ constexpr const char* kStatements[] = {
     " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
     " Team TEXT NOT NULL,"
     " Person TEXT NOT NULL,"
-    " PRIMARY KEY (Odi, Person))",
+    " PRIMARY KEY (Odi, Person)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS TeamSheetsByPerson ON TeamSheets (Person)",
 
     "CREATE TABLE IF NOT EXISTS Batting ("
@@ -47,17 +47,19 @@ constexpr const char* kStatements[] = {
     " Out INTEGER NOT NULL," // 1 when dismissed
     " HowOut TEXT NOT NULL," // the kind of dismissal, "retired hurt", or empty
     " Bowler TEXT," // the person, for the dismissals that are the bowler's
-    " PRIMARY KEY (Odi, Innings, Position))",
+    " PRIMARY KEY (Odi, Innings, Position)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS BattingByPerson ON Batting (Person)",
-    "CREATE INDEX IF NOT EXISTS BattingByBowler ON Batting (Bowler)",
+    // Only the caught and bowled are looked up by bowler (the bowler's catches).
+    "CREATE INDEX IF NOT EXISTS BattingCaughtAndBowled ON Batting (Bowler)"
+    " WHERE HowOut = 'caught and bowled'",
 
     "CREATE TABLE IF NOT EXISTS Fielding ("
     " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
     " Innings INTEGER NOT NULL,"
     " Position INTEGER NOT NULL," // the batter's, in Batting
     " Person TEXT NOT NULL,"
-    " Substitute INTEGER NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS FieldingByMatch ON Fielding (Odi)",
+    " Substitute INTEGER NOT NULL,"
+    " PRIMARY KEY (Odi, Innings, Position, Person)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS FieldingByPerson ON Fielding (Person)",
 
     "CREATE TABLE IF NOT EXISTS Bowling ("
@@ -68,20 +70,20 @@ constexpr const char* kStatements[] = {
     " Balls INTEGER NOT NULL," // legal balls
     " Maidens INTEGER NOT NULL, Runs INTEGER NOT NULL, Wickets INTEGER NOT NULL,"
     " Wides INTEGER NOT NULL, NoBalls INTEGER NOT NULL,"
-    " PRIMARY KEY (Odi, Innings, Position))",
+    " PRIMARY KEY (Odi, Innings, Position)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS BowlingByPerson ON Bowling (Person)",
 
     "CREATE TABLE IF NOT EXISTS Officials ("
     " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
     " Role TEXT NOT NULL," // "umpires", "tv_umpires", "match_referees", "reserve_umpires"
-    " Person TEXT NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS OfficialsByMatch ON Officials (Odi)",
+    " Person TEXT NOT NULL,"
+    " PRIMARY KEY (Odi, Role, Person)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS OfficialsByPerson ON Officials (Person)",
 
     "CREATE TABLE IF NOT EXISTS Awards ("
     " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
     " Person TEXT NOT NULL,"
-    " PRIMARY KEY (Odi, Person))",
+    " PRIMARY KEY (Odi, Person)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS AwardsByPerson ON Awards (Person)",
 
     // Which person's name a place of the card holds ("AP1", "MAN"): a person's
@@ -90,7 +92,7 @@ constexpr const char* kStatements[] = {
     " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
     " Place TEXT NOT NULL,"
     " Person TEXT NOT NULL,"
-    " PRIMARY KEY (Odi, Place))",
+    " PRIMARY KEY (Odi, Place)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS CardPlacesByPerson ON CardPlaces (Person)",
 
     // The people whose printed names and careers are still to be worked out
