@@ -24,12 +24,35 @@ add_custom_command(OUTPUT ${ZOREK_ICON_DIR}/256x256/apps/${ZOREK_APP_ID}.png
 add_custom_target(zorek-icon-files ALL DEPENDS ${ZOREK_ICON_DIR}/256x256/apps/${ZOREK_APP_ID}.png)
 install(DIRECTORY ${ZOREK_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
+# Manual pages and the package's changelog go in compressed as Debian's policy
+# asks: gzip -9n, no name or time stamp inside, so the package builds alike.
+find_program(ZOREK_GZIP gzip REQUIRED)
+function(zorek_compressed source compressed)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${ZOREK_GZIP} -9n -c ${source} > ${compressed}
+    DEPENDS ${source}
+    VERBATIM)
+endfunction()
+set(ZOREK_COMPRESSED_FILES)
 foreach(page zorek zorek-admin)
   configure_file(data/man/${page}.1 ${CMAKE_BINARY_DIR}/data/man/${page}.1 @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/data/man/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  zorek_compressed(${CMAKE_BINARY_DIR}/data/man/${page}.1 ${CMAKE_BINARY_DIR}/data/man/${page}.1.gz)
+  list(APPEND ZOREK_COMPRESSED_FILES ${CMAKE_BINARY_DIR}/data/man/${page}.1.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/data/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+configure_file(data/debian/changelog ${CMAKE_BINARY_DIR}/data/changelog.Debian @ONLY)
+zorek_compressed(${CMAKE_BINARY_DIR}/data/changelog.Debian ${CMAKE_BINARY_DIR}/data/changelog.Debian.gz)
+list(APPEND ZOREK_COMPRESSED_FILES ${CMAKE_BINARY_DIR}/data/changelog.Debian.gz)
+add_custom_target(zorek-compressed-files ALL DEPENDS ${ZOREK_COMPRESSED_FILES})
+install(FILES ${CMAKE_BINARY_DIR}/data/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The machine-readable copyright file Debian asks of every package.
+install(FILES data/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-install(FILES LICENSE README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The license is in the copyright file, as Debian keeps it.
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# "&Info Upto" is the menu's own caption, spelt as the operator knows it.
+install(FILES data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME zorek)
 install(FILES data/demo/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME CREDITS-cricsheet.md)
 
 set(CPACK_PACKAGE_NAME zorek)
@@ -41,6 +64,12 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The package's own revision of the program's version, as in its changelog.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# Installed programs carry no debugging symbols, stripped as Debian strips them.
+set(CPACK_STRIP_FILES ON)
+set(CMAKE_STRIP ${CMAKE_SOURCE_DIR}/cmake/debian-strip CACHE FILEPATH
+  "strips as Debian's dh_strip does" FORCE)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the programs link, found by dpkg-shlibdeps; the window system
 # plugins of Qt, and xdg-utils, which opens the pages.

@@ -15,7 +15,8 @@ for file in bin/zorek bin/zorek-admin libexec/zorek/zorek-jet-reader \
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/16x16/apps/$id.png \
   share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
-  share/man/man1/zorek.1 share/man/man1/zorek-admin.1 share/doc/zorek/LICENSE; do
+  share/man/man1/zorek.1.gz share/man/man1/zorek-admin.1.gz share/doc/zorek/copyright \
+  share/doc/zorek/changelog.Debian.gz; do
   if [ ! -e "$prefix/$file" ]; then
     echo "not installed: $file"
     exit 1
