@@ -65,8 +65,9 @@ CreateReport CreateNewDatabase(const CreateOptions& options, const QString& logi
     if (options.user.isEmpty()) {
         throw std::runtime_error("the user name must not be empty");
     }
-    if (!MakePrivateFolder(options.folder)) {
-        throw std::runtime_error("cannot make the folder " + options.folder.toStdString());
+    if (const QString why = MakePrivateFolderOrSayWhy(options.folder); !why.isEmpty()) {
+        throw std::runtime_error(
+            "cannot make the folder " + options.folder.toStdString() + ": " + why.toStdString());
     }
     CreateReport report;
     report.databasePath = DatabasePath(options.folder);

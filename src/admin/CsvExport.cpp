@@ -1,6 +1,7 @@
 #include "CsvExport.h"
 
 #include "store/OpenTable.h"
+#include "store/PrivateFiles.h"
 #include "store/Session.h"
 #include "store/WholeFile.h"
 
@@ -109,8 +110,9 @@ QString TableCsv(OpenTable& table)
 
 void ExportCsv(Session& session, const QString& folder)
 {
-    if (!QDir().mkpath(folder)) {
-        throw std::runtime_error("cannot make the folder " + folder.toStdString());
+    if (const QString why = MakePrivateFolderOrSayWhy(folder); !why.isEmpty()) {
+        throw std::runtime_error(
+            "cannot make the folder " + folder.toStdString() + ": " + why.toStdString());
     }
     writeFile(QDir(folder).filePath(QStringLiteral("ODI.csv")), session.matches());
     writeFile(QDir(folder).filePath(QStringLiteral("Players.csv")), session.players());

@@ -84,6 +84,18 @@ void writeSheet(
 
 void ExportXlsx(Session& session, const QString& path)
 {
+    // The library's own failure names only its temporary file and guesses at
+    // permissions: the folder is looked at first, to say what is wrong with it.
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists()) {
+        fail(path, "the folder " + folder.filePath().toStdString() + " does not exist");
+    }
+    if (!folder.isDir()) {
+        fail(path, folder.filePath().toStdString() + " is not a folder");
+    }
+    if (!folder.isWritable()) {
+        fail(path, "the folder " + folder.filePath().toStdString() + " is not writable");
+    }
     // Written beside its name first and renamed over it once complete, so a failure
     // leaves any earlier file as it was.
     const QString temporary

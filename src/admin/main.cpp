@@ -401,6 +401,51 @@ void printCommandHelp(const Command& command)
     std::cout << "  -h, --help        this help\n";
 }
 
+// A command line split into its command and everything else, in order.
+struct CommandLine
+{
+    QString command; // empty when no word names one
+    QStringList arguments;
+};
+
+// The options of any command that take a value ("--folder DIR").
+QStringList valueOptions(const std::vector<Command>& all)
+{
+    QStringList names;
+    for (const Command& command : all) {
+        for (const QCommandLineOption& option : command.options) {
+            if (!option.valueName().isEmpty()) {
+                for (const QString& name : option.names()) {
+                    names.append(QStringLiteral("--") + name);
+                    names.append(u'-' + name);
+                }
+            }
+        }
+    }
+    return names;
+}
+
+CommandLine splitCommandLine(const QStringList& given, const QStringList& valueOptions)
+{
+    CommandLine line;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString& word = given[i];
+        if (!line.command.isEmpty() || word == QStringLiteral("--")) {
+            line.arguments.append(given.mid(i));
+            break;
+        }
+        if (word.startsWith(u'-')) {
+            line.arguments.append(word);
+            if (valueOptions.contains(word) && i + 1 < given.size()) {
+                line.arguments.append(given[++i]);
+            }
+            continue;
+        }
+        line.command = word;
+    }
+    return line;
+}
+
 int runCommand(const Command& command, const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -412,8 +457,13 @@ int runCommand(const Command& command, const QStringList& arguments)
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("this help"));
     parser.addOption(help);
     if (!parser.parse(QStringList { QStringLiteral("zorek-admin") } + arguments)) {
-        complain(std::string(command.name) + ": " + parser.errorText().toStdString()
-            + "; try 'zorek-admin " + command.name + " --help'");
+        // Qt's sentence ends with its own full stop; ours goes on after it.
+        QString why = parser.errorText();
+        while (why.endsWith(u'.')) {
+            why.chop(1);
+        }
+        complain(std::string(command.name) + ": " + why.toStdString() + "; try 'zorek-admin "
+            + command.name + " --help'");
         return kUsage;
     }
     if (parser.isSet(help)) {
@@ -451,25 +501,55 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zorek-admin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZOREK_VERSION));
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.isEmpty()) {
+    const QStringList given = QCoreApplication::arguments().mid(1);
+    if (given.isEmpty()) {
         std::cerr << kOverview;
         return kUsage;
     }
-    const QString first = arguments.takeFirst();
-    if (first == QStringLiteral("--help") || first == QStringLiteral("-h")
-        || first == QStringLiteral("help")) {
+    const std::vector<Command> all = commands();
+    const auto named = [&](const QString& name) -> const Command* {
+        for (const Command& command : all) {
+            if (name == QString::fromLatin1(command.name)) {
+                return &command;
+            }
+        }
+        return nullptr;
+    };
+    // "help COMMAND" is "COMMAND --help".
+    if (given.first() == QStringLiteral("help") && given.size() > 1) {
+        if (const Command* command = named(given[1])) {
+            printCommandHelp(*command);
+            return kDone;
+        }
+    }
+    // The command is the first word that is no option nor an option's value, so
+    // the options may come before it as well as after.
+    const CommandLine line = splitCommandLine(given, valueOptions(all));
+    const QString first = line.command;
+    const auto given1 = [&](const char* a, const char* b) {
+        return line.arguments.contains(QString::fromLatin1(a))
+            || line.arguments.contains(QString::fromLatin1(b));
+    };
+    if (first == QStringLiteral("help") && !line.arguments.isEmpty()
+        && !line.arguments.first().startsWith(u'-')) {
+        complain("'" + line.arguments.first().toStdString()
+            + "' is not a command; try 'zorek-admin --help'");
+        return kUsage;
+    }
+    if (first == QStringLiteral("help") || (first.isEmpty() && given1("--help", "-h"))) {
         std::cout << kOverview;
         return kDone;
     }
-    if (first == QStringLiteral("--version") || first == QStringLiteral("-v")) {
+    if (first.isEmpty() && given1("--version", "-v")) {
         std::cout << "zorek-admin " << ZOREK_VERSION << '\n';
         return kDone;
     }
-    for (const Command& command : commands()) {
-        if (first == QString::fromLatin1(command.name)) {
-            return runCommand(command, arguments);
-        }
+    if (first.isEmpty()) {
+        complain("name a command; try 'zorek-admin --help'");
+        return kUsage;
+    }
+    if (const Command* command = named(first)) {
+        return runCommand(*command, line.arguments);
     }
     // Appended piece by piece: GCC 12 warns (wrongly) about a literal joined in
     // front of a temporary std::string.

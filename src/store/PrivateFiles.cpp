@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace zorek {
@@ -24,14 +26,35 @@ void MakeNewFilesPrivate()
 
 bool MakePrivateFolder(const QString& path)
 {
-    if (QFileInfo(path).isDir()) {
-        return true;
+    return MakePrivateFolderOrSayWhy(path).isEmpty();
+}
+
+QString MakePrivateFolderOrSayWhy(const QString& path)
+{
+    const QString whole = QDir::cleanPath(QDir(path).absolutePath());
+    if (QFileInfo(whole).isDir()) {
+        return {};
     }
-    if (!QDir().mkpath(path)) {
-        return false;
+    // The folders to make, from the deepest that is there.
+    QStringList missing;
+    QString at = whole;
+    while (!QFileInfo::exists(at) && !QFileInfo(at).isSymLink()) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).path();
+        if (up == at) {
+            break;
+        }
+        at = up;
     }
-    QFile::setPermissions(path, kOwnerOnly | QFileDevice::ExeOwner);
-    return true;
+    if (!QFileInfo(at).isDir()) {
+        return at + QStringLiteral(" is not a folder");
+    }
+    for (const QString& folder : missing) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+            return folder + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        }
+    }
+    return {};
 }
 
 void MakeOwnerOnly(const QString& path)

@@ -33,7 +33,20 @@ TEST(AdminCommandLine, HelpVersionAndRefusalsHaveTheirExitCodes)
         { { QStringLiteral("import-cricsheet"), QStringLiteral("--help") }, 0,
             "Usage: zorek-admin import-cricsheet [--folder DIR] PATH...", "" },
         { { QStringLiteral("create"), QStringLiteral("--colour") }, 2, "",
-            "create: Unknown option 'colour'.; try 'zorek-admin create --help'" },
+            "create: Unknown option 'colour'; try 'zorek-admin create --help'\n" },
+        // "help COMMAND" is "COMMAND --help"; options go before the command too.
+        { { QStringLiteral("help"), QStringLiteral("export-xlsx") }, 0,
+            "Usage: zorek-admin export-xlsx [--folder DIR] FILE.xlsx", "" },
+        { { QStringLiteral("help"), QStringLiteral("frobnicate") }, 2, "",
+            "'frobnicate' is not a command" },
+        { { QStringLiteral("--folder"), dir, QStringLiteral("export-csv"), dir }, 1, "",
+            "Database Not Found." },
+        { { QStringLiteral("--folder"), dir, QStringLiteral("pages") }, 0, "Put 1 page(s) into",
+            "" },
+        { { QStringLiteral("--folder"), dir }, 2, "", "name a command" },
+        { { QStringLiteral("export-xlsx"), QStringLiteral("--folder"), dir,
+              folder.file(QStringLiteral("missing/records.xlsx")) },
+            1, "", "" },
         { { QStringLiteral("frobnicate") }, 2, "", "'frobnicate' is not a command" },
         { { QStringLiteral("pages"), QStringLiteral("extra") }, 2, "", "unexpected 'extra'" },
         { { QStringLiteral("import-cricsheet") }, 2, "", "name the files or folders" },
@@ -49,7 +62,36 @@ TEST(AdminCommandLine, HelpVersionAndRefusalsHaveTheirExitCodes)
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(c.out))) << run.out.toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.err))) << run.err.toStdString();
+        // One clean sentence: no doubled punctuation.
+        EXPECT_FALSE(run.err.contains(QStringLiteral(".;"))) << run.err.toStdString();
     }
+}
+
+TEST(AdminCommandLine, AFailureNamesItsCause)
+{
+    TestFolder folder;
+    ASSERT_EQ(admin({ QStringLiteral("create"), QStringLiteral("--folder"), folder.path() },
+                  QStringLiteral("pw"))
+                  .exitCode,
+        0);
+    const QString missing = folder.file(QStringLiteral("missing"));
+    const AdminRun xlsx = admin({ QStringLiteral("export-xlsx"), QStringLiteral("--folder"),
+        folder.path(), missing + QStringLiteral("/records.xlsx") });
+    EXPECT_EQ(xlsx.exitCode, 1);
+    EXPECT_TRUE(xlsx.err.contains(
+        QStringLiteral("the folder ") + missing + QStringLiteral(" does not exist")))
+        << xlsx.err.toStdString();
+    EXPECT_FALSE(xlsx.err.contains(QStringLiteral(".part-"))) << "no temporary name";
+    // A folder under a file cannot be made, and the message says why.
+    QFile file(folder.file(QStringLiteral("plain")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const AdminRun csv = admin({ QStringLiteral("export-csv"), QStringLiteral("--folder"),
+        folder.path(), folder.file(QStringLiteral("plain/csv")) });
+    EXPECT_EQ(csv.exitCode, 1);
+    EXPECT_TRUE(
+        csv.err.contains(folder.file(QStringLiteral("plain")) + QStringLiteral(" is not a folder")))
+        << csv.err.toStdString();
 }
 
 TEST(AdminCommandLine, TheImportSummaryGroupsSkipsByReason)
