@@ -1,4 +1,5 @@
 #include "app/CoreDumps.h"
+#include "app/RuntimeFolder.h"
 #include "app/Settings.h"
 #include "app/toolkit/DesktopService.h"
 #include "app/toolkit/MessageService.h"
@@ -61,6 +62,8 @@ int main(int argc, char* argv[])
     zorek::MakeNewFilesPrivate();
     // The password and the typed login are in memory while the program runs.
     zorek::TurnOffCoreDumps();
+    // A normal start says nothing on standard error.
+    zorek::ProvideRuntimeFolder();
     QApplication application(argc, argv);
     QApplication::setWindowIcon(zorek::ProgramIcon());
     // The desktop entry's name: window managers match the windows to it.

@@ -1,3 +1,5 @@
+#include "app/RuntimeFolder.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
@@ -13,6 +15,8 @@ int main(int argc, char** argv)
         qputenv("ZOREK_JET_READER", ZOREK_JET_READER_PATH);
     }
     QStandardPaths::setTestModeEnabled(true);
+    zorek::ProvideRuntimeFolder(); // as the program does: no warning at every run
+
     QLocale::setDefault(QLocale::c());
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
