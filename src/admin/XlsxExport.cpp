@@ -1,6 +1,8 @@
 #include "XlsxExport.h"
 
+#include "store/MatchColumns.h"
 #include "store/OpenTable.h"
+#include "store/PlayerColumns.h"
 #include "store/Session.h"
 #include "store/WholeFile.h"
 
@@ -8,12 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace zorek {
@@ -43,6 +47,53 @@ std::optional<double> numberOf(std::string_view text)
     return value;
 }
 
+// A whole number as a spreadsheet counts it: digits only. "48.2" overs, "7/30",
+// "Nil", "45*" and dates are no counts.
+bool isWholeNumber(std::string_view text)
+{
+    return !text.empty() && text.size() <= 15
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The columns whose whole numbers are counts to add up: the match table's runs and
+// wickets (its values are all stored as texts), and the player table's number
+// columns but the overs, which are overs and balls, not a decimal.
+std::vector<bool> countingColumns(const OpenTable& table)
+{
+    std::vector<bool> counting(static_cast<std::size_t>(table.columnCount()), false);
+    const auto mark = [&](const char* column) {
+        if (const auto found = table.findColumn(QString::fromLatin1(column))) {
+            counting[static_cast<std::size_t>(found->index)] = true;
+        }
+    };
+    using F = MatchField;
+    if (table.name().compare(QStringLiteral("ODI"), Qt::CaseInsensitive) == 0) {
+        for (const MatchFieldDef& field : MatchFields()) {
+            const bool runsOrWickets = field.field == F::Id
+                || (field.field >= F::FirstRuns && field.field <= F::SecondWickets)
+                || (field.field >= F::FirstScorerRuns1 && field.field <= F::FirstScorerRuns4)
+                || (field.field >= F::SecondScorerRuns1 && field.field <= F::SecondScorerRuns4)
+                || (field.field >= F::FirstBowlerRuns1 && field.field <= F::FirstBowlerWickets2)
+                || (field.field >= F::SecondBowlerRuns1 && field.field <= F::SecondBowlerWickets2);
+            if (runsOrWickets) {
+                mark(field.column);
+            }
+        }
+        return counting;
+    }
+    for (int c = 0; c < table.columnCount(); ++c) {
+        counting[static_cast<std::size_t>(c)] = table.columnKind(c) != schema::ColumnKind::Text;
+    }
+    for (const PlayerFieldDef& field : PlayerFields()) {
+        if (field.field == PlayerField::Overs) {
+            if (const auto found = table.findColumn(QString::fromLatin1(field.column))) {
+                counting[static_cast<std::size_t>(found->index)] = false;
+            }
+        }
+    }
+    return counting;
+}
+
 void writeSheet(
     lxw_workbook* book, OpenTable& table, const char* name, lxw_format* bold, const QString& path)
 {
@@ -57,6 +108,7 @@ void writeSheet(
             path);
     }
     worksheet_freeze_panes(sheet, 1, 0);
+    const std::vector<bool> counting = countingColumns(table);
     lxw_row_t row = 1;
     std::string text;
     for (table.moveFirst(); !table.eof(); table.moveNext(), ++row) {
@@ -66,7 +118,7 @@ void writeSheet(
                 continue;
             }
             const auto column = static_cast<lxw_col_t>(c);
-            if (table.columnKind(c) != schema::ColumnKind::Text) {
+            if (counting[static_cast<std::size_t>(c)] && isWholeNumber(*value)) {
                 if (const auto number = numberOf(*value)) {
                     check(worksheet_write_number(sheet, row, column, *number, nullptr), path);
                     continue;

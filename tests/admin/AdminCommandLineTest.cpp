@@ -169,3 +169,68 @@ TEST(CipherSettings, ANewDatabaseRecordsItsPagesAndOpensOnlyWithThem)
 }
 
 } // namespace
+
+namespace {
+
+// The words of a man page's text, its escapes undone ("import\-cricsheet").
+QString manText(const char* page)
+{
+    QFile file(QStringLiteral(ZOREK_SOURCE_DIR "/data/man/") + QString::fromLatin1(page));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+    return QString::fromUtf8(file.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+}
+
+TEST(AdminCommandLine, TheManualDescribesEveryCommandAndOptionTheHelpHas)
+{
+    const QString man = manText("zorek-admin.1");
+    const QString commandsPart
+        = man.section(QStringLiteral(".SH COMMANDS"), 1).section(QStringLiteral(".SH "), 0, 0);
+    const AdminRun overview = admin({ QStringLiteral("--help") });
+    const QString list = overview.out.section(QStringLiteral("Commands:\n"), 1)
+                             .section(QStringLiteral("\n\n"), 0, 0);
+    QStringList helpCommands;
+    for (const QString& line : list.split(u'\n', Qt::SkipEmptyParts)) {
+        helpCommands.append(line.trimmed().section(u' ', 0, 0));
+    }
+    ASSERT_GE(helpCommands.size(), 8);
+    // A command's entry: ".TP", then its name in bold.
+    QStringList manCommands;
+    const QStringList lines = commandsPart.split(u'\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i - 1] == QStringLiteral(".TP") && lines[i].startsWith(QStringLiteral(".B "))) {
+            manCommands.append(lines[i].mid(3).section(u' ', 0, 0));
+        }
+    }
+    EXPECT_EQ(manCommands, helpCommands) << "the same commands, in the same order";
+    for (const QString& command : helpCommands) {
+        SCOPED_TRACE(command.toStdString());
+        const QString entry = commandsPart.section(QStringLiteral(".B ") + command + u' ', 1)
+                                  .section(QStringLiteral("\n.TP"), 0, 0);
+        const AdminRun help = admin({ command, QStringLiteral("--help") });
+        for (const QString& line : help.out.section(QStringLiteral("Options:\n"), 1).split(u'\n')) {
+            const QString option = line.trimmed().section(u' ', 0, 0);
+            if (option.startsWith(QStringLiteral("--")) && option != QStringLiteral("--help")) {
+                EXPECT_TRUE(entry.contains(option)) << option.toStdString();
+            }
+        }
+    }
+    // Every variable and exit code the programs know of.
+    for (const char* name : { "ZOREK_HOME", "XDG_DATA_HOME", "ZOREK_LOGIN_PASSWORD",
+             "ZOREK_DATABASE_PASSWORD", "ZOREK_JET_READER" }) {
+        EXPECT_TRUE(man.section(QStringLiteral(".SH ENVIRONMENT"), 1)
+                        .contains(QStringLiteral(".B ") + QString::fromLatin1(name)))
+            << name;
+    }
+    for (const char* code : { ".B 0", ".B 1", ".B 2" }) {
+        EXPECT_TRUE(
+            man.section(QStringLiteral(".SH EXIT STATUS"), 1).contains(QString::fromLatin1(code)));
+    }
+    const QString program = manText("zorek.1");
+    for (const char* name :
+        { "ZOREK_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "ZOREK_JET_READER" }) {
+        EXPECT_TRUE(program.contains(QStringLiteral(".B ") + QString::fromLatin1(name))) << name;
+    }
+    EXPECT_TRUE(program.contains(QStringLiteral(".SH EXIT STATUS")));
+}
+
+} // namespace

@@ -72,6 +72,19 @@ TEST(XlsxExport, StoredTextsStayTextsAndCountsAreNumbers)
     EXPECT_TRUE(strings.contains(QStringLiteral(">01/02/2004<")));
 
     EXPECT_EQ(cell(sheet, players, u"Runs"), QStringLiteral("|<v>1258</v>")) << "a number";
+    EXPECT_TRUE(cell(sheet, players, u"Overs").startsWith(QStringLiteral(" t=\"s\"")))
+        << "overs and balls are no decimal";
+    // The match table's runs and wickets are counts a SUM adds up; its overs,
+    // date and "Nil" places stay the texts stored.
+    OpenTable& matches = session->matches();
+    const auto number = [&](const char16_t* column) -> QString {
+        matches.moveFirst();
+        return QStringLiteral("|<v>") + matches.text(QStringView(column)) + QStringLiteral("</v>");
+    };
+    for (const char16_t* column : { u"TRuns1", u"Wkt2", u"APR1", u"ABW1", u"BBR2" }) {
+        EXPECT_EQ(cell(odi, matches, column), number(column)) << QStringView(column).toString().toStdString();
+    }
+    EXPECT_TRUE(cell(odi, matches, u"Ovr1").startsWith(QStringLiteral(" t=\"s\"")));
     EXPECT_TRUE(cell(sheet, players, u"Best").startsWith(QStringLiteral(" t=\"s\"")));
     EXPECT_TRUE(strings.contains(QStringLiteral(">7/30<")));
     EXPECT_TRUE(cell(sheet, players, u"Name").startsWith(QStringLiteral(" t=\"s\"")))
