@@ -82,7 +82,8 @@ TEST(XlsxExport, StoredTextsStayTextsAndCountsAreNumbers)
         return QStringLiteral("|<v>") + matches.text(QStringView(column)) + QStringLiteral("</v>");
     };
     for (const char16_t* column : { u"TRuns1", u"Wkt2", u"APR1", u"ABW1", u"BBR2" }) {
-        EXPECT_EQ(cell(odi, matches, column), number(column)) << QStringView(column).toString().toStdString();
+        EXPECT_EQ(cell(odi, matches, column), number(column))
+            << QStringView(column).toString().toStdString();
     }
     EXPECT_TRUE(cell(odi, matches, u"Ovr1").startsWith(QStringLiteral(" t=\"s\"")));
     EXPECT_TRUE(cell(sheet, players, u"Best").startsWith(QStringLiteral(" t=\"s\"")));
