@@ -3,6 +3,7 @@
 #include "store/OpenTable.h"
 #include "store/PrivateFiles.h"
 #include "store/Session.h"
+#include "store/TableStream.h"
 #include "store/WholeFile.h"
 
 #include <QDir>
@@ -59,8 +60,24 @@ void appendField(std::string& out, std::string_view value)
     out += '"';
 }
 
+// Every row of a table in order: of an open table, or streamed from the file.
+template<typename Each> void eachRow(OpenTable& table, Each each)
+{
+    for (table.moveFirst(); !table.eof(); table.moveNext()) {
+        each();
+    }
+    table.moveFirst();
+}
+
+template<typename Each> void eachRow(TableStream& table, Each each)
+{
+    while (table.next()) {
+        each();
+    }
+}
+
 // Writes the table row by row: memory holds one row's text at a time.
-template<typename Sink> void writeTable(OpenTable& table, Sink&& sink)
+template<typename Table, typename Sink> void writeTable(Table& table, Sink&& sink)
 {
     std::string line;
     const int columns = table.columnCount();
@@ -72,7 +89,7 @@ template<typename Sink> void writeTable(OpenTable& table, Sink&& sink)
     }
     line += "\r\n";
     sink(line);
-    for (table.moveFirst(); !table.eof(); table.moveNext()) {
+    eachRow(table, [&] {
         line.clear();
         for (int c = 0; c < columns; ++c) {
             if (c > 0) {
@@ -84,11 +101,10 @@ template<typename Sink> void writeTable(OpenTable& table, Sink&& sink)
         }
         line += "\r\n";
         sink(line);
-    }
-    table.moveFirst();
+    });
 }
 
-void writeFile(const QString& path, OpenTable& table)
+void writeFile(const QString& path, TableStream&& table)
 {
     WholeFileWriter file(path, FileAccess::Usual);
     file.append("\xEF\xBB\xBF"); // so spreadsheets read names beyond ASCII right
@@ -114,8 +130,12 @@ void ExportCsv(Session& session, const QString& folder)
         throw std::runtime_error(
             "cannot make the folder " + folder.toStdString() + ": " + why.toStdString());
     }
-    writeFile(QDir(folder).filePath(QStringLiteral("ODI.csv")), session.matches());
-    writeFile(QDir(folder).filePath(QStringLiteral("Players.csv")), session.players());
+    // Streamed from the file: the table need not be in memory, and is not when
+    // the command opened the session without its rows.
+    writeFile(QDir(folder).filePath(QStringLiteral("ODI.csv")),
+        TableStream(session.connection(), QStringLiteral("ODI")));
+    writeFile(QDir(folder).filePath(QStringLiteral("Players.csv")),
+        TableStream(session.connection(), QStringLiteral("Players")));
 }
 
 } // namespace zorek

@@ -4,6 +4,7 @@
 #include "store/OpenTable.h"
 #include "store/PlayerColumns.h"
 #include "store/Session.h"
+#include "store/TableStream.h"
 #include "store/WholeFile.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ bool isWholeNumber(std::string_view text)
 // The columns whose whole numbers are counts to add up: the match table's runs and
 // wickets (its values are all stored as texts), and the player table's number
 // columns but the overs, which are overs and balls, not a decimal.
-std::vector<bool> countingColumns(const OpenTable& table)
+std::vector<bool> countingColumns(const TableStream& table)
 {
     std::vector<bool> counting(static_cast<std::size_t>(table.columnCount()), false);
     const auto mark = [&](const char* column) {
@@ -94,8 +95,8 @@ std::vector<bool> countingColumns(const OpenTable& table)
     return counting;
 }
 
-void writeSheet(
-    lxw_workbook* book, OpenTable& table, const char* name, lxw_format* bold, const QString& path)
+void writeSheet(lxw_workbook* book, TableStream&& table, const char* name, lxw_format* bold,
+    const QString& path)
 {
     lxw_worksheet* sheet = workbook_add_worksheet(book, name);
     if (sheet == nullptr) {
@@ -111,7 +112,7 @@ void writeSheet(
     const std::vector<bool> counting = countingColumns(table);
     lxw_row_t row = 1;
     std::string text;
-    for (table.moveFirst(); !table.eof(); table.moveNext(), ++row) {
+    for (; table.next(); ++row) {
         for (int c = 0; c < columns; ++c) {
             const auto value = table.rawField(Column { c });
             if (!value) {
@@ -129,7 +130,6 @@ void writeSheet(
             check(worksheet_write_string(sheet, row, column, text.c_str(), nullptr), path);
         }
     }
-    table.moveFirst();
 }
 
 } // namespace
@@ -153,15 +153,25 @@ void ExportXlsx(Session& session, const QString& path)
     const QString temporary
         = path + QStringLiteral(".part-") + QString::number(QCoreApplication::applicationPid());
     const QByteArray temporaryName = QFile::encodeName(temporary);
-    lxw_workbook* book = workbook_new(temporaryName.constData());
+    // In constant memory: each row goes to the file as it is written (rows in
+    // order, as here) and texts are written in place, so a table of any size
+    // needs the memory of one row. Its scratch files go beside the workbook.
+    const QByteArray scratchFolder = QFile::encodeName(folder.absoluteFilePath());
+    lxw_workbook_options options {};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = const_cast<char*>(scratchFolder.constData());
+    lxw_workbook* book = workbook_new_opt(temporaryName.constData(), &options);
     if (book == nullptr) {
         fail(path, "the file could not be made");
     }
     try {
         lxw_format* bold = workbook_add_format(book);
         format_set_bold(bold);
-        writeSheet(book, session.matches(), "ODI", bold, path);
-        writeSheet(book, session.players(), "Players", bold, path);
+        // Streamed from the file, a row at a time.
+        writeSheet(
+            book, TableStream(session.connection(), QStringLiteral("ODI")), "ODI", bold, path);
+        writeSheet(book, TableStream(session.connection(), QStringLiteral("Players")), "Players",
+            bold, path);
     } catch (...) {
         workbook_close(book);
         QFile::remove(temporary);

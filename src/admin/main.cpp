@@ -117,11 +117,12 @@ std::optional<QString> askTwice(
 
 // The folder's database; a file that does not open is told in the program's own
 // words.
-std::unique_ptr<zorek::Session> openFolder(const QString& folder)
+std::unique_ptr<zorek::Session> openFolder(
+    const QString& folder, zorek::TableRows rows = zorek::TableRows::Loaded)
 {
     const QString path = zorek::DatabasePath(folder);
     try {
-        return zorek::OpenFolderDataBase(folder);
+        return zorek::OpenFolderDataBase(folder, rows);
     } catch (const zorek::OpenError& error) {
         QString text = zorek::OpenFailureText(error.failure(), path, error.detail());
         if (error.failure() == zorek::OpenFailure::Missing) {
@@ -242,7 +243,7 @@ int exportCsv(const QCommandLineParser& parser)
         complain("export-csv: name one folder to write into; try 'zorek-admin export-csv --help'");
         return kUsage;
     }
-    auto session = openFolder(folderOf(parser));
+    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // streamed
     zorek::RemoveLeftovers(
         arguments.first(), { QStringLiteral("ODI.csv"), QStringLiteral("Players.csv") });
     zorek::ExportCsv(*session, arguments.first());
@@ -258,7 +259,7 @@ int exportXlsx(const QCommandLineParser& parser)
                  "--help'");
         return kUsage;
     }
-    auto session = openFolder(folderOf(parser));
+    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // streamed
     const QFileInfo target(arguments.first());
     zorek::RemoveLeftovers(target.absolutePath(), { target.fileName() });
     zorek::ExportXlsx(*session, arguments.first());

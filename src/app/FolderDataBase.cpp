@@ -26,7 +26,7 @@ bool finishKeyChange(const QString& folder, const QString& newPassword)
 
 } // namespace
 
-std::unique_ptr<Session> OpenFolderDataBase(const QString& folder)
+std::unique_ptr<Session> OpenFolderDataBase(const QString& folder, TableRows rows)
 {
     Settings settings = LoadSettings(folder);
     const QString path = DatabasePath(folder);
@@ -37,7 +37,7 @@ std::unique_ptr<Session> OpenFolderDataBase(const QString& folder)
     try {
         // The old password first: a change cut short is rolled back by the file's
         // own journal, which only the key it was written with can read.
-        auto session = OpenDataBase(path, settings.databasePassword, settings.cipher);
+        auto session = OpenDataBase(path, settings.databasePassword, settings.cipher, rows);
         forget(settings);
         return session;
     } catch (const OpenError& error) {
@@ -48,7 +48,7 @@ std::unique_ptr<Session> OpenFolderDataBase(const QString& folder)
         }
     }
     try {
-        auto session = OpenDataBase(path, *settings.pendingPassword, settings.cipher);
+        auto session = OpenDataBase(path, *settings.pendingPassword, settings.cipher, rows);
         finishKeyChange(folder, *settings.pendingPassword);
         forget(settings);
         return session;

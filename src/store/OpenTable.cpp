@@ -2,6 +2,7 @@
 
 #include "Sqlite.h"
 #include "StoreError.h"
+#include "StoredValues.h"
 #include "TextConversions.h"
 
 #include <QLocale>
@@ -12,34 +13,11 @@
 
 namespace zorek {
 
+using stored::kindFromDeclaredType;
+using stored::quoteIdentifier;
+using stored::readValue;
+
 namespace {
-
-std::string quoteIdentifier(const QString& name)
-{
-    std::string quoted = "\"";
-    for (const char c : name.toUtf8()) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    quoted += '"';
-    return quoted;
-}
-
-schema::ColumnKind kindFromDeclaredType(const QString& declared, bool primaryKey)
-{
-    const QString type = declared.toUpper();
-    if (primaryKey && type == QStringLiteral("INTEGER")) {
-        return schema::ColumnKind::Id;
-    }
-    if (type.contains(QStringLiteral("NUM")) || type.contains(QStringLiteral("INT"))
-        || type.contains(QStringLiteral("REAL")) || type.contains(QStringLiteral("DOUB"))
-        || type.contains(QStringLiteral("FLOA"))) {
-        return schema::ColumnKind::Number;
-    }
-    return schema::ColumnKind::Text;
-}
 
 std::string toUtf8(QStringView text)
 {
@@ -52,39 +30,17 @@ QString fromUtf8(std::string_view bytes)
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-std::string numberUtf8(double value)
-{
-    return toUtf8(text::NumberText(value));
-}
-
-// Reads column i of a result row the way the table keeps it.
-std::optional<std::string> readValue(
-    const sql::Statement& statement, int i, schema::ColumnKind kind)
-{
-    switch (statement.columnType(i)) {
-    case SQLITE_NULL:
-        return std::nullopt;
-    case SQLITE_INTEGER:
-        return std::to_string(statement.columnInt(i));
-    case SQLITE_FLOAT:
-        if (kind == schema::ColumnKind::Text) {
-            return std::string(statement.columnText(i));
-        }
-        return numberUtf8(statement.columnDouble(i));
-    default:
-        return std::string(statement.columnText(i));
-    }
-}
-
 } // namespace
 
-OpenTable::OpenTable(sql::Connection& connection, const QString& tableName)
+OpenTable::OpenTable(sql::Connection& connection, const QString& tableName, bool loadRows)
     : m_connection(connection)
     , m_name(tableName)
     , m_quotedName(quoteIdentifier(tableName))
 {
     loadColumns();
-    loadRows();
+    if (loadRows) {
+        this->loadRows();
+    }
 }
 
 OpenTable::~OpenTable() = default;
@@ -407,7 +363,7 @@ std::optional<std::string> OpenTable::storedForm(
             throw StoreError(StoreError::Kind::Refused,
                 "not a number for column " + toUtf8(column.name) + ": " + toUtf8(*value));
         }
-        return numberUtf8(*number);
+        return toUtf8(text::NumberText(*number));
     }
     case schema::ColumnKind::Text:
         break;

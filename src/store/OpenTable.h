@@ -43,7 +43,8 @@ struct Column
 class OpenTable
 {
 public:
-    OpenTable(sql::Connection& connection, const QString& tableName);
+    // Without its rows (loadRows false), the table has its columns and no row.
+    OpenTable(sql::Connection& connection, const QString& tableName, bool loadRows = true);
     ~OpenTable();
     OpenTable(const OpenTable&) = delete;
     OpenTable& operator=(const OpenTable&) = delete;

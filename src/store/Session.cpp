@@ -77,11 +77,12 @@ void Session::writeTogether(const std::function<void()>& write)
     }
 }
 
-void Session::openTables()
+void Session::openTables(TableRows rows)
 {
-    m_matches = std::make_unique<OpenTable>(*m_connection, QStringLiteral("ODI"));
+    const bool load = rows == TableRows::Loaded;
+    m_matches = std::make_unique<OpenTable>(*m_connection, QStringLiteral("ODI"), load);
     m_login = std::make_unique<OpenTable>(*m_connection, QStringLiteral("Login"));
-    m_players = std::make_unique<OpenTable>(*m_connection, QStringLiteral("Players"));
+    m_players = std::make_unique<OpenTable>(*m_connection, QStringLiteral("Players"), load);
 }
 
 Session::~Session()
@@ -94,7 +95,7 @@ Session::~Session()
 }
 
 std::unique_ptr<Session> OpenDataBase(
-    const QString& path, const QString& password, const CipherSettings& cipher)
+    const QString& path, const QString& password, const CipherSettings& cipher, TableRows rows)
 {
     bool keyAccepted = false;
     try {
@@ -144,7 +145,7 @@ std::unique_ptr<Session> OpenDataBase(
         if (version < schema::LayoutVersion()) {
             schema::UpgradeTables(engine, version);
         }
-        session->openTables();
+        session->openTables(rows);
         session->checkColumns();
         lock.commit();
         return session;

@@ -14,6 +14,15 @@ namespace sql {
 class Connection;
 }
 
+// Whether the open tables read their rows when the session opens, or only their
+// columns: a command that streams every row once from the file (an export) has
+// no use for the rows in memory, and its open tables then hold none.
+enum class TableRows
+{
+    Loaded,
+    ColumnsOnly,
+};
+
 // The database session: one connection to Info.mdb and its three tables, open
 // for the whole run. While a session is open the file is locked, so a second
 // copy of the program cannot open it and overwrite its changes.
@@ -45,9 +54,9 @@ public:
 
 private:
     friend std::unique_ptr<Session> OpenDataBase(
-        const QString&, const QString&, const CipherSettings&);
+        const QString&, const QString&, const CipherSettings&, TableRows);
     Session(const QString& path, std::unique_ptr<sql::Connection> connection);
-    void openTables();
+    void openTables(TableRows rows);
     void checkColumns() const; // throws OpenError naming what is missing
 
     QString m_path;
@@ -57,12 +66,13 @@ private:
     std::unique_ptr<OpenTable> m_players;
 };
 
+
 // Opens the file with the database password and its tables ODI, Login and
 // Players. Every failure (no file, wrong password, not a database, a damaged
 // page, a table missing, the file in use) is one StoreError of kind OpenFailed,
 // after which nothing is left open and the file is as it was.
 std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& password,
-    const CipherSettings& cipher = CipherSettings::Existing());
+    const CipherSettings& cipher = CipherSettings::Existing(), TableRows rows = TableRows::Loaded);
 
 // Closes the session and its tables; never fails.
 void CloseDataBase(std::unique_ptr<Session>& session);

@@ -428,6 +428,27 @@ TEST(CsvExport, AwkwardValuesComeBackAsStored)
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("out/ODI.csv"))));
 }
 
+TEST(CsvExport, TheStreamedFilesAreTheOpenTablesByteForByte)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { kFiles }).stored, 15);
+    OpenTable& players = session->players();
+    OpenTable::NewRow row = players.addNew();
+    row.set(players.column(u"Name"), QStringLiteral("=SUM(A1) \"quoted\", é"));
+    row.set(players.column(u"Overs"), QStringLiteral("95.3"));
+    row.set(players.column(u"Nation"), QString());
+    players.append(row);
+    ExportCsv(*session, folder.file(QStringLiteral("out")));
+    for (auto [file, table] :
+        { std::pair { "ODI.csv", &session->matches() }, std::pair { "Players.csv", &players } }) {
+        EXPECT_EQ(FileBytes(folder.file(QStringLiteral("out/") + QString::fromLatin1(file))),
+            "\xEF\xBB\xBF" + TableCsv(*table).toUtf8())
+            << file;
+    }
+}
+
 TEST(CsvExport, AWriteCutShortKeepsTheFileThatWasThere)
 {
     TestFolder folder;

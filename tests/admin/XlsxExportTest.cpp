@@ -34,6 +34,22 @@ QString columnLetters(int index)
     return letters;
 }
 
+// Whether a cell (as cell() gives it) is a text cell holding the text: in the
+// shared strings or, as a workbook written in constant memory has it, in place.
+bool isTextCell(const QString& cell, const QString& strings, const QString& text)
+{
+    // Element text escapes only these.
+    QString escaped = text;
+    escaped.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"));
+    const QString content = u'>' + escaped + u'<';
+    if (cell.startsWith(QStringLiteral(" t=\"s\""))) {
+        return strings.contains(content);
+    }
+    return cell.startsWith(QStringLiteral(" t=\"inlineStr\"")) && cell.contains(content);
+}
+
 // The cell of the second row in the column: its attributes and its content.
 QString cell(const QString& sheet, const OpenTable& table, QStringView column)
 {
@@ -67,12 +83,12 @@ TEST(XlsxExport, StoredTextsStayTextsAndCountsAreNumbers)
     const QString sheet = member(workbook, QStringLiteral("xl/worksheets/sheet2.xml"));
     ASSERT_FALSE(sheet.isEmpty());
     EXPECT_TRUE(odi.contains(QStringLiteral("<pane ySplit=\"1\""))) << "the header row is frozen";
-    EXPECT_TRUE(cell(odi, session->matches(), u"Date").startsWith(QStringLiteral(" t=\"s\"")))
+    EXPECT_TRUE(
+        isTextCell(cell(odi, session->matches(), u"Date"), strings, QStringLiteral("01/02/2004")))
         << "a date stays the text typed";
-    EXPECT_TRUE(strings.contains(QStringLiteral(">01/02/2004<")));
 
     EXPECT_EQ(cell(sheet, players, u"Runs"), QStringLiteral("|<v>1258</v>")) << "a number";
-    EXPECT_TRUE(cell(sheet, players, u"Overs").startsWith(QStringLiteral(" t=\"s\"")))
+    EXPECT_TRUE(isTextCell(cell(sheet, players, u"Overs"), strings, QStringLiteral("48.2")))
         << "overs and balls are no decimal";
     // The match table's runs and wickets are counts a SUM adds up; its overs,
     // date and "Nil" places stay the texts stored.
@@ -85,10 +101,11 @@ TEST(XlsxExport, StoredTextsStayTextsAndCountsAreNumbers)
         EXPECT_EQ(cell(odi, matches, column), number(column))
             << QStringView(column).toString().toStdString();
     }
-    EXPECT_TRUE(cell(odi, matches, u"Ovr1").startsWith(QStringLiteral(" t=\"s\"")));
-    EXPECT_TRUE(cell(sheet, players, u"Best").startsWith(QStringLiteral(" t=\"s\"")));
-    EXPECT_TRUE(strings.contains(QStringLiteral(">7/30<")));
-    EXPECT_TRUE(cell(sheet, players, u"Name").startsWith(QStringLiteral(" t=\"s\"")))
+    matches.moveFirst();
+    EXPECT_TRUE(isTextCell(cell(odi, matches, u"Ovr1"), strings, matches.text(u"Ovr1")));
+    EXPECT_TRUE(isTextCell(cell(sheet, players, u"Best"), strings, QStringLiteral("7/30")));
+    EXPECT_TRUE(
+        isTextCell(cell(sheet, players, u"Name"), strings, QStringLiteral("=HYPERLINK(\"x\")")))
         << "a formula-like name is a text cell, never a formula";
     EXPECT_FALSE(sheet.contains(QStringLiteral("<f>")));
 }

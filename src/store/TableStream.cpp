@@ -1,0 +1,74 @@
+#include "TableStream.h"
+
+#include "Sqlite.h"
+#include "StoreError.h"
+#include "StoredValues.h"
+
+namespace zorek {
+
+TableStream::TableStream(sql::Connection& connection, const QString& tableName)
+    : m_name(tableName)
+{
+    const std::string quoted = stored::quoteIdentifier(tableName);
+    sql::Statement info(connection, "PRAGMA table_info(" + quoted + ")");
+    std::string select = "SELECT ";
+    while (info.step()) {
+        const QString name = info.columnQString(1);
+        select += (m_columns.empty() ? "" : ", ") + stored::quoteIdentifier(name);
+        m_columns.push_back(
+            { name, stored::kindFromDeclaredType(info.columnQString(2), info.columnInt(5) != 0) });
+    }
+    if (m_columns.empty()) {
+        throw StoreError(
+            StoreError::Kind::OpenFailed, "table missing: " + tableName.toUtf8().toStdString());
+    }
+    // In the order the open table holds its rows.
+    m_rows = std::make_unique<sql::Statement>(
+        connection, select + " FROM " + quoted + " ORDER BY rowid");
+    m_values.resize(m_columns.size());
+}
+
+TableStream::~TableStream() = default;
+
+QString TableStream::columnName(int index) const
+{
+    return m_columns.at(static_cast<std::size_t>(index)).name;
+}
+
+schema::ColumnKind TableStream::columnKind(int index) const
+{
+    return m_columns.at(static_cast<std::size_t>(index)).kind;
+}
+
+std::optional<Column> TableStream::findColumn(QStringView name) const
+{
+    const QString folded = name.toString().toCaseFolded();
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].name.toCaseFolded() == folded) {
+            return Column { static_cast<int>(i) };
+        }
+    }
+    return std::nullopt;
+}
+
+bool TableStream::next()
+{
+    if (!m_rows->step()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        m_values[i] = stored::readValue(*m_rows, static_cast<int>(i), m_columns[i].kind);
+    }
+    return true;
+}
+
+std::optional<std::string_view> TableStream::rawField(Column column) const
+{
+    const auto& value = m_values.at(static_cast<std::size_t>(column.index));
+    if (!value) {
+        return std::nullopt;
+    }
+    return std::string_view(*value);
+}
+
+} // namespace zorek
