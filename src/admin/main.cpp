@@ -309,7 +309,7 @@ int resetLogin(const QCommandLineParser& parser)
     }
     // The file opens first: a wrong folder or database password is said before
     // anyone types a new password.
-    auto session = openFolder(folderOf(parser));
+    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // the login only
     const auto password = askTwice(
         QStringLiteral("New login password: "), "ZOREK_LOGIN_PASSWORD", "nothing was changed");
     if (!password) {
@@ -326,7 +326,7 @@ int changeKey(const QCommandLineParser& parser)
     const QString folder = folderOf(parser);
     // The file must open with today's password before a new one is asked for.
     {
-        auto session = openFolder(folder);
+        auto session = openFolder(folder, zorek::TableRows::ColumnsOnly);
         zorek::CloseDataBase(session);
     }
     const auto password = askTwice(QStringLiteral("New database password: "),

@@ -63,7 +63,8 @@ void ChangeFolderDataBaseKey(const QString& folder, const QString& newPassword)
     if (newPassword.isEmpty()) {
         throw std::runtime_error("the new database password must not be empty");
     }
-    auto session = OpenFolderDataBase(folder);
+    // Re-encrypting needs no row in memory.
+    auto session = OpenFolderDataBase(folder, TableRows::ColumnsOnly);
     if (QString failure; !WriteSettings(folder, PendingPasswordKeys(newPassword), &failure)) {
         throw std::runtime_error("cannot write " + SettingsPath(folder).toStdString() + ": "
             + failure.toStdString() + "; the password is unchanged");
