@@ -26,6 +26,7 @@ TableStream::TableStream(sql::Connection& connection, const QString& tableName)
     m_rows = std::make_unique<sql::Statement>(
         connection, select + " FROM " + quoted + " ORDER BY rowid");
     m_values.resize(m_columns.size());
+    m_scratch.resize(m_columns.size());
 }
 
 TableStream::~TableStream() = default;
@@ -56,19 +57,29 @@ bool TableStream::next()
     if (!m_rows->step()) {
         return false;
     }
+    // Texts are read in place from the engine's buffer (valid until the next
+    // step); only numbers are written out, into a scratch text per column whose
+    // room is kept from row to row.
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        m_values[i] = stored::readValue(*m_rows, static_cast<int>(i), m_columns[i].kind);
+        const int index = static_cast<int>(i);
+        const int type = m_rows->columnType(index);
+        if (type == SQLITE_NULL) {
+            m_values[i].reset();
+        } else if (type == SQLITE_TEXT || type == SQLITE_BLOB
+            || m_columns[i].kind == schema::ColumnKind::Text) {
+            m_values[i] = m_rows->columnText(index);
+        } else {
+            m_scratch[i]
+                = stored::readValue(*m_rows, index, m_columns[i].kind).value_or(std::string());
+            m_values[i] = m_scratch[i];
+        }
     }
     return true;
 }
 
 std::optional<std::string_view> TableStream::rawField(Column column) const
 {
-    const auto& value = m_values.at(static_cast<std::size_t>(column.index));
-    if (!value) {
-        return std::nullopt;
-    }
-    return std::string_view(*value);
+    return m_values.at(static_cast<std::size_t>(column.index));
 }
 
 } // namespace zorek

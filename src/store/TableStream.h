@@ -52,7 +52,8 @@ private:
     QString m_name;
     std::vector<ColumnInfo> m_columns;
     std::unique_ptr<sql::Statement> m_rows;
-    std::vector<std::optional<std::string>> m_values;
+    std::vector<std::optional<std::string_view>> m_values;
+    std::vector<std::string> m_scratch; // the numbers' texts
 };
 
 } // namespace zorek
