@@ -66,7 +66,6 @@ private:
     std::unique_ptr<OpenTable> m_players;
 };
 
-
 // Opens the file with the database password and its tables ODI, Login and
 // Players. Every failure (no file, wrong password, not a database, a damaged
 // page, a table missing, the file in use) is one StoreError of kind OpenFailed,
