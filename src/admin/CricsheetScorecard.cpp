@@ -32,6 +32,9 @@ MatchScorecard ScorecardOf(const Fields& file, const Fields& info,
     if (const auto meta = file.object("meta")) {
         card.revision = whole(meta->wholeNumber("revision", 1, 1000000).value_or(1));
     }
+    card.venue = Utf16(info.text("venue").value_or(std::string_view()));
+    card.city = Utf16(info.text("city").value_or(std::string_view()));
+    card.women = !teamSuffix.isEmpty();
     int number = 0;
     for (const InningsTally* tally : innings) {
         ++number;

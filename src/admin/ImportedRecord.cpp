@@ -1,6 +1,7 @@
 #include "ImportedRecord.h"
 
 #include "PrintedNames.h"
+#include "store/Grounds.h"
 #include "store/Sqlite.h"
 
 #include <algorithm>
@@ -134,9 +135,10 @@ void ImportedRecord::storeMatch(std::int64_t odi, const QString& matchId,
     const MatchScorecard& card, const std::vector<CardPlace>& places, const QString& cardHash)
 {
     using I = std::int64_t;
-    runWith(statement("INSERT INTO CricsheetMatches (MatchId, Odi, Revision, Played, CardHash) "
-                      "VALUES (?, ?, ?, ?, ?)"),
-        matchId, odi, I { card.revision }, card.played.toString(Qt::ISODate), cardHash);
+    runWith(statement("INSERT INTO CricsheetMatches (MatchId, Odi, Revision, Played, CardHash, "
+                      "Ground, Women) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        matchId, odi, I { card.revision }, card.played.toString(Qt::ISODate), cardHash,
+        GroundOf(card.venue, card.city).label(), I { card.women ? 1 : 0 });
     for (const BattingLine& line : card.batting) {
         runWith(statement("INSERT INTO Batting (Odi, Innings, Position, Person, Runs, Balls, "
                           "Fours, Sixes, Out, HowOut, Bowler) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "

@@ -48,6 +48,8 @@ struct MatchScorecard
 {
     int revision = 1; // the file's meta.revision
     QDate played;
+    QString venue, city; // as the file gives them
+    bool women = false;
     std::vector<BattingLine> batting;
     std::vector<BowlingLine> bowling;
     std::vector<SheetLine> sheet; // the two playing XIs

@@ -9,6 +9,7 @@
 #include "app/FolderDataBase.h"
 #include "app/OpenFailureText.h"
 #include "app/Settings.h"
+#include "queries/Records.h"
 #include "store/JetMigration.h"
 #include "store/Leftovers.h"
 #include "store/PrivateFiles.h"
@@ -49,6 +50,7 @@ const char* const kOverview
       "  migrate           turn an older installation's Jet 4 Info.mdb into a ZOREK database\n"
       "  reset-login       set a new login password for an operator who forgot it\n"
       "  change-key        change the database password of Info.mdb and zorek.ini\n"
+      "  records           print a record of the imported matches' players as CSV\n"
       "  pages             put the pages that come with ZOREK into the folder\n"
       "\n"
       "Options:\n"
@@ -321,6 +323,44 @@ int resetLogin(const QCommandLineParser& parser)
     return kDone;
 }
 
+int records(const QCommandLineParser& parser)
+{
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 1) {
+        complain("records: name one kind of record; try 'zorek-admin records --help'");
+        return kUsage;
+    }
+    const auto kind = zorek::RecordKindNamed(arguments.first());
+    if (!kind) {
+        complain("records: '" + arguments.first().toStdString()
+            + "' is not a kind of record; try 'zorek-admin records --help'");
+        return kUsage;
+    }
+    zorek::RecordFilter filter;
+    filter.team = parser.value(QStringLiteral("team"));
+    filter.opposition = parser.value(QStringLiteral("opposition"));
+    filter.ground = parser.value(QStringLiteral("ground"));
+    filter.women = parser.isSet(QStringLiteral("women"));
+    for (auto [name, target] : { std::pair { "from", &filter.fromYear },
+             std::pair { "to", &filter.toYear }, std::pair { "limit", &filter.limit } }) {
+        const QString option = QString::fromLatin1(name);
+        if (!parser.isSet(option)) {
+            continue;
+        }
+        bool whole = false;
+        *target = parser.value(option).toInt(&whole);
+        if (!whole || *target < 0) {
+            complain(std::string("records: --") + name + " takes a whole number, not '"
+                + parser.value(option).toStdString() + "'");
+            return kUsage;
+        }
+    }
+    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // queries only
+    std::cout << zorek::RecordCsv(zorek::RecordOfPlayers(session->connection(), *kind, filter))
+                     .toStdString();
+    return kDone;
+}
+
 int changeKey(const QCommandLineParser& parser)
 {
     const QString folder = folderOf(parser);
@@ -380,6 +420,27 @@ std::vector<Command> commands()
             "(asked twice, or ZOREK_DATABASE_PASSWORD) and zorek.ini is rewritten. Stopped\n"
             "at any point, the file and zorek.ini still open together.",
             { folderOption() }, changeKey },
+        { "records",
+            "[--folder DIR] [--team T] [--opposition O] [--ground G] [--from YEAR] "
+            "[--to YEAR] [--women] [--limit N] KIND",
+            "Prints a record of the players of the imported matches as CSV on standard output:\n"
+            "a header row, then rank, person, figure, matches and span of years. KIND is one of\n"
+            "most-runs, most-wickets, highest-innings, best-bowling, most-hundreds,\n"
+            "most-awards. Men's matches unless --women; a ground as the record names it\n"
+            "(\"Eden Gardens, Kolkata\").",
+            { folderOption(),
+                { QStringLiteral("team"), QStringLiteral("the players' team"),
+                    QStringLiteral("T") },
+                { QStringLiteral("opposition"), QStringLiteral("the other side"),
+                    QStringLiteral("O") },
+                { QStringLiteral("ground"), QStringLiteral("the ground"), QStringLiteral("G") },
+                { QStringLiteral("from"), QStringLiteral("the first year"),
+                    QStringLiteral("YEAR") },
+                { QStringLiteral("to"), QStringLiteral("the last year"), QStringLiteral("YEAR") },
+                { QStringLiteral("women"), QStringLiteral("women's matches") },
+                { QStringLiteral("limit"), QStringLiteral("the first N rows only"),
+                    QStringLiteral("N") } },
+            records, true },
         { "pages", "[--folder DIR]",
             "Puts the pages that come with ZOREK (load.htm) into the folder where they are\n"
             "missing.",

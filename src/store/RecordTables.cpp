@@ -14,7 +14,10 @@ constexpr const char* kStatements[] = {
     " Odi INTEGER NOT NULL UNIQUE REFERENCES ODI(id) ON DELETE CASCADE,"
     " Revision INTEGER NOT NULL,"
     " Played TEXT NOT NULL," // yyyy-mm-dd, for ordering
-    " CardHash TEXT NOT NULL)", // the card as the import stored it
+    " CardHash TEXT NOT NULL," // the card as the import stored it
+    " Ground TEXT NOT NULL," // the ground's label ("Eden Gardens, Kolkata")
+    " Women INTEGER NOT NULL)", // 1 for a women's ODI
+    "CREATE INDEX IF NOT EXISTS CricsheetMatchesByGround ON CricsheetMatches (Ground)",
 
     "CREATE TABLE IF NOT EXISTS People ("
     " Person TEXT PRIMARY KEY,"

@@ -6,6 +6,8 @@
 #include "admin/PrintedNames.h"
 #include "matches/MatchDeletion.h"
 #include "players/PlayerRecords.h"
+#include "queries/Records.h"
+#include "store/Grounds.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/PlayerColumns.h"
@@ -701,6 +703,121 @@ TEST(WholeMatch, AFileWithoutARegistryStillGivesItsPlayersCareers)
     ASSERT_EQ(report.stored, 1);
     EXPECT_EQ(report.careers, 22);
     EXPECT_EQ(value(careersIn(*session).at("AZHAR ALI"), PlayerField::Matches), "1");
+}
+
+} // namespace
+
+namespace { } // namespace
+
+namespace zorek {
+
+// A row as a failed comparison shows it.
+void PrintTo(const RecordRow& row, std::ostream* out)
+{
+    *out << row.rank << ' ' << row.person.toStdString() << ' ' << row.figure.toStdString() << ' '
+         << row.matches << ' ' << row.span.toStdString();
+}
+
+} // namespace zorek
+
+namespace {
+
+TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
+{
+    TestFolder folder;
+    QDir(folder.path()).mkdir("files");
+    const QString files = folder.path() + "/files/";
+    // The first made-up match again, with its maidens and wickets; the second
+    // a year later.
+    const std::vector<Over> first = {
+        dots("A1", "A2", "B1"),
+        { Ball { "A1", "A2", "B4", 0, 0, 0, "bowled", "A1" }, Ball { "A2", "A3", "B4", 4 },
+            Ball { "A2", "A3", "B4", 0, 0, 0, "lbw", "A2" }, Ball { "A3", "A4", "B4" },
+            Ball { "A3", "A4", "B4" }, Ball { "A3", "A4", "B4" } },
+    };
+    const std::vector<Over> later = {
+        { Ball { "A1", "A2", "B1", 6 }, Ball { "A1", "A2", "B1", 4 }, Ball { "A1", "A2", "B1" },
+            Ball { "A1", "A2", "B1" }, Ball { "A1", "A2", "B1" }, Ball { "A1", "A2", "B1" } },
+        dots("A2", "A1", "B2"),
+    };
+    WriteFile(files + "1.json", matchFile("2020-01-01", first, kReply, "Cup"));
+    WriteFile(files + "2.json", matchFile("2021-02-01", later, kReply, "Cup"));
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { files }).stored, 2);
+    sql::Connection& db = session->connection();
+    const auto record = [&](RecordKind kind, RecordFilter filter = {}) {
+        return RecordOfPlayers(db, kind, filter);
+    };
+
+    RecordFilter top2;
+    top2.limit = 2;
+    EXPECT_EQ(record(RecordKind::MostRuns, top2),
+        (std::vector<RecordRow> {
+            { 1, "A1", "10", 2, "2020-2021" }, { 2, "A2", "4", 2, "2020-2021" } }));
+    // Equal figures share a rank, and the next rank counts them.
+    const auto runs = record(RecordKind::MostRuns);
+    ASSERT_GE(runs.size(), 5U);
+    EXPECT_EQ(runs[2].figure, "2"); // B1, one run in each reply
+    EXPECT_EQ(runs[3].rank, 4);
+    EXPECT_EQ(runs[3].figure, "0");
+    EXPECT_EQ(runs[4].rank, 4);
+    // A not-out innings is printed so; the best bowling is most wickets, fewest runs.
+    const auto highest = record(RecordKind::HighestInnings);
+    ASSERT_FALSE(highest.empty());
+    EXPECT_EQ(highest[0], (RecordRow { 1, "A1", "10*", 2, "2020-2021" }));
+    // Both sides' XIs played both matches: matches and span are the person's.
+    EXPECT_EQ(
+        record(RecordKind::BestBowling).at(0), (RecordRow { 1, "B4", "2/4", 2, "2020-2021" }));
+    EXPECT_EQ(record(RecordKind::MostWickets).at(0), (RecordRow { 1, "B4", "2", 2, "2020-2021" }));
+    EXPECT_EQ(record(RecordKind::MostAwards).at(0), (RecordRow { 1, "B4", "2", 2, "2020-2021" }))
+        << "the award is the file's, whoever played";
+    EXPECT_TRUE(record(RecordKind::MostHundreds).empty()) << "no hundred: an empty record";
+
+    // The filters: a year, a team (any letter case), the opposition, the women's.
+    RecordFilter filter;
+    filter.fromYear = 2021;
+    EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0), (RecordRow { 1, "A1", "10", 1, "2021" }));
+    filter = {};
+    filter.team = "bland";
+    EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).person, "B1");
+    filter = {};
+    filter.opposition = "BLAND";
+    EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).person, "A1");
+    filter.opposition = "Nowhere";
+    EXPECT_TRUE(record(RecordKind::MostRuns, filter).empty());
+    filter = {};
+    filter.women = true;
+    EXPECT_TRUE(record(RecordKind::MostRuns, filter).empty());
+
+    EXPECT_EQ(RecordCsv({ { 1, "A, B", "10*", 2, "2020-2021" } }),
+        "Rank,Person,Figure,Matches,Span\r\n1,\"A, B\",10*,2,2020-2021\r\n");
+}
+
+TEST(PlayerRecords, AGroundIsTheVenueBeforeItsCommaWithinItsCity)
+{
+    EXPECT_EQ(GroundOf("Queens Sports Club, Bulawayo", "Bulawayo"),
+        GroundOf("Queens Sports Club", "Bulawayo"));
+    EXPECT_EQ(GroundOf("Queens Sports Club", "Bulawayo").label(), "Queens Sports Club, Bulawayo");
+    EXPECT_NE(GroundOf("National Stadium", "Karachi"), GroundOf("National Stadium", "Dhaka"));
+    EXPECT_EQ(GroundOf("Sharjah Cricket Stadium", "").label(), "Sharjah Cricket Stadium");
+    EXPECT_EQ(GroundOf("Eden Gardens, Kolkata", "Kolkata").label(), "Eden Gardens, Kolkata");
+
+    // The two spellings of one real ground give one record.
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(
+        ImportCricsheet(*session, { kRecord + "/65273.json", kRecord + "/522249.json" }).stored, 2);
+    RecordFilter ground;
+    ground.ground = "Queens Sports Club, Bulawayo";
+    std::set<QString> people;
+    for (const RecordRow& row :
+        RecordOfPlayers(session->connection(), RecordKind::MostRuns, ground)) {
+        people.insert(row.person);
+    }
+    EXPECT_TRUE(people.contains("SAEED ANWAR")) << "the 2003 spelling";
+    EXPECT_TRUE(people.contains("BRM TAYLOR")) << "the 2011 spelling";
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace zorek::sql {
+class Connection;
+}
+
+namespace zorek {
+
+// The records of the players read from the scorecards of the imported matches.
+enum class RecordKind
+{
+    MostRuns,
+    MostWickets,
+    HighestInnings,
+    BestBowling,
+    MostHundreds,
+    MostAwards,
+};
+
+// Its command-line name ("most-runs"), and the kind of a name.
+QString RecordKindName(RecordKind kind);
+std::optional<RecordKind> RecordKindNamed(const QString& name);
+std::vector<RecordKind> RecordKinds();
+
+// Which matches a record is over; an empty text or a zero is no filter. Team and
+// opposition are matched without regard to letter case ("India", "INDIA"); the
+// ground is a ground's label ("Eden Gardens, Kolkata"). Men's and women's
+// matches are never added up together.
+struct RecordFilter
+{
+    QString team, opposition, ground;
+    int fromYear = 0, toYear = 0;
+    bool women = false;
+    int limit = 0; // the first rows only; 0 for all
+};
+
+// One line of a record: its rank (shared by equal figures, as "1, 2, 2, 4"),
+// the person, the figure as scorecards print it ("264", "183*", "7/12"), the
+// matches in the filter and their span of years ("2007-2023").
+struct RecordRow
+{
+    int rank = 0;
+    QString person;
+    QString figure;
+    int matches = 0;
+    QString span;
+
+    bool operator==(const RecordRow&) const = default;
+};
+
+// The record, best first; equal figures in order of the printed name.
+std::vector<RecordRow> RecordOfPlayers(
+    sql::Connection& connection, RecordKind kind, const RecordFilter& filter);
+
+// The rows as CSV (a header row, then rank, person, figure, matches, span).
+QString RecordCsv(const std::vector<RecordRow>& rows);
+
+} // namespace zorek
