@@ -3,6 +3,7 @@
 #include "CricsheetFields.h"
 #include "CricsheetInnings.h"
 #include "CricsheetScorecard.h"
+#include "store/TextConversions.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -282,6 +283,19 @@ CricsheetCard cardOf(simdjson::dom::element document)
     CricsheetCard card { facts, {}, matchNumber, {} };
     card.scorecard = cricsheet::ScorecardOf(file, info, { &first, &second }, suffix);
     card.scorecard.played = date;
+    // How it ended, for the teams' records: a tie decided by a super over is a tie.
+    if (outcome.result == QStringLiteral("tie")) {
+        card.scorecard.outcome = QStringLiteral("tied");
+    } else if (outcome.result == QStringLiteral("no result")) {
+        card.scorecard.outcome = QStringLiteral("no result");
+    } else if (!outcome.winner.isEmpty()) {
+        card.scorecard.outcome = QStringLiteral("won");
+        card.scorecard.winner = text::UpperCase(QString(outcome.winner + suffix));
+        card.scorecard.byRuns = outcome.byRuns;
+        card.scorecard.byWickets = outcome.byWickets;
+    } else {
+        card.scorecard.outcome = outcome.result;
+    }
     return card;
 }
 

@@ -30,6 +30,15 @@ void bindNullable(sql::Statement& statement, int index, const QString& value)
     }
 }
 
+void bindValue(sql::Statement& statement, int index, const std::optional<int>& value)
+{
+    if (value) {
+        statement.bindInt(index, *value);
+    } else {
+        statement.bindNull(index);
+    }
+}
+
 struct Nullable
 {
     QString text;
@@ -136,9 +145,11 @@ void ImportedRecord::storeMatch(std::int64_t odi, const QString& matchId,
 {
     using I = std::int64_t;
     runWith(statement("INSERT INTO CricsheetMatches (MatchId, Odi, Revision, Played, CardHash, "
-                      "Ground, Women) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      "Ground, Women, Outcome, Winner, ByRuns, ByWickets) VALUES (?, ?, ?, ?, ?, "
+                      "?, ?, ?, ?, ?, ?)"),
         matchId, odi, I { card.revision }, card.played.toString(Qt::ISODate), cardHash,
-        GroundOf(card.venue, card.city).label(), I { card.women ? 1 : 0 });
+        GroundOf(card.venue, card.city).label(), I { card.women ? 1 : 0 }, card.outcome,
+        card.winner, card.byRuns, card.byWickets);
     for (const BattingLine& line : card.batting) {
         runWith(statement("INSERT INTO Batting (Odi, Innings, Position, Person, Runs, Balls, "
                           "Fours, Sixes, Out, HowOut, Bowler) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "

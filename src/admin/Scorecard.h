@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct MatchScorecard
     QDate played;
     QString venue, city; // as the file gives them
     bool women = false;
+    QString outcome; // "won", "tied", "no result", "draw"
+    QString winner; // as the card names the team ("INDIA")
+    std::optional<int> byRuns, byWickets;
     std::vector<BattingLine> batting;
     std::vector<BowlingLine> bowling;
     std::vector<SheetLine> sheet; // the two playing XIs

@@ -50,7 +50,7 @@ const char* const kOverview
       "  migrate           turn an older installation's Jet 4 Info.mdb into a ZOREK database\n"
       "  reset-login       set a new login password for an operator who forgot it\n"
       "  change-key        change the database password of Info.mdb and zorek.ini\n"
-      "  records           print a record of the imported matches' players as CSV\n"
+      "  records           print a record of the imported matches as CSV\n"
       "  pages             put the pages that come with ZOREK into the folder\n"
       "\n"
       "Options:\n"
@@ -331,7 +331,8 @@ int records(const QCommandLineParser& parser)
         return kUsage;
     }
     const auto kind = zorek::RecordKindNamed(arguments.first());
-    if (!kind) {
+    const auto teamKind = zorek::TeamRecordKindNamed(arguments.first());
+    if (!kind && !teamKind) {
         complain("records: '" + arguments.first().toStdString()
             + "' is not a kind of record; try 'zorek-admin records --help'");
         return kUsage;
@@ -356,8 +357,10 @@ int records(const QCommandLineParser& parser)
         }
     }
     auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // queries only
-    std::cout << zorek::RecordCsv(zorek::RecordOfPlayers(session->connection(), *kind, filter))
-                     .toStdString();
+    const std::vector<zorek::RecordRow> rows = kind
+        ? zorek::RecordOfPlayers(session->connection(), *kind, filter)
+        : zorek::RecordOfTeams(session->connection(), *teamKind, filter);
+    std::cout << zorek::RecordCsv(rows).toStdString();
     return kDone;
 }
 
@@ -423,11 +426,12 @@ std::vector<Command> commands()
         { "records",
             "[--folder DIR] [--team T] [--opposition O] [--ground G] [--from YEAR] "
             "[--to YEAR] [--women] [--limit N] KIND",
-            "Prints a record of the players of the imported matches as CSV on standard output:\n"
-            "a header row, then rank, person, figure, matches and span of years. KIND is one of\n"
-            "most-runs, most-wickets, highest-innings, best-bowling, most-hundreds,\n"
-            "most-awards. Men's matches unless --women; a ground as the record names it\n"
-            "(\"Eden Gardens, Kolkata\").",
+            "Prints a record of the imported matches as CSV on standard output: a header\n"
+            "row, then rank, person or team, figure, matches and span of years. KIND is one\n"
+            "of most-runs, most-wickets, highest-innings, best-bowling, most-hundreds,\n"
+            "most-awards, highest-totals, lowest-totals, largest-wins, head-to-head. Men's\n"
+            "matches unless --women; a ground as the record names it (\"Eden Gardens,\n"
+            "Kolkata\").",
             { folderOption(),
                 { QStringLiteral("team"), QStringLiteral("the players' team"),
                     QStringLiteral("T") },

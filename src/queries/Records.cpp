@@ -64,6 +64,89 @@ constexpr const char* kScope
       " played AS (SELECT Person, count(*) AS Matches, min(Year) AS First, max(Year) AS Last"
       " FROM scope GROUP BY Person) ";
 
+// Binds the filter (?1 women, ?2 team, ?3 opposition, ?4 ground, ?5 and ?6 the
+// years) and reads the rows (name, sort, figure, matches, first, last year),
+// ranked by their sort.
+std::vector<RecordRow> rowsOf(sql::Statement& statement, const RecordFilter& filter)
+{
+    statement.bindInt(1, filter.women ? 1 : 0);
+    statement.bindText(2, filter.team.trimmed());
+    statement.bindText(3, filter.opposition.trimmed());
+    statement.bindText(4, filter.ground.trimmed());
+    statement.bindInt(5, filter.fromYear);
+    statement.bindInt(6, filter.toYear);
+    std::vector<RecordRow> rows;
+    std::int64_t previous = 0;
+    while (statement.step()) {
+        if (filter.limit > 0 && static_cast<int>(rows.size()) >= filter.limit) {
+            break;
+        }
+        const std::int64_t sort = statement.columnInt(1);
+        // Equal figures share a rank; the next rank counts them all.
+        const int rank = rows.empty() || sort != previous ? static_cast<int>(rows.size()) + 1
+                                                          : rows.back().rank;
+        previous = sort;
+        const QString first = statement.columnQString(4);
+        const QString last = statement.columnQString(5);
+        rows.push_back({ rank, statement.columnQString(0), statement.columnQString(2),
+            static_cast<int>(statement.columnInt(3)),
+            first == last ? first : first + u'-' + last });
+    }
+    return rows;
+}
+
+// The sides of the imported matches of the filter, one row a side: Odi, Year,
+// Team, Opp, Runs, Wkts, Outcome, Winner, ByRuns, ByWickets; and each team's
+// matches among them.
+constexpr const char* kSides
+    = "WITH scope AS (SELECT c.Odi, substr(c.Played, 1, 4) AS Year, c.Outcome, c.Winner,"
+      " c.ByRuns, c.ByWickets FROM CricsheetMatches c WHERE c.Women = ?1"
+      " AND (?4 = '' OR c.Ground = ?4)"
+      " AND (?5 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) >= ?5)"
+      " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)),"
+      " sides AS (SELECT s.*, o.Team1 AS Team, o.Team2 AS Opp, o.TRuns1 AS Runs, o.Wkt1 AS Wkts"
+      " FROM scope s JOIN ODI o ON o.id = s.Odi UNION ALL SELECT s.*, o.Team2, o.Team1,"
+      " o.TRuns2, o.Wkt2 FROM scope s JOIN ODI o ON o.id = s.Odi),"
+      " filtered AS (SELECT * FROM sides WHERE (?2 = '' OR upper(Team) = upper(?2))"
+      " AND (?3 = '' OR upper(Opp) = upper(?3))),"
+      " played AS (SELECT Team, count(*) AS Matches, min(Year) AS First, max(Year) AS Last"
+      " FROM filtered GROUP BY Team) ";
+
+struct TeamKindDef
+{
+    TeamRecordKind kind;
+    const char* name;
+    const char* query; // after kSides: name, sort, figure, matches, first, last
+};
+
+constexpr const char* kByTeam = " JOIN played pl ON pl.Team = f.Name ORDER BY f.Sort DESC, f.Name";
+
+constexpr std::array kTeamKinds = {
+    TeamKindDef { TeamRecordKind::HighestTotals, "highest-totals",
+        "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last FROM (SELECT Team AS"
+        " Name, CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure FROM filtered"
+        " WHERE Runs <> '') f" },
+    // A no result's short innings is no low total.
+    TeamKindDef { TeamRecordKind::LowestTotals, "lowest-totals",
+        "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last FROM (SELECT Team AS"
+        " Name, -CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure FROM filtered"
+        " WHERE Runs <> '' AND Outcome <> 'no result') f" },
+    TeamKindDef { TeamRecordKind::LargestWins, "largest-wins",
+        // Every win by runs ranks above every win by wickets.
+        "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last FROM (SELECT Team AS"
+        " Name, CASE WHEN ByRuns IS NOT NULL THEN 100000 + ByRuns ELSE ByWickets END AS Sort,"
+        " CASE WHEN ByRuns IS NOT NULL THEN ByRuns || CASE ByRuns WHEN 1 THEN ' run' ELSE"
+        " ' runs' END ELSE ByWickets || CASE ByWickets WHEN 1 THEN ' wicket' ELSE ' wickets'"
+        " END END AS Figure FROM filtered WHERE Outcome = 'won' AND Winner = upper(Team)"
+        " AND (ByRuns IS NOT NULL OR ByWickets IS NOT NULL)) f" },
+    TeamKindDef { TeamRecordKind::HeadToHead, "head-to-head",
+        "SELECT Team || ' v ' || Opp, count(*), 'won ' || sum(Outcome = 'won' AND Winner ="
+        " upper(Team)) || ', lost ' || sum(Outcome = 'won' AND Winner <> upper(Team)) ||"
+        " ', tied ' || sum(Outcome = 'tied') || ', no result ' || sum(Outcome = 'no result'),"
+        " count(*), min(Year), max(Year) FROM filtered GROUP BY Team, Opp"
+        " ORDER BY count(*) DESC, Team, Opp" },
+};
+
 } // namespace
 
 QString RecordKindName(RecordKind kind)
@@ -100,30 +183,43 @@ std::vector<RecordRow> RecordOfPlayers(
         + ") f JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
           " ORDER BY f.Sort DESC, p.Name";
     sql::Statement statement(connection, query);
-    statement.bindInt(1, filter.women ? 1 : 0);
-    statement.bindText(2, filter.team.trimmed());
-    statement.bindText(3, filter.opposition.trimmed());
-    statement.bindText(4, filter.ground.trimmed());
-    statement.bindInt(5, filter.fromYear);
-    statement.bindInt(6, filter.toYear);
-    std::vector<RecordRow> rows;
-    std::int64_t previous = 0;
-    while (statement.step()) {
-        if (filter.limit > 0 && static_cast<int>(rows.size()) >= filter.limit) {
-            break;
+    return rowsOf(statement, filter);
+}
+
+QString TeamRecordKindName(TeamRecordKind kind)
+{
+    return QString::fromLatin1(kTeamKinds[static_cast<std::size_t>(kind)].name);
+}
+
+std::optional<TeamRecordKind> TeamRecordKindNamed(const QString& name)
+{
+    for (const TeamKindDef& def : kTeamKinds) {
+        if (name == QString::fromLatin1(def.name)) {
+            return def.kind;
         }
-        const std::int64_t sort = statement.columnInt(1);
-        // Equal figures share a rank; the next rank counts them all.
-        const int rank = rows.empty() || sort != previous ? static_cast<int>(rows.size()) + 1
-                                                          : rows.back().rank;
-        previous = sort;
-        const QString first = statement.columnQString(4);
-        const QString last = statement.columnQString(5);
-        rows.push_back({ rank, statement.columnQString(0), statement.columnQString(2),
-            static_cast<int>(statement.columnInt(3)),
-            first == last ? first : first + u'-' + last });
     }
-    return rows;
+    return std::nullopt;
+}
+
+std::vector<TeamRecordKind> TeamRecordKinds()
+{
+    std::vector<TeamRecordKind> kinds;
+    for (const TeamKindDef& def : kTeamKinds) {
+        kinds.push_back(def.kind);
+    }
+    return kinds;
+}
+
+std::vector<RecordRow> RecordOfTeams(
+    sql::Connection& connection, TeamRecordKind kind, const RecordFilter& filter)
+{
+    const TeamKindDef& def = kTeamKinds[static_cast<std::size_t>(kind)];
+    std::string query = std::string(kSides) + def.query;
+    if (kind != TeamRecordKind::HeadToHead) {
+        query += kByTeam;
+    }
+    sql::Statement statement(connection, query);
+    return rowsOf(statement, filter);
 }
 
 namespace {

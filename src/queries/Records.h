@@ -58,6 +58,26 @@ struct RecordRow
 std::vector<RecordRow> RecordOfPlayers(
     sql::Connection& connection, RecordKind kind, const RecordFilter& filter);
 
+// The records of the teams, from the cards of the imported matches.
+enum class TeamRecordKind
+{
+    HighestTotals,
+    LowestTotals,
+    LargestWins, // wins by runs, largest first, then wins by wickets
+    HeadToHead, // each pair of teams: played, won, lost, tied, no result
+};
+
+QString TeamRecordKindName(TeamRecordKind kind);
+std::optional<TeamRecordKind> TeamRecordKindNamed(const QString& name);
+std::vector<TeamRecordKind> TeamRecordKinds();
+
+// The same rows, a team (or for the head-to-head a pair, "INDIA v PAKISTAN") in
+// place of the person; the team and opposition filters name the side the row is
+// about and the other side. The matches and span are the team's (the pair's) in
+// the filter.
+std::vector<RecordRow> RecordOfTeams(
+    sql::Connection& connection, TeamRecordKind kind, const RecordFilter& filter);
+
 // The rows as CSV (a header row, then rank, person, figure, matches, span).
 QString RecordCsv(const std::vector<RecordRow>& rows);
 

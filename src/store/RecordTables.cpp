@@ -16,7 +16,10 @@ constexpr const char* kStatements[] = {
     " Played TEXT NOT NULL," // yyyy-mm-dd, for ordering
     " CardHash TEXT NOT NULL," // the card as the import stored it
     " Ground TEXT NOT NULL," // the ground's label ("Eden Gardens, Kolkata")
-    " Women INTEGER NOT NULL)", // 1 for a women's ODI
+    " Women INTEGER NOT NULL," // 1 for a women's ODI
+    " Outcome TEXT NOT NULL," // "won", "tied", "no result", "draw"
+    " Winner TEXT NOT NULL," // the team as the card names it; empty unless won
+    " ByRuns INTEGER, ByWickets INTEGER)", // the margin of a win
     "CREATE INDEX IF NOT EXISTS CricsheetMatchesByGround ON CricsheetMatches (Ground)",
 
     "CREATE TABLE IF NOT EXISTS People ("

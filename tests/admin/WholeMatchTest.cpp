@@ -790,6 +790,22 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
     filter.women = true;
     EXPECT_TRUE(record(RecordKind::MostRuns, filter).empty());
 
+    // The teams' records, from the cards: Aland 4/2 and 10/0, Bland 1/0 twice,
+    // Aland winning both by 11 runs.
+    using Rows = std::vector<RecordRow>;
+    EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::HighestTotals, top2),
+        (Rows { { 1, "ALAND", "10/0", 2, "2020-2021" }, { 2, "ALAND", "4/2", 2, "2020-2021" } }));
+    EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::LowestTotals, {}),
+        (Rows { { 1, "BLAND", "1/0", 2, "2020-2021" }, { 1, "BLAND", "1/0", 2, "2020-2021" },
+            { 3, "ALAND", "4/2", 2, "2020-2021" }, { 4, "ALAND", "10/0", 2, "2020-2021" } }));
+    EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::LargestWins, {}),
+        (Rows { { 1, "ALAND", "11 runs", 2, "2020-2021" },
+            { 1, "ALAND", "11 runs", 2, "2020-2021" } }));
+    RecordFilter aland;
+    aland.team = "Aland";
+    EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::HeadToHead, aland),
+        (Rows { { 1, "ALAND v BLAND", "won 2, lost 0, tied 0, no result 0", 2, "2020-2021" } }));
+
     EXPECT_EQ(RecordCsv({ { 1, "A, B", "10*", 2, "2020-2021" } }),
         "Rank,Person,Figure,Matches,Span\r\n1,\"A, B\",10*,2,2020-2021\r\n");
 }
