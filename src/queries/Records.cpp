@@ -147,6 +147,28 @@ constexpr std::array kTeamKinds = {
         " ORDER BY count(*) DESC, Team, Opp" },
 };
 
+// The names and lists of either table of kinds.
+template<typename Def, std::size_t N>
+std::optional<decltype(Def::kind)> kindNamed(const std::array<Def, N>& defs, const QString& name)
+{
+    for (const Def& def : defs) {
+        if (name == QString::fromLatin1(def.name)) {
+            return def.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+template<typename Def, std::size_t N>
+std::vector<decltype(Def::kind)> kindsOf(const std::array<Def, N>& defs)
+{
+    std::vector<decltype(Def::kind)> kinds;
+    for (const Def& def : defs) {
+        kinds.push_back(def.kind);
+    }
+    return kinds;
+}
+
 } // namespace
 
 QString RecordKindName(RecordKind kind)
@@ -156,21 +178,27 @@ QString RecordKindName(RecordKind kind)
 
 std::optional<RecordKind> RecordKindNamed(const QString& name)
 {
-    for (const KindDef& def : kKinds) {
-        if (name == QString::fromLatin1(def.name)) {
-            return def.kind;
-        }
-    }
-    return std::nullopt;
+    return kindNamed(kKinds, name);
 }
 
 std::vector<RecordKind> RecordKinds()
 {
-    std::vector<RecordKind> kinds;
-    for (const KindDef& def : kKinds) {
-        kinds.push_back(def.kind);
-    }
-    return kinds;
+    return kindsOf(kKinds);
+}
+
+QString TeamRecordKindName(TeamRecordKind kind)
+{
+    return QString::fromLatin1(kTeamKinds[static_cast<std::size_t>(kind)].name);
+}
+
+std::optional<TeamRecordKind> TeamRecordKindNamed(const QString& name)
+{
+    return kindNamed(kTeamKinds, name);
+}
+
+std::vector<TeamRecordKind> TeamRecordKinds()
+{
+    return kindsOf(kTeamKinds);
 }
 
 std::vector<RecordRow> RecordOfPlayers(
@@ -184,30 +212,6 @@ std::vector<RecordRow> RecordOfPlayers(
           " ORDER BY f.Sort DESC, p.Name";
     sql::Statement statement(connection, query);
     return rowsOf(statement, filter);
-}
-
-QString TeamRecordKindName(TeamRecordKind kind)
-{
-    return QString::fromLatin1(kTeamKinds[static_cast<std::size_t>(kind)].name);
-}
-
-std::optional<TeamRecordKind> TeamRecordKindNamed(const QString& name)
-{
-    for (const TeamKindDef& def : kTeamKinds) {
-        if (name == QString::fromLatin1(def.name)) {
-            return def.kind;
-        }
-    }
-    return std::nullopt;
-}
-
-std::vector<TeamRecordKind> TeamRecordKinds()
-{
-    std::vector<TeamRecordKind> kinds;
-    for (const TeamKindDef& def : kTeamKinds) {
-        kinds.push_back(def.kind);
-    }
-    return kinds;
 }
 
 std::vector<RecordRow> RecordOfTeams(
