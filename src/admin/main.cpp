@@ -342,6 +342,12 @@ int records(const QCommandLineParser& parser)
     filter.opposition = parser.value(QStringLiteral("opposition"));
     filter.ground = parser.value(QStringLiteral("ground"));
     filter.women = parser.isSet(QStringLiteral("women"));
+    filter.result = parser.value(QStringLiteral("result"));
+    if (!zorek::IsRecordResult(filter.result)) {
+        complain("records: --result takes won, lost, tied or \"no result\", not '"
+            + filter.result.toStdString() + "'");
+        return kUsage;
+    }
     for (auto [name, target] : { std::pair { "from", &filter.fromYear },
              std::pair { "to", &filter.toYear }, std::pair { "limit", &filter.limit } }) {
         const QString option = QString::fromLatin1(name);
@@ -442,6 +448,9 @@ std::vector<Command> commands()
                     QStringLiteral("YEAR") },
                 { QStringLiteral("to"), QStringLiteral("the last year"), QStringLiteral("YEAR") },
                 { QStringLiteral("women"), QStringLiteral("women's matches") },
+                { QStringLiteral("result"),
+                    QStringLiteral("the side's result: won, lost, tied, \"no result\""),
+                    QStringLiteral("R") },
                 { QStringLiteral("limit"), QStringLiteral("the first N rows only"),
                     QStringLiteral("N") } },
             records, true },

@@ -60,12 +60,15 @@ constexpr const char* kScope
       " AND o.Team <> t.Team AND upper(o.Team) = upper(?3)))"
       " AND (?4 = '' OR c.Ground = ?4)"
       " AND (?5 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) >= ?5)"
-      " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)),"
+      " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)"
+      " AND (?7 = '' OR (?7 = 'won' AND c.Outcome = 'won' AND c.Winner = upper(t.Team))"
+      " OR (?7 = 'lost' AND c.Outcome = 'won' AND c.Winner <> upper(t.Team))"
+      " OR (?7 = 'tied' AND c.Outcome = 'tied') OR (?7 = 'no result' AND c.Outcome = ?7))),"
       " played AS (SELECT Person, count(*) AS Matches, min(Year) AS First, max(Year) AS Last"
       " FROM scope GROUP BY Person) ";
 
 // Binds the filter (?1 women, ?2 team, ?3 opposition, ?4 ground, ?5 and ?6 the
-// years) and reads the rows (name, sort, figure, matches, first, last year),
+// years, ?7 the result) and reads the rows (name, sort, figure, matches, first, last year),
 // ranked by their sort.
 std::vector<RecordRow> rowsOf(sql::Statement& statement, const RecordFilter& filter)
 {
@@ -75,6 +78,7 @@ std::vector<RecordRow> rowsOf(sql::Statement& statement, const RecordFilter& fil
     statement.bindText(4, filter.ground.trimmed());
     statement.bindInt(5, filter.fromYear);
     statement.bindInt(6, filter.toYear);
+    statement.bindText(7, filter.result);
     std::vector<RecordRow> rows;
     std::int64_t previous = 0;
     while (statement.step()) {
@@ -108,7 +112,10 @@ constexpr const char* kSides
       " FROM scope s JOIN ODI o ON o.id = s.Odi UNION ALL SELECT s.*, o.Team2, o.Team1,"
       " o.TRuns2, o.Wkt2 FROM scope s JOIN ODI o ON o.id = s.Odi),"
       " filtered AS (SELECT * FROM sides WHERE (?2 = '' OR upper(Team) = upper(?2))"
-      " AND (?3 = '' OR upper(Opp) = upper(?3))),"
+      " AND (?3 = '' OR upper(Opp) = upper(?3))"
+      " AND (?7 = '' OR (?7 = 'won' AND Outcome = 'won' AND Winner = upper(Team))"
+      " OR (?7 = 'lost' AND Outcome = 'won' AND Winner <> upper(Team))"
+      " OR (?7 = 'tied' AND Outcome = 'tied') OR (?7 = 'no result' AND Outcome = ?7))),"
       " played AS (SELECT Team, count(*) AS Matches, min(Year) AS First, max(Year) AS Last"
       " FROM filtered GROUP BY Team) ";
 
@@ -170,6 +177,12 @@ std::vector<decltype(Def::kind)> kindsOf(const std::array<Def, N>& defs)
 }
 
 } // namespace
+
+bool IsRecordResult(const QString& result)
+{
+    return result.isEmpty() || result == QStringLiteral("won") || result == QStringLiteral("lost")
+        || result == QStringLiteral("tied") || result == QStringLiteral("no result");
+}
 
 QString RecordKindName(RecordKind kind)
 {

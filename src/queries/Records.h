@@ -37,6 +37,8 @@ struct RecordFilter
     QString team, opposition, ground;
     int fromYear = 0, toYear = 0;
     bool women = false;
+    // The result for the row's side: "won", "lost", "tied", "no result", or empty.
+    QString result;
     int limit = 0; // the first rows only; 0 for all
 };
 
@@ -53,6 +55,9 @@ struct RecordRow
 
     bool operator==(const RecordRow&) const = default;
 };
+
+// The results a filter takes.
+bool IsRecordResult(const QString& result);
 
 // The record, best first; equal figures in order of the printed name.
 std::vector<RecordRow> RecordOfPlayers(

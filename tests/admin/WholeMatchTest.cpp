@@ -789,6 +789,16 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
     filter = {};
     filter.women = true;
     EXPECT_TRUE(record(RecordKind::MostRuns, filter).empty());
+    // The result of the row's side: Aland won both.
+    filter = {};
+    filter.result = "won";
+    EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).person, "A1");
+    filter.result = "lost";
+    EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).person, "B1");
+    EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::HighestTotals, filter).at(0).person, "BLAND");
+    filter.result = "tied";
+    EXPECT_TRUE(record(RecordKind::MostRuns, filter).empty());
+    EXPECT_FALSE(IsRecordResult("drawn"));
 
     // The teams' records, from the cards: Aland 4/2 and 10/0, Bland 1/0 twice,
     // Aland winning both by 11 runs.
