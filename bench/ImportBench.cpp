@@ -3,6 +3,7 @@
 // none is a repeat), with their scorecards, people and careers, timed against
 // python's json.loads of the same files in the same run; and the same download
 // imported a second time, when every file is already in the table.
+#include "CricsheetCopies.h"
 #include "admin/CricsheetImport.h"
 #include "store/Session.h"
 
@@ -27,36 +28,10 @@ namespace {
 constexpr int kFiles = 2500;
 const QString kPassword = QStringLiteral("bench-password");
 
-// Writes the copies; returns the bytes written.
 qint64 writeCopies(const QString& folder)
 {
-    std::vector<QJsonObject> matches;
-    QStringList seen;
-    for (const char* folder : { ZOREK_CRICSHEET_DIR, ZOREK_CRICSHEET_RECORD_DIR }) {
-        QDir source(QString::fromUtf8(folder));
-        for (const QString& name :
-            source.entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name)) {
-            QFile file(source.filePath(name));
-            if (!seen.contains(name) && file.open(QIODevice::ReadOnly)) {
-                seen.append(name);
-                matches.push_back(QJsonDocument::fromJson(file.readAll()).object());
-            }
-        }
-    }
-    qint64 bytes = 0;
-    QDate date(1975, 1, 1);
-    for (int i = 0; i < kFiles; ++i) {
-        QJsonObject match = matches[static_cast<std::size_t>(i) % matches.size()];
-        QJsonObject info = match.value(u"info").toObject();
-        info.insert(QStringLiteral("dates"), QJsonArray { date.toString(Qt::ISODate) });
-        match.insert(QStringLiteral("info"), info);
-        date = date.addDays(3);
-        QFile out(QDir(folder).filePath(QStringLiteral("%1.json").arg(i, 5, 10, QChar(u'0'))));
-        if (out.open(QIODevice::WriteOnly)) {
-            bytes += out.write(QJsonDocument(match).toJson(QJsonDocument::Indented));
-        }
-    }
-    return bytes;
+    return bench::WriteCricsheetCopies(folder, kFiles,
+        { QStringLiteral(ZOREK_CRICSHEET_DIR), QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR) });
 }
 
 void BM_ImportCricsheet(benchmark::State& state)

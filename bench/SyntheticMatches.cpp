@@ -198,17 +198,19 @@ QString PlainSyntheticDatabase(int count)
     static QHash<int, QString> copies;
     QString& copy = copies[count];
     if (copy.isEmpty()) {
-        const QString path = SyntheticDatabase(count);
-        const QString plain = QFileInfo(path).absoluteDir().filePath(QStringLiteral("plain.db"));
-        const QString script = SqlcipherKeyScript()
-            + QStringLiteral("ATTACH DATABASE %1 AS plaintext KEY '';\n"
-                             "SELECT sqlcipher_export('plaintext');\nDETACH DATABASE plaintext;\n")
-                  .arg(SqlLiteral(plain));
-        if (CommandLineSeconds(QStringLiteral("sqlcipher"), path, script) >= 0) {
-            copy = plain;
-        }
+        copy = PlainCopyOf(SyntheticDatabase(count));
     }
     return copy;
+}
+
+QString PlainCopyOf(const QString& path)
+{
+    const QString plain = QFileInfo(path).absoluteDir().filePath(QStringLiteral("plain.db"));
+    const QString script = SqlcipherKeyScript()
+        + QStringLiteral("ATTACH DATABASE %1 AS plaintext KEY '';\n"
+                         "SELECT sqlcipher_export('plaintext');\nDETACH DATABASE plaintext;\n")
+              .arg(SqlLiteral(plain));
+    return CommandLineSeconds(QStringLiteral("sqlcipher"), path, script) >= 0 ? plain : QString();
 }
 
 double CommandLineSeconds(

@@ -26,6 +26,10 @@ QString SyntheticDatabase(int count);
 // sqlcipher command line (made on first use); empty without sqlcipher.
 QString PlainSyntheticDatabase(int count);
 
+// An unencrypted copy of a database of the bench password, beside it as plain.db,
+// written by the sqlcipher command line; empty without sqlcipher.
+QString PlainCopyOf(const QString& path);
+
 // Runs the command line program (sqlite3, sqlcipher) on the file, after the
 // options, with the script on its standard input: the seconds it took from start
 // to end, process start included, or a negative number when it is missing or fails.

@@ -9,6 +9,7 @@
 #include "store/FailureReason.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
+#include "store/PageCache.h"
 #include "store/Schema.h"
 #include "store/Session.h"
 #include "store/Sqlite.h"
@@ -141,32 +142,6 @@ bool playedBefore(const ReadFile& a, const ReadFile& b)
 } // namespace
 
 namespace {
-
-// The connection's page cache set to the given size for a while, then back.
-class PageCache
-{
-public:
-    PageCache(sql::Connection& connection, int mebibytes)
-        : m_connection(connection)
-    {
-        sql::Statement size(connection, "PRAGMA cache_size");
-        m_before = size.step() ? size.columnInt(0) : -2000;
-        connection.execute(("PRAGMA cache_size = " + std::to_string(-1024 * mebibytes)).c_str());
-    }
-    ~PageCache()
-    {
-        try {
-            m_connection.execute(("PRAGMA cache_size = " + std::to_string(m_before)).c_str());
-        } catch (const StoreError&) { // the default serves as well
-        }
-    }
-    PageCache(const PageCache&) = delete;
-    PageCache& operator=(const PageCache&) = delete;
-
-private:
-    sql::Connection& m_connection;
-    std::int64_t m_before = 0;
-};
 
 // Where a match of this import goes: a new row, or in place of a stored one.
 struct Pending

@@ -12,6 +12,7 @@
 #include "queries/Records.h"
 #include "store/JetMigration.h"
 #include "store/Leftovers.h"
+#include "store/PageCache.h"
 #include "store/PrivateFiles.h"
 #include "store/Session.h"
 
@@ -363,6 +364,7 @@ int records(const QCommandLineParser& parser)
         }
     }
     auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // queries only
+    const zorek::PageCache cache(session->connection(), 64);
     const std::vector<zorek::RecordRow> rows = kind
         ? zorek::RecordOfPlayers(session->connection(), *kind, filter)
         : zorek::RecordOfTeams(session->connection(), *teamKind, filter);

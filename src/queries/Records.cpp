@@ -214,28 +214,37 @@ std::vector<TeamRecordKind> TeamRecordKinds()
     return kindsOf(kTeamKinds);
 }
 
-std::vector<RecordRow> RecordOfPlayers(
-    sql::Connection& connection, RecordKind kind, const RecordFilter& filter)
+std::string RecordQueryText(RecordKind kind)
 {
-    const std::string query = std::string(kScope)
+    return std::string(kScope)
         + "SELECT p.Name, f.Sort, f.Figure, pl.Matches,"
           " pl.First, pl.Last FROM ("
         + defOf(kind).figures
         + ") f JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
           " ORDER BY f.Sort DESC, p.Name";
-    sql::Statement statement(connection, query);
-    return rowsOf(statement, filter);
 }
 
-std::vector<RecordRow> RecordOfTeams(
-    sql::Connection& connection, TeamRecordKind kind, const RecordFilter& filter)
+std::string TeamRecordQueryText(TeamRecordKind kind)
 {
     const TeamKindDef& def = kTeamKinds[static_cast<std::size_t>(kind)];
     std::string query = std::string(kSides) + def.query;
     if (kind != TeamRecordKind::HeadToHead) {
         query += kByTeam;
     }
-    sql::Statement statement(connection, query);
+    return query;
+}
+
+std::vector<RecordRow> RecordOfPlayers(
+    sql::Connection& connection, RecordKind kind, const RecordFilter& filter)
+{
+    sql::Statement statement(connection, RecordQueryText(kind));
+    return rowsOf(statement, filter);
+}
+
+std::vector<RecordRow> RecordOfTeams(
+    sql::Connection& connection, TeamRecordKind kind, const RecordFilter& filter)
+{
+    sql::Statement statement(connection, TeamRecordQueryText(kind));
     return rowsOf(statement, filter);
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zorek::sql {
@@ -82,6 +83,12 @@ std::vector<TeamRecordKind> TeamRecordKinds();
 // the filter.
 std::vector<RecordRow> RecordOfTeams(
     sql::Connection& connection, TeamRecordKind kind, const RecordFilter& filter);
+
+// The statement each record runs, with the filter's values bound to ?1 (women:
+// 1 or 0), ?2 team, ?3 opposition, ?4 ground, ?5 and ?6 the years (0 for none)
+// and ?7 the result ('' for none): for measuring it beside another engine.
+std::string RecordQueryText(RecordKind kind);
+std::string TeamRecordQueryText(TeamRecordKind kind);
 
 // The rows as CSV (a header row, then rank, person, figure, matches, span).
 QString RecordCsv(const std::vector<RecordRow>& rows);

@@ -1,0 +1,110 @@
+// The records of a download's worth of imported matches (2,500 copies of the
+// fixture files, with their scorecards), each kind with no filter, side by side
+// with the sqlite3 command line running the same statement on an unencrypted
+// copy of the file (its process start included, as for the other peers).
+#include "CricsheetCopies.h"
+#include "SyntheticMatches.h"
+#include "admin/CricsheetImport.h"
+#include "queries/Records.h"
+#include "store/PageCache.h"
+#include "store/Session.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace zorek;
+using namespace zorek::bench;
+
+namespace {
+
+constexpr int kFiles = 2500;
+
+// The imported database and its plain copy, made once for the run.
+struct ImportedDownload
+{
+    QTemporaryDir folder;
+    QString path;
+    QString plain;
+};
+
+const ImportedDownload& download()
+{
+    static const std::unique_ptr<ImportedDownload> made = [] {
+        auto made = std::make_unique<ImportedDownload>();
+        const QString files = QDir(made->folder.path()).filePath(QStringLiteral("files"));
+        QDir().mkpath(files);
+        WriteCricsheetCopies(files, kFiles,
+            { QStringLiteral(ZOREK_CRICSHEET_DIR), QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR) });
+        made->path = QDir(made->folder.path()).filePath(QStringLiteral("Info.mdb"));
+        CreateDataBase(made->path, kBenchPassword, nullptr, kBenchCipher);
+        {
+            auto session = OpenDataBase(made->path, kBenchPassword, kBenchCipher);
+            ImportCricsheet(*session, { files });
+        }
+        made->plain = PlainCopyOf(made->path);
+        return made;
+    }();
+    return *made;
+}
+
+// The statement as the command line takes it: the filter's values set first.
+QString peerScript(const std::string& query)
+{
+    return QStringLiteral(".parameter init\n.parameter set ?1 0\n.parameter set ?2 \"''\"\n"
+                          ".parameter set ?3 \"''\"\n.parameter set ?4 \"''\"\n"
+                          ".parameter set ?5 0\n.parameter set ?6 0\n.parameter set ?7 \"''\"\n")
+        + QString::fromStdString(query) + QStringLiteral(";\n");
+}
+
+template<typename Kind, typename Run>
+void measure(benchmark::State& state, Kind kind, Run run, const std::string& query)
+{
+    const ImportedDownload& data = download();
+    auto session = OpenDataBase(data.path, kBenchPassword, kBenchCipher, TableRows::ColumnsOnly);
+    const PageCache cache(session->connection(), 64); // as zorek-admin records has it
+    double ours = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        rows = run(session->connection(), kind, RecordFilter {}).size();
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        ours = ours == 0 ? seconds : std::min(ours, seconds);
+    }
+    CloseDataBase(session);
+    double peer = -1;
+    for (int i = 0; i < 3 && !data.plain.isEmpty(); ++i) {
+        const double seconds
+            = CommandLineSeconds(QStringLiteral("sqlite3"), data.plain, peerScript(query));
+        peer = peer < 0 ? seconds : std::min(peer, seconds);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["ours_ms"] = ours * 1000;
+    state.counters["sqlite3_ms"] = peer * 1000;
+    state.counters["ratio"] = peer > 0 ? ours / peer : 0;
+}
+
+void BM_PlayerRecord(benchmark::State& state)
+{
+    const auto kind = static_cast<RecordKind>(state.range(0));
+    state.SetLabel(RecordKindName(kind).toStdString());
+    measure(state, kind, RecordOfPlayers, RecordQueryText(kind));
+}
+
+void BM_TeamRecord(benchmark::State& state)
+{
+    const auto kind = static_cast<TeamRecordKind>(state.range(0));
+    state.SetLabel(TeamRecordKindName(kind).toStdString());
+    measure(state, kind, RecordOfTeams, TeamRecordQueryText(kind));
+}
+
+BENCHMARK(BM_PlayerRecord)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TeamRecord)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
