@@ -66,18 +66,20 @@ template<typename Kind, typename Run>
 void measure(benchmark::State& state, Kind kind, Run run, const std::string& query)
 {
     const ImportedDownload& data = download();
-    auto session = OpenDataBase(data.path, kBenchPassword, kBenchCipher, TableRows::ColumnsOnly);
-    const PageCache cache(session->connection(), 64); // as zorek-admin records has it
     double ours = 0;
     std::size_t rows = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        rows = run(session->connection(), kind, RecordFilter {}).size();
-        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-        ours = ours == 0 ? seconds : std::min(ours, seconds);
-    }
-    CloseDataBase(session);
+    {
+        auto session
+            = OpenDataBase(data.path, kBenchPassword, kBenchCipher, TableRows::ColumnsOnly);
+        const PageCache cache(session->connection(), 64); // as zorek-admin records has it
+        for (auto _ : state) {
+            QElapsedTimer clock;
+            clock.start();
+            rows = run(session->connection(), kind, RecordFilter {}).size();
+            const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+            ours = ours == 0 ? seconds : std::min(ours, seconds);
+        }
+    } // the cache goes back before the session closes
     double peer = -1;
     for (int i = 0; i < 3 && !data.plain.isEmpty(); ++i) {
         const double seconds

@@ -11,7 +11,7 @@ class Connection;
 // The connection's page cache set to the given size for a while, then back: for
 // the work that reads many pages of the record again and again (an import, a
 // record over every scorecard), which a cache that holds them spares reading and
-// decrypting each time.
+// decrypting each time. It must go before the connection does.
 class PageCache
 {
 public:
