@@ -214,13 +214,13 @@ struct BatchWriter
     void settle()
     {
         session.writeTogether([&] {
-            const std::set<QString> people = record.pending();
+            const std::set<QString> people = PendingPeople(session.connection());
             if (people.empty()) {
                 return;
             }
             relabel(record.settleNames(people));
             deriveCareers(people);
-            record.clearPending();
+            ClearPendingPeople(session.connection());
         });
     }
 
@@ -230,15 +230,15 @@ struct BatchWriter
     {
         OpenTable& matches = session.matches();
         const MatchColumns columns(matches);
-        std::map<QString, ImportedMatch> imported;
+        std::map<std::int64_t, ImportedMatch> imported; // by the ODI row, read when first needed
         for (const Renamed& person : renamed) {
             for (const auto& [odi, place] : record.placesOf(person.person)) {
                 if (imported.empty()) {
                     for (const auto& [id, match] : record.importedMatches()) {
-                        imported[QString::number(match.odi)] = match;
+                        imported[match.odi] = match;
                     }
                 }
-                const auto it = imported.find(QString::number(odi));
+                const auto it = imported.find(odi);
                 if (it == imported.end() || !matches.goToId(odi)
                     || CardHashOf(columns.read(matches)) != it->second.cardHash) {
                     continue;

@@ -210,21 +210,6 @@ void ImportedRecord::notePending(const std::set<QString>& people)
     }
 }
 
-std::set<QString> ImportedRecord::pending()
-{
-    std::set<QString> people;
-    sql::Statement& all = statement("SELECT Person FROM PendingPeople");
-    while (all.step()) {
-        people.insert(all.columnQString(0));
-    }
-    return people;
-}
-
-void ImportedRecord::clearPending()
-{
-    statement("DELETE FROM PendingPeople").run();
-}
-
 QString ImportedRecord::printedName(const QString& person)
 {
     sql::Statement& name = statement("SELECT Name FROM People WHERE Person = ?");

@@ -65,8 +65,6 @@ public:
 
     // The people whose names and careers are to be worked out again.
     void notePending(const std::set<QString>& people);
-    std::set<QString> pending();
-    void clearPending();
 
     // Works out again the printed names of the given people and of everyone who
     // shares a name with them, stores them, and gives the names that changed.

@@ -123,29 +123,27 @@ struct TeamKindDef
 {
     TeamRecordKind kind;
     const char* name;
-    const char* query; // after kSides: name, sort, figure, matches, first, last
+    // After kSides: the figures (Name, Sort, Figure), or for the head-to-head the
+    // whole rows (name, sort, figure, matches, first, last).
+    const char* query;
 };
-
-constexpr const char* kByTeam = " JOIN played pl ON pl.Team = f.Name ORDER BY f.Sort DESC, f.Name";
 
 constexpr std::array kTeamKinds = {
     TeamKindDef { TeamRecordKind::HighestTotals, "highest-totals",
-        "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last FROM (SELECT Team AS"
-        " Name, CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure FROM filtered"
-        " WHERE Runs <> '') f" },
+        "SELECT Team AS Name, CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure"
+        " FROM filtered WHERE Runs <> ''" },
     // A no result's short innings is no low total.
     TeamKindDef { TeamRecordKind::LowestTotals, "lowest-totals",
-        "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last FROM (SELECT Team AS"
-        " Name, -CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure FROM filtered"
-        " WHERE Runs <> '' AND Outcome <> 'no result') f" },
+        "SELECT Team AS Name, -CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure"
+        " FROM filtered WHERE Runs <> '' AND Outcome <> 'no result'" },
     TeamKindDef { TeamRecordKind::LargestWins, "largest-wins",
         // Every win by runs ranks above every win by wickets.
-        "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last FROM (SELECT Team AS"
-        " Name, CASE WHEN ByRuns IS NOT NULL THEN 100000 + ByRuns ELSE ByWickets END AS Sort,"
-        " CASE WHEN ByRuns IS NOT NULL THEN ByRuns || CASE ByRuns WHEN 1 THEN ' run' ELSE"
+        "SELECT Team AS Name, CASE WHEN ByRuns IS NOT NULL THEN 100000 + ByRuns"
+        " ELSE ByWickets END AS Sort, CASE WHEN ByRuns IS NOT NULL THEN ByRuns || CASE ByRuns WHEN "
+        "1 THEN ' run' ELSE"
         " ' runs' END ELSE ByWickets || CASE ByWickets WHEN 1 THEN ' wicket' ELSE ' wickets'"
         " END END AS Figure FROM filtered WHERE Outcome = 'won' AND Winner = upper(Team)"
-        " AND (ByRuns IS NOT NULL OR ByWickets IS NOT NULL)) f" },
+        " AND (ByRuns IS NOT NULL OR ByWickets IS NOT NULL)" },
     TeamKindDef { TeamRecordKind::HeadToHead, "head-to-head",
         "SELECT Team || ' v ' || Opp, count(*), 'won ' || sum(Outcome = 'won' AND Winner ="
         " upper(Team)) || ', lost ' || sum(Outcome = 'won' AND Winner <> upper(Team)) ||"
@@ -227,11 +225,12 @@ std::string RecordQueryText(RecordKind kind)
 std::string TeamRecordQueryText(TeamRecordKind kind)
 {
     const TeamKindDef& def = kTeamKinds[static_cast<std::size_t>(kind)];
-    std::string query = std::string(kSides) + def.query;
-    if (kind != TeamRecordKind::HeadToHead) {
-        query += kByTeam;
+    if (kind == TeamRecordKind::HeadToHead) {
+        return std::string(kSides) + def.query;
     }
-    return query;
+    return std::string(kSides) + "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last"
+        + " FROM (" + def.query + ") f JOIN played pl ON pl.Team = f.Name ORDER BY f.Sort DESC,"
+        + " f.Name";
 }
 
 std::vector<RecordRow> RecordOfPlayers(

@@ -130,12 +130,14 @@ CareerWrites DeriveCareers(Session& session, const std::set<QString>& people)
     const PlayerColumns columns(players);
     const Column personColumn = players.column(u"Person");
     std::map<QString, int> derived; // person, position
+    std::map<QString, QString> derivedNames; // person, the row's name
     std::set<QString> typed; // names
     int position = 0;
     for (players.moveFirst(); !players.eof(); players.moveNext(), ++position) {
         const FieldValue person = players.field(personColumn);
         if (person && !person->isEmpty()) {
             derived.emplace(*person, position);
+            derivedNames.emplace(*person, players.text(columns.of(PlayerField::Name)));
         } else {
             typed.insert(players.text(columns.of(PlayerField::Name)));
         }
@@ -173,12 +175,7 @@ CareerWrites DeriveCareers(Session& session, const std::set<QString>& people)
     for (const QString& person : people) {
         const auto it = derived.find(person);
         if (it != derived.end() && !withCareer.contains(person)) {
-            players.moveFirst();
-            for (int i = 0; i < it->second; ++i) {
-                players.moveNext();
-            }
-            const QString name = players.text(columns.of(PlayerField::Name));
-            changes.push_back({ it->second, valuesOf(CareerRecord(name, {})) });
+            changes.push_back({ it->second, valuesOf(CareerRecord(derivedNames.at(person), {})) });
         }
     }
     players.updateRows(changes);
@@ -187,20 +184,29 @@ CareerWrites DeriveCareers(Session& session, const std::set<QString>& people)
     return writes;
 }
 
-CareerWrites DerivePendingCareers(Session& session)
+std::set<QString> PendingPeople(sql::Connection& connection)
 {
     std::set<QString> people;
-    {
-        sql::Statement pending(session.connection(), "SELECT Person FROM PendingPeople");
-        while (pending.step()) {
-            people.insert(pending.columnQString(0));
-        }
+    sql::Statement pending(connection, "SELECT Person FROM PendingPeople");
+    while (pending.step()) {
+        people.insert(pending.columnQString(0));
     }
+    return people;
+}
+
+void ClearPendingPeople(sql::Connection& connection)
+{
+    connection.execute("DELETE FROM PendingPeople");
+}
+
+CareerWrites DerivePendingCareers(Session& session)
+{
+    const std::set<QString> people = PendingPeople(session.connection());
     if (people.empty()) {
         return {};
     }
     CareerWrites writes = DeriveCareers(session, people);
-    session.connection().execute("DELETE FROM PendingPeople");
+    ClearPendingPeople(session.connection());
     return writes;
 }
 

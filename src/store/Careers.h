@@ -10,6 +10,10 @@ namespace zorek {
 
 class Session;
 
+namespace sql {
+class Connection;
+}
+
 // One person's career as the record's scorecards give it.
 struct Career
 {
@@ -32,7 +36,13 @@ struct CareerWrites
 // or changed by hand is the operator's and stays as it is.
 CareerWrites DeriveCareers(Session& session, const std::set<QString>& people);
 
-// The same for the people noted as pending (by an import, or by the deletion of a
+// The people noted as pending (by an import, or by the deletion of a match they
+// played in), whose names and careers are to be worked out again; and the note
+// cleared once that is done.
+std::set<QString> PendingPeople(sql::Connection& connection);
+void ClearPendingPeople(sql::Connection& connection);
+
+// The careers of the people noted as pending (by an import, or by the deletion of a
 // match they played in), and the note cleared.
 CareerWrites DerivePendingCareers(Session& session);
 
