@@ -23,6 +23,7 @@ constexpr std::array kItems = {
     MenuItemDef { "Info", "STMD", "Search &ODI Series Details", "Ctrl+O", C::OpenSeriesSearch },
     MenuItemDef { "Info", "DOM", "&Delete ODI Match", "Ctrl+D", C::OpenMatchDeletion },
     MenuItemDef { "Info", "Spr", "Search &Player", "Ctrl+P", C::OpenPlayersPerformance },
+    MenuItemDef { "Info", "Rec", "Re&cords and Charts", "Ctrl+K", C::OpenRecords },
     MenuItemDef { "Pword", "CP", "&Change Password", "Ctrl+C", C::ShowPasswordChange },
     MenuItemDef { "Pla", "ADT", " Add De&tails", "Ctrl+T", C::ShowAddPlayer },
     MenuItemDef { "Pla", "SPl", "Sea&rch Player", "Ctrl+R", C::ShowPlayerSearch },

@@ -13,6 +13,7 @@ enum class MenuCommand
     OpenSeriesSearch,
     OpenMatchDeletion,
     OpenPlayersPerformance,
+    OpenRecords,
     ShowPasswordChange,
     ShowAddPlayer,
     ShowPlayerSearch,

@@ -14,7 +14,8 @@ struct KindDef
     RecordKind kind;
     const char* name;
     // The figure of each person (or innings, or spell) over the matches in scope:
-    // columns Person, Sort (higher is better) and Figure.
+    // columns Person, Sort (higher is better), Figure and the Odi of a figure made
+    // in one match (0 for a sum).
     const char* figures;
 };
 
@@ -22,26 +23,26 @@ struct KindDef
 // Team, Year.
 constexpr std::array kKinds = {
     KindDef { RecordKind::MostRuns, "most-runs",
-        "SELECT b.Person, sum(b.Runs) AS Sort, sum(b.Runs) AS Figure FROM scope s"
-        " JOIN Batting b ON b.Odi = s.Odi AND b.Person = s.Person GROUP BY b.Person" },
+        "SELECT b.Person, sum(b.Runs) AS Sort, sum(b.Runs) AS Figure, 0 AS Odi"
+        " FROM scope s JOIN Batting b ON b.Odi = s.Odi AND b.Person = s.Person GROUP BY b.Person" },
     KindDef { RecordKind::MostWickets, "most-wickets",
-        "SELECT w.Person, sum(w.Wickets) AS Sort, sum(w.Wickets) AS Figure FROM scope s"
-        " JOIN Bowling w ON w.Odi = s.Odi AND w.Person = s.Person GROUP BY w.Person"
+        "SELECT w.Person, sum(w.Wickets) AS Sort, sum(w.Wickets) AS Figure, 0 AS Odi"
+        " FROM scope s JOIN Bowling w ON w.Odi = s.Odi AND w.Person = s.Person GROUP BY w.Person"
         " HAVING sum(w.Wickets) > 0" },
     KindDef { RecordKind::HighestInnings, "highest-innings",
         "SELECT b.Person, b.Runs AS Sort, b.Runs || CASE WHEN b.Out THEN '' ELSE '*' END"
-        " AS Figure FROM scope s JOIN Batting b ON b.Odi = s.Odi AND b.Person = s.Person" },
+        " AS Figure, b.Odi FROM scope s JOIN Batting b ON b.Odi = s.Odi AND b.Person = s.Person" },
     KindDef { RecordKind::BestBowling, "best-bowling",
         // Most wickets, then fewest runs (no spell concedes 100,000).
         "SELECT w.Person, w.Wickets * 100000 - w.Runs AS Sort, w.Wickets || '/' || w.Runs"
-        " AS Figure FROM scope s JOIN Bowling w ON w.Odi = s.Odi AND w.Person = s.Person"
-        " WHERE w.Balls > 0" },
+        " AS Figure, w.Odi FROM scope s JOIN Bowling w ON w.Odi = s.Odi"
+        " AND w.Person = s.Person WHERE w.Balls > 0" },
     KindDef { RecordKind::MostHundreds, "most-hundreds",
-        "SELECT b.Person, count(*) AS Sort, count(*) AS Figure FROM scope s"
+        "SELECT b.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi FROM scope s"
         " JOIN Batting b ON b.Odi = s.Odi AND b.Person = s.Person WHERE b.Runs >= 100"
         " GROUP BY b.Person" },
     KindDef { RecordKind::MostAwards, "most-awards",
-        "SELECT a.Person, count(*) AS Sort, count(*) AS Figure FROM scope s"
+        "SELECT a.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi FROM scope s"
         " JOIN Awards a ON a.Odi = s.Odi AND a.Person = s.Person GROUP BY a.Person" },
 };
 
@@ -50,11 +51,11 @@ const KindDef& defOf(RecordKind kind)
     return kKinds[static_cast<std::size_t>(kind)];
 }
 
-// The matches of the filter: ?1 women, ?2 team, ?3 opposition, ?4 ground, ?5 and
-// ?6 the years (0 for none).
-constexpr const char* kScope
-    = "WITH scope AS (SELECT t.Odi, t.Person, t.Team, substr(c.Played, 1, 4) AS Year"
-      " FROM TeamSheets t JOIN CricsheetMatches c ON c.Odi = t.Odi WHERE c.Women = ?1"
+// The filter over a team sheet's row t of a match c: ?1 women, ?2 team, ?3
+// opposition, ?4 ground, ?5 and ?6 the years (0 for none), ?7 the result ('' for
+// none).
+constexpr const char* kSheetConditions
+    = " c.Women = ?1"
       " AND (?2 = '' OR upper(t.Team) = upper(?2))"
       " AND (?3 = '' OR EXISTS (SELECT 1 FROM TeamSheets o WHERE o.Odi = t.Odi"
       " AND o.Team <> t.Team AND upper(o.Team) = upper(?3)))"
@@ -63,22 +64,27 @@ constexpr const char* kScope
       " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)"
       " AND (?7 = '' OR (?7 = 'won' AND c.Outcome = 'won' AND c.Winner = upper(t.Team))"
       " OR (?7 = 'lost' AND c.Outcome = 'won' AND c.Winner <> upper(t.Team))"
-      " OR (?7 = 'tied' AND c.Outcome = 'tied') OR (?7 = 'no result' AND c.Outcome = ?7))),"
-      " played AS (SELECT Person, count(*) AS Matches, min(Year) AS First, max(Year) AS Last"
-      " FROM scope GROUP BY Person) ";
+      " OR (?7 = 'tied' AND c.Outcome = 'tied') OR (?7 = 'no result' AND c.Outcome = ?7))";
 
-// Binds the filter (?1 women, ?2 team, ?3 opposition, ?4 ground, ?5 and ?6 the
-// years, ?7 the result) and reads the rows (name, sort, figure, matches, first, last year),
-// ranked by their sort.
+// The matches of the filter, one row a player of each, and each player's count
+// and span of them.
+const std::string& scopeText()
+{
+    static const std::string text
+        = std::string("WITH scope AS (SELECT t.Odi, t.Person, t.Team, substr(c.Played, 1, 4)"
+                      " AS Year FROM TeamSheets t JOIN CricsheetMatches c ON c.Odi = t.Odi WHERE")
+        + kSheetConditions
+        + "), played AS (SELECT Person, count(*) AS Matches, min(Year) AS First,"
+          " max(Year) AS Last FROM scope GROUP BY Person) ";
+    return text;
+}
+
+// Reads the rows (name, sort, figure, matches, first and last year, the odi, and
+// for the head-to-head the two sides), ranked by their sort.
 std::vector<RecordRow> rowsOf(sql::Statement& statement, const RecordFilter& filter)
 {
-    statement.bindInt(1, filter.women ? 1 : 0);
-    statement.bindText(2, filter.team.trimmed());
-    statement.bindText(3, filter.opposition.trimmed());
-    statement.bindText(4, filter.ground.trimmed());
-    statement.bindInt(5, filter.fromYear);
-    statement.bindInt(6, filter.toYear);
-    statement.bindText(7, filter.result);
+    BindRecordFilter(statement, filter);
+    const bool sides = statement.columnCount() > 8;
     std::vector<RecordRow> rows;
     std::int64_t previous = 0;
     while (statement.step()) {
@@ -92,9 +98,14 @@ std::vector<RecordRow> rowsOf(sql::Statement& statement, const RecordFilter& fil
         previous = sort;
         const QString first = statement.columnQString(4);
         const QString last = statement.columnQString(5);
-        rows.push_back({ rank, statement.columnQString(0), statement.columnQString(2),
-            static_cast<int>(statement.columnInt(3)),
-            first == last ? first : first + u'-' + last });
+        RecordRow row { rank, statement.columnQString(0), statement.columnQString(2),
+            static_cast<int>(statement.columnInt(3)), first == last ? first : first + u'-' + last };
+        row.about.odi = statement.columnInt(6);
+        if (sides) {
+            row.about.team = statement.columnQString(7);
+            row.about.opposition = statement.columnQString(8);
+        }
+        rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -123,32 +134,32 @@ struct TeamKindDef
 {
     TeamRecordKind kind;
     const char* name;
-    // After kSides: the figures (Name, Sort, Figure), or for the head-to-head the
-    // whole rows (name, sort, figure, matches, first, last).
+    // After kSides: the figures (Name, Sort, Figure, Odi), or for the head-to-head
+    // the whole rows (name, sort, figure, matches, first, last, 0, team, opposition).
     const char* query;
 };
 
 constexpr std::array kTeamKinds = {
     TeamKindDef { TeamRecordKind::HighestTotals, "highest-totals",
-        "SELECT Team AS Name, CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure"
-        " FROM filtered WHERE Runs <> ''" },
+        "SELECT Team AS Name, CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure,"
+        " Odi FROM filtered WHERE Runs <> ''" },
     // A no result's short innings is no low total.
     TeamKindDef { TeamRecordKind::LowestTotals, "lowest-totals",
-        "SELECT Team AS Name, -CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure"
-        " FROM filtered WHERE Runs <> '' AND Outcome <> 'no result'" },
+        "SELECT Team AS Name, -CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure,"
+        " Odi FROM filtered WHERE Runs <> '' AND Outcome <> 'no result'" },
     TeamKindDef { TeamRecordKind::LargestWins, "largest-wins",
         // Every win by runs ranks above every win by wickets.
         "SELECT Team AS Name, CASE WHEN ByRuns IS NOT NULL THEN 100000 + ByRuns"
         " ELSE ByWickets END AS Sort, CASE WHEN ByRuns IS NOT NULL THEN ByRuns || CASE ByRuns WHEN "
         "1 THEN ' run' ELSE"
         " ' runs' END ELSE ByWickets || CASE ByWickets WHEN 1 THEN ' wicket' ELSE ' wickets'"
-        " END END AS Figure FROM filtered WHERE Outcome = 'won' AND Winner = upper(Team)"
+        " END END AS Figure, Odi FROM filtered WHERE Outcome = 'won' AND Winner = upper(Team)"
         " AND (ByRuns IS NOT NULL OR ByWickets IS NOT NULL)" },
     TeamKindDef { TeamRecordKind::HeadToHead, "head-to-head",
         "SELECT Team || ' v ' || Opp, count(*), 'won ' || sum(Outcome = 'won' AND Winner ="
         " upper(Team)) || ', lost ' || sum(Outcome = 'won' AND Winner <> upper(Team)) ||"
         " ', tied ' || sum(Outcome = 'tied') || ', no result ' || sum(Outcome = 'no result'),"
-        " count(*), min(Year), max(Year) FROM filtered GROUP BY Team, Opp"
+        " count(*), min(Year), max(Year), 0, Team, Opp FROM filtered GROUP BY Team, Opp"
         " ORDER BY count(*) DESC, Team, Opp" },
 };
 
@@ -175,6 +186,17 @@ std::vector<decltype(Def::kind)> kindsOf(const std::array<Def, N>& defs)
 }
 
 } // namespace
+
+void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
+{
+    statement.bindInt(1, filter.women ? 1 : 0);
+    statement.bindText(2, filter.team.trimmed());
+    statement.bindText(3, filter.opposition.trimmed());
+    statement.bindText(4, filter.ground.trimmed());
+    statement.bindInt(5, filter.fromYear);
+    statement.bindInt(6, filter.toYear);
+    statement.bindText(7, filter.result);
+}
 
 bool IsRecordResult(const QString& result)
 {
@@ -212,11 +234,88 @@ std::vector<TeamRecordKind> TeamRecordKinds()
     return kindsOf(kTeamKinds);
 }
 
+std::string PlayerScopeText()
+{
+    return scopeText();
+}
+
+std::string SheetConditionsText()
+{
+    return kSheetConditions;
+}
+
+std::string TeamSidesText()
+{
+    return kSides;
+}
+
+std::vector<RecordChoice> AllRecordChoices()
+{
+    std::vector<RecordChoice> choices;
+    for (RecordKind kind : RecordKinds()) {
+        choices.push_back({ kind, std::nullopt });
+    }
+    for (TeamRecordKind kind : TeamRecordKinds()) {
+        choices.push_back({ std::nullopt, kind });
+    }
+    return choices;
+}
+
+QString RecordChoiceName(const RecordChoice& choice)
+{
+    return choice.players ? RecordKindName(*choice.players) : TeamRecordKindName(*choice.teams);
+}
+
+QString RecordTitle(const RecordChoice& choice)
+{
+    // "most-runs" is "Most runs"; "head-to-head", "Head to head".
+    QString title = RecordChoiceName(choice).replace(u'-', u' ');
+    if (!title.isEmpty()) {
+        title[0] = title[0].toUpper();
+    }
+    return title;
+}
+
+namespace {
+
+QStringList textsOf(sql::Connection& connection, const char* query)
+{
+    sql::Statement statement(connection, query);
+    QStringList texts;
+    while (statement.step()) {
+        texts.append(statement.columnQString(0));
+    }
+    return texts;
+}
+
+} // namespace
+
+QStringList RecordGrounds(sql::Connection& connection)
+{
+    return textsOf(connection,
+        "SELECT DISTINCT Ground FROM CricsheetMatches WHERE Ground <> '' ORDER BY Ground");
+}
+
+QStringList RecordTeams(sql::Connection& connection)
+{
+    return textsOf(connection,
+        "SELECT upper(o.Team1) AS Team FROM CricsheetMatches c JOIN ODI o ON o.id = c.Odi"
+        " UNION SELECT upper(o.Team2) FROM CricsheetMatches c JOIN ODI o ON o.id = c.Odi"
+        " ORDER BY Team");
+}
+
+std::vector<RecordRow> RecordOf(
+    sql::Connection& connection, const RecordChoice& choice, const RecordFilter& filter)
+{
+    return choice.players ? RecordOfPlayers(connection, *choice.players, filter)
+                          : RecordOfTeams(connection, *choice.teams, filter);
+}
+
 std::string RecordQueryText(RecordKind kind)
 {
-    return std::string(kScope)
+    return scopeText()
         + "SELECT p.Name, f.Sort, f.Figure, pl.Matches,"
-          " pl.First, pl.Last FROM ("
+          " pl.First, pl.Last, f.Odi FROM ("
         + defOf(kind).figures
         + ") f JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
           " ORDER BY f.Sort DESC, p.Name";
@@ -228,9 +327,9 @@ std::string TeamRecordQueryText(TeamRecordKind kind)
     if (kind == TeamRecordKind::HeadToHead) {
         return std::string(kSides) + def.query;
     }
-    return std::string(kSides) + "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last"
-        + " FROM (" + def.query + ") f JOIN played pl ON pl.Team = f.Name ORDER BY f.Sort DESC,"
-        + " f.Name";
+    return std::string(kSides)
+        + "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last, f.Odi" + " FROM ("
+        + def.query + ") f JOIN played pl ON pl.Team = f.Name ORDER BY f.Sort DESC," + " f.Name";
 }
 
 std::vector<RecordRow> RecordOfPlayers(

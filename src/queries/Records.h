@@ -3,13 +3,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zorek::sql {
 class Connection;
-}
+class Statement;
+} // namespace zorek::sql
 
 namespace zorek {
 
@@ -54,7 +56,21 @@ struct RecordRow
     int matches = 0;
     QString span;
 
-    bool operator==(const RecordRow&) const = default;
+    // What the row is about beyond its printed name, for opening it: the match of
+    // a figure made in one match (an innings, a spell, a total, a win; 0 for a
+    // figure over many), and for the head-to-head the two sides.
+    struct About
+    {
+        std::int64_t odi = 0;
+        QString team, opposition;
+    } about = {};
+
+    // Rows are equal when they print alike.
+    bool operator==(const RecordRow& other) const
+    {
+        return rank == other.rank && person == other.person && figure == other.figure
+            && matches == other.matches && span == other.span;
+    }
 };
 
 // The results a filter takes.
@@ -84,11 +100,41 @@ std::vector<TeamRecordKind> TeamRecordKinds();
 std::vector<RecordRow> RecordOfTeams(
     sql::Connection& connection, TeamRecordKind kind, const RecordFilter& filter);
 
+// Which record a window or page shows: a player's or a team's kind.
+struct RecordChoice
+{
+    std::optional<RecordKind> players;
+    std::optional<TeamRecordKind> teams;
+};
+// Every kind in the order the window lists them (players' first), and its name.
+std::vector<RecordChoice> AllRecordChoices();
+QString RecordChoiceName(const RecordChoice& choice);
+// How the window and the page head the record ("Most runs", "Head to head").
+QString RecordTitle(const RecordChoice& choice);
+std::vector<RecordRow> RecordOf(
+    sql::Connection& connection, const RecordChoice& choice, const RecordFilter& filter);
+
 // The statement each record runs, with the filter's values bound to ?1 (women:
 // 1 or 0), ?2 team, ?3 opposition, ?4 ground, ?5 and ?6 the years (0 for none)
 // and ?7 the result ('' for none): for measuring it beside another engine.
 std::string RecordQueryText(RecordKind kind);
 std::string TeamRecordQueryText(TeamRecordKind kind);
+
+// Binds the filter to the numbered parameters above.
+void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter);
+// The matches of the filter, for other statements over them: a WITH clause that
+// makes "scope" (one row a player of each match: Odi, Person, Team, Year) and
+// "played"; and one that makes "filtered" (one row a side of each match: Odi,
+// Year, Team, Opp, Runs, Wkts, Outcome, Winner, ByRuns, ByWickets).
+std::string PlayerScopeText();
+// The filter alone, over a team sheet's row "t" and its match "c".
+std::string SheetConditionsText();
+std::string TeamSidesText();
+
+// What the filters offer: the grounds of the imported matches by label, and
+// their teams upper-cased, each once in order.
+QStringList RecordGrounds(sql::Connection& connection);
+QStringList RecordTeams(sql::Connection& connection);
 
 // The rows as CSV (a header row, then rank, person, figure, matches, span).
 QString RecordCsv(const std::vector<RecordRow>& rows);

@@ -6,6 +6,8 @@
 #include "admin/PrintedNames.h"
 #include "matches/MatchDeletion.h"
 #include "players/PlayerRecords.h"
+#include "queries/RecordCharts.h"
+#include "queries/RecordPage.h"
 #include "queries/Records.h"
 #include "store/Grounds.h"
 #include "store/MatchColumns.h"
@@ -722,9 +724,10 @@ void PrintTo(const RecordRow& row, std::ostream* out)
 
 namespace {
 
-TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
+// Two made-up matches of Aland against Bland a year apart, Aland winning both by
+// 11 runs: the record whose every figure is known.
+std::unique_ptr<Session> importMadeUpRecord(TestFolder& folder)
 {
-    TestFolder folder;
     QDir(folder.path()).mkdir("files");
     const QString files = folder.path() + "/files/";
     // The first made-up match again, with its maidens and wickets; the second
@@ -744,7 +747,14 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
     WriteFile(files + "2.json", matchFile("2021-02-01", later, kReply, "Cup"));
     folder.createDatabase();
     auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-    ASSERT_EQ(ImportCricsheet(*session, { files }).stored, 2);
+    EXPECT_EQ(ImportCricsheet(*session, { files }).stored, 2);
+    return session;
+}
+
+TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
+{
+    TestFolder folder;
+    auto session = importMadeUpRecord(folder);
     sql::Connection& db = session->connection();
     const auto record = [&](RecordKind kind, RecordFilter filter = {}) {
         return RecordOfPlayers(db, kind, filter);
@@ -844,6 +854,94 @@ TEST(PlayerRecords, AGroundIsTheVenueBeforeItsCommaWithinItsCity)
     }
     EXPECT_TRUE(people.contains("SAEED ANWAR")) << "the 2003 spelling";
     EXPECT_TRUE(people.contains("BRM TAYLOR")) << "the 2011 spelling";
+}
+
+} // namespace
+
+namespace {
+
+TEST(RecordCharts, TheYearsOfAPersonATeamAndAPair)
+{
+    TestFolder folder;
+    auto session = importMadeUpRecord(folder);
+    sql::Connection& db = session->connection();
+
+    // A1: 0 runs in 2020 (bowled first ball... then 4 by A2), 10 in 2021.
+    const std::vector<BarChart> person = PersonYearCharts(db, "A1", {});
+    ASSERT_EQ(person.size(), 2U);
+    EXPECT_EQ(person[0].categories, QStringList({ "2020", "2021" }));
+    EXPECT_EQ(person[0].series.at(0).values, (std::vector<int> { 0, 10 }));
+    EXPECT_EQ(person[1].series.at(0).values, (std::vector<int> { 0, 0 }));
+    EXPECT_EQ(
+        PersonYearCharts(db, "B4", {}).at(1).series.at(0).values, (std::vector<int> { 2, 0 }));
+    RecordFilter later;
+    later.fromYear = 2021;
+    EXPECT_EQ(PersonYearCharts(db, "A1", later).at(0).categories, QStringList({ "2021" }));
+    EXPECT_TRUE(PersonYearCharts(db, "NOBODY", {}).empty());
+    EXPECT_EQ(PersonCareerCharts(db, "A1"), person) << "the card's chart: every match";
+
+    // The team's results stacked: won, lost, tied, no result.
+    const std::vector<BarChart> team = TeamYearCharts(db, "bland", {});
+    ASSERT_EQ(team.size(), 1U);
+    EXPECT_TRUE(team[0].stacked);
+    EXPECT_EQ(team[0].series.at(1).values, (std::vector<int> { 1, 1 })) << "lost both";
+    EXPECT_EQ(team[0].series.at(0).values, (std::vector<int> { 0, 0 }));
+
+    // A row of a record charts what it is about.
+    RecordFilter aland;
+    aland.team = "Aland";
+    const std::vector<RecordRow> pairs = RecordOfTeams(db, TeamRecordKind::HeadToHead, aland);
+    ASSERT_EQ(pairs.size(), 1U);
+    EXPECT_EQ(pairs[0].about.team, "ALAND");
+    EXPECT_EQ(pairs[0].about.opposition, "BLAND");
+    const std::vector<BarChart> pair
+        = RecordRowCharts(db, { std::nullopt, TeamRecordKind::HeadToHead }, pairs[0], aland);
+    ASSERT_EQ(pair.size(), 1U);
+    EXPECT_EQ(pair[0].series.at(0).name, "ALAND won");
+    EXPECT_EQ(pair[0].series.at(0).values, (std::vector<int> { 1, 1 }));
+    const std::vector<RecordRow> totals = RecordOfTeams(db, TeamRecordKind::HighestTotals, {});
+    EXPECT_NE(totals.at(0).about.odi, 0) << "a total is of one match";
+    EXPECT_EQ(RecordOfPlayers(db, RecordKind::MostRuns, {}).at(0).about.odi, 0);
+}
+
+TEST(RecordCharts, TheChartsAxisIsRoundAndItsTextsEscaped)
+{
+    BarChart chart;
+    chart.title = "A & B <v> \"C\"";
+    chart.categories = { "2019", "2020" };
+    chart.series = { { "Runs", { 130, 0 } } };
+    const QString svg = SvgBarChart(chart);
+    EXPECT_TRUE(svg.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+    EXPECT_TRUE(svg.contains("A &amp; B &lt;v&gt; &quot;C&quot;"));
+    EXPECT_FALSE(svg.contains("<script"));
+    // 130 on an axis of fifties: 0, 50, 100, 150.
+    EXPECT_TRUE(svg.contains(">150</text>"));
+    EXPECT_FALSE(svg.contains(">200</text>"));
+    EXPECT_EQ(svg, SvgBarChart(chart)) << "the same chart, the same bytes";
+    EXPECT_EQ(SvgBarChart(BarChart {}).count("<rect"), 1) << "an empty chart is its background";
+}
+
+TEST(RecordPages, AMostRunsPageWithItsChartPrintsAsKept)
+{
+    TestFolder folder;
+    auto session = importMadeUpRecord(folder);
+    sql::Connection& db = session->connection();
+    const RecordChoice mostRuns { RecordKind::MostRuns, std::nullopt };
+    RecordFilter filter;
+    filter.team = "aland";
+    const std::vector<RecordRow> rows = RecordOf(db, mostRuns, filter);
+    const QString page
+        = RecordPage(mostRuns, filter, rows, RecordRowCharts(db, mostRuns, rows.at(0), filter));
+    const QString kept = QStringLiteral(ZOREK_QUERIES_GOLDEN_DIR "/record-most-runs.htm");
+    if (qEnvironmentVariableIsSet("ZOREK_KEEP_PAGES")) {
+        WriteFile(kept, page.toUtf8());
+    }
+    EXPECT_EQ(page, QString::fromUtf8(FileBytes(kept)));
+    EXPECT_TRUE(page.contains("<p>Men's matches, team ALAND</p>"));
+
+    // An empty record still prints, saying so.
+    filter.team = "Nowhere";
+    EXPECT_TRUE(RecordPage(mostRuns, filter, {}, {}).contains("No Match Found...."));
 }
 
 } // namespace

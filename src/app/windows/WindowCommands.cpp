@@ -55,6 +55,9 @@ void WindowCommands::run(MenuCommand command)
     case MenuCommand::OpenPlayersPerformance:
         OpenPlayersPerformance();
         break;
+    case MenuCommand::OpenRecords:
+        openNormal(WindowId::Records);
+        break;
     case MenuCommand::ShowPasswordChange:
         showAsItStands(WindowId::ChangePassword);
         break;

@@ -27,6 +27,7 @@ constexpr std::array<WindowDef, kWindowCount> kWindows { {
     { W::UpdatePlayer, "Form8", P::Child, true, 1, std::nullopt },
     { W::PlayerSearch, "Form9", P::Child, true, 4, C::ShowPlayerSearch },
     { W::PlayerCard, "Display", P::Child, false, 2, std::nullopt },
+    { W::Records, "FormRecords", P::Child, true, -1, C::OpenRecords },
 } };
 
 constexpr bool inIdOrder()

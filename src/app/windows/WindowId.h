@@ -31,8 +31,9 @@ enum class WindowId
     UpdatePlayer,
     PlayerSearch,
     PlayerCard,
+    Records,
 };
-inline constexpr int kWindowCount = static_cast<int>(WindowId::PlayerCard) + 1;
+inline constexpr int kWindowCount = static_cast<int>(WindowId::Records) + 1;
 
 enum class WindowPlacement
 {

@@ -6,6 +6,8 @@
 #include "app/windows/MainWindow.h"
 #include "app/windows/WindowRegistry.h"
 #include "players/PlayerRecords.h"
+#include "queries/RecordCharts.h"
+#include "store/StoreError.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QSvgWidget>
 #include <QVBoxLayout>
 
 namespace zorek {
@@ -107,12 +110,27 @@ PlayerCardWindow::PlayerCardWindow(AppContext& context)
     m_battingRow = figureRow(Place::Batting);
     m_bowlingRow = figureRow(Place::Bowling);
 
+    // The runs and the wickets per year side by side, under the figures.
+    m_chartRow = new QWidget(this);
+    auto* charts = new QHBoxLayout(m_chartRow);
+    charts->setContentsMargins(
+        toolkit::TwipsToPixels(60, this), 0, toolkit::TwipsToPixels(60, this), 0);
+    for (const char* name : { "RunsChart", "WicketsChart" }) {
+        auto* chart = new QSvgWidget(m_chartRow);
+        chart->setObjectName(QString::fromLatin1(name));
+        chart->setFixedSize(350, 120);
+        charts->addWidget(chart);
+        m_charts.push_back(chart);
+    }
+    m_chartRow->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, toolkit::TwipsToPixels(60, this));
     layout->addWidget(strip);
     layout->addLayout(nameLine);
     layout->addWidget(m_battingRow);
     layout->addWidget(m_bowlingRow);
+    layout->addWidget(m_chartRow);
 }
 
 void PlayerCardWindow::load()
@@ -177,6 +195,46 @@ void PlayerCardWindow::showCard(const PlayerCard& card, Rows rows)
     }
     m_battingRow->setVisible(rows != Rows::Bowling);
     m_bowlingRow->setVisible(rows != Rows::Batting);
+
+    std::vector<BarChart> charts;
+    try {
+        if (card.record.name) {
+            charts = PersonCareerCharts(m_context.session().connection(), *card.record.name);
+        }
+    } catch (const StoreError&) {
+        // The card shows its figures; the chart is only a picture of them.
+        charts.clear();
+    }
+    for (std::size_t i = 0; i < m_charts.size(); ++i) {
+        m_charts[i]->load(i < charts.size() ? SvgBarChart(charts[i]).toUtf8() : QByteArray());
+    }
+    m_chartRow->setVisible(!charts.empty());
+}
+
+int PlayerCardWindow::chartsShown() const
+{
+    return m_chartRow->isHidden() ? 0 : static_cast<int>(m_charts.size());
+}
+
+PlayerCardWindow* ShowPlayerCardWindow(
+    AppContext& context, const PlayerCard& card, PlayerCardWindow::Rows rows)
+{
+    auto* display = qobject_cast<PlayerCardWindow*>(context.windows().show(WindowId::PlayerCard));
+    if (display == nullptr) {
+        return nullptr;
+    }
+    display->showCard(card, rows);
+    if (auto* cardFrame = qobject_cast<QMdiSubWindow*>(display->parentWidget())) {
+        cardFrame->adjustSize();
+        const int mainWidth = toolkit::MainWindowWidth(cardFrame, 0);
+        // A card with its chart is taller: it rises to stay within the main window.
+        const int bottom = toolkit::TwipsToPixels(7500, display) + cardFrame->height();
+        const int room
+            = cardFrame->parentWidget() != nullptr ? cardFrame->parentWidget()->height() : bottom;
+        cardFrame->move(mainWidth - cardFrame->width() - toolkit::TwipsToPixels(200, display),
+            std::max(0, toolkit::TwipsToPixels(7500, display) - std::max(0, bottom - room)));
+    }
+    return display;
 }
 
 bool PlayerCardWindow::showsBatting() const

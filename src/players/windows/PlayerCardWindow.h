@@ -7,6 +7,7 @@
 #include <vector>
 
 class QLabel;
+class QSvgWidget;
 class QWidget;
 
 namespace zorek {
@@ -36,6 +37,9 @@ public:
     QLabel* valueLabel(const QString& name) const;
     bool showsBatting() const;
     bool showsBowling() const;
+    // The career charts shown (runs and wickets per year): none for a player
+    // without scorecards.
+    int chartsShown() const;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -55,6 +59,13 @@ private:
     QWidget* m_battingRow;
     QWidget* m_bowlingRow;
     std::vector<QLabel*> m_values; // in the order of the card's value table
+    QWidget* m_chartRow;
+    std::vector<QSvgWidget*> m_charts;
 };
+
+// Shows the card in its place at the main window's lower right, with the career
+// chart of a person with scorecards; the window shown, or none.
+PlayerCardWindow* ShowPlayerCardWindow(
+    AppContext& context, const PlayerCard& card, PlayerCardWindow::Rows rows);
 
 } // namespace zorek

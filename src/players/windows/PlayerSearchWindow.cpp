@@ -119,16 +119,9 @@ void PlayerSearchWindow::search()
     }
     m_context.lastCard = { card->record.lastDate.value_or(QString()),
         card->record.lastOpponent.value_or(QString()) };
-    auto* display = qobject_cast<PlayerCardWindow*>(m_context.windows().show(WindowId::PlayerCard));
+    PlayerCardWindow* display = ShowPlayerCardWindow(m_context, *card, rows);
     if (display == nullptr) {
         return;
-    }
-    display->showCard(*card, rows);
-    if (auto* cardFrame = qobject_cast<QMdiSubWindow*>(display->parentWidget())) {
-        cardFrame->adjustSize();
-        const int mainWidth = toolkit::MainWindowWidth(cardFrame, 0);
-        cardFrame->move(mainWidth - cardFrame->width() - toolkit::TwipsToPixels(200, this),
-            toolkit::TwipsToPixels(7500, this));
     }
     // The card is only read: the keyboard stays here for the next search, and the
     // card stays in view over this window's lower edge.

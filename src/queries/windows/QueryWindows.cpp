@@ -1,5 +1,6 @@
 #include "QueryWindows.h"
 
+#include "RecordsWindow.h"
 #include "SeriesSearchWindow.h"
 #include "TeamSearchWindow.h"
 #include "app/windows/AppContext.h"
@@ -17,6 +18,7 @@ void RegisterQueryWindows(AppContext& context)
     auto form1State = std::make_shared<SeriesSearchState>();
     context.windows().add(WindowId::SeriesSearch,
         [&context, form1State] { return new SeriesSearchWindow(context, *form1State); });
+    context.windows().add(WindowId::Records, [&context] { return new RecordsWindow(context); });
 }
 
 } // namespace zorek

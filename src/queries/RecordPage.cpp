@@ -1,0 +1,89 @@
+#include "RecordPage.h"
+
+#include "ReportPages.h"
+
+namespace zorek {
+
+namespace {
+
+// The head and banner of the other pages, so that this one prints alike.
+const QString kPageHead = QStringLiteral(
+    "<html><head><title>(Save As) to Save  (CTRL + P) to Print</title><style>"
+    "table.record td{padding:1px 6px}tr.head td{font-weight:bold;text-decoration:underline}"
+    "div.chart{page-break-inside:avoid;break-inside:avoid;margin-top:12px}</style></head>"
+    "<body leftmargin=0>");
+const QString kBanner = QStringLiteral(
+    "<table boreder=0 cellspacing=0 cellpadding=0 width=700><tr width=700 bgcolor=black "
+    "colspan=5><td align=center><font color=white size=4>One Day International</font></td></tr>"
+    "</table>");
+const QString kTitleStart = QStringLiteral(
+    "<table cellspacing=0 cellpadding=0 width=700><tr height=17 width=100% bgcolor=#999fff><td "
+    "align=center><b style=letter-spacing:5>");
+const QString kTitleEnd = QStringLiteral("</b></td></tr></table>");
+const QString kPageEnd = QStringLiteral("</body></html>");
+
+QString cell(const QString& value, bool right = false)
+{
+    return (right ? QStringLiteral("<td align=right>") : QStringLiteral("<td>")) + HtmlText(value)
+        + QStringLiteral("</td>");
+}
+
+} // namespace
+
+QString RecordFilterText(const RecordFilter& filter)
+{
+    QStringList parts;
+    parts.append(
+        filter.women ? QStringLiteral("Women's matches") : QStringLiteral("Men's matches"));
+    if (!filter.team.trimmed().isEmpty()) {
+        parts.append(QStringLiteral("team ") + filter.team.trimmed().toUpper());
+    }
+    if (!filter.opposition.trimmed().isEmpty()) {
+        parts.append(QStringLiteral("against ") + filter.opposition.trimmed().toUpper());
+    }
+    if (!filter.ground.trimmed().isEmpty()) {
+        parts.append(QStringLiteral("at ") + filter.ground.trimmed());
+    }
+    if (filter.fromYear > 0 && filter.toYear > 0) {
+        parts.append(filter.fromYear == filter.toYear
+                ? QString::number(filter.fromYear)
+                : QString::number(filter.fromYear) + u'-' + QString::number(filter.toYear));
+    } else if (filter.fromYear > 0) {
+        parts.append(QStringLiteral("from ") + QString::number(filter.fromYear));
+    } else if (filter.toYear > 0) {
+        parts.append(QStringLiteral("up to ") + QString::number(filter.toYear));
+    }
+    if (!filter.result.isEmpty()) {
+        parts.append(filter.result);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString RecordPage(const RecordChoice& choice, const RecordFilter& filter,
+    const std::vector<RecordRow>& rows, const std::vector<BarChart>& charts)
+{
+    QString page = kPageHead + kBanner + kTitleStart + HtmlText(RecordTitle(choice)) + kTitleEnd;
+    page += QStringLiteral("<p>") + HtmlText(RecordFilterText(filter)) + QStringLiteral("</p>");
+    if (rows.empty()) {
+        page += QStringLiteral("<p><b>No Match Found....</b></p>");
+    } else {
+        page += QStringLiteral("<table class=record cellspacing=0 width=700><tr class=head>")
+            + cell(QStringLiteral("Rank"))
+            + cell(choice.players ? QStringLiteral("Player") : QStringLiteral("Team"))
+            + cell(QStringLiteral("Figure")) + cell(QStringLiteral("Matches"))
+            + cell(QStringLiteral("Span")) + QStringLiteral("</tr>");
+        for (const RecordRow& row : rows) {
+            page += QStringLiteral("<tr>") + cell(QString::number(row.rank), true)
+                + cell(row.person) + cell(row.figure, true)
+                + cell(QString::number(row.matches), true) + cell(row.span)
+                + QStringLiteral("</tr>");
+        }
+        page += QStringLiteral("</table>");
+    }
+    for (const BarChart& chart : charts) {
+        page += QStringLiteral("<div class=chart>") + SvgBarChart(chart) + QStringLiteral("</div>");
+    }
+    return page + kPageEnd;
+}
+
+} // namespace zorek

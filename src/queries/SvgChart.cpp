@@ -1,0 +1,168 @@
+#include "SvgChart.h"
+
+#include "ReportPages.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zorek {
+
+namespace {
+
+constexpr int kWidth = 700;
+constexpr int kHeight = 240;
+constexpr int kLeft = 56; // room for the value axis's labels
+constexpr int kRight = 12;
+constexpr int kTop = 44; // the title and the legend
+constexpr int kBottom = 36; // the categories' labels
+constexpr int kPlotWidth = kWidth - kLeft - kRight;
+constexpr int kPlotHeight = kHeight - kTop - kBottom;
+
+// Colours that stay apart in print and for the common colour blindnesses.
+constexpr std::array kColours = { "#0066ff", "#e69f00", "#009e73", "#999999", "#cc79a7" };
+
+QString colourOf(std::size_t series)
+{
+    return QString::fromLatin1(kColours[series % kColours.size()]);
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+// A round step for the value axis: 1, 2 or 5 times a power of ten, about a
+// quarter of the highest value.
+int axisStep(int highest)
+{
+    const int rough = std::max(1, (highest + 3) / 4);
+    int power = 1;
+    while (power * 10 <= rough) {
+        power *= 10;
+    }
+    for (int multiple : { 1, 2, 5, 10 }) {
+        if (multiple * power >= rough) {
+            return multiple * power;
+        }
+    }
+    return 10 * power;
+}
+
+int highestOf(const BarChart& chart)
+{
+    int highest = 0;
+    for (qsizetype c = 0; c < chart.categories.size(); ++c) {
+        int sum = 0;
+        for (const BarSeries& series : chart.series) {
+            const int value = static_cast<std::size_t>(c) < series.values.size()
+                ? std::max(0, series.values[static_cast<std::size_t>(c)])
+                : 0;
+            sum = chart.stacked ? sum + value : std::max(sum, value);
+        }
+        highest = std::max(highest, sum);
+    }
+    return highest;
+}
+
+QString text(int x, int y, const QString& value, const char* anchor, int size = 11)
+{
+    return QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3\" text-anchor=\"%4\">")
+               .arg(x)
+               .arg(y)
+               .arg(size)
+               .arg(QString::fromLatin1(anchor))
+        + HtmlText(value) + QStringLiteral("</text>");
+}
+
+QString rect(int x, int y, int width, int height, const QString& colour)
+{
+    return QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>")
+        .arg(x)
+        .arg(y)
+        .arg(width)
+        .arg(height)
+        .arg(colour);
+}
+
+QString line(int x1, int y1, int x2, int y2, const char* colour)
+{
+    return QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\"/>")
+        .arg(x1)
+        .arg(y1)
+        .arg(x2)
+        .arg(y2)
+        .arg(QString::fromLatin1(colour));
+}
+
+} // namespace
+
+QString SvgBarChart(const BarChart& chart)
+{
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
+                                 "height=\"%2\" viewBox=\"0 0 %1 %2\" font-family=\"sans-serif\">")
+                      .arg(kWidth)
+                      .arg(kHeight);
+    svg += rect(0, 0, kWidth, kHeight, QStringLiteral("#ffffff"));
+    svg += text(kWidth / 2, 18, chart.title, "middle", 14);
+
+    // The legend, one swatch a series, in a row under the title.
+    int legendX = kLeft;
+    for (std::size_t s = 0; s < chart.series.size(); ++s) {
+        svg += rect(legendX, 26, 10, 10, colourOf(s));
+        svg += text(legendX + 14, 35, chart.series[s].name, "start");
+        legendX += 24 + 7 * static_cast<int>(chart.series[s].name.size());
+    }
+
+    const int highest = highestOf(chart);
+    const int step = axisStep(highest);
+    const int top = std::max(step, (highest + step - 1) / step * step);
+    const auto yOf = [top](long long value) {
+        return kTop + kPlotHeight - static_cast<int>(value * kPlotHeight / top);
+    };
+    for (int value = 0; value <= top; value += step) {
+        const int y = yOf(value);
+        svg += line(kLeft, y, kLeft + kPlotWidth, y, value == 0 ? "#000000" : "#dddddd");
+        svg += text(kLeft - 6, y + 4, number(value), "end");
+    }
+
+    const auto categories = static_cast<int>(chart.categories.size());
+    if (categories > 0) {
+        const int slot = kPlotWidth / categories;
+        // Every label when they fit, else every second, fifth, ...
+        int labelEvery = 1;
+        while (labelEvery * slot < 34) {
+            labelEvery = labelEvery == 1 ? 2 : labelEvery == 2 ? 5 : labelEvery * 2;
+        }
+        const int seriesCount = std::max<int>(1, static_cast<int>(chart.series.size()));
+        const int barWidth = std::max(1, chart.stacked ? slot * 2 / 3 : slot * 2 / 3 / seriesCount);
+        for (int c = 0; c < categories; ++c) {
+            const int slotX = kLeft + c * slot;
+            int x = slotX + (slot - (chart.stacked ? barWidth : barWidth * seriesCount)) / 2;
+            long long below = 0;
+            for (std::size_t s = 0; s < chart.series.size(); ++s) {
+                const std::vector<int>& values = chart.series[s].values;
+                const int value = static_cast<std::size_t>(c) < values.size()
+                    ? std::max(0, values[static_cast<std::size_t>(c)])
+                    : 0;
+                if (value > 0) {
+                    const int y = yOf(below + value);
+                    const int base = yOf(below);
+                    svg += rect(x, y, barWidth, std::max(1, base - y), colourOf(s));
+                }
+                if (chart.stacked) {
+                    below += value;
+                } else {
+                    x += barWidth;
+                }
+            }
+            if (c % labelEvery == 0) {
+                svg += text(
+                    slotX + slot / 2, kTop + kPlotHeight + 16, chart.categories[c], "middle");
+            }
+        }
+    }
+    svg += QStringLiteral("</svg>");
+    return svg;
+}
+
+} // namespace zorek

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace zorek {
+
+// One series of bars: its name in the legend, and a value for each category.
+struct BarSeries
+{
+    QString name;
+    std::vector<int> values;
+
+    bool operator==(const BarSeries&) const = default;
+};
+
+// A bar chart over categories (years): its series side by side, or stacked into
+// one bar a category (the parts of a whole, as a year's results).
+struct BarChart
+{
+    QString title;
+    QStringList categories;
+    std::vector<BarSeries> series;
+    bool stacked = false;
+
+    bool empty() const { return categories.isEmpty(); }
+    bool operator==(const BarChart&) const = default;
+};
+
+// The chart as an SVG element to stand inline in a page: drawn with plain shapes
+// and text only (no script, nothing fetched), so that it shows and prints in any
+// browser, and the window draws the same picture. Texts are escaped. The same
+// chart gives the same bytes.
+QString SvgBarChart(const BarChart& chart);
+
+} // namespace zorek

@@ -1,0 +1,101 @@
+#include "RecordTableModel.h"
+
+namespace zorek {
+
+RecordTableModel::RecordTableModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{ }
+
+void RecordTableModel::setRows(std::vector<RecordRow> rows, bool teams)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_teams = teams;
+    endResetModel();
+}
+
+const RecordRow* RecordTableModel::row(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_rows.size()) {
+        return nullptr;
+    }
+    return &m_rows[static_cast<std::size_t>(index)];
+}
+
+int RecordTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int RecordTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant RecordTableModel::data(const QModelIndex& index, int role) const
+{
+    const RecordRow* shown = row(index.row());
+    if (shown == nullptr) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        const bool number
+            = index.column() == Rank || index.column() == Figure || index.column() == Matches;
+        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (role == Qt::UserRole) {
+        switch (index.column()) {
+        case Rank:
+        case Figure:
+            return shown->rank;
+        case Matches:
+            return shown->matches;
+        case Name:
+            return shown->person;
+        case Span:
+            return shown->span;
+        }
+        return {};
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
+        return {};
+    }
+    switch (index.column()) {
+    case Rank:
+        return QString::number(shown->rank);
+    case Name:
+        return shown->person;
+    case Figure:
+        return shown->figure;
+    case Matches:
+        return QString::number(shown->matches);
+    case Span:
+        return shown->span;
+    }
+    return {};
+}
+
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return {};
+    }
+    switch (section) {
+    case Rank:
+        return QStringLiteral("Rank");
+    case Name:
+        return m_teams ? QStringLiteral("Team") : QStringLiteral("Player");
+    case Figure:
+        return QStringLiteral("Figure");
+    case Matches:
+        return QStringLiteral("Matches");
+    case Span:
+        return QStringLiteral("Span");
+    }
+    return {};
+}
+
+} // namespace zorek

@@ -1,0 +1,449 @@
+#include "RecordsWindow.h"
+
+#include "MatchCardWindow.h"
+#include "RecordTableModel.h"
+#include "ShowReportPage.h"
+#include "app/toolkit/MessageService.h"
+#include "app/toolkit/Toolkit.h"
+#include "app/windows/AppContext.h"
+#include "players/PlayerRecords.h"
+#include "players/windows/PlayerCardWindow.h"
+#include "queries/RecordCharts.h"
+#include "queries/RecordPage.h"
+#include "queries/TeamSearch.h"
+#include "store/StoreError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSvgWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zorek {
+
+namespace {
+
+const QString kMessageTitle = QStringLiteral("Message");
+
+// The sort box's entries: a column and the way a person reads it first.
+struct SortDef
+{
+    const char* caption;
+    int column;
+    Qt::SortOrder order;
+};
+constexpr SortDef kSorts[] = {
+    { "Rank", RecordTableModel::Rank, Qt::AscendingOrder },
+    { "Name", RecordTableModel::Name, Qt::AscendingOrder },
+    { "Figure", RecordTableModel::Figure, Qt::AscendingOrder },
+    { "Matches", RecordTableModel::Matches, Qt::DescendingOrder },
+    { "Span", RecordTableModel::Span, Qt::AscendingOrder },
+};
+
+// A year box: empty (no limit) or a year of four digits.
+std::optional<int> yearOf(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) {
+        return 0;
+    }
+    bool whole = false;
+    const int year = text.toInt(&whole);
+    if (!whole || text.size() != 4 || year < 1000) {
+        return std::nullopt;
+    }
+    return year;
+}
+
+QLabel* captionFor(const char* text, QWidget* control, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    toolkit::LabelFor(label, control);
+    return label;
+}
+
+} // namespace
+
+RecordsWindow::RecordsWindow(AppContext& context)
+    : m_context(context)
+    , m_kind(new QComboBox(this))
+    , m_team(new QComboBox(this))
+    , m_opposition(new QComboBox(this))
+    , m_ground(new QComboBox(this))
+    , m_from(new QLineEdit(this))
+    , m_to(new QLineEdit(this))
+    , m_result(new QComboBox(this))
+    , m_women(new QCheckBox(QStringLiteral("&Women's matches"), this))
+    , m_show(new QPushButton(QStringLiteral("&Show"), this))
+    , m_sort(new QComboBox(this))
+    , m_table(new QTableView(this))
+    , m_rows(new RecordTableModel(this))
+    , m_sorted(new QSortFilterProxyModel(this))
+    , m_count(new QLabel(this))
+    , m_print(new QPushButton(QStringLiteral("Print / Save"), this))
+{
+    setObjectName(WindowObjectName(WindowId::Records));
+    setWindowTitle(QStringLiteral("Records and Charts"));
+    setFont(toolkit::WorkingWindowFont());
+
+    struct Binding
+    {
+        QWidget* control;
+        const char* objectName;
+        const char* tip;
+    };
+    const Binding bindings[] = {
+        { m_kind, "Kind", "The record to show..." },
+        { m_team, "Team", "The team whose players or matches count; empty for all..." },
+        { m_opposition, "Against", "Only the matches against this team; empty for all..." },
+        { m_ground, "Ground", "Only the matches at this ground..." },
+        { m_from, "FromYear", "The first year, Eg:- 2011; empty for all..." },
+        { m_to, "ToYear", "The last year, Eg:- 2019; empty for all..." },
+        { m_result, "Result", "Only the matches the team won, lost, tied or had no result..." },
+        { m_women, "Women", "The women's matches in place of the men's..." },
+        { m_show, "Show", "For Showing the Record..." },
+        { m_sort, "SortBy", "The column the table is sorted by..." },
+        { m_table, "RecordTable", "The record: Enter opens the player's or the match's card..." },
+        { m_count, "RowCount", "" },
+        { m_print, "Print", "For Printing the Details..." },
+    };
+    for (const Binding& binding : bindings) {
+        binding.control->setObjectName(QString::fromLatin1(binding.objectName));
+        if (*binding.tip != '\0') {
+            binding.control->setToolTip(QString::fromLatin1(binding.tip));
+        }
+    }
+
+    for (const RecordChoice& choice : AllRecordChoices()) {
+        m_kind->addItem(RecordTitle(choice));
+    }
+    for (QComboBox* team : { m_team, m_opposition }) {
+        team->setEditable(true);
+        team->setInsertPolicy(QComboBox::NoInsert);
+    }
+    m_result->addItems({ QStringLiteral("any result"), QStringLiteral("won"),
+        QStringLiteral("lost"), QStringLiteral("tied"), QStringLiteral("no result") });
+    for (const SortDef& sort : kSorts) {
+        m_sort->addItem(QString::fromLatin1(sort.caption));
+    }
+    m_from->setMaxLength(4);
+    m_to->setMaxLength(4);
+
+    m_sorted->setSourceModel(m_rows);
+    m_sorted->setSortRole(Qt::UserRole);
+    m_table->setModel(m_sorted);
+    toolkit::NameForScreenReader(m_table, QStringLiteral("Record table"));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(RecordTableModel::Rank, Qt::AscendingOrder);
+
+    for (int i = 0; i < 2; ++i) {
+        auto* chart = new QSvgWidget(this);
+        chart->setObjectName(QStringLiteral("Chart%1").arg(i + 1));
+        chart->setFixedSize(420, 144);
+        chart->hide();
+        m_charts.push_back(chart);
+    }
+    buildLayout();
+    toolkit::PressButtonsOnReturn(this);
+
+    for (QWidget* box : std::initializer_list<QWidget*> { m_kind, m_team->lineEdit(),
+             m_opposition->lineEdit(), m_ground, m_from, m_to, m_result, m_women, m_table }) {
+        box->installEventFilter(this);
+    }
+    connect(m_show, &QPushButton::clicked, this, &RecordsWindow::showRecord);
+    connect(m_print, &QPushButton::clicked, this, &RecordsWindow::printSave);
+    connect(m_table, &QTableView::doubleClicked, this, &RecordsWindow::openRow);
+    connect(m_sort, &QComboBox::activated, this, &RecordsWindow::sortBy);
+    connect(
+        m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this](int column) {
+            // A click on a heading shows in the sort box too.
+            for (int i = 0; i < static_cast<int>(std::size(kSorts)); ++i) {
+                if (kSorts[i].column == column) {
+                    m_sort->setCurrentIndex(i);
+                }
+            }
+        });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this] { showChartsOf(currentRow()); });
+}
+
+void RecordsWindow::buildLayout()
+{
+    auto* filters = new QGridLayout;
+    filters->addWidget(captionFor("&Record:", m_kind, this), 0, 0);
+    filters->addWidget(m_kind, 0, 1);
+    filters->addWidget(captionFor("&Team:", m_team, this), 0, 2);
+    filters->addWidget(m_team, 0, 3);
+    filters->addWidget(captionFor("A&gainst:", m_opposition, this), 0, 4);
+    filters->addWidget(m_opposition, 0, 5);
+    filters->addWidget(captionFor("Gro&und:", m_ground, this), 1, 0);
+    filters->addWidget(m_ground, 1, 1, 1, 3);
+    filters->addWidget(captionFor("Res&ult:", m_result, this), 1, 4);
+    filters->addWidget(m_result, 1, 5);
+    filters->addWidget(captionFor("&From year:", m_from, this), 2, 0);
+    filters->addWidget(m_from, 2, 1);
+    filters->addWidget(captionFor("T&o year:", m_to, this), 2, 2);
+    filters->addWidget(m_to, 2, 3);
+    filters->addWidget(m_women, 2, 4, 1, 2);
+    filters->addWidget(m_show, 0, 6);
+    filters->setColumnStretch(1, 1);
+    filters->setColumnStretch(3, 1);
+    filters->setColumnStretch(5, 1);
+
+    auto* tableSide = new QVBoxLayout;
+    auto* sortLine = new QHBoxLayout;
+    sortLine->addWidget(captionFor("Sort &by:", m_sort, this));
+    sortLine->addWidget(m_sort);
+    sortLine->addStretch();
+    sortLine->addWidget(m_count);
+    tableSide->addLayout(sortLine);
+    tableSide->addWidget(m_table, 1);
+    auto* chartSide = new QVBoxLayout;
+    for (QSvgWidget* chart : m_charts) {
+        chartSide->addWidget(chart);
+    }
+    chartSide->addStretch();
+    chartSide->addWidget(m_print, 0, Qt::AlignRight);
+    auto* body = new QHBoxLayout;
+    body->addLayout(tableSide, 1);
+    body->addLayout(chartSide);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addLayout(body, 1);
+}
+
+void RecordsWindow::load()
+{
+    m_context.tipText = QStringLiteral("This window shows the records of the imported matches.")
+        + QStringLiteral("Choose the record and the filters and press Return Key.") + u'\r'
+        + QStringLiteral("Return on a row opens the player's or the match's card.");
+    m_context.applyBackColour(this);
+    m_print->setEnabled(false);
+    try {
+        sql::Connection& connection = m_context.session().connection();
+        const QStringList teams = RecordTeams(connection);
+        for (QComboBox* team : { m_team, m_opposition }) {
+            team->clear();
+            team->addItem(QString());
+            team->addItems(teams);
+        }
+        m_ground->clear();
+        m_ground->addItem(QStringLiteral("any ground"));
+        m_ground->addItems(RecordGrounds(connection));
+    } catch (const StoreError&) {
+        // The boxes still take typed teams; the record says what the file holds.
+    }
+    resize(toolkit::TwipsToPixels(14000, this), toolkit::TwipsToPixels(8000, this));
+}
+
+RecordChoice RecordsWindow::chosenKind() const
+{
+    const std::vector<RecordChoice> choices = AllRecordChoices();
+    const auto index = static_cast<std::size_t>(std::max(0, m_kind->currentIndex()));
+    return index < choices.size() ? choices[index] : choices.front();
+}
+
+std::optional<RecordFilter> RecordsWindow::typedFilter()
+{
+    RecordFilter filter;
+    filter.team = m_team->currentText().trimmed();
+    filter.opposition = m_opposition->currentText().trimmed();
+    filter.ground = m_ground->currentIndex() > 0 ? m_ground->currentText() : QString();
+    filter.women = m_women->isChecked();
+    filter.result = m_result->currentIndex() > 0 ? m_result->currentText() : QString();
+    for (QLineEdit* box : { m_from, m_to }) {
+        const std::optional<int> year = yearOf(box->text());
+        if (!year) {
+            m_context.messages().tell(QStringLiteral("Enter a Year.Eg:- 2011"), kMessageTitle);
+            box->setFocus();
+            box->selectAll();
+            return std::nullopt;
+        }
+        (box == m_from ? filter.fromYear : filter.toYear) = *year;
+    }
+    if (filter.fromYear > 0 && filter.toYear > 0 && filter.fromYear > filter.toYear) {
+        m_context.messages().tell(
+            QStringLiteral("The From year is after the To year."), kMessageTitle);
+        m_from->setFocus();
+        m_from->selectAll();
+        return std::nullopt;
+    }
+    return filter;
+}
+
+void RecordsWindow::showRecord()
+{
+    const std::optional<RecordFilter> filter = typedFilter();
+    if (!filter) {
+        return;
+    }
+    const RecordChoice choice = chosenKind();
+    std::vector<RecordRow> rows;
+    try {
+        rows = RecordOf(m_context.session().connection(), choice, *filter);
+    } catch (const StoreError&) {
+        rows.clear();
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("RecordsWindow::showRecord"), error);
+        return;
+    }
+    m_shownKind = choice;
+    m_shownFilter = *filter;
+    m_rows->setRows(std::move(rows), !choice.players);
+    m_count->setText(QStringLiteral("%1 rows").arg(m_rows->rowCount()));
+    m_print->setEnabled(true);
+    if (m_rows->rowCount() == 0) {
+        showChartsOf(nullptr);
+        m_context.messages().tell(QStringLiteral("No Match Found...."), kMessageTitle);
+        return;
+    }
+    m_table->resizeColumnsToContents();
+    m_table->setFocus();
+    m_table->setCurrentIndex(m_sorted->index(0, RecordTableModel::Name));
+}
+
+const RecordRow* RecordsWindow::currentRow() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid()) {
+        return nullptr;
+    }
+    return m_rows->row(m_sorted->mapToSource(current).row());
+}
+
+std::vector<RecordRow> RecordsWindow::shownRows() const
+{
+    std::vector<RecordRow> rows;
+    for (int i = 0; i < m_sorted->rowCount(); ++i) {
+        if (const RecordRow* row
+            = m_rows->row(m_sorted->mapToSource(m_sorted->index(i, 0)).row())) {
+            rows.push_back(*row);
+        }
+    }
+    return rows;
+}
+
+int RecordsWindow::chartsShown() const
+{
+    int shown = 0;
+    for (const QSvgWidget* chart : m_charts) {
+        shown += chart->isHidden() ? 0 : 1;
+    }
+    return shown;
+}
+
+void RecordsWindow::showChartsOf(const RecordRow* row)
+{
+    std::vector<BarChart> charts;
+    if (row != nullptr) {
+        try {
+            charts = RecordRowCharts(
+                m_context.session().connection(), m_shownKind, *row, m_shownFilter);
+        } catch (const StoreError&) {
+            charts.clear();
+        }
+    }
+    for (std::size_t i = 0; i < m_charts.size(); ++i) {
+        m_charts[i]->setVisible(i < charts.size());
+        m_charts[i]->load(i < charts.size() ? SvgBarChart(charts[i]).toUtf8() : QByteArray());
+    }
+}
+
+void RecordsWindow::sortBy(int entry)
+{
+    if (entry < 0 || entry >= static_cast<int>(std::size(kSorts))) {
+        return;
+    }
+    m_table->sortByColumn(kSorts[entry].column, kSorts[entry].order);
+}
+
+void RecordsWindow::openRow()
+{
+    const RecordRow* row = currentRow();
+    if (row == nullptr) {
+        m_context.messages().tell(QStringLiteral("Select a Row and Click."));
+        return;
+    }
+    try {
+        if (m_shownKind.players) {
+            const std::optional<PlayerCard> card
+                = ShowPlayerCard(m_context.session().players(), row->person);
+            if (!card) {
+                m_context.messages().tell(QStringLiteral("Player not found."), kMessageTitle);
+                return;
+            }
+            ShowPlayerCardWindow(m_context, *card, PlayerCardWindow::Rows::All);
+            // The card is only read: the keyboard stays on the record.
+            m_context.windows().activate(WindowId::Records);
+            m_table->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (row->about.odi == 0) {
+            // A head-to-head row is many matches: its chart is what it opens.
+            return;
+        }
+        OpenTable& matches = m_context.session().matches();
+        if (!matches.goToId(row->about.odi)) {
+            m_context.messages().tell(QStringLiteral("No Match Found...."), kMessageTitle);
+            return;
+        }
+        const MatchCard card = ReadMatchCard(matches);
+        matches.moveFirst();
+        if (m_cardWindow == nullptr) {
+            m_cardWindow = new MatchCardWindow(m_context, this);
+        }
+        m_cardWindow->showCard(card);
+    } catch (const StoreError&) {
+        // The record stays as shown; the operator can try again.
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("RecordsWindow::openRow"), error);
+    }
+}
+
+void RecordsWindow::printSave()
+{
+    const std::vector<RecordRow> rows = shownRows();
+    std::vector<BarChart> charts;
+    const RecordRow* row = currentRow();
+    try {
+        if (row != nullptr || !rows.empty()) {
+            charts = RecordRowCharts(m_context.session().connection(), m_shownKind,
+                row != nullptr ? *row : rows.front(), m_shownFilter);
+        }
+    } catch (const StoreError&) {
+        charts.clear();
+    }
+    ShowReportPage(m_context, RecordPage(m_shownKind, m_shownFilter, rows, charts));
+}
+
+bool RecordsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_table) {
+                openRow();
+            } else {
+                showRecord();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zorek

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/windows/WindowRegistry.h"
+#include "queries/Records.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QSvgWidget;
+class QTableView;
+
+namespace zorek {
+
+class AppContext;
+class MatchCardWindow;
+class RecordTableModel;
+
+// The records of the imported scorecards: a record kind, its filters, the sorted
+// table and the chart of the row in hand; Enter on a row opens the player's card
+// or the match's card, and the record prints as a page with its chart.
+class RecordsWindow : public QWidget, public LoadableWindow
+{
+    Q_OBJECT
+
+public:
+    explicit RecordsWindow(AppContext& context);
+
+    void load() override;
+
+    QComboBox* kindBox() const { return m_kind; }
+    QComboBox* teamBox() const { return m_team; }
+    QComboBox* oppositionBox() const { return m_opposition; }
+    QComboBox* groundBox() const { return m_ground; }
+    QLineEdit* fromBox() const { return m_from; }
+    QLineEdit* toBox() const { return m_to; }
+    QComboBox* resultBox() const { return m_result; }
+    QCheckBox* womenBox() const { return m_women; }
+    QComboBox* sortBox() const { return m_sort; }
+    QPushButton* showButton() const { return m_show; }
+    QPushButton* printButton() const { return m_print; }
+    QTableView* table() const { return m_table; }
+    QLabel* countLabel() const { return m_count; }
+    // The charts of the row in hand, and how many show.
+    int chartsShown() const;
+    MatchCardWindow* matchCard() const { return m_cardWindow; }
+    // The rows as the table shows them, in its order.
+    std::vector<RecordRow> shownRows() const;
+
+    void showRecord(); // "&Show", Enter in a filter box
+    void openRow(); // Enter or a double-click on a row
+    void printSave(); // "Print / Save"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    void sortBy(int column);
+    void showChartsOf(const RecordRow* row);
+    const RecordRow* currentRow() const;
+    // The filters as typed; nothing and a message when a year is not one.
+    std::optional<RecordFilter> typedFilter();
+    RecordChoice chosenKind() const;
+
+    AppContext& m_context;
+    QComboBox* m_kind;
+    QComboBox* m_team;
+    QComboBox* m_opposition;
+    QComboBox* m_ground;
+    QLineEdit* m_from;
+    QLineEdit* m_to;
+    QComboBox* m_result;
+    QCheckBox* m_women;
+    QPushButton* m_show;
+    QComboBox* m_sort;
+    QTableView* m_table;
+    RecordTableModel* m_rows;
+    QSortFilterProxyModel* m_sorted;
+    QLabel* m_count;
+    QPushButton* m_print;
+    std::vector<QSvgWidget*> m_charts;
+    MatchCardWindow* m_cardWindow = nullptr;
+    // What the table shows: the kind and filter it was made with.
+    RecordChoice m_shownKind { RecordKind::MostRuns, std::nullopt };
+    RecordFilter m_shownFilter;
+};
+
+} // namespace zorek
