@@ -207,8 +207,9 @@ TEST_F(MainWindowTest, OpeningCommandsBringAMinimisedWindowBackAndCloseUnloadsIn
     // The whole unload order; the password window goes with the main window, and
     // the records window before the windows the operator has always had.
     EXPECT_EQ(destroyed.join(u' '),
-        QStringLiteral("FormRecords Frm1 Form8 Display Form7 Form9 frmSplash3 frmSplash2 Form2 frmSplash "
-                       "frmSplash1 Form1 Form3 Form4 Form5 frmLogin"));
+        QStringLiteral(
+            "FormRecords Frm1 Form8 Display Form7 Form9 frmSplash3 frmSplash2 Form2 frmSplash "
+            "frmSplash1 Form1 Form3 Form4 Form5 frmLogin"));
     EXPECT_EQ(unloaded.count(), 1);
     EXPECT_FALSE(app.context.hasSession());
 }
