@@ -9,14 +9,10 @@ namespace zorek {
 
 namespace {
 
-constexpr int kWidth = 700;
-constexpr int kHeight = 240;
 constexpr int kLeft = 56; // room for the value axis's labels
 constexpr int kRight = 12;
 constexpr int kTop = 44; // the title and the legend
 constexpr int kBottom = 36; // the categories' labels
-constexpr int kPlotWidth = kWidth - kLeft - kRight;
-constexpr int kPlotHeight = kHeight - kTop - kBottom;
 
 // Colours that stay apart in print and for the common colour blindnesses.
 constexpr std::array kColours = { "#0066ff", "#e69f00", "#009e73", "#999999", "#cc79a7" };
@@ -96,14 +92,16 @@ QString line(int x1, int y1, int x2, int y2, const char* colour)
 
 } // namespace
 
-QString SvgBarChart(const BarChart& chart)
+QString SvgBarChart(const BarChart& chart, int width, int height)
 {
+    const int plotWidth = std::max(1, width - kLeft - kRight);
+    const int plotHeight = std::max(1, height - kTop - kBottom);
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
                                  "height=\"%2\" viewBox=\"0 0 %1 %2\" font-family=\"sans-serif\">")
-                      .arg(kWidth)
-                      .arg(kHeight);
-    svg += rect(0, 0, kWidth, kHeight, QStringLiteral("#ffffff"));
-    svg += text(kWidth / 2, 18, chart.title, "middle", 14);
+                      .arg(width)
+                      .arg(height);
+    svg += rect(0, 0, width, height, QStringLiteral("#ffffff"));
+    svg += text(width / 2, 18, chart.title, "middle", 14);
 
     // The legend, one swatch a series, in a row under the title.
     int legendX = kLeft;
@@ -116,25 +114,27 @@ QString SvgBarChart(const BarChart& chart)
     const int highest = highestOf(chart);
     const int step = axisStep(highest);
     const int top = std::max(step, (highest + step - 1) / step * step);
-    const auto yOf = [top](long long value) {
-        return kTop + kPlotHeight - static_cast<int>(value * kPlotHeight / top);
+    const auto yOf = [top, plotHeight](long long value) {
+        return kTop + plotHeight - static_cast<int>(value * plotHeight / top);
     };
     for (int value = 0; value <= top; value += step) {
         const int y = yOf(value);
-        svg += line(kLeft, y, kLeft + kPlotWidth, y, value == 0 ? "#000000" : "#dddddd");
+        svg += line(kLeft, y, kLeft + plotWidth, y, value == 0 ? "#000000" : "#dddddd");
         svg += text(kLeft - 6, y + 4, number(value), "end");
     }
 
     const auto categories = static_cast<int>(chart.categories.size());
     if (categories > 0) {
-        const int slot = kPlotWidth / categories;
+        const int slot = plotWidth / categories;
         // Every label when they fit, else every second, fifth, ...
         int labelEvery = 1;
         while (labelEvery * slot < 34) {
             labelEvery = labelEvery == 1 ? 2 : labelEvery == 2 ? 5 : labelEvery * 2;
         }
         const int seriesCount = std::max<int>(1, static_cast<int>(chart.series.size()));
-        const int barWidth = std::max(1, chart.stacked ? slot * 2 / 3 : slot * 2 / 3 / seriesCount);
+        // Bars no wider than a column of a table, however few the years.
+        const int barWidth
+            = std::clamp(chart.stacked ? slot * 2 / 3 : slot * 2 / 3 / seriesCount, 1, 40);
         for (int c = 0; c < categories; ++c) {
             const int slotX = kLeft + c * slot;
             int x = slotX + (slot - (chart.stacked ? barWidth : barWidth * seriesCount)) / 2;
@@ -157,7 +157,7 @@ QString SvgBarChart(const BarChart& chart)
             }
             if (c % labelEvery == 0) {
                 svg += text(
-                    slotX + slot / 2, kTop + kPlotHeight + 16, chart.categories[c], "middle");
+                    slotX + slot / 2, kTop + plotHeight + 16, chart.categories[c], "middle");
             }
         }
     }

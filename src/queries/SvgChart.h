@@ -32,7 +32,7 @@ struct BarChart
 // The chart as an SVG element to stand inline in a page: drawn with plain shapes
 // and text only (no script, nothing fetched), so that it shows and prints in any
 // browser, and the window draws the same picture. Texts are escaped. The same
-// chart gives the same bytes.
-QString SvgBarChart(const BarChart& chart);
+// chart gives the same bytes. Its size in pixels: a page's width by default.
+QString SvgBarChart(const BarChart& chart, int width = 700, int height = 240);
 
 } // namespace zorek

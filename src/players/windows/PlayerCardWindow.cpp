@@ -24,6 +24,10 @@ namespace {
 
 using F = PlayerField;
 
+// Each career chart drawn at the size it shows, so that its texts stay readable.
+constexpr int kChartWidth = 350;
+constexpr int kChartHeight = 150;
+
 // What a value label of the card shows.
 enum class Shows
 {
@@ -118,7 +122,7 @@ PlayerCardWindow::PlayerCardWindow(AppContext& context)
     for (const char* name : { "RunsChart", "WicketsChart" }) {
         auto* chart = new QSvgWidget(m_chartRow);
         chart->setObjectName(QString::fromLatin1(name));
-        chart->setFixedSize(350, 120);
+        chart->setFixedSize(kChartWidth, kChartHeight);
         charts->addWidget(chart);
         m_charts.push_back(chart);
     }
@@ -206,7 +210,9 @@ void PlayerCardWindow::showCard(const PlayerCard& card, Rows rows)
         charts.clear();
     }
     for (std::size_t i = 0; i < m_charts.size(); ++i) {
-        m_charts[i]->load(i < charts.size() ? SvgBarChart(charts[i]).toUtf8() : QByteArray());
+        m_charts[i]->load(i < charts.size()
+                ? SvgBarChart(charts[i], kChartWidth, kChartHeight).toUtf8()
+                : QByteArray());
     }
     m_chartRow->setVisible(!charts.empty());
 }

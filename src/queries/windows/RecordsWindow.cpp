@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSvgWidget>
@@ -31,6 +32,10 @@ namespace zorek {
 namespace {
 
 const QString kMessageTitle = QStringLiteral("Message");
+
+// The charts beside the table, drawn at the size they show.
+constexpr int kChartWidth = 400;
+constexpr int kChartHeight = 170;
 
 // The sort box's entries: a column and the way a person reads it first.
 struct SortDef
@@ -145,6 +150,8 @@ RecordsWindow::RecordsWindow(AppContext& context)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->setWordWrap(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(RecordTableModel::Rank, Qt::AscendingOrder);
@@ -152,7 +159,7 @@ RecordsWindow::RecordsWindow(AppContext& context)
     for (int i = 0; i < 2; ++i) {
         auto* chart = new QSvgWidget(this);
         chart->setObjectName(QStringLiteral("Chart%1").arg(i + 1));
-        chart->setFixedSize(420, 144);
+        chart->setFixedSize(kChartWidth, kChartHeight);
         chart->hide();
         m_charts.push_back(chart);
     }
@@ -247,7 +254,10 @@ void RecordsWindow::load()
     } catch (const StoreError&) {
         // The boxes still take typed teams; the record says what the file holds.
     }
-    resize(toolkit::TwipsToPixels(14000, this), toolkit::TwipsToPixels(8000, this));
+    // Room for the filters, a page of the table and both charts beside it.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->resize(toolkit::TwipsToPixels(15000, this), toolkit::TwipsToPixels(9000, this));
+    }
 }
 
 RecordChoice RecordsWindow::chosenKind() const
@@ -359,7 +369,9 @@ void RecordsWindow::showChartsOf(const RecordRow* row)
     }
     for (std::size_t i = 0; i < m_charts.size(); ++i) {
         m_charts[i]->setVisible(i < charts.size());
-        m_charts[i]->load(i < charts.size() ? SvgBarChart(charts[i]).toUtf8() : QByteArray());
+        m_charts[i]->load(i < charts.size()
+                ? SvgBarChart(charts[i], kChartWidth, kChartHeight).toUtf8()
+                : QByteArray());
     }
 }
 
@@ -386,9 +398,14 @@ void RecordsWindow::openRow()
                 m_context.messages().tell(QStringLiteral("Player not found."), kMessageTitle);
                 return;
             }
-            ShowPlayerCardWindow(m_context, *card, PlayerCardWindow::Rows::All);
-            // The card is only read: the keyboard stays on the record.
+            PlayerCardWindow* display
+                = ShowPlayerCardWindow(m_context, *card, PlayerCardWindow::Rows::All);
+            // The card is only read: the keyboard stays on the record, and the card
+            // stays in view over it.
             m_context.windows().activate(WindowId::Records);
+            if (display != nullptr && display->parentWidget() != nullptr) {
+                display->parentWidget()->raise();
+            }
             m_table->setFocus(Qt::OtherFocusReason);
             return;
         }

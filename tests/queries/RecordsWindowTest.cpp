@@ -1,0 +1,186 @@
+// The records window as the operator drives it: by keys from the menu's shortcut,
+// through the filters and the table, and by the mouse on the headings.
+#include "queries/windows/RecordsWindow.h"
+
+#include "DesktopFixture.h"
+#include "PersonDriver.h"
+#include "TestDatabase.h"
+#include "admin/CricsheetImport.h"
+#include "players/windows/PlayerCardWindow.h"
+#include "queries/windows/MatchCardView.h"
+#include "queries/windows/MatchCardWindow.h"
+#include "store/Session.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+const QString kRecord = QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR);
+
+class RecordsWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        {
+            auto session = OpenDataBase(desktop.folder.databasePath(), kTestPassword);
+            ASSERT_GT(ImportCricsheet(*session, { kRecord }).stored, 30);
+        }
+        desktop.start();
+        desktop.press(Qt::Key_K, Qt::ControlModifier);
+        window = qobject_cast<RecordsWindow*>(desktop.window(WindowId::Records));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isVisible());
+    }
+
+    // The record as the store gives it, for the window to agree with.
+    std::vector<RecordRow> stored(const RecordChoice& choice, const RecordFilter& filter)
+    {
+        return RecordOf(desktop.app.context.session().connection(), choice, filter);
+    }
+
+    Desktop desktop;
+    RecordsWindow* window = nullptr;
+};
+
+TEST_F(RecordsWindowTest, TheFiltersByKeysGiveTheStoredRecordAndItsChart)
+{
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Kind")) << "the record is chosen first";
+    Press(Qt::Key_Return);
+    const RecordChoice mostRuns { RecordKind::MostRuns, std::nullopt };
+    ASSERT_FALSE(stored(mostRuns, {}).empty());
+    EXPECT_EQ(window->shownRows(), stored(mostRuns, {}));
+    EXPECT_EQ(FocusedBox(), QStringLiteral("RecordTable"));
+    EXPECT_EQ(window->chartsShown(), 2) << "the top scorer's runs and wickets per year";
+    EXPECT_EQ(
+        window->countLabel()->text(), QStringLiteral("%1 rows").arg(stored(mostRuns, {}).size()));
+
+    // A team, typed, and a year range; Return in any box shows the record again.
+    Press(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Team"));
+    Type(QStringLiteral("pakistan"));
+    Press(Qt::Key_F, Qt::AltModifier);
+    Type(QStringLiteral("2017"));
+    Press(Qt::Key_Return);
+    RecordFilter filter;
+    filter.team = QStringLiteral("pakistan");
+    filter.fromYear = 2017;
+    EXPECT_EQ(window->shownRows(), stored(mostRuns, filter));
+    EXPECT_FALSE(window->shownRows().empty());
+
+    // The best bowling, picked from the kinds by keys.
+    Press(Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Kind"));
+    Press(Qt::Key_Down, Qt::NoModifier);
+    Press(Qt::Key_Down, Qt::NoModifier);
+    Press(Qt::Key_Down, Qt::NoModifier);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(window->shownRows(), stored({ RecordKind::BestBowling, std::nullopt }, filter));
+
+    // A year that is not one is refused, and the record stays as it was.
+    const std::vector<RecordRow> before = window->shownRows();
+    Press(Qt::Key_O, Qt::AltModifier);
+    Type(QStringLiteral("20x"));
+    Press(Qt::Key_Return);
+    ASSERT_FALSE(desktop.app.messages.shown.empty());
+    EXPECT_EQ(desktop.app.messages.shown.back().text, QStringLiteral("Enter a Year.Eg:- 2011"));
+    EXPECT_EQ(FocusedBox(), QStringLiteral("ToYear"));
+    EXPECT_EQ(window->shownRows(), before);
+
+    // Nothing in the filter: an empty table, and the operator is told.
+    Retype(QStringLiteral("2016"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(desktop.app.messages.shown.back().text,
+        QStringLiteral("The From year is after the To year."));
+    Retype(QStringLiteral(""));
+    Press(Qt::Key_W, Qt::AltModifier); // the women's matches
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Return);
+    filter.women = true;
+    EXPECT_EQ(window->shownRows().size(),
+        stored({ RecordKind::BestBowling, std::nullopt }, filter).size());
+}
+
+TEST_F(RecordsWindowTest, SortedByAnyColumnByKeysAndByTheHeadings)
+{
+    Press(Qt::Key_Return);
+    const std::vector<RecordRow> ranked = window->shownRows();
+    ASSERT_GT(ranked.size(), 10U);
+
+    Press(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(FocusedBox(), QStringLiteral("SortBy"));
+    Press(Qt::Key_Down); // Name
+    std::vector<RecordRow> rows = window->shownRows();
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(),
+        [](const RecordRow& a, const RecordRow& b) { return a.person < b.person; }));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down); // Matches, most first
+    rows = window->shownRows();
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(),
+        [](const RecordRow& a, const RecordRow& b) { return a.matches > b.matches; }));
+
+    // A click on the Rank heading ranks them again; a second click turns them round.
+    QHeaderView* headings = window->table()->horizontalHeader();
+    const auto rankHeading
+        = QPoint(headings->sectionViewportPosition(0) + 5, headings->height() / 2);
+    Click(headings->viewport(), rankHeading);
+    EXPECT_EQ(window->shownRows().front().rank, 1);
+    EXPECT_EQ(window->sortBox()->currentText(), QStringLiteral("Rank"));
+    Click(headings->viewport(), rankHeading);
+    EXPECT_EQ(window->shownRows().front().rank, ranked.back().rank);
+}
+
+TEST_F(RecordsWindowTest, ReturnOnARowOpensThePlayersCardOrTheMatchsCard)
+{
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedBox(), QStringLiteral("RecordTable"));
+    Press(Qt::Key_Down); // the second scorer
+    const RecordRow second = window->shownRows().at(1);
+    Press(Qt::Key_Return);
+    auto* card = qobject_cast<PlayerCardWindow*>(desktop.window(WindowId::PlayerCard));
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_TRUE(card->valueLabel(QStringLiteral("Label"))->text().startsWith(second.person));
+    EXPECT_EQ(card->chartsShown(), 2) << "a person with scorecards has the career chart";
+    EXPECT_EQ(FocusedBox(), QStringLiteral("RecordTable")) << "the card is only read";
+
+    // The highest totals: a row is a match, and its card opens.
+    Press(Qt::Key_R, Qt::AltModifier);
+    Press(Qt::Key_End);
+    for (int i = 0; i < 3; ++i) {
+        Press(Qt::Key_Up); // head to head, largest wins, lowest totals, highest totals
+    }
+    ASSERT_EQ(window->kindBox()->currentText(), QStringLiteral("Highest totals"));
+    Press(Qt::Key_Return);
+    const RecordRow top = window->shownRows().at(0);
+    Press(Qt::Key_Return);
+    ASSERT_NE(window->matchCard(), nullptr);
+    EXPECT_TRUE(window->matchCard()->isVisible());
+    ASSERT_TRUE(window->matchCard()->cardView()->card().has_value());
+    EXPECT_EQ(window->matchCard()->cardView()->card()->id, QString::number(top.about.odi));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(window->matchCard()->isVisible());
+
+    // Printed: the page with the chart of the row in hand.
+    Click(window->printButton());
+    ASSERT_FALSE(desktop.app.desktop.opened.empty());
+    const QString page
+        = QString::fromUtf8(FileBytes(desktop.app.desktop.opened.back().toLocalFile()));
+    EXPECT_TRUE(page.contains(QStringLiteral("Highest totals")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<svg")));
+    EXPECT_TRUE(page.contains(top.person + QStringLiteral(": results per year")));
+}
+
+} // namespace
