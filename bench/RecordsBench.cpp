@@ -1,5 +1,6 @@
 // The records of a download's worth of imported matches (2,500 copies of the
-// fixture files, with their scorecards), each kind with no filter, side by side
+// fixture files, with their scorecards) and of 100,000, each kind with no filter
+// and with a team's filter, side by side
 // with the sqlite3 command line running the same statement on an unencrypted
 // copy of the file (its process start included, as for the other peers).
 #include "CricsheetCopies.h"
@@ -16,14 +17,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 using namespace zorek;
 using namespace zorek::bench;
 
 namespace {
-
-constexpr int kFiles = 2500;
 
 // The imported database and its plain copy, made once for the run.
 struct ImportedDownload
@@ -33,39 +33,50 @@ struct ImportedDownload
     QString plain;
 };
 
-const ImportedDownload& download()
+const ImportedDownload& download(int kFiles)
 {
-    static const std::unique_ptr<ImportedDownload> made = [] {
-        auto made = std::make_unique<ImportedDownload>();
-        const QString files = QDir(made->folder.path()).filePath(QStringLiteral("files"));
-        QDir().mkpath(files);
-        WriteCricsheetCopies(files, kFiles,
-            { QStringLiteral(ZOREK_CRICSHEET_DIR), QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR) });
-        made->path = QDir(made->folder.path()).filePath(QStringLiteral("Info.mdb"));
-        CreateDataBase(made->path, kBenchPassword, nullptr, kBenchCipher);
-        {
-            auto session = OpenDataBase(made->path, kBenchPassword, kBenchCipher);
-            ImportCricsheet(*session, { files });
-        }
-        made->plain = PlainCopyOf(made->path);
-        return made;
-    }();
-    return *made;
+    static std::map<int, std::unique_ptr<ImportedDownload>> made;
+    std::unique_ptr<ImportedDownload>& sized = made[kFiles];
+    if (!sized) {
+        sized = [kFiles] {
+            auto made = std::make_unique<ImportedDownload>();
+            const QString files = QDir(made->folder.path()).filePath(QStringLiteral("files"));
+            QDir().mkpath(files);
+            WriteCricsheetCopies(files, kFiles,
+                { QStringLiteral(ZOREK_CRICSHEET_DIR),
+                    QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR) });
+            made->path = QDir(made->folder.path()).filePath(QStringLiteral("Info.mdb"));
+            CreateDataBase(made->path, kBenchPassword, nullptr, kBenchCipher);
+            {
+                auto session = OpenDataBase(made->path, kBenchPassword, kBenchCipher);
+                ImportCricsheet(*session, { files });
+            }
+            made->plain = PlainCopyOf(made->path);
+            return made;
+        }();
+    }
+    return *sized;
 }
 
 // The statement as the command line takes it: the filter's values set first.
-QString peerScript(const std::string& query)
+QString peerScript(const std::string& query, const RecordFilter& filter)
 {
-    return QStringLiteral(".parameter init\n.parameter set ?1 0\n.parameter set ?2 \"''\"\n"
-                          ".parameter set ?3 \"''\"\n.parameter set ?4 \"''\"\n"
-                          ".parameter set ?5 0\n.parameter set ?6 0\n.parameter set ?7 \"''\"\n")
+    const QString team = filter.team.isEmpty() ? QStringLiteral("''") : u'\'' + filter.team + u'\'';
+    return QStringLiteral(".parameter init\n.parameter set ?1 0\n.parameter set ?2 \"") + team
+        + QStringLiteral("\"\n"
+                         ".parameter set ?3 \"''\"\n.parameter set ?4 \"''\"\n"
+                         ".parameter set ?5 0\n.parameter set ?6 0\n.parameter set ?7 \"''\"\n")
         + QString::fromStdString(query) + QStringLiteral(";\n");
 }
 
 template<typename Kind, typename Run>
 void measure(benchmark::State& state, Kind kind, Run run, const std::string& query)
 {
-    const ImportedDownload& data = download();
+    const ImportedDownload& data = download(static_cast<int>(state.range(1)));
+    RecordFilter filter;
+    if (state.range(2) != 0) {
+        filter.team = QStringLiteral("India");
+    }
     double ours = 0;
     std::size_t rows = 0;
     {
@@ -75,7 +86,7 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
         for (auto _ : state) {
             QElapsedTimer clock;
             clock.start();
-            rows = run(session->connection(), kind, RecordFilter {}).size();
+            rows = run(session->connection(), kind, filter).size();
             const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
             ours = ours == 0 ? seconds : std::min(ours, seconds);
         }
@@ -83,7 +94,7 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
     double peer = -1;
     for (int i = 0; i < 3 && !data.plain.isEmpty(); ++i) {
         const double seconds
-            = CommandLineSeconds(QStringLiteral("sqlite3"), data.plain, peerScript(query));
+            = CommandLineSeconds(QStringLiteral("sqlite3"), data.plain, peerScript(query, filter));
         peer = peer < 0 ? seconds : std::min(peer, seconds);
     }
     state.counters["rows"] = static_cast<double>(rows);
@@ -95,18 +106,25 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
 void BM_PlayerRecord(benchmark::State& state)
 {
     const auto kind = static_cast<RecordKind>(state.range(0));
-    state.SetLabel(RecordKindName(kind).toStdString());
+    state.SetLabel(RecordKindName(kind).toStdString() + (state.range(2) != 0 ? " India" : ""));
     measure(state, kind, RecordOfPlayers, RecordQueryText(kind));
 }
 
 void BM_TeamRecord(benchmark::State& state)
 {
     const auto kind = static_cast<TeamRecordKind>(state.range(0));
-    state.SetLabel(TeamRecordKindName(kind).toStdString());
+    state.SetLabel(TeamRecordKindName(kind).toStdString() + (state.range(2) != 0 ? " India" : ""));
     measure(state, kind, RecordOfTeams, TeamRecordQueryText(kind));
 }
 
-BENCHMARK(BM_PlayerRecord)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_TeamRecord)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Each kind, at 2,500 and 100,000 matches, over all of them and over one team's.
+BENCHMARK(BM_PlayerRecord)
+    ->ArgsProduct({ benchmark::CreateDenseRange(0, 5, 1), { 2500, 100000 }, { 0, 1 } })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_TeamRecord)
+    ->ArgsProduct({ benchmark::CreateDenseRange(0, 3, 1), { 2500, 100000 }, { 0, 1 } })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

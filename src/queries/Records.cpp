@@ -9,52 +9,10 @@ namespace zorek {
 
 namespace {
 
-struct KindDef
-{
-    RecordKind kind;
-    const char* name;
-    // The figure of each person (or innings, or spell) over the matches in scope:
-    // columns Person, Sort (higher is better), Figure and the Odi of a figure made
-    // in one match (0 for a sum).
-    const char* figures;
-};
-
-// "scope" holds the matches of the filter, one row a player of each: Odi, Person,
-// Team, Year.
-constexpr std::array kKinds = {
-    KindDef { RecordKind::MostRuns, "most-runs",
-        "SELECT b.Person, sum(b.Runs) AS Sort, sum(b.Runs) AS Figure, 0 AS Odi"
-        " FROM scope s JOIN Batting b ON b.Odi = s.Odi AND b.Person = s.Person GROUP BY b.Person" },
-    KindDef { RecordKind::MostWickets, "most-wickets",
-        "SELECT w.Person, sum(w.Wickets) AS Sort, sum(w.Wickets) AS Figure, 0 AS Odi"
-        " FROM scope s JOIN Bowling w ON w.Odi = s.Odi AND w.Person = s.Person GROUP BY w.Person"
-        " HAVING sum(w.Wickets) > 0" },
-    KindDef { RecordKind::HighestInnings, "highest-innings",
-        "SELECT b.Person, b.Runs AS Sort, b.Runs || CASE WHEN b.Out THEN '' ELSE '*' END"
-        " AS Figure, b.Odi FROM scope s JOIN Batting b ON b.Odi = s.Odi AND b.Person = s.Person" },
-    KindDef { RecordKind::BestBowling, "best-bowling",
-        // Most wickets, then fewest runs (no spell concedes 100,000).
-        "SELECT w.Person, w.Wickets * 100000 - w.Runs AS Sort, w.Wickets || '/' || w.Runs"
-        " AS Figure, w.Odi FROM scope s JOIN Bowling w ON w.Odi = s.Odi"
-        " AND w.Person = s.Person WHERE w.Balls > 0" },
-    KindDef { RecordKind::MostHundreds, "most-hundreds",
-        "SELECT b.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi FROM scope s"
-        " JOIN Batting b ON b.Odi = s.Odi AND b.Person = s.Person WHERE b.Runs >= 100"
-        " GROUP BY b.Person" },
-    KindDef { RecordKind::MostAwards, "most-awards",
-        "SELECT a.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi FROM scope s"
-        " JOIN Awards a ON a.Odi = s.Odi AND a.Person = s.Person GROUP BY a.Person" },
-};
-
-const KindDef& defOf(RecordKind kind)
-{
-    return kKinds[static_cast<std::size_t>(kind)];
-}
-
 // The filter over a team sheet's row t of a match c: ?1 women, ?2 team, ?3
 // opposition, ?4 ground, ?5 and ?6 the years (0 for none), ?7 the result ('' for
 // none).
-constexpr const char* kSheetConditions
+constexpr const char* kSheetConditionsText
     = " c.Women = ?1"
       " AND (?2 = '' OR upper(t.Team) = upper(?2))"
       " AND (?3 = '' OR EXISTS (SELECT 1 FROM TeamSheets o WHERE o.Odi = t.Odi"
@@ -66,14 +24,70 @@ constexpr const char* kSheetConditions
       " OR (?7 = 'lost' AND c.Outcome = 'won' AND c.Winner <> upper(t.Team))"
       " OR (?7 = 'tied' AND c.Outcome = 'tied') OR (?7 = 'no result' AND c.Outcome = ?7))";
 
+struct KindDef
+{
+    RecordKind kind;
+    const char* name;
+    // The figure of each person (or innings, or spell) over the matches of the
+    // filter: columns Person, Sort (higher is better), Figure and the Odi of a
+    // figure made in one match (0 for a sum); read from the scorecard table
+    // under its alias, and what follows the filter (more conditions, the grouping).
+    const char* select;
+    const char* table;
+    const char* alias;
+    const char* rest;
+};
+
+constexpr std::array kKinds = {
+    KindDef { RecordKind::MostRuns, "most-runs",
+        "SELECT b.Person, sum(b.Runs) AS Sort, sum(b.Runs) AS Figure, 0 AS Odi", "Batting", "b",
+        " GROUP BY b.Person" },
+    KindDef { RecordKind::MostWickets, "most-wickets",
+        "SELECT w.Person, sum(w.Wickets) AS Sort, sum(w.Wickets) AS Figure, 0 AS Odi", "Bowling",
+        "w", " GROUP BY w.Person HAVING sum(w.Wickets) > 0" },
+    KindDef { RecordKind::HighestInnings, "highest-innings",
+        "SELECT b.Person, b.Runs AS Sort, b.Runs || CASE WHEN b.Out THEN '' ELSE '*' END"
+        " AS Figure, b.Odi",
+        "Batting", "b", "" },
+    KindDef { RecordKind::BestBowling, "best-bowling",
+        // Most wickets, then fewest runs (no spell concedes 100,000).
+        "SELECT w.Person, w.Wickets * 100000 - w.Runs AS Sort, w.Wickets || '/' || w.Runs"
+        " AS Figure, w.Odi",
+        "Bowling", "w", " AND w.Balls > 0" },
+    KindDef { RecordKind::MostHundreds, "most-hundreds",
+        "SELECT b.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi", "Batting", "b",
+        " AND b.Runs >= 100 GROUP BY b.Person" },
+    KindDef { RecordKind::MostAwards, "most-awards",
+        "SELECT a.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi", "Awards", "a",
+        " GROUP BY a.Person" },
+};
+
+// The figures' statement. The matches come first, then their scorecard rows by
+// the key's first column, then each row's team sheet by its key: the engine
+// would rather start from the person index, which looks up every row of the
+// table and of its match one at a time (three times slower).
+std::string figuresText(const KindDef& def)
+{
+    const std::string alias = def.alias;
+    return std::string(def.select) + " FROM CricsheetMatches c CROSS JOIN " + def.table + " "
+        + alias + " ON " + alias + ".Odi = c.Odi CROSS JOIN TeamSheets t ON t.Odi = " + alias
+        + ".Odi AND t.Person = " + alias + ".Person WHERE" + kSheetConditionsText + def.rest;
+}
+
+const KindDef& defOf(RecordKind kind)
+{
+    return kKinds[static_cast<std::size_t>(kind)];
+}
+
 // The matches of the filter, one row a player of each, and each player's count
 // and span of them.
 const std::string& scopeText()
 {
     static const std::string text
         = std::string("WITH scope AS (SELECT t.Odi, t.Person, t.Team, substr(c.Played, 1, 4)"
-                      " AS Year FROM TeamSheets t JOIN CricsheetMatches c ON c.Odi = t.Odi WHERE")
-        + kSheetConditions
+                      " AS Year FROM CricsheetMatches c CROSS JOIN TeamSheets t ON t.Odi = c.Odi"
+                      " WHERE")
+        + kSheetConditionsText
         + "), played AS (SELECT Person, count(*) AS Matches, min(Year) AS First,"
           " max(Year) AS Last FROM scope GROUP BY Person) ";
     return text;
@@ -241,7 +255,7 @@ std::string PlayerScopeText()
 
 std::string SheetConditionsText()
 {
-    return kSheetConditions;
+    return kSheetConditionsText;
 }
 
 std::string TeamSidesText()
@@ -316,7 +330,7 @@ std::string RecordQueryText(RecordKind kind)
     return scopeText()
         + "SELECT p.Name, f.Sort, f.Figure, pl.Matches,"
           " pl.First, pl.Last, f.Odi FROM ("
-        + defOf(kind).figures
+        + figuresText(defOf(kind))
         + ") f JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
           " ORDER BY f.Sort DESC, p.Name";
 }
