@@ -1,5 +1,6 @@
 #include "OpenTable.h"
 
+#include "History.h"
 #include "Sqlite.h"
 #include "StoreError.h"
 #include "StoredValues.h"
@@ -466,6 +467,9 @@ std::vector<std::int64_t> OpenTable::appendRows(const std::vector<NewRow>& rows)
                     values[i] = readValue(readBack, static_cast<int>(i), m_columns[i].kind);
                 }
             }
+            if (m_history != nullptr) {
+                m_history->rowWritten(m_name, RowWrite::Inserted, rowId, {}, historyValues(values));
+            }
             added.push_back(Row { rowId, PackedRow(values) });
         }
         transaction.commit();
@@ -514,6 +518,17 @@ void OpenTable::update(const std::vector<std::pair<Column, FieldValue>>& changes
     }
     statement.bindInt(static_cast<int>(changes.size()) + 1, row.rowId);
     statement.run();
+    if (m_history != nullptr) {
+        const auto old = row.values.unpack();
+        HistoryValues before;
+        HistoryValues after;
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const auto column = static_cast<std::size_t>(changes[i].first.index);
+            before.emplace_back(m_columns[column].name, old[column]);
+            after.emplace_back(m_columns[column].name, stored[i]);
+        }
+        m_history->rowWritten(m_name, RowWrite::Updated, row.rowId, before, after);
+    }
     transaction.commit();
 
     auto values = row.values.unpack();
@@ -577,6 +592,46 @@ void OpenTable::writeChanges(const std::vector<PreparedChange>& prepared)
         statement.bindInt(index + 1, m_rows[row.baseIndex].rowId);
         statement.run();
     }
+    noteChanges(prepared);
+}
+
+void OpenTable::noteChanges(const std::vector<PreparedChange>& prepared) const
+{
+    if (m_history == nullptr) {
+        return;
+    }
+    // A row named twice is noted as it goes: each line its own before and after.
+    std::map<std::size_t, std::vector<std::optional<std::string>>> current;
+    for (const PreparedChange& row : prepared) {
+        if (row.stored.empty()) {
+            continue;
+        }
+        auto [it, fresh] = current.try_emplace(row.baseIndex);
+        if (fresh) {
+            it->second = m_rows[row.baseIndex].values.unpack();
+        }
+        HistoryValues before;
+        HistoryValues after;
+        for (const auto& [column, stored] : row.stored) {
+            const auto index = static_cast<std::size_t>(column);
+            before.emplace_back(m_columns[index].name, it->second[index]);
+            after.emplace_back(m_columns[index].name, stored);
+            it->second[index] = stored;
+        }
+        m_history->rowWritten(
+            m_name, RowWrite::Updated, m_rows[row.baseIndex].rowId, before, after);
+    }
+}
+
+OpenTable::HistoryValuesOfRow OpenTable::historyValues(
+    const std::vector<std::optional<std::string>>& values) const
+{
+    HistoryValuesOfRow named;
+    named.reserve(values.size());
+    for (std::size_t i = 0; i < values.size() && i < m_columns.size(); ++i) {
+        named.emplace_back(m_columns[i].name, values[i]);
+    }
+    return named;
 }
 
 void OpenTable::keepChanges(const std::vector<PreparedChange>& prepared)
@@ -618,6 +673,11 @@ void OpenTable::deleteCurrent(const std::vector<RowChange>& alsoChange)
     const std::vector<PreparedChange> prepared = prepareChanges(alsoChange);
     sql::Transaction transaction(m_connection);
     writeChanges(prepared);
+    if (m_history != nullptr) {
+        // Before the row goes, so that what goes with it can still be read.
+        m_history->rowWritten(
+            m_name, RowWrite::Deleted, row.rowId, historyValues(row.values.unpack()), {});
+    }
     sql::Statement statement(m_connection, "DELETE FROM " + m_quotedName + " WHERE rowid = ?");
     statement.bindInt(1, row.rowId);
     statement.run();
@@ -633,6 +693,59 @@ void OpenTable::deleteCurrent(const std::vector<RowChange>& alsoChange)
                 --index;
             }
         }
+    }
+}
+
+void OpenTable::restoreRow(std::int64_t rowId, const HistoryValuesOfRow& values)
+{
+    m_folds.clear();
+    std::vector<std::optional<std::string>> stored(m_columns.size());
+    for (const auto& [name, value] : values) {
+        const auto it = m_columnByFoldedName.constFind(name.toCaseFolded());
+        if (it != m_columnByFoldedName.constEnd()) {
+            stored[static_cast<std::size_t>(it.value())] = value;
+        }
+    }
+    std::string names = "rowid";
+    std::string marks = "?";
+    for (const ColumnInfo& column : m_columns) {
+        if (column.kind != schema::ColumnKind::Id) {
+            names += ", " + column.quotedName;
+            marks += ", ?";
+        }
+    }
+    {
+        sql::Transaction transaction(m_connection);
+        sql::Statement insert(m_connection,
+            "INSERT INTO " + m_quotedName + " (" + names + ") VALUES (" + marks + ")");
+        insert.bindInt(1, rowId);
+        int index = 1;
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            if (m_columns[i].kind != schema::ColumnKind::Id) {
+                bindStored(insert, ++index, m_columns[i], stored[i]);
+            }
+        }
+        insert.run();
+        if (m_idColumn >= 0) {
+            stored[static_cast<std::size_t>(m_idColumn)] = std::to_string(rowId);
+        }
+        if (m_history != nullptr) {
+            m_history->rowWritten(m_name, RowWrite::Inserted, rowId, {}, historyValues(stored));
+        }
+        transaction.commit();
+    }
+    // Back in its place: the rows are kept in id order.
+    const auto place = std::lower_bound(m_rows.begin(), m_rows.end(), rowId,
+        [](const Row& row, std::int64_t id) { return row.rowId < id; });
+    const auto index = static_cast<int>(place - m_rows.begin());
+    m_rows.insert(place, Row { rowId, PackedRow(stored) });
+    rebuildView();
+    if (!m_filtered) {
+        m_position = index;
+    } else {
+        const auto found = std::find(m_view.begin(), m_view.end(), index);
+        m_position
+            = found != m_view.end() ? static_cast<int>(found - m_view.begin()) : recordCount();
     }
 }
 

@@ -19,6 +19,8 @@
 
 namespace zorek {
 
+class HistoryLog;
+
 namespace sql {
 class Connection;
 class Statement;
@@ -217,6 +219,16 @@ public:
     // transaction: the removal and the changes land together or not at all.
     void deleteCurrent(const std::vector<RowChange>& alsoChange = {});
 
+    // Puts a removed row back with its own id and values (column name to the text
+    // the file stores, as the history keeps them), in its place in id order, and
+    // makes it the current row. For taking back a deletion.
+    using HistoryValuesOfRow = std::vector<std::pair<QString, std::optional<std::string>>>;
+    void restoreRow(std::int64_t rowId, const HistoryValuesOfRow& values);
+
+    // The history every write of the table goes into, in the write's transaction;
+    // none by default.
+    void setHistory(HistoryLog* history) { m_history = history; }
+
 private:
     struct ColumnInfo
     {
@@ -246,7 +258,12 @@ private:
     void bindStored(sql::Statement& statement, int index, const ColumnInfo& column,
         const std::optional<std::string>& stored) const;
 
+    // The history's values of a row (every column), and of the columns a change sets.
+    HistoryValuesOfRow historyValues(const std::vector<std::optional<std::string>>& values) const;
+    void noteChanges(const std::vector<PreparedChange>& prepared) const;
+
     sql::Connection& m_connection;
+    HistoryLog* m_history = nullptr;
     QString m_name;
     std::string m_quotedName;
     std::vector<ColumnInfo> m_columns;

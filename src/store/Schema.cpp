@@ -2,6 +2,7 @@
 
 #include "MatchColumns.h"
 #include "PlayerColumns.h"
+#include "History.h"
 #include "RecordTables.h"
 #include "Sqlite.h"
 
@@ -21,7 +22,7 @@ namespace {
 // 3: the login's count of wrong passwords and the time of the last. 4: the
 // record beyond the card (scorecards and people of imported matches) and the
 // person a player row was derived for.
-constexpr int kVersion = 4;
+constexpr int kVersion = 5;
 
 using K = ColumnKind;
 
@@ -149,6 +150,7 @@ const LayoutStep kSteps[] = {
     { 2, {}, {}, nullptr },
     { 3, {}, kLoginDelayColumns, nullptr },
     { 4, {}, kPlayerPersonColumns, CreateRecordTables },
+    { 5, {}, {}, CreateHistoryTable },
 };
 
 static_assert(std::size(kSteps) == kVersion, "one step to each version");
@@ -202,6 +204,7 @@ void CreateTables(sql::Connection& connection)
         connection.execute(createTableSql(*table).c_str());
     }
     CreateRecordTables(connection);
+    CreateHistoryTable(connection);
     connection.execute(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     transaction.commit();
 }

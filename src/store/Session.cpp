@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "JetMigration.h"
+#include "MatchDependents.h"
 #include "OpenFailure.h"
 #include "PrivateFiles.h"
 #include "Schema.h"
@@ -83,6 +84,16 @@ void Session::openTables(TableRows rows)
     m_matches = std::make_unique<OpenTable>(*m_connection, QStringLiteral("ODI"), load);
     m_login = std::make_unique<OpenTable>(*m_connection, QStringLiteral("Login"));
     m_players = std::make_unique<OpenTable>(*m_connection, QStringLiteral("Players"), load);
+    m_history = std::make_unique<HistoryLog>(*m_connection);
+    // The login's password is never written out, not even hashed, into the history.
+    m_history->keepNoValuesOf(QStringLiteral("Login"));
+    sql::Connection& connection = *m_connection;
+    m_history->setDependents([&connection](const QString& table, std::int64_t rowId) {
+        return table == QStringLiteral("ODI") ? MatchDependentsOf(connection, rowId) : QString();
+    });
+    for (OpenTable* table : { m_matches.get(), m_login.get(), m_players.get() }) {
+        table->setHistory(m_history.get());
+    }
 }
 
 Session::~Session()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CipherSettings.h"
+#include "History.h"
 #include "OpenTable.h"
 
 #include <QString>
@@ -43,6 +44,10 @@ public:
     // people): they are read by queries as they are needed.
     sql::Connection& connection() { return *m_connection; }
 
+    // The history every write of the open tables goes into: who writes is set by
+    // the program after the login, by each command of zorek-admin.
+    HistoryLog& history() { return *m_history; }
+
     // Runs write() as one transaction: every write it makes, to the open tables and
     // to the others, lands together or not at all. When it throws, the file is as it
     // was, the open tables are read again to match it, and the error goes on.
@@ -61,6 +66,7 @@ private:
 
     QString m_path;
     std::unique_ptr<sql::Connection> m_connection;
+    std::unique_ptr<HistoryLog> m_history;
     std::unique_ptr<OpenTable> m_matches;
     std::unique_ptr<OpenTable> m_login;
     std::unique_ptr<OpenTable> m_players;

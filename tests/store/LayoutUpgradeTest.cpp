@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "store/OpenFailure.h"
+#include "store/RecordTables.h"
 #include "store/Schema.h"
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
@@ -141,17 +142,26 @@ const OlderFile kLayout1 { 1, columnsOf(kLayout1Match), columnsOf(kLayout1Login)
 
 TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
 {
-    for (const int version : { 0, 1, 2, 3 }) {
+    for (const int version : { 0, 1, 2, 3, 4 }) {
         SCOPED_TRACE("version " + std::to_string(version));
         OlderFile layout = kLayout1;
         layout.version = version;
-        if (version == 3) {
+        if (version >= 3) {
             // Layout 3 gave the login its count of wrong passwords.
             layout.login.push_back("Failures N");
             layout.login.push_back("LastFailure T");
         }
+        if (version >= 4) {
+            // Layout 4 the player rows' person, and the record of imported matches.
+            layout.players.push_back("Person T");
+        }
         TestFolder folder;
         makeOlderFile(folder.databasePath(), layout);
+        if (version >= 4) {
+            sql::Connection keyed(
+                folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
+            schema::CreateRecordTables(keyed);
+        }
         const char* const tables[] = { "ODI", "Login", "Players" };
         std::vector<std::string> before[3];
         {
@@ -186,6 +196,12 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
             EXPECT_EQ(rows.columnInt(0), 0) << table;
         }
         EXPECT_NE(declaration(keyed, "Players").find("\"Person\" TEXT"), std::string::npos);
+        // Layout 5's history, empty: opening the file wrote nothing.
+        {
+            sql::Statement lines(keyed, "SELECT count(*) FROM History");
+            ASSERT_TRUE(lines.step());
+            EXPECT_EQ(lines.columnInt(0), 0);
+        }
         // Every value that was there is there still, in its row; a column a later
         // layout added reads as missing.
         for (int t = 0; t < 3; ++t) {
