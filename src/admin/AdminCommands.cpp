@@ -83,6 +83,7 @@ CreateReport CreateNewDatabase(const CreateOptions& options, const QString& logi
     CreateDataBase(
         report.databasePath, settings.databasePassword,
         [&](Session& session) {
+            session.history().setWho(QStringLiteral("zorek-admin create"));
             OpenTable& login = session.login();
             OpenTable::NewRow row = login.addNew();
             row.set(login.column(u"User"), options.user);

@@ -375,6 +375,9 @@ std::vector<ReadFile> readAll(
 ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     const std::function<void(const ImportReport&)>& progress)
 {
+    // Each stored card is a line of the history, a file's match; the careers the
+    // import derives are lines of the same change.
+    const HistoryLog::Change change(session.history(), QStringLiteral("imported"));
     ImportReport report;
     const std::vector<MatchFile> found = MatchFilesOf(paths);
     report.filesFound = static_cast<int>(found.size());

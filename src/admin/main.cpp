@@ -18,6 +18,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -52,6 +53,7 @@ const char* const kOverview
       "  reset-login       set a new login password for an operator who forgot it\n"
       "  change-key        change the database password of Info.mdb and zorek.ini\n"
       "  records           print a record of the imported matches as CSV\n"
+      "  history           print the history of every change as CSV\n"
       "  pages             put the pages that come with ZOREK into the folder\n"
       "\n"
       "Options:\n"
@@ -118,6 +120,13 @@ std::optional<QString> askTwice(
     return first;
 }
 
+// The command being run, as the history names who wrote ("zorek-admin import-cricsheet").
+QString& runningCommand()
+{
+    static QString name;
+    return name;
+}
+
 // The folder's database; a file that does not open is told in the program's own
 // words.
 std::unique_ptr<zorek::Session> openFolder(
@@ -125,7 +134,9 @@ std::unique_ptr<zorek::Session> openFolder(
 {
     const QString path = zorek::DatabasePath(folder);
     try {
-        return zorek::OpenFolderDataBase(folder, rows);
+        auto session = zorek::OpenFolderDataBase(folder, rows);
+        session->history().setWho(runningCommand());
+        return session;
     } catch (const zorek::OpenError& error) {
         QString text = zorek::OpenFailureText(error.failure(), path, error.detail());
         if (error.failure() == zorek::OpenFailure::Missing) {
@@ -372,6 +383,33 @@ int records(const QCommandLineParser& parser)
     return kDone;
 }
 
+int history(const QCommandLineParser& parser)
+{
+    if (!parser.positionalArguments().isEmpty()) {
+        complain("history: takes no names; try 'zorek-admin history --help'");
+        return kUsage;
+    }
+    const QString since = parser.value(QStringLiteral("since"));
+    if (!since.isEmpty() && !QDate::fromString(since, Qt::ISODate).isValid()) {
+        complain("history: --since takes a day as 2026-12-25, not '" + since.toStdString() + "'");
+        return kUsage;
+    }
+    qint64 match = 0;
+    if (parser.isSet(QStringLiteral("match"))) {
+        bool whole = false;
+        match = parser.value(QStringLiteral("match")).toLongLong(&whole);
+        if (!whole || match <= 0) {
+            complain("history: --match takes a match's id, not '"
+                + parser.value(QStringLiteral("match")).toStdString() + "'");
+            return kUsage;
+        }
+    }
+    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // queries only
+    std::cout << zorek::HistoryCsv(zorek::HistoryLines(session->connection(), since, match))
+                     .toStdString();
+    return kDone;
+}
+
 int changeKey(const QCommandLineParser& parser)
 {
     const QString folder = folderOf(parser);
@@ -456,6 +494,18 @@ std::vector<Command> commands()
                 { QStringLiteral("limit"), QStringLiteral("the first N rows only"),
                     QStringLiteral("N") } },
             records, true },
+        { "history", "[--folder DIR] [--since DATE] [--match ID]",
+            "Prints the history of every change to the file as CSV on standard output: a\n"
+            "header row, then the change's number, when (UTC), who (the login or the\n"
+            "command), what (stored, corrected, deleted, undone, redone, imported, series\n"
+            "facts, player, login), the table and row, and the row's values before and\n"
+            "after (JSON; the login's are never kept).",
+            { folderOption(),
+                { QStringLiteral("since"), QStringLiteral("from this day on (2026-12-25)"),
+                    QStringLiteral("DATE") },
+                { QStringLiteral("match"), QStringLiteral("the changes of one match's row"),
+                    QStringLiteral("ID") } },
+            history },
         { "pages", "[--folder DIR]",
             "Puts the pages that come with ZOREK (load.htm) into the folder where they are\n"
             "missing.",
@@ -561,6 +611,7 @@ int runCommand(const Command& command, const QStringList& arguments)
             });
         zorek::RemoveLeftovers(
             namesFolder ? folderOf(parser) : zorek::ApplicationFolder(), zorek::ProgramFiles());
+        runningCommand() = QStringLiteral("zorek-admin ") + QString::fromLatin1(command.name);
         return command.run(parser);
     } catch (const std::exception& error) {
         complain(error.what());

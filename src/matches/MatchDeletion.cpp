@@ -117,6 +117,7 @@ bool DeleteMatch(Session& session, std::int64_t id)
     // The careers derived from an imported match's scorecard lose it in the same
     // transaction.
     session.writeTogether([&] {
+        const HistoryLog::Change change(session.history(), QStringLiteral("deleted"));
         matches.moveFirst();
         matches.findId(id);
         matches.deleteCurrent(keep);

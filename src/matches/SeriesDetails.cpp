@@ -1,6 +1,7 @@
 #include "SeriesDetails.h"
 
 #include "store/FilterGuard.h"
+#include "store/History.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/SeriesLists.h"
@@ -151,6 +152,10 @@ std::optional<SeriesDetailsFailure> SaveSeriesDetails(OpenTable& matches, Series
             }
         }
         changes.push_back({ *finalRow, { { final, kFinalMark } } });
+        std::optional<HistoryLog::Change> change;
+        if (HistoryLog* history = matches.history()) {
+            change.emplace(*history, QStringLiteral("series facts"));
+        }
         matches.updateRows(changes);
         matches.moveFirst();
     } catch (const StoreError&) {

@@ -228,6 +228,7 @@ public:
     // The history every write of the table goes into, in the write's transaction;
     // none by default.
     void setHistory(HistoryLog* history) { m_history = history; }
+    HistoryLog* history() const { return m_history; }
 
 private:
     struct ColumnInfo

@@ -1,0 +1,68 @@
+#include "MatchCorrection.h"
+
+#include "store/Careers.h"
+#include "store/MatchColumns.h"
+#include "store/Session.h"
+#include "store/Sqlite.h"
+
+namespace zorek {
+
+MatchEntry EntryOfStoredCard(const MatchRecord& stored)
+{
+    MatchEntry entry;
+    entry.card = stored;
+    entry.tossEntry1 = stored.first.team;
+    entry.tossEntry2 = stored.second.team;
+    entry.tossWinner = stored.toss;
+    entry.tossLoser = stored.toss == stored.first.team ? stored.second.team : stored.first.team;
+    return entry;
+}
+
+QString CorrectionTitle(const MatchRecord& stored)
+{
+    return QStringLiteral("Correct the Match %1: %2 vs %3, %4")
+        .arg(stored.id, stored.first.team, stored.second.team, stored.date);
+}
+
+bool CorrectMatch(Session& session, std::int64_t id, MatchEntry& entry)
+{
+    OpenTable& matches = session.matches();
+    matches.clearFilter();
+    if (!matches.goToId(id)) {
+        matches.moveFirst();
+        return false;
+    }
+    const MatchColumns columns(matches);
+    const MatchRecord corrected = StoredRecordOf(entry);
+    const MatchRecord stored = columns.read(matches);
+    std::vector<std::pair<Column, FieldValue>> changes;
+    for (const MatchFieldDef& def : MatchFields()) {
+        if (def.field == MatchField::Id || def.isSeriesFact) {
+            continue;
+        }
+        if (def.value(corrected) != def.value(stored)) {
+            changes.emplace_back(columns.of(def.field), def.value(corrected));
+        }
+    }
+    if (changes.empty()) {
+        matches.moveFirst();
+        return true;
+    }
+    session.writeTogether([&] {
+        const HistoryLog::Change change(session.history(), QStringLiteral("corrected"));
+        matches.goToId(id);
+        matches.update(changes);
+        // An imported card's people: their careers are derived again from the
+        // record, so that a card put right by hand and the careers agree.
+        sql::Statement note(session.connection(),
+            "INSERT OR IGNORE INTO PendingPeople (Person) SELECT Person FROM TeamSheets"
+            " WHERE Odi = ?");
+        note.bindInt(1, id);
+        note.run();
+        DerivePendingCareers(session);
+    });
+    matches.moveFirst();
+    return true;
+}
+
+} // namespace zorek

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MatchEntry.h"
+#include "store/MatchRecord.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace zorek {
+
+class Session;
+
+// The entry a stored card makes, for correcting it: every box as stored, the
+// team boxes in the order the card has them, and the toss list and pair as the
+// toss and the decision made that order.
+MatchEntry EntryOfStoredCard(const MatchRecord& stored);
+
+// The title of the entry window while it corrects the match.
+QString CorrectionTitle(const MatchRecord& stored);
+
+// Replaces the card of the stored match with the id by the checked entry's card,
+// in one transaction: the same row and id, its series facts as they were, and for
+// an imported match the careers of its players derived again. Only the fields
+// that differ are written. False when no match has the id; throws StoreError when
+// the file refuses a value (nothing is then changed).
+bool CorrectMatch(Session& session, std::int64_t id, MatchEntry& entry);
+
+} // namespace zorek

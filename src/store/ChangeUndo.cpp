@@ -1,0 +1,91 @@
+#include "ChangeUndo.h"
+
+#include "Careers.h"
+#include "History.h"
+#include "MatchDependents.h"
+#include "Session.h"
+#include "StoreError.h"
+
+#include <vector>
+
+namespace zorek {
+
+namespace {
+
+OpenTable* tableNamed(Session& session, const QString& name)
+{
+    for (OpenTable* table : { &session.matches(), &session.players(), &session.login() }) {
+        if (table->name() == name) {
+            return table;
+        }
+    }
+    return nullptr;
+}
+
+void goTo(OpenTable& table, std::int64_t rowId)
+{
+    table.clearFilter();
+    if (!table.goToId(rowId)) {
+        throw StoreError(StoreError::Kind::NoCurrentRow,
+            "the row " + std::to_string(rowId) + " of " + table.name().toStdString()
+                + " is no longer there");
+    }
+}
+
+std::vector<std::pair<Column, FieldValue>> changesOf(
+    const OpenTable& table, const HistoryValues& values)
+{
+    std::vector<std::pair<Column, FieldValue>> changes;
+    for (const auto& [name, value] : values) {
+        const std::optional<Column> column = table.findColumn(name);
+        if (!column) {
+            continue;
+        }
+        changes.emplace_back(
+            *column, value ? FieldValue(QString::fromStdString(*value)) : FieldValue(std::nullopt));
+    }
+    return changes;
+}
+
+} // namespace
+
+std::int64_t TakeBackChange(Session& session, std::int64_t change, const QString& what)
+{
+    const std::vector<HistoryLine> lines = HistoryOfChange(session.connection(), change);
+    if (lines.empty()) {
+        throw StoreError(StoreError::Kind::NoCurrentRow,
+            "no change " + std::to_string(change) + " in the history");
+    }
+    std::int64_t takenBackBy = 0;
+    session.writeTogether([&] {
+        const HistoryLog::Change scope(session.history(), what);
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            OpenTable* table = tableNamed(session, line->table);
+            if (table == nullptr || line->table == QStringLiteral("Login")) {
+                // The login's values are not kept: its writes are not taken back.
+                continue;
+            }
+            const HistoryValues before = HistoryValuesOf(line->before);
+            const HistoryValues after = HistoryValuesOf(line->after);
+            if (before.empty() && !after.empty()) {
+                goTo(*table, line->rowId);
+                table->deleteCurrent();
+            } else if (!before.empty() && after.empty()) {
+                table->restoreRow(line->rowId, before);
+                RestoreMatchDependents(session.connection(), line->dependents);
+            } else if (!before.empty()) {
+                goTo(*table, line->rowId);
+                table->update(changesOf(*table, before));
+            }
+        }
+        // A match that went again takes its scorecard's careers along; one that came
+        // back has them back from the lines above.
+        DerivePendingCareers(session);
+        takenBackBy = session.history().lastChange();
+    });
+    session.matches().moveFirst();
+    session.players().moveFirst();
+    return takenBackBy;
+}
+
+} // namespace zorek
