@@ -1,0 +1,334 @@
+// The test compares with plain string literals.
+#undef QT_NO_CAST_FROM_ASCII
+// Every kind of change, taken back and done again, read back from the file; the
+// history's lines of each, and none for a write that did not land.
+#include "store/History.h"
+
+#include "TestDatabase.h"
+#include "admin/CricsheetImport.h"
+#include "matches/MatchCorrection.h"
+#include "matches/MatchDeletion.h"
+#include "matches/SeriesDetails.h"
+#include "players/PlayerRecords.h"
+#include "store/ChangeUndo.h"
+#include "store/MatchColumns.h"
+#include "store/Session.h"
+#include "store/Sqlite.h"
+#include "store/StoreError.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+const QString kRecord = QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR);
+
+// What the file holds: every value of the match and player tables and the rows
+// of the scorecards, as text.
+std::vector<std::string> fileContents(sql::Connection& connection)
+{
+    std::vector<std::string> contents;
+    for (const char* query :
+        { "SELECT * FROM ODI ORDER BY rowid", "SELECT * FROM Players ORDER BY rowid",
+            "SELECT * FROM Batting ORDER BY Odi, Innings, Position",
+            "SELECT * FROM Bowling ORDER BY Odi, Innings, Position",
+            "SELECT * FROM TeamSheets ORDER BY Odi, Person",
+            "SELECT * FROM CricsheetMatches ORDER BY Odi",
+            "SELECT * FROM CardPlaces ORDER BY Odi, Place" }) {
+        sql::Statement rows(connection, query);
+        while (rows.step()) {
+            std::string line;
+            for (int c = 0; c < rows.columnCount(); ++c) {
+                const auto value = rows.columnTextOrNull(c);
+                line += (value ? std::string(*value) : "<null>") + '|';
+            }
+            contents.push_back(line);
+        }
+    }
+    return contents;
+}
+
+int historyLines(Session& session)
+{
+    sql::Statement count(session.connection(), "SELECT count(*) FROM History");
+    return count.step() ? static_cast<int>(count.columnInt(0)) : -1;
+}
+
+class HistoryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder.createDatabase();
+        session = OpenDataBase(folder.databasePath(), kTestPassword);
+        session->history().setWho(QStringLiteral("tester"));
+        ASSERT_GT(ImportCricsheet(*session, { kRecord }).stored, 30);
+        AppendMatch(session->matches(),
+            SampleMatch(QStringLiteral("INDIA"), QStringLiteral("KENYA"), QStringLiteral("CUP")));
+        AppendMatch(session->matches(),
+            SampleMatch(QStringLiteral("KENYA"), QStringLiteral("INDIA"), QStringLiteral("CUP")));
+    }
+
+    // The first imported match, by id.
+    std::int64_t importedMatch()
+    {
+        sql::Statement first(session->connection(), "SELECT min(Odi) FROM CricsheetMatches");
+        return first.step() ? first.columnInt(0) : 0;
+    }
+
+    // Makes the change, then takes it back and takes that back, checking the file
+    // after each against what it held before and after the change.
+    void undoAndRedo(const char* what, const std::function<void()>& change)
+    {
+        SCOPED_TRACE(what);
+        const std::vector<std::string> before = fileContents(session->connection());
+        change();
+        const std::int64_t done = session->history().lastChange();
+        const std::vector<std::string> after = fileContents(session->connection());
+        ASSERT_TRUE(after != before) << "the change wrote something";
+        for (const HistoryLine& line : HistoryOfChange(session->connection(), done)) {
+            EXPECT_EQ(line.what, QString::fromLatin1(what));
+            EXPECT_EQ(line.who, QStringLiteral("tester"));
+        }
+
+        const std::int64_t undone = TakeBackChange(*session, done, QStringLiteral("undone"));
+        EXPECT_TRUE(fileContents(session->connection()) == before) << "undone";
+        EXPECT_EQ(HistoryOfChange(session->connection(), undone).at(0).what, "undone");
+        TakeBackChange(*session, undone, QStringLiteral("redone"));
+        EXPECT_TRUE(fileContents(session->connection()) == after) << "redone";
+
+        // The open tables agree with the file: read again, nothing differs.
+        session = nullptr;
+        session = OpenDataBase(folder.databasePath(), kTestPassword);
+        session->history().setWho(QStringLiteral("tester"));
+        EXPECT_TRUE(fileContents(session->connection()) == after) << "read again";
+    }
+
+    TestFolder folder;
+    std::unique_ptr<Session> session;
+};
+
+TEST_F(HistoryTest, EachKindOfChangeIsTakenBackAndDoneAgain)
+{
+    undoAndRedo("stored", [&] {
+        AppendMatch(session->matches(),
+            SampleMatch(QStringLiteral("CANADA"), QStringLiteral("KENYA"), QStringLiteral("CUP")));
+    });
+
+    // An imported match holding its series' facts: it goes with its scorecard and
+    // its players' careers change, the facts move to the series' next match.
+    const std::int64_t imported = importedMatch();
+    {
+        OpenTable& matches = session->matches();
+        const MatchColumns columns(matches);
+        ASSERT_TRUE(matches.goToId(imported));
+        matches.update({ { columns.manOfSeries(), QStringLiteral("SOMEONE") },
+            { columns.winner(), matches.text(columns.team1()) } });
+    }
+    undoAndRedo("deleted", [&] { ASSERT_TRUE(DeleteMatch(*session, imported)); });
+
+    undoAndRedo("corrected", [&] {
+        OpenTable& matches = session->matches();
+        matches.moveLast();
+        const std::int64_t id = matches.currentId();
+        MatchEntry entry = EntryOfStoredCard(MatchColumns(matches).read(matches));
+        entry.card.first.runs = QStringLiteral("321");
+        ASSERT_TRUE(CorrectMatch(*session, id, entry));
+    });
+
+    undoAndRedo("series facts", [&] {
+        SeriesDetailsEntry entry;
+        entry.series = QStringLiteral("CUP");
+        entry.manOfSeries = QStringLiteral("A PLAYER");
+        entry.winner = QStringLiteral("INDIA");
+        entry.winnerEntries
+            = { QStringLiteral("Select a Team"), QStringLiteral("INDIA"), QStringLiteral("KENYA") };
+        session->matches().moveLast();
+        entry.finalId = session->matches().currentId();
+        ASSERT_EQ(SaveSeriesDetails(session->matches(), entry), std::nullopt);
+    });
+
+    undoAndRedo("player", [&] {
+        NewPlayerEntry entry;
+        entry.name = QStringLiteral("Typed Player");
+        entry.nation = QStringLiteral("India");
+        entry.dobOrAge = QStringLiteral("24/04/1973");
+        entry.matches = QStringLiteral("10");
+        entry.batHand = QStringLiteral("Right Hand Batsman");
+        entry.innings = QStringLiteral("10");
+        entry.notOuts = QStringLiteral("2");
+        entry.runs = QStringLiteral("1000");
+        entry.average = QStringLiteral("45.5");
+        entry.strikeRate = QStringLiteral("80");
+        entry.fifties = QStringLiteral("5");
+        entry.hundreds = QStringLiteral("2");
+        entry.highest = QStringLiteral("143");
+        entry.bowlHand = QStringLiteral("Select Any");
+        entry.wickets = QStringLiteral("0");
+        entry.overs = QStringLiteral("10.3");
+        entry.maidens = QStringLiteral("0");
+        entry.bowlRuns = QStringLiteral("40");
+        entry.fives = QStringLiteral("0");
+        entry.catches = QStringLiteral("3");
+        ASSERT_EQ(AddPlayer(session->players(), entry, QDate(2026, 12, 25)), std::nullopt);
+    });
+    undoAndRedo("player", [&] {
+        MatchUpdateEntry entry;
+        entry.name = QStringLiteral("Typed Player");
+        entry.date = QStringLiteral("25/12/2026");
+        entry.against = QStringLiteral("KENYA");
+        entry.runsScored = QStringLiteral("12");
+        entry.ballsFaced = QStringLiteral("10");
+        ASSERT_EQ(UpdatePlayer(session->players(), entry).failure, std::nullopt);
+    });
+}
+
+TEST_F(HistoryTest, TheLinesOfAChangeHoldItsValuesBeforeAndAfter)
+{
+    OpenTable& matches = session->matches();
+    matches.moveLast();
+    const std::int64_t id = matches.currentId();
+    MatchEntry entry = EntryOfStoredCard(MatchColumns(matches).read(matches));
+    const QString was = entry.card.first.runs;
+    entry.card.first.runs = QStringLiteral("321");
+    ASSERT_TRUE(CorrectMatch(*session, id, entry));
+    const std::vector<HistoryLine> lines = HistoryLines(session->connection(), QString(), id);
+    ASSERT_EQ(lines.size(), 2U) << "stored, then corrected";
+    EXPECT_EQ(lines[0].what, "stored");
+    EXPECT_TRUE(lines[0].before.isEmpty());
+    EXPECT_TRUE(lines[0].after.contains(u"\"Team1\":\"KENYA\""));
+    EXPECT_EQ(lines[1].what, "corrected");
+    EXPECT_EQ(lines[1].before, QStringLiteral("{\"TRuns1\":\"") + was + QStringLiteral("\"}"))
+        << "only what changed";
+    EXPECT_EQ(lines[1].after, "{\"TRuns1\":\"321\"}");
+    const std::optional<RowTimes> times
+        = RowTimesOf(session->connection(), QStringLiteral("ODI"), id);
+    ASSERT_TRUE(times.has_value());
+    EXPECT_LE(times->stored, times->changed);
+    EXPECT_FALSE(RowTimesOf(session->connection(), QStringLiteral("ODI"), 999999).has_value());
+
+    // The login's values never go into the history.
+    session->login().moveFirst();
+    session->login().update(session->login().column(u"Pass"), QStringLiteral("secret hash"));
+    const HistoryLine login = HistoryLines(session->connection()).back();
+    EXPECT_EQ(login.what, "login");
+    EXPECT_TRUE(login.before.isEmpty() && login.after.isEmpty());
+
+    // The CSV: the values as JSON, quoted.
+    const QString csv = HistoryCsv({ lines[1] });
+    EXPECT_TRUE(csv.startsWith(u"Change,At,Who,What,Table,Row,Before,After\r\n"));
+    EXPECT_TRUE(csv.contains(QStringLiteral(",tester,corrected,ODI,") + QString::number(id)
+        + QStringLiteral(",\"{\"\"TRuns1")));
+}
+
+TEST_F(HistoryTest, AWriteThatDidNotLandLeavesNoLine)
+{
+    const int lines = historyLines(*session);
+    const std::vector<std::string> before = fileContents(session->connection());
+    OpenTable& matches = session->matches();
+    matches.moveLast();
+    const std::int64_t id = matches.currentId();
+    MatchEntry entry = EntryOfStoredCard(MatchColumns(matches).read(matches));
+    entry.card.venue = QString(300, u'x'); // longer than the file takes
+    EXPECT_THROW(CorrectMatch(*session, id, entry), StoreError);
+    // A write taken back by its caller's transaction.
+    EXPECT_THROW(session->writeTogether([&] {
+        AppendMatch(session->matches(),
+            SampleMatch(QStringLiteral("GONE"), QStringLiteral("B"), QStringLiteral("S")));
+        throw StoreError(StoreError::Kind::Io, "the caller gave up");
+    }),
+        StoreError);
+    EXPECT_EQ(historyLines(*session), lines);
+    EXPECT_TRUE(fileContents(session->connection()) == before);
+    EXPECT_THROW(TakeBackChange(*session, 999999, QStringLiteral("undone")), StoreError);
+}
+
+// Kills a child process that writes, at the point the callback reaches, and
+// gives the file's history lines afterwards.
+int linesAfterKill(const QString& path, const std::function<void(Session&, int signalFd)>& write)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        try {
+            auto session = OpenDataBase(path, kTestPassword);
+            write(*session, pipeEnds[1]);
+        } catch (...) {
+            ::_exit(2);
+        }
+        for (;;) {
+            ::pause();
+        }
+    }
+    ::close(pipeEnds[1]);
+    char ack = 0;
+    const bool reached = ::read(pipeEnds[0], &ack, 1) == 1;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(pipeEnds[0]);
+    if (!reached) {
+        return -1;
+    }
+    auto session = OpenDataBase(path, kTestPassword);
+    return historyLines(*session);
+}
+
+void signalReached(int fd)
+{
+    const char reached = 'r';
+    [[maybe_unused]] const auto written = ::write(fd, &reached, 1);
+}
+
+TEST(HistoryKill, AKilledWriteLeavesNoLineOrTheWholeChange)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    const int made = historyLines(*OpenDataBase(folder.databasePath(), kTestPassword));
+    // Killed in the middle of a change of two rows: neither row, no line.
+    EXPECT_EQ(made
+            + linesAfterKill(folder.databasePath(),
+                [](Session& session, int fd) {
+                    session.writeTogether([&] {
+                        const HistoryLog::Change change(
+                            session.history(), QStringLiteral("stored"));
+                        AppendMatch(session.matches(),
+                            SampleMatch(
+                                QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S")));
+                        AppendMatch(session.matches(),
+                            SampleMatch(
+                                QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("S")));
+                        signalReached(fd);
+                        for (;;) {
+                            ::pause();
+                        }
+                    });
+                }),
+        2 * made);
+    // Killed once it landed: both rows and both lines.
+    EXPECT_EQ(
+        linesAfterKill(folder.databasePath(),
+            [](Session& session, int fd) {
+                session.writeTogether([&] {
+                    const HistoryLog::Change change(session.history(), QStringLiteral("stored"));
+                    AppendMatch(session.matches(),
+                        SampleMatch(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S")));
+                    AppendMatch(session.matches(),
+                        SampleMatch(QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("S")));
+                });
+                signalReached(fd);
+            }),
+        made + 2);
+}
+
+} // namespace
