@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::array kMenus = {
     MenuDef { "Info", "&Match Info_ODI", false },
+    MenuDef { "Edit", "&Edit", false },
     MenuDef { "Pword", "&Password", false },
     MenuDef { "Pla", "&Players", false },
     MenuDef { "Hlp", "&Help", false },
@@ -24,6 +25,8 @@ constexpr std::array kItems = {
     MenuItemDef { "Info", "DOM", "&Delete ODI Match", "Ctrl+D", C::OpenMatchDeletion },
     MenuItemDef { "Info", "Spr", "Search &Player", "Ctrl+P", C::OpenPlayersPerformance },
     MenuItemDef { "Info", "Rec", "Re&cords and Charts", "Ctrl+K", C::OpenRecords },
+    MenuItemDef { "Edit", "Undo", "&Undo", "Ctrl+Z", C::UndoChange },
+    MenuItemDef { "Edit", "Redo", "&Redo", "Ctrl+Y", C::RedoChange },
     MenuItemDef { "Pword", "CP", "&Change Password", "Ctrl+C", C::ShowPasswordChange },
     MenuItemDef { "Pla", "ADT", " Add De&tails", "Ctrl+T", C::ShowAddPlayer },
     MenuItemDef { "Pla", "SPl", "Sea&rch Player", "Ctrl+R", C::ShowPlayerSearch },

@@ -20,6 +20,8 @@ enum class MenuCommand
     ShowPrintSave,
     ShowInfoUpto,
     CloseCard,
+    UndoChange,
+    RedoChange,
     ShowShortcuts,
     ShowAbout,
 };

@@ -5,6 +5,8 @@
 #include "store/OpenTable.h"
 #include "store/TextConversions.h"
 
+#include <QDateTime>
+
 #include <array>
 
 namespace zorek {
@@ -96,6 +98,22 @@ QString TeamResultTip(const MatchCard& card)
 QString MatchesFoundText(std::size_t count)
 {
     return QString::number(count) + QStringLiteral("   Matches Found");
+}
+
+QString StoredTimesText(const std::optional<RowTimes>& times)
+{
+    if (!times) {
+        return QStringLiteral("Stored before the history of changes was kept.");
+    }
+    const auto local = [](const QString& at) {
+        return QDateTime::fromString(at, Qt::ISODate)
+            .toLocalTime()
+            .toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    };
+    return QStringLiteral("Stored ") + local(times->stored)
+        + (times->changed == times->stored
+                ? QStringLiteral(", not changed since")
+                : QStringLiteral(", last changed ") + local(times->changed));
 }
 
 } // namespace zorek

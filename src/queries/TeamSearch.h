@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportPages.h"
+#include "store/History.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/PackedRow.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zorek {
@@ -62,5 +64,10 @@ QString TeamResultTip(const QString& team1, const QString& team2, const QString&
 QString TeamResultTip(const MatchCard& card);
 // The count message: "7   Matches Found".
 QString MatchesFoundText(std::size_t count);
+
+// Under the card, from the history, in local time: "Stored 25/12/2026 19:01,
+// last changed 26/12/2026 10:15" ("not changed since" when it was not), or that
+// it was stored before the history was kept.
+QString StoredTimesText(const std::optional<RowTimes>& times);
 
 } // namespace zorek

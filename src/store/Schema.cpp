@@ -1,8 +1,8 @@
 #include "Schema.h"
 
+#include "History.h"
 #include "MatchColumns.h"
 #include "PlayerColumns.h"
-#include "History.h"
 #include "RecordTables.h"
 #include "Sqlite.h"
 

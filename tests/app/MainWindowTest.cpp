@@ -85,6 +85,9 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
         { "Info", "&Match Info_ODI", "STMD", "Search &ODI Series Details", "Ctrl+O" },
         { "Info", "&Match Info_ODI", "DOM", "&Delete ODI Match", "Ctrl+D" },
         { "Info", "&Match Info_ODI", "Spr", "Search &Player", "Ctrl+P" },
+        { "Info", "&Match Info_ODI", "Rec", "Re&cords and Charts", "Ctrl+K" },
+        { "Edit", "&Edit", "Undo", "&Undo", "Ctrl+Z" },
+        { "Edit", "&Edit", "Redo", "&Redo", "Ctrl+Y" },
         { "Pword", "&Password", "CP", "&Change Password", "Ctrl+C" },
         { "Pla", "&Players", "ADT", " Add De&tails", "Ctrl+T" },
         { "Pla", "&Players", "SPl", "Sea&rch Player", "Ctrl+R" },
@@ -112,8 +115,8 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
         }
     }
     EXPECT_EQ(barMenus,
-        (QStringList { QStringLiteral("&Match Info_ODI"), QStringLiteral("&Password"),
-            QStringLiteral("&Players"), QStringLiteral("&Help") }))
+        (QStringList { QStringLiteral("&Match Info_ODI"), QStringLiteral("&Edit"),
+            QStringLiteral("&Password"), QStringLiteral("&Players"), QStringLiteral("&Help") }))
         << "the File menu is off the menu bar";
     EXPECT_EQ(main->mdiArea()->background().color(), QColor(238, 237, 254));
 }

@@ -51,7 +51,7 @@ TEST_F(TabWalkTest, EveryWindowInTheOrderOfItsLayout)
         { Qt::Key_S, WindowId::TeamSearch,
             "Text1 Command1 List1" }, // Show and Print wait for a search
         { Qt::Key_O, WindowId::SeriesSearch, "Combo1 Command1 Wb1" }, // the rest waits for a search
-        { Qt::Key_D, WindowId::MatchDeletion, "List1 Command1" },
+        { Qt::Key_D, WindowId::MatchDeletion, "List1 Command1 Correct" },
         { Qt::Key_P, WindowId::PerformanceSearch, "Combo1 Command1" },
         { Qt::Key_C, WindowId::ChangePassword, "Text1 Text2 Text3 Command1" },
         { Qt::Key_T, WindowId::AddPlayer,

@@ -1,5 +1,6 @@
 #include "AppContext.h"
 
+#include "ChangeUndoStack.h"
 #include "WindowRegistry.h"
 #include "app/ErrorLog.h"
 #include "app/FolderDataBase.h"
@@ -15,6 +16,7 @@ AppContext::AppContext(QString folder, Settings settings, AppServices services)
     , m_settings(std::move(settings))
     , m_services(services)
     , m_windows(std::make_unique<WindowRegistry>())
+    , m_changes(std::make_unique<ChangeUndoStack>(*this))
 {
     // The database password is read again when the file is opened and wiped once it
     // has been used: it does not stay in memory for the whole run.
@@ -40,6 +42,7 @@ void AppContext::adoptSession(std::unique_ptr<Session> session)
 
 void AppContext::closeDataBase()
 {
+    m_changes->clear();
     CloseDataBase(m_session);
 }
 

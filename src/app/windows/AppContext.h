@@ -16,6 +16,7 @@ class QWidget;
 
 namespace zorek {
 
+class ChangeUndoStack;
 class DesktopService;
 class MessageService;
 class ModalService;
@@ -68,6 +69,8 @@ public:
     StartupSchedule schedule;
 
     WindowRegistry& windows() { return *m_windows; }
+    // The changes of this run that Edit > Undo takes back.
+    ChangeUndoStack& changes() { return *m_changes; }
 
     // A failure that the handler where could not explain: logged with its detail
     // (standard error and zorek.log) and shown as "Unexpected error: DETAIL".
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<Session> m_session;
     std::optional<QColor> m_backColour;
     std::unique_ptr<WindowRegistry> m_windows;
+    std::unique_ptr<ChangeUndoStack> m_changes;
 };
 
 } // namespace zorek

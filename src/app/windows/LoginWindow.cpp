@@ -82,6 +82,8 @@ void LoginWindow::cmdOKClick()
     LoginOutcome outcome = LoginOutcome::Rejected;
     QString typed = m_txtPassword->text();
     try {
+        // Whatever this run writes is the login's in the history.
+        m_context.session().history().setWho(m_txtUserName->text());
         outcome = CheckLogin(m_context.session().login(), typed);
     } catch (const StoreError&) {
         outcome = LoginOutcome::Rejected;

@@ -1,6 +1,7 @@
 #include "WindowCommands.h"
 
 #include "AppContext.h"
+#include "ChangeUndoStack.h"
 #include "WindowRegistry.h"
 #include "app/HelpTexts.h"
 #include "app/InfoUpto.h"
@@ -75,6 +76,12 @@ void WindowCommands::run(MenuCommand command)
         break;
     case MenuCommand::CloseCard:
         CloseCard();
+        break;
+    case MenuCommand::UndoChange:
+        guarded(m_context, "WindowCommands::UndoChange", [&] { m_context.changes().undo(); });
+        break;
+    case MenuCommand::RedoChange:
+        guarded(m_context, "WindowCommands::RedoChange", [&] { m_context.changes().redo(); });
         break;
     case MenuCommand::ShowShortcuts:
         m_context.messages().tell(KeyboardShortcutsText(), QStringLiteral("Keyboard Shortcuts"));

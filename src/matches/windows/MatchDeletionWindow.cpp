@@ -5,6 +5,8 @@
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
+#include "app/windows/ChangeUndoStack.h"
+#include "matches/windows/MatchWindows.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringListModel>
+#include <QVBoxLayout>
 
 namespace zorek {
 
@@ -42,6 +45,7 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     , m_list1(new QListView(this))
     , m_lineModel(toolkit::ShowLines(m_list1))
     , m_command1(new QPushButton(QStringLiteral("Delete The Match"), this))
+    , m_correct(new QPushButton(QStringLiteral("&Correct…"), this))
     , m_label2(new QLabel(QStringLiteral("Date:"), this))
     , m_dates(new toolkit::ElidedLabel(QStringLiteral(" "), this))
     , m_label3(new QLabel(QStringLiteral("Result:"), this))
@@ -53,6 +57,8 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_list1->setObjectName(QStringLiteral("List1"));
     m_command1->setObjectName(QStringLiteral("Command1"));
+    m_correct->setObjectName(QStringLiteral("Correct"));
+    m_correct->setToolTip(QStringLiteral("For Correcting the selected Match..."));
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_dates->setObjectName(QStringLiteral("Dates"));
     m_label3->setObjectName(QStringLiteral("Label3"));
@@ -64,7 +70,11 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_label1, 0, 0, 1, 2);
     layout->addWidget(m_list1, 1, 0, 1, 2);
-    layout->addWidget(m_command1, 1, 2, Qt::AlignTop);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_command1);
+    buttons->addWidget(m_correct);
+    buttons->addStretch();
+    layout->addLayout(buttons, 1, 2);
     layout->addWidget(m_label2, 2, 0);
     layout->addWidget(m_dates, 2, 1);
     layout->addWidget(m_label3, 3, 0);
@@ -80,6 +90,13 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
         &MatchDeletionWindow::showSelected);
     connect(m_list1, &QListView::doubleClicked, this, &MatchDeletionWindow::deleteSelected);
     connect(m_command1, &QPushButton::clicked, this, &MatchDeletionWindow::deleteSelected);
+    connect(m_correct, &QPushButton::clicked, this, &MatchDeletionWindow::correctSelected);
+    // A change undone or redone elsewhere: the list shows the table as it now is.
+    connect(&m_context.changes(), &ChangeUndoStack::recordChanged, this, [this] {
+        m_dates->clear();
+        m_result->clear();
+        fillList();
+    });
 }
 
 void MatchDeletionWindow::load()
@@ -163,6 +180,16 @@ void MatchDeletionWindow::showSelected()
     }
 }
 
+void MatchDeletionWindow::correctSelected()
+{
+    const auto id = selectedId();
+    if (!id) {
+        m_context.messages().tell(QStringLiteral("Select a Match."), kMessageTitle);
+        return;
+    }
+    OpenMatchCorrection(m_context, *id);
+}
+
 void MatchDeletionWindow::deleteSelected()
 {
     const auto id = selectedId();
@@ -184,6 +211,7 @@ void MatchDeletionWindow::deleteSelected()
         return;
     }
     bool deleted = false;
+    const std::int64_t mark = m_context.changes().mark();
     try {
         deleted = DeleteMatch(m_context.session(), *id);
     } catch (const StoreError&) {
@@ -199,6 +227,9 @@ void MatchDeletionWindow::deleteSelected()
                                       : QStringLiteral("The Match could not be deleted."),
         kMessageTitle);
     if (deleted) {
+        m_context.changes().noteChange(mark,
+            QStringLiteral("the deletion of ")
+                + QString(line.line).replace(u'\t', QStringLiteral(" v ")).simplified());
         removeLine(row);
     } else {
         fillList(); // the table changed under the list: show it as it is

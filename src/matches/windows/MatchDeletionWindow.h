@@ -35,11 +35,13 @@ public:
 
     QListView* matchList() const { return m_list1; }
     QPushButton* deleteButton() const { return m_command1; }
+    QPushButton* correctButton() const { return m_correct; }
     QLabel* dateLabel() const { return m_dates; }
     QLabel* resultLabel() const { return m_result; }
 
     void showSelected(); // a click on a line
     void deleteSelected(); // "Delete The Match", double-click, Enter in the list
+    void correctSelected(); // "Correct…": the selected match, in the match entry
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +58,7 @@ private:
     QListView* m_list1;
     QStringListModel* m_lineModel;
     QPushButton* m_command1;
+    QPushButton* m_correct;
     QLabel* m_label2;
     QLabel* m_dates;
     QLabel* m_label3;

@@ -7,9 +7,11 @@
 #include "app/toolkit/TabChain.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
+#include "app/windows/ChangeUndoStack.h"
 #include "app/windows/WindowLists.h"
 #include "matches/EntryBoxChecks.h"
 #include "matches/EntryLists.h"
+#include "matches/MatchCorrection.h"
 #include "matches/TossHeadings.h"
 #include "store/FailureReason.h"
 #include "store/StoreError.h"
@@ -459,6 +461,7 @@ void MatchEntryWindow::loadSeriesNames()
 
 void MatchEntryWindow::load()
 {
+    endCorrection();
     m_loading = true;
     m_context.tipText = tipText();
     for (auto it = m_slots.cbegin(); it != m_slots.cend(); ++it) {
@@ -671,7 +674,12 @@ void MatchEntryWindow::command1Click()
         moveFocus(failure->focus);
         return;
     }
+    if (m_correcting) {
+        submitCorrection(entry);
+        return;
+    }
     const MatchEntry checked = entry; // the boxes as they stand before the store
+    const std::int64_t mark = m_context.changes().mark();
     try {
         StoreMatchEntry(entry, m_context.session().matches());
     } catch (const StoreError& error) {
@@ -693,7 +701,78 @@ void MatchEntryWindow::command1Click()
         m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::command1Click"), error);
         return;
     }
+    const MatchRecord stored = StoredRecordOf(entry);
+    m_context.changes().noteChange(mark,
+        QStringLiteral("the stored match ") + stored.first.team + QStringLiteral(" v ")
+            + stored.second.team);
     resetAfterStore();
+}
+
+void MatchEntryWindow::startCorrection(std::int64_t id, const MatchRecord& stored)
+{
+    const MatchEntry entry = EntryOfStoredCard(stored);
+    m_loading = true;
+    apply(entry);
+    // The toss list the team boxes make, the toss and the decision as stored.
+    QComboBox* toss = dropDown(B::Toss);
+    toss->clear();
+    toss->addItems(
+        TossListOnEntry(stored.series, stored.first.team, stored.second.team, stored.toss).list);
+    toss->setEditText(stored.toss);
+    dropDown(B::Decision)->setEditText(stored.decision);
+    m_loading = false;
+    decisionChanged();
+    m_correcting = id;
+    setWindowTitle(CorrectionTitle(stored));
+    box(B::Submit)->setEnabled(true);
+}
+
+bool MatchEntryWindow::holdsTyping() const
+{
+    for (const EntryBoxDef& def : MatchEntryBoxes()) {
+        if (def.field && def.box != B::Date && def.box != B::Decision
+            && !boxText(def.box).trimmed().isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MatchEntryWindow::submitCorrection(MatchEntry& entry)
+{
+    const MatchEntry checked = entry;
+    const std::int64_t mark = m_context.changes().mark();
+    bool found = false;
+    try {
+        found = CorrectMatch(m_context.session(), *m_correcting, entry);
+    } catch (const StoreError& error) {
+        // The row is as it was; the boxes keep what was typed.
+        apply(checked);
+        tell(error.kind() == StoreError::Kind::Refused
+                ? QStringLiteral("Your one of the data is too long.")
+                : QStringLiteral("The match could not be corrected: ") + FailureReason(error)
+                    + QStringLiteral(". Nothing was changed."));
+        return;
+    } catch (const std::exception& error) {
+        apply(checked);
+        m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::submitCorrection"), error);
+        return;
+    }
+    if (!found) {
+        tell(QStringLiteral("The match is no longer stored: nothing was changed."));
+    } else {
+        m_context.changes().noteChange(
+            mark, QStringLiteral("the correction of the match ") + QString::number(*m_correcting));
+        tell(QStringLiteral("Match Corrected."));
+    }
+    endCorrection();
+    resetAfterStore();
+}
+
+void MatchEntryWindow::endCorrection()
+{
+    m_correcting.reset();
+    setWindowTitle(QStringLiteral("Add [One Day International] Match Details....."));
 }
 
 void MatchEntryWindow::resetAfterStore()

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -49,6 +51,14 @@ public:
     QLabel* label(const QString& name) const;
     // The current texts as one entry.
     MatchEntry gather() const;
+
+    // Fills every box with the stored card of the match with the id, for Submit
+    // to put it right in place; the title says which match. Loading the window
+    // again (closing it, Submit) ends the correction.
+    void startCorrection(std::int64_t id, const MatchRecord& stored);
+    bool correcting() const { return m_correcting.has_value(); }
+    // Whether any box of a card holds typing that was not stored.
+    bool holdsTyping() const;
 
     // The hidden lists.
     const SortedList& seriesList() const { return m_list1; }
@@ -105,6 +115,9 @@ private:
                           // took the focus, until it really lost it
     bool m_arrowWrite = false;
     bool m_loading = false;
+    std::optional<std::int64_t> m_correcting; // the match being corrected
+    void submitCorrection(MatchEntry& entry);
+    void endCorrection();
 };
 
 } // namespace zorek

@@ -3,8 +3,11 @@
 #include "MatchDeletionWindow.h"
 #include "MatchEntryWindow.h"
 #include "SeriesDetailsWindow.h"
+#include "app/toolkit/MessageService.h"
 #include "app/windows/AppContext.h"
 #include "app/windows/WindowRegistry.h"
+#include "store/MatchColumns.h"
+#include "store/StoreError.h"
 
 #include <memory>
 
@@ -22,6 +25,41 @@ void RegisterMatchWindows(AppContext& context)
     auto form4State = std::make_shared<SeriesDetailsState>();
     context.windows().add(WindowId::SeriesDetails,
         [&context, form4State] { return new SeriesDetailsWindow(context, *form4State); });
+}
+
+void OpenMatchCorrection(AppContext& context, std::int64_t id)
+{
+    try {
+        OpenTable& matches = context.session().matches();
+        matches.clearFilter();
+        if (!matches.goToId(id)) {
+            matches.moveFirst();
+            context.messages().tell(
+                QStringLiteral("No Match Found...."), QStringLiteral("Message"));
+            return;
+        }
+        const MatchRecord stored = MatchColumns(matches).read(matches);
+        matches.moveFirst();
+        auto* entry
+            = qobject_cast<MatchEntryWindow*>(context.windows().window(WindowId::MatchEntry));
+        if (entry != nullptr && !entry->correcting() && entry->holdsTyping()
+            && !context.messages().ask(
+                QStringLiteral("The match entry holds a card that is not stored.") + u'\r'
+                    + QStringLiteral("Give it up to correct the match?"),
+                QStringLiteral("Message"))) {
+            return;
+        }
+        context.windows().hide(WindowId::StartPanel);
+        entry = qobject_cast<MatchEntryWindow*>(context.windows().showNormal(WindowId::MatchEntry));
+        if (entry != nullptr) {
+            entry->startCorrection(id, stored);
+            context.windows().activate(WindowId::MatchEntry);
+        }
+    } catch (const StoreError&) {
+        // The stored card stays as it is; the operator can try again.
+    } catch (const std::exception& error) {
+        context.reportUnexpected(QStringLiteral("OpenMatchCorrection"), error);
+    }
 }
 
 } // namespace zorek

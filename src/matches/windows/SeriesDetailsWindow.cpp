@@ -4,6 +4,7 @@
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
+#include "app/windows/ChangeUndoStack.h"
 #include "matches/SeriesDetails.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
@@ -205,6 +206,7 @@ void SeriesDetailsWindow::save()
     }
 
     std::optional<SeriesDetailsFailure> failure;
+    const std::int64_t mark = m_context.changes().mark();
     try {
         failure = SaveSeriesDetails(m_context.session().matches(), entry);
     } catch (const StoreError&) {
@@ -221,6 +223,7 @@ void SeriesDetailsWindow::save()
         focusBox(failure->focus);
         return;
     }
+    m_context.changes().noteChange(mark, QStringLiteral("the series details of ") + entry.series);
     m_context.messages().tell(SeriesDetailsUpdatedText(), QStringLiteral("Message"));
     m_context.windows().unloadLater(WindowId::SeriesDetails);
 }

@@ -5,6 +5,7 @@
 #include "app/toolkit/TabChain.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
+#include "app/windows/ChangeUndoStack.h"
 #include "players/PlayerRecords.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
@@ -254,6 +255,8 @@ NewPlayerEntry AddPlayerWindow::entry() const
 void AddPlayerWindow::submit()
 {
     std::optional<AddFailure> failure;
+    const std::int64_t mark = m_context.changes().mark();
+    const QString name = entry().name.trimmed();
     try {
         failure = AddPlayer(m_context.session().players(), entry(), QDate::currentDate());
     } catch (const StoreError&) {
@@ -270,6 +273,7 @@ void AddPlayerWindow::submit()
         }
         return;
     }
+    m_context.changes().noteChange(mark, QStringLiteral("the new player ") + name);
     m_context.messages().tell(QStringLiteral("Info. Added"));
     // Every box empties, the man-of-the-match count too: the next player must
     // not inherit the one just stored. The hands stay as chosen.

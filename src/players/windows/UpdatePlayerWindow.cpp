@@ -7,6 +7,7 @@
 #include "app/toolkit/TabChain.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
+#include "app/windows/ChangeUndoStack.h"
 #include "players/PlayerRecords.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
@@ -195,6 +196,7 @@ void UpdatePlayerWindow::update()
     }
 
     MatchUpdateResult result;
+    const std::int64_t mark = m_context.changes().mark();
     try {
         result = UpdatePlayer(m_context.session().players(), entry);
     } catch (const StoreError&) {
@@ -214,6 +216,7 @@ void UpdatePlayerWindow::update()
             m_figures[static_cast<std::size_t>(Figure::Best)]->setText(result.bestRuns);
         }
     }
+    m_context.changes().noteChange(mark, QStringLiteral("the update of ") + entry.name.trimmed());
     m_context.messages().tell(QStringLiteral("Updated"));
     // The match's figures go, so that a second click cannot count the match
     // again; the date and the opponent stay for the next player of the match.

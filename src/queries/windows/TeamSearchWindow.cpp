@@ -6,7 +6,9 @@
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
+#include "matches/windows/MatchWindows.h"
 #include "queries/TeamSearch.h"
+#include "store/History.h"
 #include "store/StoreError.h"
 
 #include <QEvent>
@@ -48,6 +50,8 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     , m_command3(new QPushButton(QStringLiteral("Show"), this))
     , m_command2(new QPushButton(QStringLiteral("Print / Save"), this))
     , m_card(new MatchCardView(this))
+    , m_correct(new QPushButton(QStringLiteral("&Correct…"), this))
+    , m_times(new QLabel(this))
 {
     setObjectName(WindowObjectName(WindowId::TeamSearch));
     setWindowTitle(QStringLiteral("Form2"));
@@ -63,6 +67,9 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     m_command3->setToolTip(QStringLiteral("For Seeing the Match Details.."));
     m_command2->setObjectName(QStringLiteral("Command2"));
     m_command2->setToolTip(QStringLiteral("For Printing the Details..."));
+    m_correct->setObjectName(QStringLiteral("Correct"));
+    m_correct->setToolTip(QStringLiteral("For Correcting the Match shown..."));
+    m_times->setObjectName(QStringLiteral("StoredTimes"));
     buildLayout();
 
     m_text1->installEventFilter(this);
@@ -74,6 +81,7 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     connect(m_command1, &QPushButton::clicked, this, &TeamSearchWindow::search);
     connect(m_command3, &QPushButton::clicked, this, &TeamSearchWindow::showCard);
     connect(m_command2, &QPushButton::clicked, this, &TeamSearchWindow::printSave);
+    connect(m_correct, &QPushButton::clicked, this, &TeamSearchWindow::correct);
     connect(m_list1, &QListView::doubleClicked, this, &TeamSearchWindow::showCard);
     connect(m_list1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) {
@@ -113,6 +121,7 @@ void TeamSearchWindow::buildLayout()
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_command3);
     buttons->addWidget(m_command2);
+    buttons->addWidget(m_correct);
     buttons->addStretch();
     search->addLayout(buttons, 2, 2);
     search->setColumnStretch(1, 1);
@@ -121,6 +130,7 @@ void TeamSearchWindow::buildLayout()
     layout->addLayout(search);
     layout->addSpacing(toolkit::TwipsToPixels(200, this));
     layout->addWidget(m_card);
+    layout->addWidget(m_times);
     layout->addStretch();
 }
 
@@ -129,6 +139,7 @@ void TeamSearchWindow::load()
     m_context.tipText = tipText();
     m_command3->setEnabled(false);
     m_command2->setEnabled(false);
+    m_correct->setEnabled(false);
     m_context.applyBackColour(this);
     for (QLabel* heading : m_card->blockHeadings()) {
         m_context.applyBackColour(heading);
@@ -179,8 +190,27 @@ void TeamSearchWindow::showCard()
         m_context.messages().tell(QStringLiteral("Select a Row and Click."));
         return;
     }
-    m_card->showCard(m_results.card(static_cast<std::size_t>(row)));
+    const MatchCard card = m_results.card(static_cast<std::size_t>(row));
+    m_card->showCard(card);
     m_command2->setEnabled(true);
+    m_correct->setEnabled(true);
+    std::optional<RowTimes> times;
+    try {
+        times = RowTimesOf(
+            m_context.session().connection(), QStringLiteral("ODI"), card.id.toLongLong());
+    } catch (const StoreError&) {
+        times.reset();
+    }
+    m_times->setText(StoredTimesText(times));
+}
+
+void TeamSearchWindow::correct()
+{
+    const std::optional<MatchCard>& card = m_card->card();
+    if (!card || card->id.isEmpty()) {
+        return;
+    }
+    OpenMatchCorrection(m_context, card->id.toLongLong());
 }
 
 void TeamSearchWindow::printSave()

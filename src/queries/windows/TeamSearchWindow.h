@@ -40,11 +40,15 @@ public:
     QListView* resultList() const { return m_list1; }
     QPushButton* showButton() const { return m_command3; }
     QPushButton* printButton() const { return m_command2; }
+    QPushButton* correctButton() const { return m_correct; }
+    // When the card's match was stored and last changed.
+    QLabel* timesLabel() const { return m_times; }
     QLabel* cardLabel(const QString& name) const;
 
     void search(); // "&Search", Enter in the team box
     void showCard(); // "Show", double-click, Enter in the list
     void printSave(); // "Print / Save"
+    void correct(); // "Correct…": the card shown, in the match entry
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +66,8 @@ private:
     QPushButton* m_command3;
     QPushButton* m_command2;
     MatchCardView* m_card;
+    QPushButton* m_correct;
+    QLabel* m_times;
     FoundMatches m_results; // line k of the list is match k
 };
 

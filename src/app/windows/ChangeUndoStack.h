@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QUndoStack;
+
+namespace zorek {
+
+class AppContext;
+
+// The changes of this run that Edit > Undo takes back and Edit > Redo makes
+// again, one step at a time: each a change of the history, taken back in one
+// transaction of its own.
+class ChangeUndoStack : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ChangeUndoStack(AppContext& context);
+    ~ChangeUndoStack() override;
+
+    // The history's last change before a write, to tell afterwards whether the
+    // write made one.
+    std::int64_t mark() const;
+    // After a write that landed: its change becomes the step to undo, named for
+    // the messages ("the stored match INDIA v KENYA"). A write that changed
+    // nothing makes no step.
+    void noteChange(std::int64_t mark, const QString& name);
+
+    // With a message naming what was undone (or redone), or that there is nothing.
+    void undo();
+    void redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    // The steps are of one session: they go when it closes.
+    void clear();
+
+Q_SIGNALS:
+    // Rows changed under the windows: the lists they show are to be read again.
+    void recordChanged();
+
+private:
+    AppContext& m_context;
+    std::unique_ptr<QUndoStack> m_stack;
+};
+
+} // namespace zorek
