@@ -73,6 +73,10 @@ TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
     EXPECT_EQ(window->cardLabel(QStringLiteral("Team1"))->text(), QStringLiteral("SRI LANKA"));
     EXPECT_EQ(window->cardLabel(QStringLiteral("TeamB"))->text(), QStringLiteral("INDIA"));
     EXPECT_EQ(window->cardLabel(QStringLiteral("ap1"))->text(), QStringLiteral("BATTER B1"));
+    // From the history: the match was stored by this run and not changed since.
+    EXPECT_TRUE(window->timesLabel()->text().startsWith(QStringLiteral("Stored ")));
+    EXPECT_TRUE(window->timesLabel()->text().endsWith(QStringLiteral(", not changed since")));
+    EXPECT_TRUE(window->correctButton()->isEnabled());
     EXPECT_EQ(window->cardLabel(QStringLiteral("Series"))->text(), QStringLiteral("CUP"));
     ASSERT_TRUE(window->printButton()->isEnabled());
 

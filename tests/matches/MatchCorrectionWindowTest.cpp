@@ -1,0 +1,169 @@
+// Correcting a stored card through the match entry, and Edit > Undo taking back
+// a deletion, as the operator drives them by keys and mouse.
+#include "DesktopFixture.h"
+#include "PersonDriver.h"
+#include "matches/windows/MatchDeletionWindow.h"
+#include "matches/windows/MatchEntryWindow.h"
+#include "store/MatchColumns.h"
+#include "store/Session.h"
+#include "store/Sqlite.h"
+
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+class MatchCorrectionWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        desktop.start();
+        OpenTable& matches = desktop.app.context.session().matches();
+        MatchRecord first
+            = SampleMatch(QStringLiteral("INDIA"), QStringLiteral("KENYA"), QStringLiteral("CUP"));
+        // The series' facts are kept in its first match.
+        first.manOfSeries = QStringLiteral("SR TENDULKAR");
+        first.winner = QStringLiteral("INDIA");
+        AppendMatch(matches, first);
+        AppendMatch(matches,
+            SampleMatch(QStringLiteral("KENYA"), QStringLiteral("INDIA"), QStringLiteral("CUP")));
+        matches.moveFirst();
+        firstId = matches.currentId();
+    }
+
+    // The first match's values as the file holds them now (the session stays
+    // open: its undo steps are of this run).
+    std::optional<std::map<QString, QString>> storedFirst()
+    {
+        sql::Statement row(desktop.app.context.session().connection(),
+            "SELECT TRuns1, Player, Win FROM ODI WHERE id = ?");
+        row.bindInt(1, firstId);
+        if (!row.step()) {
+            return std::nullopt;
+        }
+        return std::map<QString, QString> { { QStringLiteral("TRuns1"), row.columnQString(0) },
+            { QStringLiteral("Player"), row.columnQString(1) },
+            { QStringLiteral("Win"), row.columnQString(2) } };
+    }
+
+    QString lastMessage() const
+    {
+        return desktop.app.messages.shown.empty() ? QString()
+                                                  : desktop.app.messages.shown.back().text;
+    }
+
+    MatchEntryWindow* entryWindow()
+    {
+        return qobject_cast<MatchEntryWindow*>(desktop.window(WindowId::MatchEntry));
+    }
+
+    // Opens the deletion window and chooses the first match's line by keys.
+    MatchDeletionWindow* chooseFirstMatch()
+    {
+        desktop.press(Qt::Key_D, Qt::ControlModifier);
+        auto* window = qobject_cast<MatchDeletionWindow*>(desktop.window(WindowId::MatchDeletion));
+        EXPECT_EQ(FocusedBox(), QStringLiteral("List1"));
+        Press(Qt::Key_Down);
+        return window;
+    }
+
+    // Alt+C, the button's access key: the button shows itself pressed and
+    // clicks as it comes up again, a moment later.
+    void pressCorrect()
+    {
+        Press(Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(250);
+        Settle();
+    }
+
+    Desktop desktop;
+    std::int64_t firstId = 0;
+};
+
+TEST_F(MatchCorrectionWindow, AWrongTotalIsPutRightInPlaceKeepingTheIdAndTheSeriesFacts)
+{
+    chooseFirstMatch();
+    pressCorrect();
+    MatchEntryWindow* entry = entryWindow();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->correcting());
+    EXPECT_TRUE(entry->windowTitle().startsWith(
+        QStringLiteral("Correct the Match %1: INDIA vs KENYA").arg(firstId)));
+    // Every box as stored.
+    EXPECT_EQ(entry->boxText(QStringLiteral("Text1")), QStringLiteral("INDIA"));
+    EXPECT_EQ(entry->boxText(QStringLiteral("Text4")), QStringLiteral("250"));
+    EXPECT_EQ(entry->boxText(QStringLiteral("Combo3")), QStringLiteral("INDIA"));
+    EXPECT_EQ(entry->boxText(QStringLiteral("Text37")),
+        SampleMatch(QStringLiteral("INDIA"), QStringLiteral("KENYA"), QStringLiteral("CUP"))
+            .manOfMatch);
+
+    // A wrong figure first: refused with the entry's own message, the row untouched.
+    ClickAtEnd(entry->box(QStringLiteral("Text4")));
+    Retype(QStringLiteral("25x"));
+    Click(entry->box(QStringLiteral("Command1")));
+    EXPECT_NE(lastMessage(), QStringLiteral("Match Corrected."));
+    EXPECT_TRUE(entry->correcting()) << "the correction goes on";
+
+    // The total put right: Submit replaces the row in place.
+    Click(entry->box(QStringLiteral("Text4")));
+    Retype(QStringLiteral("265"));
+    Click(entry->box(QStringLiteral("Command1")));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Match Corrected."));
+    EXPECT_FALSE(entry->correcting());
+    const auto stored = storedFirst();
+    ASSERT_TRUE(stored.has_value()) << "the same id";
+    EXPECT_EQ(stored->at(QStringLiteral("TRuns1")), QStringLiteral("265"));
+    EXPECT_EQ(stored->at(QStringLiteral("Player")), QStringLiteral("SR TENDULKAR"));
+    EXPECT_EQ(stored->at(QStringLiteral("Win")), QStringLiteral("INDIA"));
+    EXPECT_EQ(desktop.app.context.session().matches().recordCount(), 2);
+}
+
+TEST_F(MatchCorrectionWindow, ClosingTheCorrectionWithoutSubmitChangesNothing)
+{
+    chooseFirstMatch();
+    pressCorrect();
+    MatchEntryWindow* entry = entryWindow();
+    ASSERT_NE(entry, nullptr);
+    Click(entry->box(QStringLiteral("Text4")));
+    Retype(QStringLiteral("999"));
+    ClickCloseButton(entry->parentWidget());
+    EXPECT_EQ(storedFirst()->at(QStringLiteral("TRuns1")), QStringLiteral("250"));
+}
+
+TEST_F(MatchCorrectionWindow, CtrlZBringsBackADeletedMatchWithItsSeriesFactsAndCtrlYDeletesItAgain)
+{
+    MatchDeletionWindow* deletion = chooseFirstMatch();
+    Press(Qt::Key_Return);
+    ASSERT_EQ(lastMessage(), QStringLiteral("Match Deleted."));
+    EXPECT_EQ(deletion->matchList()->model()->rowCount(), 1);
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Undone: the deletion of INDIA v KENYA."));
+    EXPECT_EQ(deletion->matchList()->model()->rowCount(), 2) << "the list shows it again";
+    const auto stored = storedFirst();
+    ASSERT_TRUE(stored.has_value()) << "back under its own id";
+    EXPECT_EQ(stored->at(QStringLiteral("Player")), QStringLiteral("SR TENDULKAR"));
+    EXPECT_EQ(stored->at(QStringLiteral("Win")), QStringLiteral("INDIA"));
+    // The facts that moved to the series' next match on the deletion went back.
+    OpenTable& matches = desktop.app.context.session().matches();
+    matches.moveLast();
+    EXPECT_EQ(matches.field(MatchColumns(matches).manOfSeries()), std::nullopt);
+
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Redone: the deletion of INDIA v KENYA."));
+    EXPECT_FALSE(storedFirst().has_value());
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Nothing to redo."));
+}
+
+} // namespace
