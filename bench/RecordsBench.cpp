@@ -117,6 +117,21 @@ void BM_TeamRecord(benchmark::State& state)
     measure(state, kind, RecordOfTeams, TeamRecordQueryText(kind));
 }
 
+// What the records window reads as it opens: the teams and the grounds its
+// filters offer.
+void BM_RecordsWindowLists(benchmark::State& state)
+{
+    const ImportedDownload& data = download(static_cast<int>(state.range(0)));
+    auto session = OpenDataBase(data.path, kBenchPassword, kBenchCipher, TableRows::ColumnsOnly);
+    std::size_t entries = 0;
+    for (auto _ : state) {
+        entries = RecordTeams(session->connection()).size()
+            + RecordGrounds(session->connection()).size();
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(BM_RecordsWindowLists)->Arg(2500)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Each kind, at 2,500 and 100,000 matches, over all of them and over one team's.
 BENCHMARK(BM_PlayerRecord)
     ->ArgsProduct({ benchmark::CreateDenseRange(0, 5, 1), { 2500, 100000 }, { 0, 1 } })

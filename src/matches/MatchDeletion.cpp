@@ -16,15 +16,62 @@ QString orNil(const QString& value)
 
 } // namespace
 
-std::vector<MatchLine> MatchLinesOf(OpenTable& matches)
+MatchLineList MatchLineList::Of(OpenTable& matches)
 {
     const MatchColumns columns(matches);
-    std::vector<MatchLine> lines;
-    const Column team1 = columns.team1();
-    const Column team2 = columns.team2();
-    lines.reserve(static_cast<std::size_t>(matches.recordCount()));
+    MatchLineList list;
+    list.m_matches = &matches;
+    list.m_team1 = columns.team1().index;
+    list.m_team2 = columns.team2().index;
+    list.m_ids.reserve(static_cast<std::size_t>(matches.recordCount()));
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        lines.push_back({ matches.text(team1) + u'\t' + matches.text(team2), matches.currentId() });
+        list.m_ids.push_back(matches.currentId());
+    }
+    return list;
+}
+
+QString MatchLineList::line(std::size_t index) const
+{
+    const PackedRow* row = m_matches->rowOfId(m_ids[index]);
+    if (row == nullptr) {
+        return QString();
+    }
+    const std::string_view team1 = row->text(m_team1);
+    const std::string_view team2 = row->text(m_team2);
+    return QString::fromUtf8(team1.data(), static_cast<qsizetype>(team1.size())) + u'\t'
+        + QString::fromUtf8(team2.data(), static_cast<qsizetype>(team2.size()));
+}
+
+QString MatchLineList::widest() const
+{
+    // By bytes, as the rows hold them: close enough to characters for a width,
+    // and no line is made but the one kept.
+    std::size_t longest = 0;
+    std::optional<std::size_t> widest;
+    for (std::size_t i = 0; i < m_ids.size(); ++i) {
+        if (const PackedRow* row = m_matches->rowOfId(m_ids[i])) {
+            const std::size_t length = row->text(m_team1).size() + row->text(m_team2).size() + 1;
+            if (!widest || length > longest) {
+                longest = length;
+                widest = i;
+            }
+        }
+    }
+    return widest ? line(*widest) : QString();
+}
+
+void MatchLineList::remove(std::size_t index)
+{
+    m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::vector<MatchLine> MatchLinesOf(OpenTable& matches)
+{
+    const MatchLineList list = MatchLineList::Of(matches);
+    std::vector<MatchLine> lines;
+    lines.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        lines.push_back({ list.line(i), list.id(i) });
     }
     return lines;
 }

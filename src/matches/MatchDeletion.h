@@ -19,7 +19,30 @@ struct MatchLine
     std::int64_t id = 0;
 };
 
-// Every match in table order. Leaves the match table past its last row.
+// The deletion list: every match in table order, kept as its id; a line is made
+// from the table's row when it is asked for, so a million matches cost their ids.
+class MatchLineList
+{
+public:
+    // Leaves the match table past its last row.
+    static MatchLineList Of(OpenTable& matches);
+
+    std::size_t size() const { return m_ids.size(); }
+    std::int64_t id(std::size_t index) const { return m_ids[index]; }
+    // "team1<TAB>Team2" as the row holds it now; empty for a row no longer there.
+    QString line(std::size_t index) const;
+    // The longest line by characters, which the list is as wide as.
+    QString widest() const;
+    void remove(std::size_t index);
+
+private:
+    const OpenTable* m_matches = nullptr;
+    int m_team1 = -1, m_team2 = -1;
+    std::vector<std::int64_t> m_ids;
+};
+
+// Every match in table order, each line made. Leaves the match table past its
+// last row.
 std::vector<MatchLine> MatchLinesOf(OpenTable& matches);
 
 // The date and result shown for a selected match ("Nil" for an empty or missing

@@ -53,6 +53,22 @@ QString FoundMatches::line(std::size_t index) const
     return TeamResultLine(value(index, m_team1), value(index, m_team2));
 }
 
+QString FoundMatches::widestLine() const
+{
+    // By bytes, as the rows hold them: no line is made but the one kept.
+    std::size_t longest = 0;
+    std::optional<std::size_t> widest;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const std::size_t length
+            = m_rows[i].text(m_team1.index).size() + m_rows[i].text(m_team2.index).size();
+        if (!widest || length > longest) {
+            longest = length;
+            widest = i;
+        }
+    }
+    return widest ? line(*widest) : QString();
+}
+
 QString FoundMatches::tip(std::size_t index) const
 {
     return TeamResultTip(value(index, m_team1), value(index, m_team2), value(index, m_date));

@@ -42,6 +42,8 @@ public:
     MatchCard card(std::size_t index) const;
     QString line(std::size_t index) const; // the result list's line
     QString tip(std::size_t index) const; // the result list's tip
+    // The longest line by characters, which the list is as wide as.
+    QString widestLine() const;
 
 private:
     friend FoundMatches SearchTeamMatches(OpenTable& matches, const QString& typedTeam);

@@ -286,6 +286,13 @@ bool OpenTable::goToId(std::int64_t id)
     return it != m_rows.end() && it->rowId == id;
 }
 
+const PackedRow* OpenTable::rowOfId(std::int64_t id) const
+{
+    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), id,
+        [](const Row& row, std::int64_t wanted) { return row.rowId < wanted; });
+    return it != m_rows.end() && it->rowId == id ? &it->values : nullptr;
+}
+
 FieldValue OpenTable::field(Column column) const
 {
     const Row& row = currentRow();

@@ -106,6 +106,9 @@ public:
     // A copy of the current row's values as they stand now, in one buffer; read its
     // fields by column index.
     PackedRow rowSnapshot() const;
+    // The values of the row with the id, wherever the view stands (the current row
+    // does not move); none when no row has it. Valid until the table next changes.
+    const PackedRow* rowOfId(std::int64_t id) const;
 
     // A row being built: AddNew, the field writes, then append() as the Update.
     class NewRow

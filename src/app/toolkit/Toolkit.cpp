@@ -309,10 +309,10 @@ namespace {
 class WidestLineDelegate final : public QStyledItemDelegate
 {
 public:
-    explicit WidestLineDelegate(QListView* view, QStringListModel* model)
+    WidestLineDelegate(QListView* view, QAbstractItemModel* model, std::function<QString()> widest)
         : QStyledItemDelegate(view)
         , m_view(view)
-        , m_model(model)
+        , m_widest(std::move(widest))
     {
         const auto measure = [this] { remeasure(); };
         connect(model, &QAbstractItemModel::modelReset, this, measure);
@@ -330,24 +330,14 @@ public:
 private:
     void remeasure()
     {
-        // The longest line by characters stands for the widest: measuring every
-        // line of a million would cost what the uniform rows save.
-        qsizetype longest = -1;
-        QString widest;
-        const QStringList lines = m_model->stringList();
-        for (const QString& line : lines) {
-            if (line.size() > longest) {
-                longest = line.size();
-                widest = line;
-            }
-        }
+        const QString widest = m_widest();
         const int margin = 2 * m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
         m_width = widest.isEmpty() ? 0 : m_view->fontMetrics().horizontalAdvance(widest) + margin;
         m_view->doItemsLayout();
     }
 
     QListView* m_view;
-    QStringListModel* m_model;
+    std::function<QString()> m_widest;
     int m_width = 0;
 };
 
@@ -356,12 +346,30 @@ private:
 QStringListModel* ShowLines(QListView* view)
 {
     auto* model = new QStringListModel(view);
+    ShowLinesOf(view, model, [model] {
+        // The longest line by characters stands for the widest: measuring every
+        // line of a million would cost what the uniform rows save.
+        qsizetype longest = -1;
+        QString widest;
+        const QStringList lines = model->stringList();
+        for (const QString& line : lines) {
+            if (line.size() > longest) {
+                longest = line.size();
+                widest = line;
+            }
+        }
+        return widest;
+    });
+    return model;
+}
+
+void ShowLinesOf(QListView* view, QAbstractItemModel* model, std::function<QString()> widest)
+{
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setUniformItemSizes(true);
     view->setTextElideMode(Qt::ElideNone);
-    view->setItemDelegate(new WidestLineDelegate(view, model));
-    return model;
+    view->setItemDelegate(new WidestLineDelegate(view, model, std::move(widest)));
 }
 
 int CurrentRow(const QAbstractItemView* view)

@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QAbstractItemModel;
 class QAbstractItemView;
 class QComboBox;
 class QLabel;
@@ -72,6 +74,8 @@ void FillCombo(QComboBox* combo, const QStringList& entries);
 // of one height, so a list of a hundred thousand lines is filled at once and costs
 // what its visible rows cost.
 QStringListModel* ShowLines(QListView* view);
+// The same for a model of the caller's, measured by the line widest() gives.
+void ShowLinesOf(QListView* view, QAbstractItemModel* model, std::function<QString()> widest);
 // The row of the view's current line, or -1 when there is none.
 int CurrentRow(const QAbstractItemView* view);
 

@@ -2,6 +2,7 @@
 
 #include "app/toolkit/ElidedLabel.h"
 #include "app/toolkit/FocusEntryWatcher.h"
+#include "app/toolkit/LineListModel.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
@@ -19,7 +20,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace zorek {
@@ -43,7 +43,7 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     , m_state(state)
     , m_label1(new QLabel(QStringLiteral("Select a Match:"), this))
     , m_list1(new QListView(this))
-    , m_lineModel(toolkit::ShowLines(m_list1))
+    , m_lineModel(toolkit::ShowLazyLines(m_list1))
     , m_command1(new QPushButton(QStringLiteral("Delete The Match"), this))
     , m_correct(new QPushButton(QStringLiteral("&Correct…"), this))
     , m_label2(new QLabel(QStringLiteral("Date:"), this))
@@ -124,21 +124,18 @@ void MatchDeletionWindow::load()
 
 void MatchDeletionWindow::fillList()
 {
-    m_lineModel->setStringList({});
+    m_lineModel->clear();
     try {
-        m_lines = MatchLinesOf(m_context.session().matches());
+        m_lines = MatchLineList::Of(m_context.session().matches());
     } catch (const StoreError&) {
-        m_lines.clear();
+        m_lines = MatchLineList();
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("MatchDeletionWindow::fillList"), error);
-        m_lines.clear();
+        m_lines = MatchLineList();
     }
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(m_lines.size()));
-    for (const MatchLine& line : m_lines) {
-        lines.append(line.line);
-    }
-    m_lineModel->setStringList(lines);
+    m_lineModel->show(
+        static_cast<int>(m_lines.size()),
+        [this](int row) { return m_lines.line(static_cast<std::size_t>(row)); }, m_lines.widest());
 }
 
 void MatchDeletionWindow::removeLine(int row)
@@ -146,8 +143,8 @@ void MatchDeletionWindow::removeLine(int row)
     // Only the deleted match's line goes; the list is left as a new fill leaves it,
     // with no line chosen (and nothing shown for the line that moves up).
     const QSignalBlocker quiet(m_list1->selectionModel());
-    m_lineModel->removeRows(row, 1);
-    m_lines.erase(m_lines.begin() + row);
+    m_lines.remove(static_cast<std::size_t>(row));
+    m_lineModel->removeLine(row);
     m_list1->clearSelection();
     m_list1->setCurrentIndex(QModelIndex());
 }
@@ -159,7 +156,7 @@ std::optional<std::int64_t> MatchDeletionWindow::selectedId() const
         || !m_list1->selectionModel()->hasSelection()) {
         return std::nullopt;
     }
-    return m_lines[static_cast<std::size_t>(row)].id;
+    return m_lines.id(static_cast<std::size_t>(row));
 }
 
 void MatchDeletionWindow::showSelected()
@@ -206,7 +203,8 @@ void MatchDeletionWindow::deleteSelected()
     }
     showSelected();
     const int row = toolkit::CurrentRow(m_list1);
-    const MatchLine& line = m_lines[static_cast<std::size_t>(row)];
+    // Made now: once the match is gone its row can no longer make it.
+    const MatchLine line { m_lines.line(static_cast<std::size_t>(row)), *id };
     if (!m_context.messages().ask(DeletionQuestion(line, m_dates->text()), kMessageTitle)) {
         return;
     }

@@ -10,8 +10,11 @@
 
 class QLabel;
 class QListView;
-class QStringListModel;
 class QPushButton;
+
+namespace zorek::toolkit {
+class LineListModel;
+}
 
 namespace zorek {
 
@@ -54,16 +57,16 @@ private:
     AppContext& m_context;
     MatchDeletionState& m_state;
     QLabel* m_label1;
-    // The matches' lines, a model of them: filled at once however many.
+    // The matches' lines, made as the list shows them: filled at once however many.
     QListView* m_list1;
-    QStringListModel* m_lineModel;
+    toolkit::LineListModel* m_lineModel;
     QPushButton* m_command1;
     QPushButton* m_correct;
     QLabel* m_label2;
     QLabel* m_dates;
     QLabel* m_label3;
     QLabel* m_result;
-    std::vector<MatchLine> m_lines; // line k of the list is m_lines[k]
+    MatchLineList m_lines; // line k of the list is the match m_lines.id(k)
 };
 
 } // namespace zorek

@@ -3,6 +3,7 @@
 #include "MatchCardView.h"
 #include "ShowReportPage.h"
 #include "app/toolkit/FocusEntryWatcher.h"
+#include "app/toolkit/LineListModel.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
@@ -21,7 +22,6 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace zorek {
@@ -46,7 +46,7 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     , m_text1(new QLineEdit(this))
     , m_command1(new QPushButton(QStringLiteral("&Search"), this))
     , m_list1(new QListView(this))
-    , m_lines(toolkit::ShowLines(m_list1))
+    , m_lines(toolkit::ShowLazyLines(m_list1))
     , m_command3(new QPushButton(QStringLiteral("Show"), this))
     , m_command2(new QPushButton(QStringLiteral("Print / Save"), this))
     , m_card(new MatchCardView(this))
@@ -155,7 +155,7 @@ void TeamSearchWindow::load()
 
 void TeamSearchWindow::search()
 {
-    m_lines->setStringList({});
+    m_lines->clear();
     m_results = FoundMatches();
     try {
         m_results = SearchTeamMatches(m_context.session().matches(), m_text1->text());
@@ -171,12 +171,10 @@ void TeamSearchWindow::search()
         return;
     }
     m_context.messages().tell(MatchesFoundText(m_results.size()), kMessageTitle);
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(m_results.size()));
-    for (std::size_t i = 0; i < m_results.size(); ++i) {
-        lines.append(m_results.line(i));
-    }
-    m_lines->setStringList(lines);
+    m_lines->show(
+        static_cast<int>(m_results.size()),
+        [this](int row) { return m_results.line(static_cast<std::size_t>(row)); },
+        m_results.widestLine());
     m_list1->setFocus();
     m_list1->setCurrentIndex(m_lines->index(0));
     m_command3->setEnabled(true);

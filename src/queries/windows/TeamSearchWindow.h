@@ -12,8 +12,11 @@
 class QLabel;
 class QLineEdit;
 class QListView;
-class QStringListModel;
 class QPushButton;
+
+namespace zorek::toolkit {
+class LineListModel;
+}
 
 namespace zorek {
 
@@ -60,9 +63,9 @@ private:
     TeamSearchState& m_state;
     QLineEdit* m_text1;
     QPushButton* m_command1;
-    // The found matches' lines, a model of them: filled at once however many.
+    // The found matches' lines, made as the list shows them.
     QListView* m_list1;
-    QStringListModel* m_lines;
+    toolkit::LineListModel* m_lines;
     QPushButton* m_command3;
     QPushButton* m_command2;
     MatchCardView* m_card;

@@ -1,0 +1,57 @@
+#include "LineListModel.h"
+
+#include "Toolkit.h"
+
+#include <QListView>
+
+namespace zorek::toolkit {
+
+LineListModel::LineListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{ }
+
+void LineListModel::show(int count, LineAt lineAt, QString widest)
+{
+    beginResetModel();
+    m_count = count;
+    m_lineAt = std::move(lineAt);
+    m_widest = std::move(widest);
+    endResetModel();
+}
+
+void LineListModel::clear()
+{
+    show(0, {}, QString());
+}
+
+void LineListModel::removeLine(int row)
+{
+    if (row < 0 || row >= m_count) {
+        return;
+    }
+    beginRemoveRows(QModelIndex(), row, row);
+    --m_count;
+    endRemoveRows();
+}
+
+int LineListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_count;
+}
+
+QVariant LineListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_count || !m_lineAt) {
+        return {};
+    }
+    return m_lineAt(index.row());
+}
+
+LineListModel* ShowLazyLines(QListView* view)
+{
+    auto* model = new LineListModel(view);
+    ShowLinesOf(view, model, [model] { return model->widest(); });
+    return model;
+}
+
+} // namespace zorek::toolkit
