@@ -129,18 +129,25 @@ void BM_Frm1FirstOpen(benchmark::State& state)
 // table: the series details window (its lists made ready at start-up), the series
 // search (its list gathered as it opens) and the deletion window (a line for every
 // match).
+// window_MB is what the opened window keeps in memory.
 template<typename Window, typename WindowState> void BM_FirstOpenOf(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
+    double kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Frm1Bench bench(count);
         PrepareWindowLists(bench.context.session());
         WindowState windowState;
+        const double before = HeapInUseMegabytes();
         state.ResumeTiming();
         Window window(bench.context, windowState);
         window.load();
+        state.PauseTiming();
+        kept = HeapInUseMegabytes() - before;
+        state.ResumeTiming();
     }
+    state.counters["window_MB"] = kept;
 }
 
 // What the start-up adds to the open on its worker thread, and what the lists it

@@ -6,9 +6,11 @@
 #include "CricsheetCopies.h"
 #include "SyntheticMatches.h"
 #include "admin/CricsheetImport.h"
+#include "matches/EntryLists.h"
 #include "queries/Records.h"
 #include "store/PageCache.h"
 #include "store/Session.h"
+#include "store/SortedList.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -117,15 +119,16 @@ void BM_TeamRecord(benchmark::State& state)
     measure(state, kind, RecordOfTeams, TeamRecordQueryText(kind));
 }
 
-// What the records window reads as it opens: the teams and the grounds its
-// filters offer.
+// What the records window reads as it opens: the teams (from the list the
+// start-up made ready) and the grounds its filters offer.
 void BM_RecordsWindowLists(benchmark::State& state)
 {
     const ImportedDownload& data = download(static_cast<int>(state.range(0)));
-    auto session = OpenDataBase(data.path, kBenchPassword, kBenchCipher, TableRows::ColumnsOnly);
+    auto session = OpenDataBase(data.path, kBenchPassword, kBenchCipher);
+    EntryTeamList(session->matches()); // as the start-up does
     std::size_t entries = 0;
     for (auto _ : state) {
-        entries = RecordTeams(session->connection()).size()
+        entries = UniqueEntries(EntryTeamList(session->matches())).size()
             + RecordGrounds(session->connection()).size();
     }
     state.counters["entries"] = static_cast<double>(entries);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <random>
 #include <string>
@@ -154,6 +155,12 @@ void CreateSyntheticDatabase(const QString& path, const QString& password, int c
         insert.reset();
     }
     transaction.commit();
+}
+
+double HeapInUseMegabytes()
+{
+    const struct mallinfo2 heap = ::mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 double ResidentMegabytes()

@@ -51,6 +51,9 @@ void AppendRowOf(OpenTable& matches, const StoredValues& values);
 
 // Resident memory of this process in megabytes (VmRSS).
 double ResidentMegabytes();
+// What the process's heap holds in use, in megabytes: unlike the resident size it
+// does not hide a new allocation in pages that earlier frees left resident.
+double HeapInUseMegabytes();
 
 inline const QString kBenchPassword = QStringLiteral("Tobrin7Kale");
 // As a new database is made: 4,096-byte pages.

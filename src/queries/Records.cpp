@@ -310,14 +310,6 @@ QStringList RecordGrounds(sql::Connection& connection)
         "SELECT DISTINCT Ground FROM CricsheetMatches WHERE Ground <> '' ORDER BY Ground");
 }
 
-QStringList RecordTeams(sql::Connection& connection)
-{
-    return textsOf(connection,
-        "SELECT upper(o.Team1) AS Team FROM CricsheetMatches c JOIN ODI o ON o.id = c.Odi"
-        " UNION SELECT upper(o.Team2) FROM CricsheetMatches c JOIN ODI o ON o.id = c.Odi"
-        " ORDER BY Team");
-}
-
 std::vector<RecordRow> RecordOf(
     sql::Connection& connection, const RecordChoice& choice, const RecordFilter& filter)
 {

@@ -131,10 +131,9 @@ std::string PlayerScopeText();
 std::string SheetConditionsText();
 std::string TeamSidesText();
 
-// What the filters offer: the grounds of the imported matches by label, and
-// their teams upper-cased, each once in order.
+// What the ground filter offers: the grounds of the imported matches by label,
+// each once in order.
 QStringList RecordGrounds(sql::Connection& connection);
-QStringList RecordTeams(sql::Connection& connection);
 
 // The rows as CSV (a header row, then rank, person, figure, matches, span).
 QString RecordCsv(const std::vector<RecordRow>& rows);

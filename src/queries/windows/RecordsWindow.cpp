@@ -6,11 +6,13 @@
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
+#include "matches/EntryLists.h"
 #include "players/PlayerRecords.h"
 #include "players/windows/PlayerCardWindow.h"
 #include "queries/RecordCharts.h"
 #include "queries/RecordPage.h"
 #include "queries/TeamSearch.h"
+#include "store/SortedList.h"
 #include "store/StoreError.h"
 
 #include <QCheckBox>
@@ -242,7 +244,10 @@ void RecordsWindow::load()
     m_print->setEnabled(false);
     try {
         sql::Connection& connection = m_context.session().connection();
-        const QStringList teams = RecordTeams(connection);
+        // The teams of the match table, which the start-up has made ready for the
+        // match entry: reading the record's cards for them would decrypt every
+        // card's page (0.45 s at 100,000 matches).
+        const QStringList teams = UniqueEntries(EntryTeamList(m_context.session().matches()));
         for (QComboBox* team : { m_team, m_opposition }) {
             team->clear();
             team->addItem(QString());
