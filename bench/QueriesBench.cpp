@@ -20,12 +20,12 @@ using namespace zorek::bench;
 
 namespace {
 
-// The lines of the team search's list, as the window fills it.
+// The team search's list as the window fills it: the widest line measured, and
+// the lines of one screen made as the view shows them.
 QStringList FoundLines(const FoundMatches& matches)
 {
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(matches.size()));
-    for (std::size_t i = 0; i < matches.size(); ++i) {
+    QStringList lines { matches.widestLine() };
+    for (std::size_t i = 0; i < std::min<std::size_t>(matches.size(), 20); ++i) {
         lines.append(matches.line(i));
     }
     return lines;
@@ -37,13 +37,14 @@ void BM_TeamSearchWithLines(benchmark::State& state)
         SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     std::size_t found = 0;
     double added = 0;
-    const double before = ResidentMegabytes();
+    const double before = HeapInUseMegabytes();
     for (auto _ : state) {
         const FoundMatches matches = SearchTeamMatches(session->matches(), QStringLiteral("india"));
-        benchmark::DoNotOptimize(FoundLines(matches));
+        const QStringList lines = FoundLines(matches);
+        benchmark::DoNotOptimize(lines);
         found = matches.size();
         // What the found rows and their lines hold while the window shows them.
-        added = std::max(added, ResidentMegabytes() - before);
+        added = std::max(added, HeapInUseMegabytes() - before);
     }
     state.counters["matches"] = static_cast<double>(found);
     state.counters["added_MB"] = added;
