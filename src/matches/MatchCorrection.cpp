@@ -13,8 +13,16 @@ MatchEntry EntryOfStoredCard(const MatchRecord& stored)
     entry.card = stored;
     entry.tossEntry1 = stored.first.team;
     entry.tossEntry2 = stored.second.team;
-    entry.tossWinner = stored.toss;
-    entry.tossLoser = stored.toss == stored.first.team ? stored.second.team : stored.first.team;
+    // An imported card names the toss winner as its file does ("West Indies")
+    // and its teams upper-cased; the entry takes only a team of the card, so the
+    // toss box holds the card's spelling of the team it names.
+    const bool firstWon = stored.toss.compare(stored.first.team, Qt::CaseInsensitive) == 0;
+    const bool secondWon = stored.toss.compare(stored.second.team, Qt::CaseInsensitive) == 0;
+    if (firstWon || secondWon) {
+        entry.card.toss = firstWon ? stored.first.team : stored.second.team;
+    }
+    entry.tossWinner = entry.card.toss;
+    entry.tossLoser = firstWon ? stored.second.team : stored.first.team;
     return entry;
 }
 

@@ -13,7 +13,8 @@ class Session;
 
 // The entry a stored card makes, for correcting it: every box as stored, the
 // team boxes in the order the card has them, and the toss list and pair as the
-// toss and the decision made that order.
+// toss and the decision made that order. A toss spelt otherwise than its team
+// on the card (as an import stores it) takes the card's spelling.
 MatchEntry EntryOfStoredCard(const MatchRecord& stored);
 
 // The title of the entry window while it corrects the match.

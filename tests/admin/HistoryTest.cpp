@@ -76,10 +76,13 @@ protected:
             SampleMatch(QStringLiteral("KENYA"), QStringLiteral("INDIA"), QStringLiteral("CUP")));
     }
 
-    // The first imported match, by id.
-    std::int64_t importedMatch()
+    // The first imported match, by id; or the first in which both sides batted.
+    std::int64_t importedMatch(bool bothBatted = false)
     {
-        sql::Statement first(session->connection(), "SELECT min(Odi) FROM CricsheetMatches");
+        sql::Statement first(session->connection(),
+            "SELECT min(c.Odi) FROM CricsheetMatches c JOIN ODI o ON o.id = c.Odi"
+            " WHERE ?1 = 0 OR (o.TRuns1 <> '' AND o.TRuns2 <> '')");
+        first.bindInt(1, bothBatted ? 1 : 0);
         return first.step() ? first.columnInt(0) : 0;
     }
 
@@ -226,6 +229,40 @@ TEST_F(HistoryTest, TheLinesOfAChangeHoldItsValuesBeforeAndAfter)
     EXPECT_TRUE(csv.startsWith(u"Change,At,Who,What,Table,Row,Before,After\r\n"));
     EXPECT_TRUE(csv.contains(QStringLiteral(",tester,corrected,ODI,") + QString::number(id)
         + QStringLiteral(",\"{\"\"TRuns1")));
+}
+
+TEST_F(HistoryTest, AnImportedCardCorrectedKeepsItsSidesWhateverTheTossLetterCase)
+{
+    OpenTable& matches = session->matches();
+    const std::int64_t id = importedMatch(true);
+    ASSERT_TRUE(matches.goToId(id));
+    const MatchRecord stored = MatchColumns(matches).read(matches);
+    ASSERT_NE(stored.toss, stored.first.team) << "the file's spelling, not the card's";
+    ASSERT_NE(stored.toss, stored.second.team);
+    ASSERT_EQ(stored.toss.compare(stored.first.team, Qt::CaseInsensitive) == 0
+            || stored.toss.compare(stored.second.team, Qt::CaseInsensitive) == 0,
+        true);
+
+    // The toss takes the card's spelling of its team, which the entry's rules ask.
+    MatchEntry entry = EntryOfStoredCard(stored);
+    EXPECT_EQ(entry.card.toss.compare(stored.toss, Qt::CaseInsensitive), 0);
+    EXPECT_TRUE(entry.card.toss == stored.first.team || entry.card.toss == stored.second.team);
+    entry.card.second.runs = QStringLiteral("1");
+    const std::optional<EntryFailure> failure = CheckMatchEntry(entry);
+    ASSERT_FALSE(failure.has_value()) << failure->message.toStdString();
+    ASSERT_TRUE(CorrectMatch(*session, id, entry));
+    ASSERT_TRUE(matches.goToId(id));
+    MatchRecord expected = stored;
+    expected.second.runs = QStringLiteral("1");
+    expected.toss = entry.card.toss;
+    EXPECT_EQ(MatchColumns(matches).read(matches), expected)
+        << "the sides as they were; the total and the toss's spelling changed";
+
+    // Corrected again with nothing different: nothing is written.
+    const int lines = historyLines(*session);
+    entry = EntryOfStoredCard(MatchColumns(matches).read(matches));
+    ASSERT_TRUE(CorrectMatch(*session, id, entry));
+    EXPECT_EQ(historyLines(*session), lines);
 }
 
 TEST_F(HistoryTest, AWriteThatDidNotLandLeavesNoLine)

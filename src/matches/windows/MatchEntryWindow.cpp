@@ -717,8 +717,9 @@ void MatchEntryWindow::startCorrection(std::int64_t id, const MatchRecord& store
     QComboBox* toss = dropDown(B::Toss);
     toss->clear();
     toss->addItems(
-        TossListOnEntry(stored.series, stored.first.team, stored.second.team, stored.toss).list);
-    toss->setEditText(stored.toss);
+        TossListOnEntry(stored.series, stored.first.team, stored.second.team, entry.card.toss)
+            .list);
+    toss->setEditText(entry.card.toss);
     dropDown(B::Decision)->setEditText(stored.decision);
     m_loading = false;
     decisionChanged();
@@ -761,8 +762,10 @@ void MatchEntryWindow::submitCorrection(MatchEntry& entry)
     if (!found) {
         tell(QStringLiteral("The match is no longer stored: nothing was changed."));
     } else {
-        m_context.changes().noteChange(
-            mark, QStringLiteral("the correction of the match ") + QString::number(*m_correcting));
+        const MatchRecord corrected = StoredRecordOf(entry);
+        m_context.changes().noteChange(mark,
+            QStringLiteral("the correction of ") + corrected.first.team + QStringLiteral(" v ")
+                + corrected.second.team);
         tell(QStringLiteral("Match Corrected."));
     }
     endCorrection();
