@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
+#include <memory>
+#include <system_error>
 
 namespace zorek {
 
@@ -77,6 +80,22 @@ void OpenTable::loadColumns()
     }
 }
 
+namespace {
+
+// Rows read from the file and not packed yet: their texts one after another, the
+// end of each value (the top bit marks a missing one) and each row's id.
+struct ReadRows
+{
+    static constexpr std::uint32_t kMissing = 0x80000000U;
+    std::string texts;
+    std::vector<std::uint32_t> ends;
+    std::vector<std::int64_t> ids;
+
+    bool empty() const { return ids.empty(); }
+};
+
+} // namespace
+
 void OpenTable::loadRows()
 {
     std::string select = "SELECT rowid";
@@ -85,28 +104,86 @@ void OpenTable::loadRows()
     }
     select += " FROM " + m_quotedName + " ORDER BY rowid";
     sql::Statement statement(m_connection, select);
-    // Texts are packed straight from the engine's buffers; only numbers need a
-    // text of their own, kept in a scratch string per column.
-    std::vector<std::optional<std::string_view>> values(m_columns.size());
-    std::vector<std::string> scratch(m_columns.size());
-    while (statement.step()) {
-        for (std::size_t i = 0; i < m_columns.size(); ++i) {
-            const int index = static_cast<int>(i) + 1;
-            if (m_columns[i].kind == schema::ColumnKind::Text) {
-                values[i] = statement.columnTextOrNull(index);
-                continue;
+    const std::size_t columns = m_columns.size();
+    // Packing a row looks up each of its texts in the text pool: that is done for
+    // one batch on a thread of its own while the engine reads (and decrypts) the
+    // next, so the open costs about what reading the file costs.
+    const auto pack = [this, columns](const ReadRows& read) {
+        std::vector<std::optional<std::string_view>> values(columns);
+        std::vector<std::uint32_t> above;
+        std::size_t value = 0;
+        std::uint32_t begin = 0;
+        for (const std::int64_t id : read.ids) {
+            for (std::size_t i = 0; i < columns; ++i, ++value) {
+                const std::uint32_t end = read.ends[value];
+                if ((end & ReadRows::kMissing) != 0) {
+                    values[i].reset();
+                    begin = end & ~ReadRows::kMissing;
+                    continue;
+                }
+                values[i] = std::string_view(read.texts).substr(begin, end - begin);
+                begin = end;
             }
-            const int type = statement.columnType(index);
-            if (type == SQLITE_NULL) {
-                values[i].reset();
-            } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
-                values[i] = statement.columnText(index);
-            } else {
-                scratch[i] = readValue(statement, index, m_columns[i].kind).value_or(std::string());
-                values[i] = scratch[i];
+            m_rows.push_back(Row { id, PackedRow(values, above) });
+        }
+    };
+    constexpr std::size_t kBatchRows = 4096;
+    ReadRows batch;
+    std::future<void> packing;
+    const auto handOver = [&] {
+        if (packing.valid()) {
+            packing.get();
+        }
+        auto read = std::make_shared<ReadRows>(std::move(batch));
+        batch = ReadRows();
+        try {
+            packing = std::async(std::launch::async, [pack, read] { pack(*read); });
+        } catch (const std::system_error&) {
+            pack(*read); // no thread to spare: packed here
+        }
+    };
+    std::string scratch;
+    try {
+        while (statement.step()) {
+            for (std::size_t i = 0; i < columns; ++i) {
+                const int index = static_cast<int>(i) + 1;
+                std::optional<std::string_view> value;
+                if (m_columns[i].kind == schema::ColumnKind::Text) {
+                    value = statement.columnTextOrNull(index);
+                } else {
+                    const int type = statement.columnType(index);
+                    if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+                        value = statement.columnText(index);
+                    } else if (type != SQLITE_NULL) {
+                        scratch = readValue(statement, index, m_columns[i].kind)
+                                      .value_or(std::string());
+                        value = scratch;
+                    }
+                }
+                if (value) {
+                    batch.texts.append(*value);
+                    batch.ends.push_back(static_cast<std::uint32_t>(batch.texts.size()));
+                } else {
+                    batch.ends.push_back(
+                        static_cast<std::uint32_t>(batch.texts.size()) | ReadRows::kMissing);
+                }
+            }
+            batch.ids.push_back(statement.columnInt(0));
+            if (batch.ids.size() == kBatchRows) {
+                handOver();
             }
         }
-        m_rows.push_back(Row { statement.columnInt(0), PackedRow(values) });
+    } catch (...) {
+        if (packing.valid()) {
+            packing.wait();
+        }
+        throw;
+    }
+    if (!batch.empty()) {
+        handOver();
+    }
+    if (packing.valid()) {
+        packing.get();
     }
 }
 

@@ -298,13 +298,13 @@ TEST_F(OpenTableTest, DeletingInAFilteredViewKeepsTheViewRight)
 
 namespace {
 
-// Rows keep missing values apart from empty texts in every form: short texts
-// (lengths), a text of 255 bytes or more, and texts of more than 32 KB; with
-// more values than two runs of lengths hold.
+// Rows keep missing values apart from empty texts, whatever the texts: short,
+// of 127 and 128 bytes (where a length takes a second byte), of more than 32 KB,
+// and longer than a chunk of the text pool.
 TEST(PackedRow, ValuesComeBackAsPackedInEveryForm)
 {
-    for (const std::size_t longText :
-        { std::size_t { 10 }, std::size_t { 254 }, std::size_t { 255 }, std::size_t { 40000 } }) {
+    for (const std::size_t longText : { std::size_t { 10 }, std::size_t { 127 },
+             std::size_t { 128 }, std::size_t { 40000 }, std::size_t { 3 } << 20 }) {
         SCOPED_TRACE(longText);
         std::vector<std::optional<std::string>> values = { std::string("INDIA"), std::nullopt,
             std::string(), std::string(longText, 'x'), std::nullopt };
@@ -323,6 +323,42 @@ TEST(PackedRow, ValuesComeBackAsPackedInEveryForm)
         const PackedRow copy = row; // shares the buffer
         EXPECT_EQ(copy.text(0).data(), row.text(0).data());
     }
+}
+
+// Each repeated text is kept once, for every row and column that holds it, and
+// rows packed one after another (as a table is read) come back as the plain
+// values did: repeats of the row above, texts beyond ASCII, empty and missing.
+TEST(PackedRow, ARepeatedTextIsKeptOnceAndComesBackAsGiven)
+{
+    using Values = std::vector<std::optional<std::string_view>>;
+    const std::string long1(300, 'y');
+    const std::vector<Values> rows = {
+        { "INDIA", "SRI LANKA", "", std::nullopt, "Côte d'Ivoire", long1 },
+        { "INDIA", "SRI LANKA", "", std::nullopt, "Côte d'Ivoire", long1 }, // all repeated
+        { "SRI LANKA", "INDIA", std::nullopt, "", "日本", std::string_view(long1).substr(1) },
+        { "INDIA", "INDIA", "", "", "Côte d'Ivoire", std::nullopt },
+    };
+    std::vector<std::uint32_t> above;
+    std::vector<PackedRow> packed;
+    for (const Values& values : rows) {
+        packed.emplace_back(values, above);
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(packed[r].size(), static_cast<int>(rows[r].size()));
+        for (int c = 0; c < packed[r].size(); ++c) {
+            const auto& value = rows[r][static_cast<std::size_t>(c)];
+            EXPECT_EQ(packed[r].isMissing(c), !value.has_value()) << c;
+            EXPECT_EQ(packed[r].text(c), value.value_or(std::string_view())) << c;
+        }
+        // The same values packed alone, with no row above, come back alike.
+        EXPECT_EQ(PackedRow(rows[r]).unpack(), packed[r].unpack());
+    }
+    // One copy of a text, wherever it stands.
+    EXPECT_EQ(packed[0].text(0).data(), packed[2].text(1).data());
+    EXPECT_EQ(packed[3].text(0).data(), packed[3].text(1).data());
+    EXPECT_EQ(packed[0].text(4).data(), PackedRow(Values { "Côte d'Ivoire" }).text(0).data());
+    EXPECT_NE(packed[0].text(5).data(), packed[2].text(5).data());
 }
 
 } // namespace

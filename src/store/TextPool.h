@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+namespace zorek {
+
+// Every text the open tables hold, each distinct text once: a row keeps four
+// bytes a value, the text's place here, where a million match rows name 28
+// teams, a few hundred venues and some hundred thousand players over and over.
+// The pool only grows (a text a changed row no longer holds stays), its texts
+// never move, and reading one takes no lock, so the lists gathered on other
+// threads read rows while the program writes new ones.
+class TextPool
+{
+public:
+    static constexpr std::uint32_t kMissing = 0xFFFFFFFFU;
+
+    static TextPool& shared();
+
+    TextPool();
+    ~TextPool();
+    TextPool(const TextPool&) = delete;
+    TextPool& operator=(const TextPool&) = delete;
+
+    // The places of a row's texts (kMissing for a missing value), four bytes
+    // each from out on, under one lock.
+    // With the places of the row before (or none): a value that repeats the one
+    // above it, as a series, a venue or a team does, is found without a lookup.
+    template<typename Values>
+    void placesOf(const Values& values, char* out, std::vector<std::uint32_t>* above = nullptr)
+    {
+        const std::lock_guard lock(m_lock);
+        if (above != nullptr && above->size() != values.size()) {
+            above->assign(values.size(), kMissing);
+        }
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            std::uint32_t place = kMissing;
+            if (values[i]) {
+                const std::string_view value(*values[i]);
+                if (above != nullptr && (*above)[i] != kMissing && text((*above)[i]) == value) {
+                    place = (*above)[i];
+                } else {
+                    place = placeOf(value);
+                }
+            }
+            if (above != nullptr) {
+                (*above)[i] = place;
+            }
+            std::memcpy(out + i * 4, &place, 4);
+        }
+    }
+
+    std::string_view text(std::uint32_t place) const
+    {
+        const char* at
+            = m_chunks[place >> kChunkBits].load(std::memory_order_acquire) + (place & kOffsetMask);
+        std::size_t length = 0;
+        int shift = 0;
+        unsigned char byte = 0;
+        do {
+            byte = static_cast<unsigned char>(*at++);
+            length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+            shift += 7;
+        } while ((byte & 0x80) != 0);
+        return { at, length };
+    }
+
+    // How many distinct texts it holds, and their bytes.
+    std::size_t count() const;
+    std::size_t bytes() const;
+
+private:
+    static constexpr int kChunkBits = 20; // a place is its chunk and the offset in it
+    static constexpr std::uint32_t kOffsetMask = (1U << kChunkBits) - 1;
+    static constexpr std::size_t kChunkSize = std::size_t { 1 } << kChunkBits;
+    static constexpr std::size_t kMaxChunks = std::size_t { 1 } << (32 - kChunkBits);
+
+    std::uint32_t placeOf(std::string_view text); // under the lock
+    std::uint32_t store(std::string_view text);
+    void grow();
+
+    std::array<std::atomic<char*>, kMaxChunks> m_chunks {};
+    std::size_t m_chunk = 0; // the chunk being filled
+    std::size_t m_used = kChunkSize; // its bytes taken: none yet
+    std::size_t m_bytes = 0;
+    // Open addressing over the places, twice as many slots as texts at least.
+    std::vector<std::uint32_t> m_slots;
+    std::size_t m_count = 0;
+    mutable std::mutex m_lock;
+};
+
+} // namespace zorek
