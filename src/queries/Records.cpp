@@ -1,5 +1,6 @@
 #include "Records.h"
 
+#include "store/CsvField.h"
 #include "store/Sqlite.h"
 
 #include <array>
@@ -352,26 +353,13 @@ std::vector<RecordRow> RecordOfTeams(
     return rowsOf(statement, filter);
 }
 
-namespace {
-
-// A CSV field (RFC 4180): quoted when it holds a comma, a quote or a line break.
-QString field(const QString& value)
-{
-    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n')
-        && !value.contains(u'\r')) {
-        return value;
-    }
-    return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-} // namespace
-
 QString RecordCsv(const std::vector<RecordRow>& rows)
 {
     QString csv = QStringLiteral("Rank,Person,Figure,Matches,Span\r\n");
     for (const RecordRow& row : rows) {
-        csv += QString::number(row.rank) + u',' + field(row.person) + u',' + field(row.figure)
-            + u',' + QString::number(row.matches) + u',' + field(row.span) + QStringLiteral("\r\n");
+        csv += QString::number(row.rank) + u',' + CsvField(row.person) + u',' + CsvField(row.figure)
+            + u',' + QString::number(row.matches) + u',' + CsvField(row.span)
+            + QStringLiteral("\r\n");
     }
     return csv;
 }

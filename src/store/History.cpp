@@ -1,5 +1,6 @@
 #include "History.h"
 
+#include "CsvField.h"
 #include "Sqlite.h"
 #include "StoreError.h"
 
@@ -95,16 +96,6 @@ HistoryLine lineOf(sql::Statement& statement)
 
 constexpr const char* kLineColumns
     = "SELECT Id, Change, At, Who, What, TableName, RowId, Before, After, Dependents FROM History";
-
-// A CSV field (RFC 4180): quoted when it holds a comma, a quote or a line break.
-QString csvField(const QString& value)
-{
-    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n')
-        && !value.contains(u'\r')) {
-        return value;
-    }
-    return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
 
 } // namespace
 
@@ -255,10 +246,10 @@ QString HistoryCsv(const std::vector<HistoryLine>& lines)
 {
     QString csv = QStringLiteral("Change,At,Who,What,Table,Row,Before,After\r\n");
     for (const HistoryLine& line : lines) {
-        csv += QString::number(line.change) + u',' + csvField(line.at) + u',' + csvField(line.who)
-            + u',' + csvField(line.what) + u',' + csvField(line.table) + u','
-            + QString::number(line.rowId) + u',' + csvField(line.before) + u','
-            + csvField(line.after) + QStringLiteral("\r\n");
+        csv += QString::number(line.change) + u',' + CsvField(line.at) + u',' + CsvField(line.who)
+            + u',' + CsvField(line.what) + u',' + CsvField(line.table) + u','
+            + QString::number(line.rowId) + u',' + CsvField(line.before) + u','
+            + CsvField(line.after) + QStringLiteral("\r\n");
     }
     return csv;
 }

@@ -70,6 +70,30 @@ bool ChangeUndoStack::canRedo() const
     return m_stack->canRedo();
 }
 
+namespace {
+
+// Takes the step's change back (undoing) or its take-back back (redoing); false,
+// the operator told, when the file refuses and nothing was changed.
+bool takeBack(AppContext& context, StoredChange& step, bool undoing)
+{
+    const QString what = undoing ? QStringLiteral("undone") : QStringLiteral("redone");
+    try {
+        if (undoing) {
+            step.undoneBy = TakeBackChange(context.session(), step.change, what);
+        } else {
+            step.change = TakeBackChange(context.session(), step.undoneBy, what);
+        }
+    } catch (const StoreError& error) {
+        context.messages().tell(QStringLiteral("It could not be ") + what + QStringLiteral(": ")
+                + FailureReason(error) + QStringLiteral(". Nothing was changed."),
+            kMessageTitle);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void ChangeUndoStack::undo()
 {
     if (!m_stack->canUndo()) {
@@ -79,13 +103,7 @@ void ChangeUndoStack::undo()
     // The stack hands out its steps read-only; the step's numbers are ours to keep.
     auto* step = const_cast<StoredChange*>(
         static_cast<const StoredChange*>(m_stack->command(m_stack->index() - 1)));
-    try {
-        step->undoneBy
-            = TakeBackChange(m_context.session(), step->change, QStringLiteral("undone"));
-    } catch (const StoreError& error) {
-        m_context.messages().tell(QStringLiteral("It could not be undone: ") + FailureReason(error)
-                + QStringLiteral(". Nothing was changed."),
-            kMessageTitle);
+    if (!takeBack(m_context, *step, true)) {
         return;
     }
     m_stack->undo();
@@ -101,13 +119,7 @@ void ChangeUndoStack::redo()
     }
     auto* step = const_cast<StoredChange*>(
         static_cast<const StoredChange*>(m_stack->command(m_stack->index())));
-    try {
-        step->change
-            = TakeBackChange(m_context.session(), step->undoneBy, QStringLiteral("redone"));
-    } catch (const StoreError& error) {
-        m_context.messages().tell(QStringLiteral("It could not be redone: ") + FailureReason(error)
-                + QStringLiteral(". Nothing was changed."),
-            kMessageTitle);
+    if (!takeBack(m_context, *step, false)) {
         return;
     }
     m_stack->redo();
