@@ -2,8 +2,11 @@
 #include "store/MatchColumns.h"
 #include "store/PackedRow.h"
 #include "store/StoreError.h"
+#include "store/TextPool.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace zorek;
 using namespace zorek::testing;
@@ -323,6 +326,39 @@ TEST(PackedRow, ValuesComeBackAsPackedInEveryForm)
         const PackedRow copy = row; // shares the buffer
         EXPECT_EQ(copy.text(0).data(), row.text(0).data());
     }
+}
+
+// A pool keeps each distinct text once and gives it back by its place, over many
+// chunks of texts and while its index grows.
+TEST(TextPool, EachDistinctTextOnceByItsPlace)
+{
+    TextPool pool;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 200000; ++i) {
+        texts.push_back(
+            "PLAYER " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 9), 'x'));
+    }
+    std::vector<std::optional<std::string_view>> row(1);
+    std::vector<std::uint32_t> numbers;
+    for (const std::string& text : texts) {
+        row[0] = text;
+        char place[4];
+        pool.placesOf(row, place);
+        std::uint32_t number = 0;
+        std::memcpy(&number, place, 4);
+        numbers.push_back(number);
+    }
+    EXPECT_EQ(pool.count(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); i += 997) {
+        EXPECT_EQ(pool.text(numbers[i]), texts[i]);
+        row[0] = texts[i];
+        char place[4];
+        pool.placesOf(row, place);
+        std::uint32_t again = 0;
+        std::memcpy(&again, place, 4);
+        EXPECT_EQ(again, numbers[i]) << "found, not added again";
+    }
+    EXPECT_EQ(pool.count(), texts.size());
 }
 
 // Each repeated text is kept once, for every row and column that holds it, and
