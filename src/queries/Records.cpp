@@ -249,11 +249,6 @@ std::vector<TeamRecordKind> TeamRecordKinds()
     return kindsOf(kTeamKinds);
 }
 
-std::string PlayerScopeText()
-{
-    return scopeText();
-}
-
 std::string SheetConditionsText()
 {
     return kSheetConditionsText;
@@ -291,24 +286,15 @@ QString RecordTitle(const RecordChoice& choice)
     return title;
 }
 
-namespace {
-
-QStringList textsOf(sql::Connection& connection, const char* query)
-{
-    sql::Statement statement(connection, query);
-    QStringList texts;
-    while (statement.step()) {
-        texts.append(statement.columnQString(0));
-    }
-    return texts;
-}
-
-} // namespace
-
 QStringList RecordGrounds(sql::Connection& connection)
 {
-    return textsOf(connection,
+    sql::Statement statement(connection,
         "SELECT DISTINCT Ground FROM CricsheetMatches WHERE Ground <> '' ORDER BY Ground");
+    QStringList grounds;
+    while (statement.step()) {
+        grounds.append(statement.columnQString(0));
+    }
+    return grounds;
 }
 
 std::vector<RecordRow> RecordOf(

@@ -122,12 +122,10 @@ std::string TeamRecordQueryText(TeamRecordKind kind);
 
 // Binds the filter to the numbered parameters above.
 void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter);
-// The matches of the filter, for other statements over them: a WITH clause that
-// makes "scope" (one row a player of each match: Odi, Person, Team, Year) and
-// "played"; and one that makes "filtered" (one row a side of each match: Odi,
-// Year, Team, Opp, Runs, Wkts, Outcome, Winner, ByRuns, ByWickets).
-std::string PlayerScopeText();
-// The filter alone, over a team sheet's row "t" and its match "c".
+// The filter, for other statements over the matches it takes: alone, over a
+// team sheet's row "t" and its match "c"; and as a WITH clause that makes
+// "filtered" (one row a side of each match: Odi, Year, Team, Opp, Runs, Wkts,
+// Outcome, Winner, ByRuns, ByWickets).
 std::string SheetConditionsText();
 std::string TeamSidesText();
 

@@ -14,12 +14,8 @@ namespace zorek {
 
 namespace {
 
-std::string utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
 // A JSON string: the quote, the backslash and the control characters escaped.
+// Written by hand because a JSON object of Qt's would sort the columns by name.
 void appendJsonString(std::string& out, std::string_view text)
 {
     out += '"';
@@ -170,7 +166,7 @@ std::string HistoryValuesText(const HistoryValues& values)
         if (text.size() > 1) {
             text += ',';
         }
-        appendJsonString(text, utf8(column));
+        appendJsonString(text, column.toStdString());
         text += ':';
         if (value) {
             appendJsonString(text, *value);
@@ -196,7 +192,7 @@ HistoryValues HistoryValuesOf(const QString& text)
     for (auto it = object.begin(); it != object.end(); ++it) {
         values.emplace_back(it.key(),
             it.value().isNull() ? std::nullopt
-                                : std::optional<std::string>(utf8(it.value().toString())));
+                                : std::optional<std::string>(it.value().toString().toStdString()));
     }
     return values;
 }

@@ -50,12 +50,6 @@ std::size_t TextPool::count() const
     return m_count;
 }
 
-std::size_t TextPool::bytes() const
-{
-    const std::lock_guard lock(m_lock);
-    return m_bytes;
-}
-
 std::uint32_t TextPool::placeOf(std::string_view text)
 {
     const std::size_t mask = m_slots.size() - 1;
@@ -99,7 +93,6 @@ std::uint32_t TextPool::store(std::string_view text)
     std::memcpy(at, text.data(), text.size());
     // A text longer than a chunk fills its chunk: the next text starts a new one.
     m_used = size > kChunkSize ? kChunkSize : m_used + size;
-    m_bytes += size;
     return place;
 }
 

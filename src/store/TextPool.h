@@ -71,9 +71,8 @@ public:
         return { at, length };
     }
 
-    // How many distinct texts it holds, and their bytes.
+    // How many distinct texts it holds.
     std::size_t count() const;
-    std::size_t bytes() const;
 
 private:
     static constexpr int kChunkBits = 20; // a place is its chunk and the offset in it
@@ -88,7 +87,6 @@ private:
     std::array<std::atomic<char*>, kMaxChunks> m_chunks {};
     std::size_t m_chunk = 0; // the chunk being filled
     std::size_t m_used = kChunkSize; // its bytes taken: none yet
-    std::size_t m_bytes = 0;
     // Open addressing over the places, twice as many slots as texts at least.
     std::vector<std::uint32_t> m_slots;
     std::size_t m_count = 0;

@@ -234,11 +234,11 @@ PlayerCardWindow* ShowPlayerCardWindow(
         cardFrame->adjustSize();
         const int mainWidth = toolkit::MainWindowWidth(cardFrame, 0);
         // A card with its chart is taller: it rises to stay within the main window.
-        const int bottom = toolkit::TwipsToPixels(7500, display) + cardFrame->height();
-        const int room
-            = cardFrame->parentWidget() != nullptr ? cardFrame->parentWidget()->height() : bottom;
-        cardFrame->move(mainWidth - cardFrame->width() - toolkit::TwipsToPixels(200, display),
-            std::max(0, toolkit::TwipsToPixels(7500, display) - std::max(0, bottom - room)));
+        int top = toolkit::TwipsToPixels(7500, display);
+        if (const QWidget* area = cardFrame->parentWidget()) {
+            top = std::max(0, std::min(top, area->height() - cardFrame->height()));
+        }
+        cardFrame->move(mainWidth - cardFrame->width() - toolkit::TwipsToPixels(200, display), top);
     }
     return display;
 }

@@ -363,7 +363,8 @@ int RecordsWindow::chartsShown() const
 
 void RecordsWindow::showChartsOf(const RecordRow* row)
 {
-    std::vector<BarChart> charts;
+    std::vector<BarChart>& charts = m_rowCharts;
+    charts.clear();
     if (row != nullptr) {
         try {
             charts = RecordRowCharts(
@@ -439,15 +440,16 @@ void RecordsWindow::openRow()
 void RecordsWindow::printSave()
 {
     const std::vector<RecordRow> rows = shownRows();
-    std::vector<BarChart> charts;
-    const RecordRow* row = currentRow();
-    try {
-        if (row != nullptr || !rows.empty()) {
-            charts = RecordRowCharts(m_context.session().connection(), m_shownKind,
-                row != nullptr ? *row : rows.front(), m_shownFilter);
+    // The page has the charts shown beside the table; with no row in hand, those
+    // of the first row.
+    std::vector<BarChart> charts = m_rowCharts;
+    if (currentRow() == nullptr && !rows.empty()) {
+        try {
+            charts = RecordRowCharts(
+                m_context.session().connection(), m_shownKind, rows.front(), m_shownFilter);
+        } catch (const StoreError&) {
+            charts.clear();
         }
-    } catch (const StoreError&) {
-        charts.clear();
     }
     ShowReportPage(m_context, RecordPage(m_shownKind, m_shownFilter, rows, charts));
 }

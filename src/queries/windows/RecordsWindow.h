@@ -2,6 +2,7 @@
 
 #include "app/windows/WindowRegistry.h"
 #include "queries/Records.h"
+#include "queries/SvgChart.h"
 
 #include <QWidget>
 
@@ -86,6 +87,8 @@ private:
     QLabel* m_count;
     QPushButton* m_print;
     std::vector<QSvgWidget*> m_charts;
+    std::vector<BarChart> m_rowCharts; // what m_charts show: the row in hand's
+
     MatchCardWindow* m_cardWindow = nullptr;
     // What the table shows: the kind and filter it was made with.
     RecordChoice m_shownKind { RecordKind::MostRuns, std::nullopt };
