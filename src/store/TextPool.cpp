@@ -75,15 +75,17 @@ std::uint32_t TextPool::store(std::string_view text)
     if (m_used + size > kChunkSize || m_chunks[m_chunk].load() == nullptr) {
         // A new chunk; a text longer than a chunk has one of its own.
         std::size_t next = m_chunks[m_chunk].load() == nullptr ? m_chunk : m_chunk + 1;
-        if (next >= kMaxChunks) {
-            throw std::length_error("the texts of the open tables exceed 4 GB");
+        // The last chunk's last place is the mark of a missing value.
+        if (next >= kMaxChunks - 1) {
+            throw std::length_error("the texts of the open tables exceed 16 GB");
         }
         m_chunks[next].store(new char[std::max(kChunkSize, size)], std::memory_order_release);
         m_chunk = next;
         m_used = 0;
     }
     char* at = m_chunks[m_chunk].load() + m_used;
-    const auto place = static_cast<std::uint32_t>((m_chunk << kChunkBits) | m_used);
+    const auto place
+        = static_cast<std::uint32_t>((m_chunk << kChunkPlaceBits) | (m_used >> kUnitBits));
     std::size_t length = text.size();
     while (length >= 0x80) {
         *at++ = static_cast<char>((length & 0x7F) | 0x80);
@@ -92,7 +94,9 @@ std::uint32_t TextPool::store(std::string_view text)
     *at++ = static_cast<char>(length);
     std::memcpy(at, text.data(), text.size());
     // A text longer than a chunk fills its chunk: the next text starts a new one.
-    m_used = size > kChunkSize ? kChunkSize : m_used + size;
+    // Each text starts on a unit.
+    constexpr std::size_t unit = std::size_t { 1 } << kUnitBits;
+    m_used = size > kChunkSize ? kChunkSize : (m_used + size + unit - 1) & ~(unit - 1);
     return place;
 }
 

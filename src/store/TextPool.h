@@ -3,16 +3,17 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <mutex>
 #include <string_view>
 #include <vector>
 
 namespace zorek {
 
-// Every text the open tables hold, each distinct text once: a row keeps four
-// bytes a value, the text's place here, where a million match rows name 28
+// Every text the open tables hold, each distinct text once: a row keeps three or
+// four bytes a value, the text's place here, where a million match rows name 28
 // teams, a few hundred venues and some hundred thousand players over and over.
+// A place counts in units of four bytes, so that three bytes reach the first
+// 64 MiB of texts, more than the texts of several million matches.
 // The pool only grows (a text a changed row no longer holds stays), its texts
 // never move, and reading one takes no lock, so the lists gathered on other
 // threads read rows while the program writes new ones.
@@ -28,12 +29,13 @@ public:
     TextPool(const TextPool&) = delete;
     TextPool& operator=(const TextPool&) = delete;
 
-    // The places of a row's texts (kMissing for a missing value), four bytes
-    // each from out on, under one lock.
+    // The places of a row's texts (kMissing for a missing value), from out on,
+    // under one lock.
     // With the places of the row before (or none): a value that repeats the one
     // above it, as a series, a venue or a team does, is found without a lookup.
     template<typename Values>
-    void placesOf(const Values& values, char* out, std::vector<std::uint32_t>* above = nullptr)
+    void placesOf(
+        const Values& values, std::uint32_t* out, std::vector<std::uint32_t>* above = nullptr)
     {
         const std::lock_guard lock(m_lock);
         if (above != nullptr && above->size() != values.size()) {
@@ -52,14 +54,14 @@ public:
             if (above != nullptr) {
                 (*above)[i] = place;
             }
-            std::memcpy(out + i * 4, &place, 4);
+            out[i] = place;
         }
     }
 
     std::string_view text(std::uint32_t place) const
     {
-        const char* at
-            = m_chunks[place >> kChunkBits].load(std::memory_order_acquire) + (place & kOffsetMask);
+        const char* at = m_chunks[place >> kChunkPlaceBits].load(std::memory_order_acquire)
+            + (static_cast<std::size_t>(place & kOffsetMask) << kUnitBits);
         std::size_t length = 0;
         int shift = 0;
         unsigned char byte = 0;
@@ -75,10 +77,13 @@ public:
     std::size_t count() const;
 
 private:
-    static constexpr int kChunkBits = 20; // a place is its chunk and the offset in it
-    static constexpr std::uint32_t kOffsetMask = (1U << kChunkBits) - 1;
+    // A place is its chunk and the offset in it, in units of four bytes.
+    static constexpr int kChunkBits = 20;
+    static constexpr int kUnitBits = 2;
+    static constexpr int kChunkPlaceBits = kChunkBits - kUnitBits;
+    static constexpr std::uint32_t kOffsetMask = (1U << kChunkPlaceBits) - 1;
     static constexpr std::size_t kChunkSize = std::size_t { 1 } << kChunkBits;
-    static constexpr std::size_t kMaxChunks = std::size_t { 1 } << (32 - kChunkBits);
+    static constexpr std::size_t kMaxChunks = std::size_t { 1 } << (32 - kChunkPlaceBits);
 
     std::uint32_t placeOf(std::string_view text); // under the lock
     std::uint32_t store(std::string_view text);

@@ -328,6 +328,31 @@ TEST(PackedRow, ValuesComeBackAsPackedInEveryForm)
     }
 }
 
+// A row keeps three bytes a place while the pool is under 64 MiB and four once it
+// names a text beyond; rows of both widths read alike, side by side.
+TEST(PackedRow, RowsNamingTextsBeyondTheNarrowPlacesTakeWideOnes)
+{
+    using Values = std::vector<std::optional<std::string>>;
+    const Values early = { std::string("INDIA"), std::nullopt, std::string() };
+    const PackedRow narrow(early);
+    for (int i = 0; i < 70; ++i) { // a chunk each: past 64 MiB
+        const PackedRow filler(
+            Values { std::string(std::size_t { 1 } << 20, 'a' + i % 26) + std::to_string(i) });
+        ASSERT_EQ(filler.text(0).size(), (std::size_t { 1 } << 20) + std::to_string(i).size());
+    }
+    const Values late
+        = { std::string("INDIA"), std::nullopt, std::string("A TEXT OF LATE"), std::string() };
+    const PackedRow wide(late);
+    EXPECT_EQ(wide.unpack(), late);
+    EXPECT_TRUE(wide.isMissing(1));
+    EXPECT_EQ(narrow.unpack(), early);
+    EXPECT_EQ(narrow.text(0).data(), wide.text(0).data());
+    std::vector<std::uint32_t> above;
+    const PackedRow repeated(std::vector<std::optional<std::string_view>> { "INDIA", "" }, above);
+    EXPECT_EQ(repeated.text(0), "INDIA");
+    EXPECT_EQ(repeated.text(1), "");
+}
+
 // A pool keeps each distinct text once and gives it back by its place, over many
 // chunks of texts and while its index grows.
 TEST(TextPool, EachDistinctTextOnceByItsPlace)
@@ -342,20 +367,16 @@ TEST(TextPool, EachDistinctTextOnceByItsPlace)
     std::vector<std::uint32_t> numbers;
     for (const std::string& text : texts) {
         row[0] = text;
-        char place[4];
-        pool.placesOf(row, place);
         std::uint32_t number = 0;
-        std::memcpy(&number, place, 4);
+        pool.placesOf(row, &number);
         numbers.push_back(number);
     }
     EXPECT_EQ(pool.count(), texts.size());
     for (std::size_t i = 0; i < texts.size(); i += 997) {
         EXPECT_EQ(pool.text(numbers[i]), texts[i]);
         row[0] = texts[i];
-        char place[4];
-        pool.placesOf(row, place);
         std::uint32_t again = 0;
-        std::memcpy(&again, place, 4);
+        pool.placesOf(row, &again);
         EXPECT_EQ(again, numbers[i]) << "found, not added again";
     }
     EXPECT_EQ(pool.count(), texts.size());
