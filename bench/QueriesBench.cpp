@@ -66,10 +66,10 @@ void BM_SearchPlayers(benchmark::State& state)
     auto session = OpenDataBase(
         SyntheticDatabase(static_cast<int>(state.range(0))), kBenchPassword, kBenchCipher);
     SortedList names;
-    qsizetype offered = 0;
+    int offered = 0;
     for (auto _ : state) {
         SearchPlayers(session->matches(), names);
-        offered = PlayerBoxEntries(names).size();
+        offered = PlayerBoxEntries(names).count();
     }
     state.counters["names"] = static_cast<double>(offered);
 }

@@ -45,10 +45,10 @@ void FillEntryPlayerNames(OpenTable& matches, SortedList& playerList)
     FillPlayerNameList(matches, playerList);
 }
 
-QStringList EntrySeriesNames(OpenTable& matches, SortedList& seriesList)
+SortedList::Distinct EntrySeriesNames(OpenTable& matches, SortedList& seriesList)
 {
     FillEntrySeriesList(matches, seriesList);
-    return UniqueEntries(seriesList);
+    return seriesList.distinct(false);
 }
 
 } // namespace zorek

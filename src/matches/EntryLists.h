@@ -1,11 +1,12 @@
 #pragma once
 
+#include "store/SortedList.h"
+
 #include <QStringList>
 
 namespace zorek {
 
 class OpenTable;
-class SortedList;
 
 // The team names for the team boxes: each row's team1 when it differs from the row
 // before's team1, then its team2 likewise; missing values never. Leaves the match
@@ -24,6 +25,6 @@ void FillEntryPlayerNames(OpenTable& matches, SortedList& playerList);
 
 // The series names for the series box: the hidden list from the match table and
 // the distinct names it offers.
-QStringList EntrySeriesNames(OpenTable& matches, SortedList& seriesList);
+SortedList::Distinct EntrySeriesNames(OpenTable& matches, SortedList& seriesList);
 
 } // namespace zorek

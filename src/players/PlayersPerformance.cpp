@@ -86,11 +86,11 @@ void SearchPlayers(OpenTable& matches, SortedList& nameList)
     FillPlayerNameList(matches, nameList);
 }
 
-QStringList PlayerBoxEntries(const SortedList& nameList)
+SortedList::Distinct PlayerBoxEntries(const SortedList& nameList)
 {
     // Equal names lie next to each other in the sorted list, so collapsing the
     // repeats offers each distinct name once.
-    return nameList.distinctEntries();
+    return nameList.distinct();
 }
 
 std::int64_t AddFigure(std::int64_t total, QStringView figure)

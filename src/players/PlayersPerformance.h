@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/SortedList.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +11,6 @@
 namespace zorek {
 
 class OpenTable;
-class SortedList;
 
 // One appearance as batsman with runs; the runs as the match table holds them.
 struct BattingEntry
@@ -65,7 +66,7 @@ struct PlayerPerformance
 // columns into the hidden sorted list. Leaves the match table on its first row.
 void SearchPlayers(OpenTable& matches, SortedList& nameList);
 // The player box's entries: the list with its repeats collapsed.
-QStringList PlayerBoxEntries(const SortedList& nameList);
+SortedList::Distinct PlayerBoxEntries(const SortedList& nameList);
 
 // Walks every match row for the typed name (upper-cased, compared exactly) and
 // collects its batting, bowling and awards. Leaves the match table on its first

@@ -300,6 +300,42 @@ QStringList SortedList::distinctEntries() const
     return distinct;
 }
 
+SortedList::Distinct SortedList::distinct(bool withEmpty) const
+{
+    const Data& data = sortedData();
+    Distinct distinct;
+    distinct.m_data = m_data;
+    distinct.m_order.reserve(data.order.size());
+    for (const int index : data.order) {
+        const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
+        if (entry.count > 0 && (withEmpty || entry.size > 0)) {
+            distinct.m_order.push_back(index);
+        }
+    }
+    return distinct;
+}
+
+QString SortedList::Distinct::at(int position) const
+{
+    if (position < 0 || position >= count()) {
+        return {};
+    }
+    return stringOf(*m_data,
+        m_data->distinct[static_cast<std::size_t>(m_order[static_cast<std::size_t>(position)])]);
+}
+
+QString SortedList::Distinct::longest() const
+{
+    const Entry* longest = nullptr;
+    for (const int index : m_order) {
+        const Entry& entry = m_data->distinct[static_cast<std::size_t>(index)];
+        if (longest == nullptr || entry.size > longest->size) {
+            longest = &entry;
+        }
+    }
+    return longest != nullptr ? stringOf(*m_data, *longest) : QString();
+}
+
 QStringList UniqueEntries(const SortedList& list)
 {
     // Repeats of one text stand together, so each distinct text differs from the

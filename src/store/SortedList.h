@@ -53,6 +53,11 @@ public:
     // Makes the sort now (on a worker thread, say), so the first read finds it made.
     void sort() const { sortedData(); }
 
+    class Distinct;
+    // Each distinct text once, in order, read one at a time; without the empty
+    // text, it is the unique fill.
+    Distinct distinct(bool withEmpty = true) const;
+
 private:
     // A distinct text: its UTF-8 bytes in Data::texts, its hash and how many times
     // it stands in the list.
@@ -87,6 +92,25 @@ private:
     const Data& sortedData() const;
 
     std::shared_ptr<Data> m_data;
+};
+
+// The distinct texts of a list as they stood when it was made, each made into a
+// string only when read: a box offers a few hundred thousand series or names
+// without a string for each. It shares the list's entries, which a later change
+// of the list copies first.
+class SortedList::Distinct
+{
+public:
+    int count() const { return static_cast<int>(m_order.size()); }
+    // The entry at a position; a position outside reads as the empty text.
+    QString at(int position) const;
+    // The longest entry by its bytes, which stands for the widest.
+    QString longest() const;
+
+private:
+    friend class SortedList;
+    std::shared_ptr<const Data> m_data;
+    std::vector<int> m_order; // places in distinct, sorted
 };
 
 // The unique fill: each entry that differs (letter case counting) from the entry

@@ -1,5 +1,6 @@
 #include "matches/EntryLists.h"
 
+#include "DistinctStrings.h"
 #include "MatchTableTest.h"
 #include "matches/EntryBoxChecks.h"
 #include "matches/TossHeadings.h"
@@ -19,7 +20,7 @@ using EntryListsTest = MatchTableTest;
 TEST_F(EntryListsTest, EmptyTableGivesEmptyLists)
 {
     SortedList series, teams, players;
-    EXPECT_TRUE(EntrySeriesNames(session->matches(), series).isEmpty());
+    EXPECT_EQ(EntrySeriesNames(session->matches(), series).count(), 0);
     FillEntryTeamNames(session->matches(), teams);
     FillEntryPlayerNames(session->matches(), players);
     EXPECT_EQ(teams.count(), 0);
@@ -40,7 +41,7 @@ TEST_F(EntryListsTest, EachNameIsOfferedOnceAndNilNever)
         { { QStringLiteral("AP4"), QString() } });
 
     SortedList series;
-    EXPECT_EQ(EntrySeriesNames(session->matches(), series),
+    EXPECT_EQ(Strings(EntrySeriesNames(session->matches(), series)),
         (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
     EXPECT_EQ(series.entries(),
         (QStringList { QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B") }));

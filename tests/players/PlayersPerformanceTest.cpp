@@ -1,5 +1,6 @@
 #include "players/PlayersPerformance.h"
 
+#include "DistinctStrings.h"
 #include "MatchTableTest.h"
 #include "players/PerformancePage.h"
 #include "store/OpenTable.h"
@@ -142,7 +143,7 @@ TEST_F(PlayersPerformance, PlayerBoxOffersEachNameOnceAndNeverNil)
     SortedList names;
     SearchPlayers(matches(), names);
     EXPECT_EQ(matches().position(), 0);
-    const QStringList offered = PlayerBoxEntries(names);
+    const QStringList offered = Strings(PlayerBoxEntries(names));
     EXPECT_FALSE(offered.contains(QStringLiteral("NIL")));
     // Both letter cases stand in the box, next to each other.
     const auto upper = offered.indexOf(QStringLiteral("SACHIN"));

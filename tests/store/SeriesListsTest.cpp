@@ -1,5 +1,6 @@
 #include "store/SeriesLists.h"
 
+#include "DistinctStrings.h"
 #include "TestDatabase.h"
 #include "store/OpenTable.h"
 #include "store/SortedList.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 using namespace zorek;
 using namespace zorek::testing;
@@ -155,6 +157,7 @@ TEST(SortedList, ManyTextsMatchAStableSortWhetherReadOnceOrBetweenAdds)
     QStringList model;
     SortedList copyBefore;
     QStringList modelBefore;
+    std::optional<SortedList::Distinct> offeredBefore;
     for (int i = 0; i < 6000; ++i) {
         const QString text = i % 7 == 0 ? pieces[i % pieces.size()]
                                         : (i % 3 == 0 ? QStringLiteral("Series %1").arg(i % 2500)
@@ -164,6 +167,7 @@ TEST(SortedList, ManyTextsMatchAStableSortWhetherReadOnceOrBetweenAdds)
         if (i == 3000) {
             copyBefore = list; // shares the entries until one of them changes
             modelBefore = model;
+            offeredBefore = list.distinct();
         }
         if (i % 997 == 0 || (i > 5900 && i % 11 == 0)) {
             ASSERT_EQ(list.entries(), ModelOrder(model)) << "after " << i + 1 << " entries";
@@ -176,6 +180,50 @@ TEST(SortedList, ManyTextsMatchAStableSortWhetherReadOnceOrBetweenAdds)
     QStringList distinct = ModelOrder(model);
     distinct.removeDuplicates();
     EXPECT_EQ(list.distinctEntries(), distinct);
+    // The texts offered one at a time are the same, as they stood when taken.
+    EXPECT_EQ(Strings(list.distinct()), distinct);
+    QStringList distinctBefore = ModelOrder(modelBefore);
+    distinctBefore.removeDuplicates();
+    EXPECT_EQ(Strings(*offeredBefore), distinctBefore);
+    list.add(QString());
+    list.removeAll(QStringLiteral("Zeta"));
+    distinct.removeAll(QStringLiteral("Zeta"));
+    EXPECT_EQ(Strings(list.distinct(false)), distinct) << "no empty text, nothing removed";
+    EXPECT_EQ(Strings(list.distinct(false)), UniqueEntries(list));
+    EXPECT_EQ(list.distinct().at(0), QString());
+    EXPECT_EQ(list.distinct().at(-1), QString());
+    EXPECT_EQ(list.distinct().at(list.distinct().count()), QString());
+    SortedList teams;
+    for (const char* team : { "INDIA", "Côte d'Ivoire", "KENYA", "" }) {
+        teams.add(QString::fromUtf8(team));
+    }
+    EXPECT_EQ(teams.distinct().longest(), QString::fromUtf8("Côte d'Ivoire"));
+    EXPECT_EQ(SortedList().distinct().longest(), QString());
+}
+
+// The series search offers each series of the table once, from the list of runs:
+// on tables of random series (empty ones first, between and last, letter-case
+// twins), the same texts in the same order as a walk of every row gives.
+TEST_F(SeriesListsTest, TheRunsOfferEverySeriesOfAWalkInItsOrder)
+{
+    const QStringList names { QString(), QStringLiteral("CUP"), QStringLiteral("cup"),
+        QStringLiteral("Asia Cup"), QStringLiteral("TRI SERIES"), QStringLiteral("Ábc") };
+    std::mt19937 random(11);
+    for (int table = 0; table < 12; ++table) {
+        SCOPED_TRACE(table);
+        TestFolder tableFolder;
+        tableFolder.createDatabase();
+        const auto tableSession = OpenDataBase(tableFolder.databasePath(), kTestPassword);
+        OpenTable& matches = tableSession->matches();
+        const int rows = 1 + static_cast<int>(random() % 30);
+        for (int i = 0; i < rows; ++i) {
+            AppendMatch(matches,
+                SampleMatch(QStringLiteral("A"), QStringLiteral("B"),
+                    names[static_cast<qsizetype>(random() % names.size())]));
+        }
+        EXPECT_EQ(Strings(SeriesRunList(matches, true).distinct()),
+            SearchSeriesList(matches).distinctEntries());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "SimpleCombo.h"
 
+#include "LineListModel.h"
 #include "Toolkit.h"
 
 #include <QEvent>
@@ -7,7 +8,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QResizeEvent>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace zorek {
@@ -16,7 +16,7 @@ SimpleCombo::SimpleCombo(QWidget* parent)
     : QWidget(parent)
     , m_edit(new QLineEdit(this))
     , m_list(new QListView(this))
-    , m_model(toolkit::ShowLines(m_list))
+    , m_model(toolkit::ShowLazyLines(m_list))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,15 +57,49 @@ void SimpleCombo::addItem(const QString& entry)
 
 void SimpleCombo::addItems(const QStringList& entries)
 {
-    m_entries += entries;
-    m_model->setStringList(m_entries);
+    if (!m_entriesAdded) {
+        // Entries given whole become strings once more entries join them.
+        QStringList given;
+        given.reserve(m_count + entries.size());
+        for (int row = 0; row < m_count; ++row) {
+            given.append(m_entryAt(row));
+        }
+        m_added = std::move(given);
+    }
+    m_added += entries;
+    // The longest by characters stands for the widest.
+    qsizetype longest = -1;
+    QString widest;
+    for (const QString& entry : std::as_const(m_added)) {
+        if (entry.size() > longest) {
+            longest = entry.size();
+            widest = entry;
+        }
+    }
+    setEntries(
+        static_cast<int>(m_added.size()), [this](int row) { return m_added.at(row); }, widest);
+    m_entriesAdded = true;
+}
+
+void SimpleCombo::setEntries(int count, EntryAt entryAt, const QString& widest)
+{
+    if (!entryAt || count < 0) {
+        count = 0;
+    }
+    m_entriesAdded = false;
+    m_count = count;
+    m_entryAt = std::move(entryAt);
+    m_model->show(m_count, m_entryAt, widest);
     markFor(m_edit->text());
 }
 
 void SimpleCombo::clear()
 {
-    m_entries.clear();
-    m_model->setStringList(m_entries);
+    m_added.clear();
+    m_entriesAdded = true;
+    m_count = 0;
+    m_entryAt = {};
+    m_model->clear();
     m_markPending = false;
 }
 
@@ -85,7 +119,7 @@ void SimpleCombo::setCurrentRow(int row)
 
 int SimpleCombo::heightShowing(int entries) const
 {
-    const int row = !m_entries.isEmpty() ? m_list->sizeHintForRow(0) : fontMetrics().height() + 2;
+    const int row = m_count > 0 ? m_list->sizeHintForRow(0) : fontMetrics().height() + 2;
     return m_edit->sizeHint().height() + entries * row + 2 * m_list->frameWidth();
 }
 
@@ -93,8 +127,8 @@ void SimpleCombo::markFor(const QString& text)
 {
     int found = -1;
     if (!text.isEmpty()) {
-        for (int row = 0; row < m_entries.size(); ++row) {
-            if (m_entries.at(row).startsWith(text, Qt::CaseInsensitive)) {
+        for (int row = 0; row < m_count; ++row) {
+            if (m_entryAt(row).startsWith(text, Qt::CaseInsensitive)) {
                 found = row;
                 break;
             }
@@ -108,17 +142,17 @@ void SimpleCombo::markFor(const QString& text)
     }
     m_list->scrollTo(m_model->index(found), QAbstractItemView::PositionAtTop);
     // A text that is the entry itself counts as chosen: the arrows move on from it.
-    m_markPending = m_entries.at(found) != text;
+    m_markPending = m_entryAt(found) != text;
 }
 
 int SimpleCombo::count() const
 {
-    return static_cast<int>(m_entries.size());
+    return m_count;
 }
 
 QString SimpleCombo::itemText(int position) const
 {
-    return position >= 0 && position < m_entries.size() ? m_entries.at(position) : QString();
+    return position >= 0 && position < m_count ? m_entryAt(position) : QString();
 }
 
 void SimpleCombo::resizeEvent(QResizeEvent* event)
@@ -130,12 +164,12 @@ void SimpleCombo::resizeEvent(QResizeEvent* event)
 
 void SimpleCombo::choose(int row)
 {
-    if (row < 0 || row >= m_entries.size()) {
+    if (row < 0 || row >= m_count) {
         return;
     }
     m_markPending = false;
     setCurrentRow(row);
-    const QString entry = m_entries.at(row);
+    const QString entry = m_entryAt(row);
     m_edit->setText(entry);
     m_edit->setFocus();
     m_edit->selectAll();
@@ -158,7 +192,7 @@ bool SimpleCombo::eventFilter(QObject* watched, QEvent* event)
             if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
                 const int step = key->key() == Qt::Key_Down ? 1 : -1;
                 const int row = m_markPending ? markedRow() : markedRow() + step;
-                if (row >= 0 && row < m_entries.size()) {
+                if (row >= 0 && row < m_count) {
                     choose(row);
                 }
                 return true;

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QLineEdit;
 class QListView;
-class QStringListModel;
 
 namespace zorek {
+
+namespace toolkit {
+class LineListModel;
+}
 
 // A combo box whose list is always shown under its edit line. The height of the
 // widget decides how many entries of the list can be seen.
@@ -28,6 +34,11 @@ public:
 
     void addItem(const QString& entry);
     void addItems(const QStringList& entries);
+    // The list becomes count entries, entry k made by entryAt(k) when it is shown
+    // or searched, in place of any added before: a list of a few hundred thousand
+    // series costs no string an entry. widest stands for the widest entry.
+    using EntryAt = std::function<QString(int position)>;
+    void setEntries(int count, EntryAt entryAt, const QString& widest);
     void clear(); // empties the list, not the text
     int count() const;
     // The entry at a position; a position beyond the last reads as the empty text.
@@ -57,11 +68,14 @@ private:
     void setCurrentRow(int row);
 
     QLineEdit* m_edit;
-    // The list shows a model of the entries: filled at once, whatever its length,
-    // with the entries also kept here for the search as the operator types.
+    // The list shows a model of the entries, each made as it is shown; entries
+    // added one by one are kept here.
     QListView* m_list;
-    QStringListModel* m_model;
-    QStringList m_entries;
+    toolkit::LineListModel* m_model;
+    QStringList m_added;
+    bool m_entriesAdded = true; // the entries are m_added's, not given whole
+    int m_count = 0;
+    EntryAt m_entryAt;
     bool m_markPending = false; // marked by typing, not yet put into the box
 };
 

@@ -1,5 +1,6 @@
 #include "MatchEntryWindow.h"
 
+#include "app/toolkit/DistinctEntries.h"
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/OverlaySlot.h"
@@ -455,8 +456,7 @@ bool MatchEntryWindow::fail(const std::optional<EntryFailure>& failure)
 void MatchEntryWindow::loadSeriesNames()
 {
     SimpleCombo* series = combo(B::Series);
-    series->clear();
-    series->addItems(EntrySeriesNames(m_context.session().matches(), m_list1));
+    toolkit::OfferDistinct(series, EntrySeriesNames(m_context.session().matches(), m_list1));
 }
 
 void MatchEntryWindow::load()
@@ -505,7 +505,7 @@ void MatchEntryWindow::load()
         OpenTable& matches = m_context.session().matches();
         FillEntryTeamNames(matches, m_list2);
         FillEntryPlayerNames(matches, m_list3);
-        m_playerNames = UniqueEntries(m_list3);
+        m_playerNames = std::make_shared<const SortedList::Distinct>(m_list3.distinct(false));
     } catch (const StoreError&) {
         // Without lists the boxes still take typed names.
     } catch (const std::exception& error) {
@@ -607,8 +607,11 @@ bool MatchEntryWindow::gotFocus(EntryBox which)
     }
     if (m_slots.contains(which)) {
         SimpleCombo* names = combo(which);
-        names->clear();
-        names->addItems(m_playerNames);
+        if (m_playerNames) {
+            toolkit::OfferDistinct(names, m_playerNames);
+        } else {
+            names->clear();
+        }
         expandNameBox(which);
     }
     return false;

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -108,7 +109,7 @@ private:
     SortedList m_list1; // series
     SortedList m_list2; // teams
     SortedList m_list3; // players
-    QStringList m_playerNames; // the unique fill of m_list3
+    std::shared_ptr<const SortedList::Distinct> m_playerNames; // the unique fill of m_list3
     EntryBox m_currentBox = EntryBox::None;
     EntryBox m_restoreBox
         = EntryBox::None; // the box to give the focus back to once shown again // the box that last

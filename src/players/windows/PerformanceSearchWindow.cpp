@@ -1,5 +1,6 @@
 #include "PerformanceSearchWindow.h"
 
+#include "app/toolkit/DistinctEntries.h"
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/SimpleCombo.h"
@@ -85,8 +86,7 @@ void PerformanceSearchWindow::load()
 
 void PerformanceSearchWindow::fillPlayerBox()
 {
-    m_combo1->clear();
-    m_combo1->addItems(PlayerBoxEntries(m_list1));
+    toolkit::OfferDistinct(m_combo1, PlayerBoxEntries(m_list1));
 }
 
 void PerformanceSearchWindow::playerBoxFocused()

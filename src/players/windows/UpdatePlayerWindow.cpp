@@ -1,5 +1,6 @@
 #include "UpdatePlayerWindow.h"
 
+#include "app/toolkit/DistinctEntries.h"
 #include "app/toolkit/ElidedLabel.h"
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
@@ -171,14 +172,12 @@ void UpdatePlayerWindow::load()
 
 void UpdatePlayerWindow::nameBoxFocused()
 {
-    const QStringList names = UniqueEntries(m_list1);
-    m_combo1->clear();
-    m_combo1->addItems(names);
+    toolkit::OfferDistinct(m_combo1, m_list1.distinct(false));
     // A name already in the box stays (so re-entering never swaps the player);
     // the box emptied by an update stays empty, so that a second press of Update
     // reaches nobody. Only a first visit offers the first name.
     if (m_combo1->text().isEmpty() && !m_emptiedByUpdate) {
-        m_combo1->setText(names.value(0));
+        m_combo1->setText(m_combo1->itemText(0));
     }
     m_emptiedByUpdate = false;
     m_combo1->setFocus();

@@ -1,6 +1,7 @@
 #include "SeriesSearchWindow.h"
 
 #include "ShowReportPage.h"
+#include "app/toolkit/DistinctEntries.h"
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/HtmlView.h"
 #include "app/toolkit/MessageService.h"
@@ -140,7 +141,13 @@ void SeriesSearchWindow::load()
         OpenTable& matches = m_context.session().matches();
         matches.moveLast();
         matches.moveFirst();
-        FillSearchSeriesList(matches, m_list1);
+        // The box offers each series once: the list of series runs (made ready at
+        // start-up) holds the same names in the same order as every row's series,
+        // the first row's counting even when empty, without a walk of its own.
+        m_list1 = SeriesRunList(matches, true);
+        // Left past the last row, as a walk of the rows leaves it.
+        matches.moveLast();
+        matches.moveNext();
     } catch (const StoreError&) {
         m_list1.clear();
     } catch (const std::exception& error) {
@@ -148,8 +155,7 @@ void SeriesSearchWindow::load()
         m_list1.clear();
     }
     showStartPage();
-    m_combo1->clear();
-    m_combo1->addItems(m_list1.distinctEntries());
+    toolkit::OfferDistinct(m_combo1, m_list1.distinct());
 }
 
 void SeriesSearchWindow::showStartPage()

@@ -62,7 +62,7 @@ private:
     QPushButton* m_command2;
     QLabel* m_label2;
     QPushButton* m_command3;
-    SortedList m_list1; // series names of all rows
+    SortedList m_list1; // series names, once a run
     SeriesSearchResult m_last; // the last search that found matches
 };
 
