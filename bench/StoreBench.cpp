@@ -4,6 +4,7 @@
 #include "store/SeriesLists.h"
 #include "store/Session.h"
 #include "store/SortedList.h"
+#include "store/TextPool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@ void BM_OpenSession(benchmark::State& state)
         resident = ResidentMegabytes();
     }
     state.counters["rss_MB"] = resident;
+    state.counters["texts"] = static_cast<double>(TextPool::shared().count());
 }
 
 void BM_TeamFilterWalk(benchmark::State& state)

@@ -124,7 +124,7 @@ void OpenTable::loadRows()
                 values[i] = std::string_view(read.texts).substr(begin, end - begin);
                 begin = end;
             }
-            m_rows.push_back(Row { id, PackedRow(values, above) });
+            m_rows.push_back(Row { id, PackedRow(values, above, m_idColumn) });
         }
     };
     constexpr std::size_t kBatchRows = 4096;

@@ -15,14 +15,14 @@ PackedRow::PackedRow(const std::vector<std::optional<std::string_view>>& values)
     pack(values);
 }
 
-PackedRow::PackedRow(
-    const std::vector<std::optional<std::string_view>>& values, std::vector<std::uint32_t>& above)
+PackedRow::PackedRow(const std::vector<std::optional<std::string_view>>& values,
+    std::vector<std::uint32_t>& above, int ownColumn)
 {
-    pack(values, &above);
+    pack(values, &above, ownColumn);
 }
 
 template<typename Values>
-void PackedRow::pack(const Values& values, std::vector<std::uint32_t>* above)
+void PackedRow::pack(const Values& values, std::vector<std::uint32_t>* above, int ownColumn)
 {
     if (values.size() > kCountMask) {
         throw std::length_error("a row holds more values than a table may have columns");
@@ -30,7 +30,7 @@ void PackedRow::pack(const Values& values, std::vector<std::uint32_t>* above)
     // Found into a buffer of this thread's, then written at the width they need.
     thread_local std::vector<std::uint32_t> places;
     places.resize(values.size());
-    TextPool::shared().placesOf(values, places.data(), above);
+    TextPool::shared().placesOf(values, places.data(), above, ownColumn);
     const bool wide = std::any_of(places.begin(), places.end(),
         [](std::uint32_t place) { return place != TextPool::kMissing && place >= kNarrowMissing; });
     m_bytes = SharedBytes(kHeaderSize + values.size() * (wide ? 4 : 3) + (wide ? 0 : 1));

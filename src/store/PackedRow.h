@@ -29,8 +29,9 @@ public:
     explicit PackedRow(const std::vector<std::optional<std::string_view>>& values);
     // The same for rows packed one after another (a table as it is read): above
     // keeps the places of the row before, whose repeated values cost no lookup.
+    // The own column's values are each their row's alone (a key's), or -1.
     PackedRow(const std::vector<std::optional<std::string_view>>& values,
-        std::vector<std::uint32_t>& above);
+        std::vector<std::uint32_t>& above, int ownColumn);
 
     int size() const { return static_cast<int>(header() & kCountMask); }
     bool isMissing(int column) const { return place(column) == TextPool::kMissing; }
@@ -52,7 +53,8 @@ private:
     static constexpr std::uint32_t kNarrowMissing = 0xFFFFFFU;
 
     template<typename Values>
-    void pack(const Values& values, std::vector<std::uint32_t>* above = nullptr);
+    void pack(
+        const Values& values, std::vector<std::uint32_t>* above = nullptr, int ownColumn = -1);
     std::uint16_t header() const
     {
         std::uint16_t header = 0;

@@ -305,6 +305,7 @@ SortedList::Distinct SortedList::distinct(bool withEmpty) const
     const Data& data = sortedData();
     Distinct distinct;
     distinct.m_data = m_data;
+    distinct.m_withEmpty = withEmpty;
     distinct.m_order.reserve(data.order.size());
     for (const int index : data.order) {
         const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
@@ -322,6 +323,16 @@ QString SortedList::Distinct::at(int position) const
     }
     return stringOf(*m_data,
         m_data->distinct[static_cast<std::size_t>(m_order[static_cast<std::size_t>(position)])]);
+}
+
+bool SortedList::Distinct::contains(const QString& text) const
+{
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view wanted(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const int found = find(*m_data, wanted, hashOf(wanted));
+    // A text removed from the list, or left out as the empty text, is not offered.
+    return found >= 0 && m_data->distinct[static_cast<std::size_t>(found)].count > 0
+        && (m_withEmpty || !wanted.empty());
 }
 
 QString SortedList::Distinct::longest() const

@@ -106,11 +106,14 @@ public:
     QString at(int position) const;
     // The longest entry by its bytes, which stands for the widest.
     QString longest() const;
+    // Whether the text (letter case counting) is one of the entries.
+    bool contains(const QString& text) const;
 
 private:
     friend class SortedList;
     std::shared_ptr<const Data> m_data;
     std::vector<int> m_order; // places in distinct, sorted
+    bool m_withEmpty = true;
 };
 
 // The unique fill: each entry that differs (letter case counting) from the entry

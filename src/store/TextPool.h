@@ -33,9 +33,12 @@ public:
     // under one lock.
     // With the places of the row before (or none): a value that repeats the one
     // above it, as a series, a venue or a team does, is found without a lookup.
+    // The values of the own column (if any) are each their row's alone, as a
+    // key's are: stored without a lookup, they take no room in the index, which
+    // would otherwise be several times as large for a million keys.
     template<typename Values>
-    void placesOf(
-        const Values& values, std::uint32_t* out, std::vector<std::uint32_t>* above = nullptr)
+    void placesOf(const Values& values, std::uint32_t* out,
+        std::vector<std::uint32_t>* above = nullptr, int ownColumn = -1)
     {
         const std::lock_guard lock(m_lock);
         if (above != nullptr && above->size() != values.size()) {
@@ -45,7 +48,10 @@ public:
             std::uint32_t place = kMissing;
             if (values[i]) {
                 const std::string_view value(*values[i]);
-                if (above != nullptr && (*above)[i] != kMissing && text((*above)[i]) == value) {
+                if (static_cast<int>(i) == ownColumn) {
+                    place = store(value);
+                } else if (above != nullptr && (*above)[i] != kMissing
+                    && text((*above)[i]) == value) {
                     place = (*above)[i];
                 } else {
                     place = placeOf(value);

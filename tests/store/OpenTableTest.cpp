@@ -348,7 +348,8 @@ TEST(PackedRow, RowsNamingTextsBeyondTheNarrowPlacesTakeWideOnes)
     EXPECT_EQ(narrow.unpack(), early);
     EXPECT_EQ(narrow.text(0).data(), wide.text(0).data());
     std::vector<std::uint32_t> above;
-    const PackedRow repeated(std::vector<std::optional<std::string_view>> { "INDIA", "" }, above);
+    const PackedRow repeated(
+        std::vector<std::optional<std::string_view>> { "INDIA", "" }, above, -1);
     EXPECT_EQ(repeated.text(0), "INDIA");
     EXPECT_EQ(repeated.text(1), "");
 }
@@ -398,7 +399,7 @@ TEST(PackedRow, ARepeatedTextIsKeptOnceAndComesBackAsGiven)
     std::vector<std::uint32_t> above;
     std::vector<PackedRow> packed;
     for (const Values& values : rows) {
-        packed.emplace_back(values, above);
+        packed.emplace_back(values, above, -1);
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         SCOPED_TRACE(r);
@@ -416,6 +417,14 @@ TEST(PackedRow, ARepeatedTextIsKeptOnceAndComesBackAsGiven)
     EXPECT_EQ(packed[3].text(0).data(), packed[3].text(1).data());
     EXPECT_EQ(packed[0].text(4).data(), PackedRow(Values { "Côte d'Ivoire" }).text(0).data());
     EXPECT_NE(packed[0].text(5).data(), packed[2].text(5).data());
+    // A key's values are each their row's own: kept as given, never looked up.
+    std::vector<std::uint32_t> keyAbove;
+    const PackedRow first(Values { "7", "INDIA", std::nullopt }, keyAbove, 0);
+    const PackedRow second(Values { "8", "INDIA", "" }, keyAbove, 0);
+    EXPECT_EQ(
+        first.unpack(), (std::vector<std::optional<std::string>> { "7", "INDIA", std::nullopt }));
+    EXPECT_EQ(second.unpack(), (std::vector<std::optional<std::string>> { "8", "INDIA", "" }));
+    EXPECT_EQ(first.text(1).data(), packed[0].text(0).data());
 }
 
 } // namespace

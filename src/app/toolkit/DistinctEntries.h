@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QComboBox;
+
 namespace zorek {
 
 class SimpleCombo;
@@ -17,6 +19,8 @@ using SharedDistinct = std::shared_ptr<const SortedList::Distinct>;
 void OfferDistinct(SimpleCombo* box, SortedList::Distinct entries);
 // The same for texts kept to be offered again.
 void OfferDistinct(SimpleCombo* box, const SharedDistinct& entries);
+// The same for a drop-down list.
+void FillCombo(QComboBox* combo, const SharedDistinct& entries);
 
 } // namespace toolkit
 } // namespace zorek

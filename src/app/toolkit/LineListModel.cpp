@@ -41,7 +41,9 @@ int LineListModel::rowCount(const QModelIndex& parent) const
 
 QVariant LineListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_count || !m_lineAt) {
+    // An editable combo box reads its entries in the edit role.
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid()
+        || index.row() >= m_count || !m_lineAt) {
         return {};
     }
     return m_lineAt(index.row());

@@ -1,5 +1,6 @@
 #include "SeriesDetailsWindow.h"
 
+#include "app/toolkit/DistinctEntries.h"
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <memory>
 
 namespace zorek {
 
@@ -135,9 +138,11 @@ void SeriesDetailsWindow::seriesBoxFocused()
     // Coming back to the box keeps the series chosen or typed there, so that the
     // facts go to it; a first visit offers the first series.
     const QString typed = m_combo1->currentText();
-    const QStringList series = DistinctFill(m_list1);
+    // Each series made into a string only as the list shows it: a million matches
+    // name a few hundred thousand.
+    const auto series = std::make_shared<const SortedList::Distinct>(m_list1.distinct());
     toolkit::FillCombo(m_combo1, series);
-    m_combo1->setEditText(series.contains(text::UpperCase(typed)) ? typed : series.value(0));
+    m_combo1->setEditText(series->contains(text::UpperCase(typed)) ? typed : series->at(0));
     toolkit::SelectWholeText(m_combo1->lineEdit());
     m_state.seriesTip.firstBoxFocused(m_context, this);
     m_combo1->setFocus();
