@@ -1,9 +1,9 @@
 #include "SortedList.h"
 
+#include "TextPool.h"
+
 #include <algorithm>
 #include <cstring>
-#include <limits>
-#include <stdexcept>
 
 namespace zorek {
 
@@ -44,14 +44,15 @@ std::uint32_t SortedList::hashOf(std::string_view text)
     return static_cast<std::uint32_t>(hash);
 }
 
-std::string_view SortedList::textOf(const Data& data, const Entry& entry)
+std::string_view SortedList::textOf(const Entry& entry)
 {
-    return std::string_view(data.texts).substr(entry.offset, entry.size);
+    return TextPool::shared().text(entry.place);
 }
 
-QString SortedList::stringOf(const Data& data, const Entry& entry)
+QString SortedList::stringOf(const Entry& entry)
 {
-    return QString::fromUtf8(data.texts.data() + entry.offset, static_cast<qsizetype>(entry.size));
+    const std::string_view text = textOf(entry);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 int SortedList::find(const Data& data, std::string_view text, std::uint32_t hash)
@@ -66,7 +67,7 @@ int SortedList::find(const Data& data, std::string_view text, std::uint32_t hash
             return -1;
         }
         const Entry& entry = data.distinct[stored - 1];
-        if (entry.hash == hash && textOf(data, entry) == text) {
+        if (entry.hash == hash && textOf(entry) == text) {
             return static_cast<int>(stored - 1);
         }
     }
@@ -103,15 +104,10 @@ bool SortedList::addUtf8(std::string_view entry, int times)
         data.distinct[static_cast<std::size_t>(found)].count += times;
         return false;
     }
-    if (data.texts.size() + entry.size() > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::length_error("a sorted list holds at most 4 GB of text");
-    }
     if ((data.distinct.size() + 1) * 2 > data.buckets.size()) {
         grow(data);
     }
-    data.distinct.push_back(Entry { static_cast<std::uint32_t>(data.texts.size()),
-        static_cast<std::uint32_t>(entry.size()), hash, times });
-    data.texts.append(entry);
+    data.distinct.push_back(Entry { TextPool::shared().placeOfText(entry), hash, times });
     const std::size_t mask = data.buckets.size() - 1;
     std::size_t bucket = hash & mask;
     while (data.buckets[bucket] != 0) {
@@ -150,14 +146,18 @@ namespace {
 template<typename Entries> class FoldedKeys
 {
 public:
-    FoldedKeys(const std::string& texts, const Entries& entries)
-        : m_texts(texts)
-        , m_entries(entries)
-        , m_lower(new char[texts.size() + 1])
+    explicit FoldedKeys(const Entries& entries)
+        : m_entries(entries)
+        , m_offsets(entries.size() + 1, 0)
         , m_made(entries.size(), false)
         , m_ascii(entries.size(), true)
         , m_wide(entries.size())
-    { }
+    {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            m_offsets[i + 1] = m_offsets[i] + TextPool::shared().text(entries[i].place).size();
+        }
+        m_lower.reset(new char[m_offsets.back() + 1]);
+    }
     bool less(std::size_t a, std::size_t b)
     {
         make(a);
@@ -180,7 +180,7 @@ public:
 private:
     std::string_view lower(std::size_t index) const
     {
-        return { m_lower.get() + m_entries[index].offset, m_entries[index].size };
+        return { m_lower.get() + m_offsets[index], m_offsets[index + 1] - m_offsets[index] };
     }
     void make(std::size_t index)
     {
@@ -188,18 +188,17 @@ private:
             return;
         }
         m_made[index] = true;
-        const auto& entry = m_entries[index];
-        char* lower = m_lower.get() + entry.offset;
-        for (std::size_t i = 0; i < entry.size; ++i) {
-            const char byte = m_texts[entry.offset + i];
+        const std::string_view text = TextPool::shared().text(m_entries[index].place);
+        char* lower = m_lower.get() + m_offsets[index];
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char byte = text[i];
             if (static_cast<unsigned char>(byte) >= 0x80) {
                 m_ascii[index] = false;
             }
             lower[i] = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
         }
         if (!m_ascii[index]) {
-            m_wide[index] = QString::fromUtf8(
-                m_texts.data() + entry.offset, static_cast<qsizetype>(entry.size))
+            m_wide[index] = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
                                 .toCaseFolded();
         }
     }
@@ -209,8 +208,8 @@ private:
                               : m_wide[index][static_cast<qsizetype>(at)].unicode();
     }
 
-    const std::string& m_texts;
     const Entries& m_entries;
+    std::vector<std::size_t> m_offsets; // of each key in m_lower, and the end
     std::unique_ptr<char[]> m_lower;
     std::vector<bool> m_made;
     std::vector<bool> m_ascii;
@@ -226,7 +225,7 @@ const SortedList::Data& SortedList::sortedData() const
     if (data.sorted) {
         return data;
     }
-    FoldedKeys keys(data.texts, data.distinct);
+    FoldedKeys keys(data.distinct);
     const std::size_t placed = data.order.size();
     const std::size_t added = data.distinct.size() - placed;
     const auto less = [&keys](int a, int b) {
@@ -248,10 +247,9 @@ const SortedList::Data& SortedList::sortedData() const
         std::stable_sort(data.order.begin(), data.order.end(), less);
     }
     data.sorted = true;
-    // A list is read once its walk is over: the room its buffers grew for (up to
+    // A list is read once its walk is over: the room its entries grew for (up to
     // as much again as they hold) is given back, a few megabytes for the series of
     // a million matches.
-    data.texts.shrink_to_fit();
     data.distinct.shrink_to_fit();
     return data;
 }
@@ -265,7 +263,7 @@ QString SortedList::at(int position) const
     for (const int index : data.order) {
         const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
         if (position < entry.count) {
-            return stringOf(data, entry);
+            return stringOf(entry);
         }
         position -= entry.count;
     }
@@ -279,7 +277,7 @@ QStringList SortedList::entries() const
     all.reserve(data.total);
     for (const int index : data.order) {
         const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
-        const QString text = stringOf(data, entry);
+        const QString text = stringOf(entry);
         for (int i = 0; i < entry.count; ++i) {
             all.append(text);
         }
@@ -294,7 +292,7 @@ QStringList SortedList::distinctEntries() const
     for (const int index : data.order) {
         const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
         if (entry.count > 0) {
-            distinct.append(stringOf(data, entry));
+            distinct.append(stringOf(entry));
         }
     }
     return distinct;
@@ -309,7 +307,7 @@ SortedList::Distinct SortedList::distinct(bool withEmpty) const
     distinct.m_order.reserve(data.order.size());
     for (const int index : data.order) {
         const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
-        if (entry.count > 0 && (withEmpty || entry.size > 0)) {
+        if (entry.count > 0 && (withEmpty || !textOf(entry).empty())) {
             distinct.m_order.push_back(index);
         }
     }
@@ -321,7 +319,7 @@ QString SortedList::Distinct::at(int position) const
     if (position < 0 || position >= count()) {
         return {};
     }
-    return stringOf(*m_data,
+    return stringOf(
         m_data->distinct[static_cast<std::size_t>(m_order[static_cast<std::size_t>(position)])]);
 }
 
@@ -338,13 +336,16 @@ bool SortedList::Distinct::contains(const QString& text) const
 QString SortedList::Distinct::longest() const
 {
     const Entry* longest = nullptr;
+    std::size_t longestSize = 0;
     for (const int index : m_order) {
         const Entry& entry = m_data->distinct[static_cast<std::size_t>(index)];
-        if (longest == nullptr || entry.size > longest->size) {
+        const std::size_t size = textOf(entry).size();
+        if (longest == nullptr || size > longestSize) {
             longest = &entry;
+            longestSize = size;
         }
     }
-    return longest != nullptr ? stringOf(*m_data, *longest) : QString();
+    return longest != nullptr ? stringOf(*longest) : QString();
 }
 
 QStringList UniqueEntries(const SortedList& list)

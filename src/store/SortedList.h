@@ -47,7 +47,7 @@ public:
     template<typename F> void forEachDistinct(F f) const
     {
         for (const Entry& entry : m_data->distinct) {
-            f(textOf(*m_data, entry), entry.count);
+            f(textOf(entry), entry.count);
         }
     }
     // Makes the sort now (on a worker thread, say), so the first read finds it made.
@@ -59,22 +59,20 @@ public:
     Distinct distinct(bool withEmpty = true) const;
 
 private:
-    // A distinct text: its UTF-8 bytes in Data::texts, its hash and how many times
-    // it stands in the list.
+    // A distinct text: its place in the text pool of the open tables (where the
+    // texts a list is filled from already are), its hash and how many times it
+    // stands in the list.
     struct Entry
     {
-        std::uint32_t offset = 0;
-        std::uint32_t size = 0;
+        std::uint32_t place = 0;
         std::uint32_t hash = 0;
         int count = 0;
     };
-    // The texts are kept once, as UTF-8 in one buffer, and found through an open
-    // hash index: a list of a few hundred thousand series takes a fifth of the
-    // memory of a map of strings and is filled by hashing each row's text where it
-    // lies in the table.
+    // The texts are found through an open hash index, and the list keeps no text
+    // of its own: the few hundred thousand series of a million matches take twelve
+    // bytes each, and a row's text is hashed where it lies in the table.
     struct Data
     {
-        std::string texts;
         std::vector<Entry> distinct; // in order of first appearance
         std::vector<std::uint32_t> buckets; // 0: free, else a place in distinct plus one
         std::vector<int> order; // distinct sorted, once read
@@ -82,8 +80,8 @@ private:
         int total = 0;
     };
     static std::uint32_t hashOf(std::string_view text);
-    static std::string_view textOf(const Data& data, const Entry& entry);
-    static QString stringOf(const Data& data, const Entry& entry);
+    static std::string_view textOf(const Entry& entry);
+    static QString stringOf(const Entry& entry);
     // The place in distinct of the text, or -1.
     static int find(const Data& data, std::string_view text, std::uint32_t hash);
     static void grow(Data& data);

@@ -64,6 +64,13 @@ public:
         }
     }
 
+    // The place of one text, stored first if it is new.
+    std::uint32_t placeOfText(std::string_view text)
+    {
+        const std::lock_guard lock(m_lock);
+        return placeOf(text);
+    }
+
     std::string_view text(std::uint32_t place) const
     {
         const char* at = m_chunks[place >> kChunkPlaceBits].load(std::memory_order_acquire)
