@@ -1,6 +1,7 @@
 // Speed and memory of the data store at 10,000 and 100,000 match rows.
 #include "SyntheticMatches.h"
 #include "admin/CsvExport.h"
+#include "app/ProcessMemory.h"
 #include "store/SeriesLists.h"
 #include "store/Session.h"
 #include "store/SortedList.h"
@@ -20,16 +21,26 @@ using namespace zorek::bench;
 
 namespace {
 
+// rss_MB is the whole process after the last open; kept_MB is what the first open
+// of the file adds to it (its rows and the texts it brings to the pool).
 void BM_OpenSession(benchmark::State& state)
 {
     const QString path = SyntheticDatabase(static_cast<int>(state.range(0)));
     double resident = 0;
+    double kept = -1;
     for (auto _ : state) {
+        ReturnFreedMemory();
+        const double before = ResidentMegabytes();
         auto session = OpenDataBase(path, kBenchPassword, kBenchCipher);
         benchmark::DoNotOptimize(session->matches().recordCount());
+        ReturnFreedMemory();
         resident = ResidentMegabytes();
+        if (kept < 0) {
+            kept = resident - before;
+        }
     }
     state.counters["rss_MB"] = resident;
+    state.counters["kept_MB"] = kept;
     state.counters["texts"] = static_cast<double>(TextPool::shared().count());
 }
 

@@ -7,9 +7,12 @@
 namespace zorek {
 
 // A block of bytes shared by its copies and freed with the last: one pointer wide,
-// with the count of its holders and its size in front of the bytes. A table of a
-// million rows holds a million of them, so the few bytes less than a QByteArray
-// (and than its allocation's header) add up to tens of megabytes.
+// with the count of its holders in front of the bytes. A table of a million rows
+// holds a million of them, so they are cut from slabs of a megabyte, each block
+// as long as it needs to be: no allocation's header, no rounding to sixteen bytes,
+// twelve bytes less a row than a block of its own. A slab goes back when the last
+// of its blocks goes; a block longer than a slab's share is an allocation of its
+// own.
 class SharedBytes
 {
 public:
@@ -23,7 +26,6 @@ public:
     ~SharedBytes();
 
     bool isEmpty() const { return m_block == nullptr; }
-    std::size_t size() const { return m_block != nullptr ? m_block->size : 0; }
     // Read for every value of every row a search walks: kept inline.
     const char* constData() const
     {
@@ -34,9 +36,11 @@ public:
 private:
     struct Header
     {
+        // The holders, and in the top bit whether the block is an allocation of
+        // its own rather than a piece of a slab.
         std::atomic<std::uint32_t> holders;
-        std::uint32_t size;
     };
+    static constexpr std::uint32_t kOwnAllocation = 0x80000000U;
     Header* m_block = nullptr;
 };
 
