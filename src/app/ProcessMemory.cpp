@@ -1,5 +1,9 @@
 #include "ProcessMemory.h"
 
+// Any C library header says which library this is: without one, __GLIBC__ is not
+// yet defined and the trim would be left out unseen.
+#include <cstdlib>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -10,6 +14,8 @@ void ReturnFreedMemory()
 {
 #ifdef __GLIBC__
     malloc_trim(0);
+#else
+#error "the freed memory goes back through glibc's malloc_trim"
 #endif
 }
 
