@@ -177,6 +177,22 @@ double ResidentMegabytes()
     return 0;
 }
 
+void WriteBenchSettings(const QString& folder)
+{
+    // The folder's settings name the cipher, as zorek-admin create writes them.
+    QFile ini(QDir(folder).filePath(QStringLiteral("zorek.ini")));
+    if (ini.open(QIODevice::WriteOnly)) {
+        ini.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ini.write(QStringLiteral("[Database]\nPassword=%1\nPageSize=%2\nKdfIterations=%3\n"
+                                 "KdfAlgorithm=%4\nHmacAlgorithm=%5\n")
+                      .arg(kBenchPassword)
+                      .arg(kBenchCipher.pageSize)
+                      .arg(kBenchCipher.kdfIterations)
+                      .arg(kBenchCipher.kdfAlgorithm, kBenchCipher.hmacAlgorithm)
+                      .toUtf8());
+    }
+}
+
 QString SyntheticDatabase(int count)
 {
     static QHash<int, std::shared_ptr<QTemporaryDir>> folders;
@@ -185,17 +201,7 @@ QString SyntheticDatabase(int count)
         folder = std::make_shared<QTemporaryDir>();
         CreateSyntheticDatabase(
             QDir(folder->path()).filePath(QStringLiteral("Info.mdb")), kBenchPassword, count);
-        // The folder's settings name the cipher, as zorek-admin create writes them.
-        QFile ini(QDir(folder->path()).filePath(QStringLiteral("zorek.ini")));
-        if (ini.open(QIODevice::WriteOnly)) {
-            ini.write(QStringLiteral("[Database]\nPassword=%1\nPageSize=%2\nKdfIterations=%3\n"
-                                     "KdfAlgorithm=%4\nHmacAlgorithm=%5\n")
-                          .arg(kBenchPassword)
-                          .arg(kBenchCipher.pageSize)
-                          .arg(kBenchCipher.kdfIterations)
-                          .arg(kBenchCipher.kdfAlgorithm, kBenchCipher.hmacAlgorithm)
-                          .toUtf8());
-        }
+        WriteBenchSettings(folder->path());
     }
     return QDir(folder->path()).filePath(QStringLiteral("Info.mdb"));
 }

@@ -21,6 +21,8 @@ void CreateSyntheticDatabase(const QString& path, const QString& password, int c
 // A folder under the system's temporary folder holding a database of count rows,
 // made on first use and kept for the rest of the run.
 QString SyntheticDatabase(int count);
+// The settings of a folder holding such a database: its password and cipher.
+void WriteBenchSettings(const QString& folder);
 
 // An unencrypted copy of SyntheticDatabase(count), beside it, written by the
 // sqlcipher command line (made on first use); empty without sqlcipher.

@@ -113,6 +113,48 @@ TEST(SimpleCombo, ListEntriesFillTheEditLineAndReadEmptyBeyondTheEnd)
     EXPECT_EQ(combo.text(), QStringLiteral("INDIA")) << "clearing the list keeps the text";
 }
 
+// A list given whole is made entry by entry as it is shown or searched, and
+// behaves as one added: typing marks the first entry it begins, Down takes it, a
+// click picks; entries added later join it.
+TEST(SimpleCombo, EntriesGivenWholeAreMadeWhenShownAndBehaveAsAdded)
+{
+    SimpleCombo combo;
+    combo.resize(300, combo.heightShowing(5));
+    int made = 0;
+    combo.setEntries(
+        100000,
+        [&made](int row) {
+            ++made;
+            return QStringLiteral("SERIES %1").arg(row, 6, 10, QLatin1Char('0'));
+        },
+        QStringLiteral("SERIES 000000"));
+    combo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&combo));
+    EXPECT_EQ(combo.count(), 100000);
+    EXPECT_LT(made, 1000) << "only the entries shown are made";
+
+    QTest::keyClicks(combo.lineEdit(), QStringLiteral("series 0000"));
+    EXPECT_EQ(combo.markedRow(), 0);
+    EXPECT_EQ(combo.text(), QStringLiteral("series 0000")) << "the text stays as typed";
+    QTest::keyClick(combo.lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(combo.text(), QStringLiteral("SERIES 000000"));
+    QTest::keyClick(combo.lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(combo.text(), QStringLiteral("SERIES 000001"));
+    QListView* list = combo.listView();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+        list->visualRect(list->model()->index(3, 0)).center());
+    EXPECT_EQ(combo.text(), QStringLiteral("SERIES 000003"));
+
+    combo.addItem(QStringLiteral("LAST"));
+    EXPECT_EQ(combo.count(), 100001);
+    EXPECT_EQ(combo.itemText(99999), QStringLiteral("SERIES 099999"));
+    EXPECT_EQ(combo.itemText(100000), QStringLiteral("LAST"));
+    combo.setEntries(
+        1, [](int) { return QStringLiteral("ONE"); }, QStringLiteral("ONE"));
+    EXPECT_EQ(combo.count(), 1);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("ONE"));
+}
+
 } // namespace
 
 namespace {

@@ -76,17 +76,23 @@ void SimpleCombo::addItems(const QStringList& entries)
             widest = entry;
         }
     }
-    setEntries(
-        static_cast<int>(m_added.size()), [this](int row) { return m_added.at(row); }, widest);
     m_entriesAdded = true;
+    showEntries(
+        static_cast<int>(m_added.size()), [this](int row) { return m_added.at(row); }, widest);
 }
 
 void SimpleCombo::setEntries(int count, EntryAt entryAt, const QString& widest)
 {
+    m_added.clear();
+    m_entriesAdded = false;
+    showEntries(count, std::move(entryAt), widest);
+}
+
+void SimpleCombo::showEntries(int count, EntryAt entryAt, const QString& widest)
+{
     if (!entryAt || count < 0) {
         count = 0;
     }
-    m_entriesAdded = false;
     m_count = count;
     m_entryAt = std::move(entryAt);
     m_model->show(m_count, m_entryAt, widest);

@@ -63,6 +63,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showEntries(int count, EntryAt entryAt, const QString& widest);
     void choose(int row);
     void markFor(const QString& text);
     void setCurrentRow(int row);
