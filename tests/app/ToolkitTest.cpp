@@ -2,6 +2,7 @@
 
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/HtmlView.h"
+#include "app/toolkit/LineListModel.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/SimpleCombo.h"
 
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -159,13 +159,15 @@ TEST(SimpleCombo, EntriesGivenWholeAreMadeWhenShownAndBehaveAsAdded)
 
 namespace {
 
-TEST(ShowLines, ALineLongerThanTheFirstIsShownWholeWithAScrollBar)
+TEST(ShowLazyLines, ALineLongerThanTheFirstIsShownWholeWithAScrollBar)
 {
     QListView view;
-    QStringListModel* lines = toolkit::ShowLines(&view);
+    toolkit::LineListModel* lines = toolkit::ShowLazyLines(&view);
     const QString longest = QStringLiteral("PAPUA NEW GUINEA          UNITED ARAB EMIRATES     ")
         + QStringLiteral("ICC WORLD CUP QUALIFIER 2022/23");
-    lines->setStringList({ QStringLiteral("INDIA    KENYA"), longest });
+    const QStringList shown { QStringLiteral("INDIA    KENYA"), longest };
+    lines->show(
+        2, [&shown](int row) { return shown.at(row); }, longest);
     view.resize(200, 120);
     view.show();
     QApplication::processEvents();

@@ -343,26 +343,6 @@ private:
 
 } // namespace
 
-QStringListModel* ShowLines(QListView* view)
-{
-    auto* model = new QStringListModel(view);
-    ShowLinesOf(view, model, [model] {
-        // The longest line by characters stands for the widest: measuring every
-        // line of a million would cost what the uniform rows save.
-        qsizetype longest = -1;
-        QString widest;
-        const QStringList lines = model->stringList();
-        for (const QString& line : lines) {
-            if (line.size() > longest) {
-                longest = line.size();
-                widest = line;
-            }
-        }
-        return widest;
-    });
-    return model;
-}
-
 void ShowLinesOf(QListView* view, QAbstractItemModel* model, std::function<QString()> widest)
 {
     view->setModel(model);

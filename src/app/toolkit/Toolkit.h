@@ -16,7 +16,6 @@ class QLineEdit;
 class QListView;
 class QMdiSubWindow;
 class QMenu;
-class QStringListModel;
 class QWidget;
 
 // Small pieces of window behaviour that every window of the program relies on.
@@ -70,11 +69,9 @@ void KeepTypedText(QComboBox* combo);
 // thousand names costs what the visible rows cost.
 void FillCombo(QComboBox* combo, const QStringList& entries);
 
-// Gives the view a list model of lines of its own and returns it: read-only rows
-// of one height, so a list of a hundred thousand lines is filled at once and costs
-// what its visible rows cost.
-QStringListModel* ShowLines(QListView* view);
-// The same for a model of the caller's, measured by the line widest() gives.
+// Gives the view the caller's model of lines: read-only rows of one height, so a
+// list of a million lines costs what its visible rows cost, as wide as the line
+// widest() gives.
 void ShowLinesOf(QListView* view, QAbstractItemModel* model, std::function<QString()> widest);
 // The row of the view's current line, or -1 when there is none.
 int CurrentRow(const QAbstractItemView* view);
