@@ -52,12 +52,18 @@ std::string playerName(int index)
     const auto first = static_cast<std::size_t>(index) % kFirstNames.size();
     const auto last
         = static_cast<std::size_t>(index / static_cast<int>(kFirstNames.size())) % kSurnames.size();
-    return std::string(kFirstNames[first]) + " " + kSurnames[last];
+    std::string name = std::string(kFirstNames[first]) + " " + kSurnames[last];
+    // Beyond the pairs of names, a number tells players of one name apart.
+    const auto pairs = static_cast<int>(kFirstNames.size() * kSurnames.size());
+    if (index >= pairs) {
+        name += " " + std::to_string(index / pairs + 1);
+    }
+    return name;
 }
 
 } // namespace
 
-void CreateSyntheticDatabase(const QString& path, const QString& password, int count)
+void CreateSyntheticDatabase(const QString& path, const QString& password, int count, int players)
 {
     CreateDataBase(path, password, nullptr, kBenchCipher);
     sql::Connection connection(
@@ -80,7 +86,7 @@ void CreateSyntheticDatabase(const QString& path, const QString& password, int c
         = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     // About 4.4 matches a series, as in the real record.
     const int seriesCount = std::max(1, static_cast<int>(static_cast<long long>(count) * 10 / 44));
-    constexpr int kPlayers = 3000;
+    const int kPlayers = std::max(1, players);
     // Each team's share of the real ODIs (per mille, in the order of kTeams).
     std::discrete_distribution<int> team(
         { 105, 98, 79, 95, 90, 66, 77, 84, 45, 55, 17, 19, 15, 12, 16, 8, 5, 6, 4, 9 });

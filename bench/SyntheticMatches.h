@@ -14,9 +14,10 @@ namespace zorek::bench {
 // Fills a new Info.mdb at path with count synthetic match rows shaped like real
 // ones: 20 teams with their real share of the matches, about 4.4 matches a series
 // (each series' matches next to each other) under names as long as real ones,
-// 3,000 player names, the texts match entry stores. One transaction, so that
-// making 100,000 rows takes seconds.
-void CreateSyntheticDatabase(const QString& path, const QString& password, int count);
+// 3,000 player names (or so many), the texts match entry stores. One transaction,
+// so that making 100,000 rows takes seconds.
+void CreateSyntheticDatabase(
+    const QString& path, const QString& password, int count, int players = 3000);
 
 // A folder under the system's temporary folder holding a database of count rows,
 // made on first use and kept for the rest of the run.

@@ -3,16 +3,17 @@
 # login window, after the login, after opening the six working windows, and after
 # one deletion, driven by keys and a click under a virtual display.
 #
-#   bench/program_memory.sh [COUNT]    # 1,000,000 matches by default
+#   bench/program_memory.sh [COUNT [PLAYERS]]  # 1,000,000 matches, 3,000 players
 #
 # Needs a release build in build/bench (see the README) and Xvfb, openbox and
 # xdotool (apt-get install xvfb openbox xdotool). The database is made once, in
-# /tmp/zorek-memory-COUNT (about 430 MB and twenty seconds for a million).
+# /tmp/zorek-memory-COUNT-PLAYERS (about 430 MB and twenty seconds for a million).
 set -eu
 cd "$(dirname "$0")/.."
 count=${1:-1000000}
+players=${2:-3000}
 build=${BUILD:-build/bench}
-folder=/tmp/zorek-memory-$count
+folder=/tmp/zorek-memory-$count-$players
 login=memory-check-1
 display=:${DISPLAY_NUMBER:-79}
 
@@ -20,7 +21,7 @@ for tool in Xvfb openbox xdotool; do
   command -v "$tool" >/dev/null || { echo "$0: needs $tool (apt-get install xvfb openbox xdotool)" >&2; exit 1; }
 done
 if [ ! -e "$folder/Info.mdb" ]; then
-  ZOREK_LOGIN_PASSWORD=$login "$build/bench/zorek_bench_make_database" "$folder" "$count"
+  ZOREK_LOGIN_PASSWORD=$login "$build/bench/zorek_bench_make_database" "$folder" "$count" "$players"
 fi
 
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &

@@ -1,4 +1,5 @@
 #include "app/CoreDumps.h"
+#include "app/ProcessMemory.h"
 #include "app/RuntimeFolder.h"
 #include "app/Settings.h"
 #include "app/toolkit/DesktopService.h"
@@ -60,6 +61,8 @@ int main(int argc, char* argv[])
     }
     // Before anything makes a file: every file and folder is the operator's alone.
     zorek::MakeNewFilesPrivate();
+    // Before any thread starts.
+    zorek::KeepFreedMemoryReturnable();
     // The password and the typed login are in memory while the program runs.
     zorek::TurnOffCoreDumps();
     // A normal start says nothing on standard error.

@@ -19,4 +19,14 @@ void ReturnFreedMemory()
 #endif
 }
 
+void KeepFreedMemoryReturnable()
+{
+#ifdef __GLIBC__
+    // Fixed thresholds: a buffer of 4 MiB or more has pages of its own, and a
+    // heap gives back its free top beyond 1 MiB.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
+}
+
 } // namespace zorek

@@ -25,14 +25,20 @@ struct Names
     std::vector<std::string_view> last; // the last name added from each column
 };
 
+// The mark of an empty place, never offered as a name.
+constexpr std::string_view kNoName = "NIL";
+
 // A value of a name column counts when it is not empty and differs from the last
-// value met in its column.
+// value met in its column. The mark of an empty place counts as a value met, so
+// that the name after it is taken in again, but is not a name.
 void TakeInRow(Names& names, const PackedRow& row, const std::vector<Column>& columns)
 {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const auto value = OpenTable::ValueOf(row, columns[i]);
         if (value && !value->empty() && *value != names.last[i]) {
-            names.list.addUtf8(*value);
+            if (*value != kNoName) {
+                names.list.addUtf8(*value);
+            }
             names.last[i] = *value;
         }
     }
@@ -143,10 +149,13 @@ SortedList PlayerNameList(OpenTable& matches, GatheringSpread spread)
     Names names = matches.folded(
         "player names", Names { {}, std::vector<std::string_view>(columns.size()) },
         [&columns, spread](Names start, const OpenTable::RowValues& rows) {
-            return GatherNames(std::move(start), rows, columns, spread);
+            Names gathered = GatherNames(std::move(start), rows, columns, spread);
+            // Taken out of the list the table keeps, while it is this walk's alone:
+            // taken out of a copy handed on, it would copy the whole list.
+            gathered.list.removeAll(QString::fromLatin1(kNoName.data(), kNoName.size()));
+            return gathered;
         },
         [&columns](Names& names, const PackedRow& row) { TakeInRow(names, row, columns); });
-    names.list.removeAll(QStringLiteral("NIL"));
     return std::move(names.list);
 }
 

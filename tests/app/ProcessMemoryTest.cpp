@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace zorek;
@@ -46,6 +47,30 @@ TEST(ReturnFreedMemory, GivesBackWhatWasLetGoOf)
     ReturnFreedMemory();
     const double after = ResidentMegabytes();
     EXPECT_GT(before - after, 30.0) << before << " MB resident before, " << after << " after";
+}
+
+// What a worker thread gathered and let go of (lists grown step by step, as the
+// start-up's lists of names are) goes back once the thread is done.
+TEST(ReturnFreedMemory, GivesBackWhatAWorkerThreadLetGoOf)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own allocator keeps what is freed";
+#endif
+    KeepFreedMemoryReturnable();
+    const double before = ResidentMegabytes();
+    std::thread([] {
+        std::vector<std::vector<int>> lists;
+        for (int list = 0; list < 4; ++list) {
+            std::vector<int> grown;
+            for (int i = 0; i < 1500000; ++i) {
+                grown.push_back(i);
+            }
+            lists.push_back(std::move(grown));
+        }
+    }).join();
+    ReturnFreedMemory();
+    const double after = ResidentMegabytes();
+    EXPECT_LT(after - before, 4.0) << before << " MB resident before, " << after << " after";
 }
 
 } // namespace
