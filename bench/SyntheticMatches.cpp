@@ -56,7 +56,7 @@ std::string playerName(int index)
     // Beyond the pairs of names, a number tells players of one name apart.
     const auto pairs = static_cast<int>(kFirstNames.size() * kSurnames.size());
     if (index >= pairs) {
-        name += " " + std::to_string(index / pairs + 1);
+        name.append(1, ' ').append(std::to_string(index / pairs + 1));
     }
     return name;
 }

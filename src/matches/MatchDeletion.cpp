@@ -24,9 +24,20 @@ MatchLineList MatchLineList::Of(OpenTable& matches)
     list.m_team1 = columns.team1().index;
     list.m_team2 = columns.team2().index;
     list.m_ids.reserve(static_cast<std::size_t>(matches.recordCount()));
+    // The widest line found on the way, by bytes as the rows hold them: close
+    // enough to characters for a width, and no line is made but the one kept.
+    std::size_t longest = 0;
+    std::optional<std::size_t> widest;
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        const PackedRow row = matches.rowSnapshot();
+        const std::size_t length = row.text(list.m_team1).size() + row.text(list.m_team2).size();
+        if (!widest || length > longest) {
+            longest = length;
+            widest = list.m_ids.size();
+        }
         list.m_ids.push_back(matches.currentId());
     }
+    list.m_widest = widest ? list.line(*widest) : QString();
     return list;
 }
 
@@ -42,38 +53,9 @@ QString MatchLineList::line(std::size_t index) const
         + QString::fromUtf8(team2.data(), static_cast<qsizetype>(team2.size()));
 }
 
-QString MatchLineList::widest() const
-{
-    // By bytes, as the rows hold them: close enough to characters for a width,
-    // and no line is made but the one kept.
-    std::size_t longest = 0;
-    std::optional<std::size_t> widest;
-    for (std::size_t i = 0; i < m_ids.size(); ++i) {
-        if (const PackedRow* row = m_matches->rowOfId(m_ids[i])) {
-            const std::size_t length = row->text(m_team1).size() + row->text(m_team2).size() + 1;
-            if (!widest || length > longest) {
-                longest = length;
-                widest = i;
-            }
-        }
-    }
-    return widest ? line(*widest) : QString();
-}
-
 void MatchLineList::remove(std::size_t index)
 {
     m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
-std::vector<MatchLine> MatchLinesOf(OpenTable& matches)
-{
-    const MatchLineList list = MatchLineList::Of(matches);
-    std::vector<MatchLine> lines;
-    lines.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        lines.push_back({ list.line(i), list.id(i) });
-    }
-    return lines;
 }
 
 std::optional<MatchSummary> SelectedMatchSummary(OpenTable& matches, std::int64_t id)

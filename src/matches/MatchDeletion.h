@@ -31,19 +31,16 @@ public:
     std::int64_t id(std::size_t index) const { return m_ids[index]; }
     // "team1<TAB>Team2" as the row holds it now; empty for a row no longer there.
     QString line(std::size_t index) const;
-    // The longest line by characters, which the list is as wide as.
-    QString widest() const;
+    // The longest line when the list was made, which the list is as wide as.
+    const QString& widest() const { return m_widest; }
     void remove(std::size_t index);
 
 private:
     const OpenTable* m_matches = nullptr;
     int m_team1 = -1, m_team2 = -1;
     std::vector<std::int64_t> m_ids;
+    QString m_widest;
 };
-
-// Every match in table order, each line made. Leaves the match table past its
-// last row.
-std::vector<MatchLine> MatchLinesOf(OpenTable& matches);
 
 // The date and result shown for a selected match ("Nil" for an empty or missing
 // value); nothing when no row has the id. Leaves the table on the found row.

@@ -90,6 +90,15 @@ HistoryLine lineOf(sql::Statement& statement)
     return line;
 }
 
+std::vector<HistoryLine> linesOf(sql::Statement& statement)
+{
+    std::vector<HistoryLine> lines;
+    while (statement.step()) {
+        lines.push_back(lineOf(statement));
+    }
+    return lines;
+}
+
 constexpr const char* kLineColumns
     = "SELECT Id, Change, At, Who, What, TableName, RowId, Before, After, Dependents FROM History";
 
@@ -206,11 +215,7 @@ std::vector<HistoryLine> HistoryLines(
               " ORDER BY Id");
     statement.bindText(1, since);
     statement.bindInt(2, match);
-    std::vector<HistoryLine> lines;
-    while (statement.step()) {
-        lines.push_back(lineOf(statement));
-    }
-    return lines;
+    return linesOf(statement);
 }
 
 std::vector<HistoryLine> HistoryOfChange(sql::Connection& connection, std::int64_t change)
@@ -218,11 +223,7 @@ std::vector<HistoryLine> HistoryOfChange(sql::Connection& connection, std::int64
     sql::Statement statement(
         connection, std::string(kLineColumns) + " WHERE Change = ? ORDER BY Id");
     statement.bindInt(1, change);
-    std::vector<HistoryLine> lines;
-    while (statement.step()) {
-        lines.push_back(lineOf(statement));
-    }
-    return lines;
+    return linesOf(statement);
 }
 
 std::optional<RowTimes> RowTimesOf(

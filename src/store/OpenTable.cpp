@@ -357,17 +357,23 @@ bool OpenTable::goToId(std::int64_t id)
         moveFirst();
         return findId(id);
     }
-    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), id,
-        [](const Row& row, std::int64_t wanted) { return row.rowId < wanted; });
-    m_position = static_cast<int>(it - m_rows.begin());
-    return it != m_rows.end() && it->rowId == id;
+    const std::size_t at = indexOfId(id);
+    m_position = static_cast<int>(at);
+    return at < m_rows.size() && m_rows[at].rowId == id;
 }
 
 const PackedRow* OpenTable::rowOfId(std::int64_t id) const
 {
+    const std::size_t at = indexOfId(id);
+    return at < m_rows.size() && m_rows[at].rowId == id ? &m_rows[at].values : nullptr;
+}
+
+std::size_t OpenTable::indexOfId(std::int64_t id) const
+{
+    // The rows are kept in id order.
     const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), id,
         [](const Row& row, std::int64_t wanted) { return row.rowId < wanted; });
-    return it != m_rows.end() && it->rowId == id ? &it->values : nullptr;
+    return static_cast<std::size_t>(it - m_rows.begin());
 }
 
 FieldValue OpenTable::field(Column column) const
@@ -581,45 +587,11 @@ std::vector<std::int64_t> OpenTable::appendRows(const std::vector<NewRow>& rows)
 void OpenTable::update(const std::vector<std::pair<Column, FieldValue>>& changes)
 {
     m_folds.clear(); // a changed or removed row: results from the rows start again
-    const Row& row = currentRow();
+    currentRow(); // there must be one
     if (changes.empty()) {
         return;
     }
-    std::vector<std::optional<std::string>> stored;
-    std::string assignments;
-    for (const auto& [column, value] : changes) {
-        const ColumnInfo& info = m_columns.at(static_cast<std::size_t>(column.index));
-        stored.push_back(storedForm(info, value));
-        assignments += (assignments.empty() ? "" : ", ") + info.quotedName + " = ?";
-    }
-
-    sql::Transaction transaction(m_connection);
-    sql::Statement statement(
-        m_connection, "UPDATE " + m_quotedName + " SET " + assignments + " WHERE rowid = ?");
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        bindStored(statement, static_cast<int>(i) + 1,
-            m_columns[static_cast<std::size_t>(changes[i].first.index)], stored[i]);
-    }
-    statement.bindInt(static_cast<int>(changes.size()) + 1, row.rowId);
-    statement.run();
-    if (m_history != nullptr) {
-        const auto old = row.values.unpack();
-        HistoryValues before;
-        HistoryValues after;
-        for (std::size_t i = 0; i < changes.size(); ++i) {
-            const auto column = static_cast<std::size_t>(changes[i].first.index);
-            before.emplace_back(m_columns[column].name, old[column]);
-            after.emplace_back(m_columns[column].name, stored[i]);
-        }
-        m_history->rowWritten(m_name, RowWrite::Updated, row.rowId, before, after);
-    }
-    transaction.commit();
-
-    auto values = row.values.unpack();
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        values[static_cast<std::size_t>(changes[i].first.index)] = stored[i];
-    }
-    m_rows[static_cast<std::size_t>(baseIndexAt(m_position))].values = PackedRow(values);
+    updateRows({ RowChange { m_position, changes } });
 }
 
 std::vector<OpenTable::PreparedChange> OpenTable::prepareChanges(
@@ -818,11 +790,10 @@ void OpenTable::restoreRow(std::int64_t rowId, const HistoryValuesOfRow& values)
         }
         transaction.commit();
     }
-    // Back in its place: the rows are kept in id order.
-    const auto place = std::lower_bound(m_rows.begin(), m_rows.end(), rowId,
-        [](const Row& row, std::int64_t id) { return row.rowId < id; });
-    const auto index = static_cast<int>(place - m_rows.begin());
-    m_rows.insert(place, Row { rowId, PackedRow(stored) });
+    // Back in its place in id order.
+    const std::size_t at = indexOfId(rowId);
+    const auto index = static_cast<int>(at);
+    m_rows.insert(m_rows.begin() + index, Row { rowId, PackedRow(stored) });
     rebuildView();
     if (!m_filtered) {
         m_position = index;

@@ -264,6 +264,8 @@ private:
 
     // The history's values of a row (every column), and of the columns a change sets.
     HistoryValuesOfRow historyValues(const std::vector<std::optional<std::string>>& values) const;
+    // The place in the rows of the first row whose id is not below the id.
+    std::size_t indexOfId(std::int64_t id) const;
     void noteChanges(const std::vector<PreparedChange>& prepared) const;
 
     sql::Connection& m_connection;

@@ -305,9 +305,15 @@ SortedList::Distinct SortedList::distinct(bool withEmpty) const
     distinct.m_data = m_data;
     distinct.m_withEmpty = withEmpty;
     distinct.m_order.reserve(data.order.size());
+    std::size_t longestSize = 0;
     for (const int index : data.order) {
         const Entry& entry = data.distinct[static_cast<std::size_t>(index)];
-        if (entry.count > 0 && (withEmpty || !textOf(entry).empty())) {
+        const std::size_t size = textOf(entry).size();
+        if (entry.count > 0 && (withEmpty || size > 0)) {
+            if (distinct.m_longest < 0 || size > longestSize) {
+                distinct.m_longest = index;
+                longestSize = size;
+            }
             distinct.m_order.push_back(index);
         }
     }
@@ -335,17 +341,8 @@ bool SortedList::Distinct::contains(const QString& text) const
 
 QString SortedList::Distinct::longest() const
 {
-    const Entry* longest = nullptr;
-    std::size_t longestSize = 0;
-    for (const int index : m_order) {
-        const Entry& entry = m_data->distinct[static_cast<std::size_t>(index)];
-        const std::size_t size = textOf(entry).size();
-        if (longest == nullptr || size > longestSize) {
-            longest = &entry;
-            longestSize = size;
-        }
-    }
-    return longest != nullptr ? stringOf(*longest) : QString();
+    return m_longest >= 0 ? stringOf(m_data->distinct[static_cast<std::size_t>(m_longest)])
+                          : QString();
 }
 
 QStringList UniqueEntries(const SortedList& list)

@@ -111,6 +111,7 @@ private:
     friend class SortedList;
     std::shared_ptr<const Data> m_data;
     std::vector<int> m_order; // places in distinct, sorted
+    int m_longest = -1; // the place in distinct of the longest, found as they are taken
     bool m_withEmpty = true;
 };
 

@@ -19,7 +19,8 @@ using SharedDistinct = std::shared_ptr<const SortedList::Distinct>;
 void OfferDistinct(SimpleCombo* box, SortedList::Distinct entries);
 // The same for texts kept to be offered again.
 void OfferDistinct(SimpleCombo* box, const SharedDistinct& entries);
-// The same for a drop-down list.
+// The same for a drop-down list: its rows all have the height of the first, so a
+// list of a few hundred thousand series costs what its visible rows cost.
 void FillCombo(QComboBox* combo, const SharedDistinct& entries);
 
 } // namespace toolkit

@@ -18,7 +18,6 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTimer>
@@ -287,19 +286,6 @@ void SelectWholeText(QLineEdit* box)
     if (box->findChild<QObject*>(kSelectionHelper, Qt::FindDirectChildrenOnly) == nullptr) {
         new SelectionAfterClick(box);
     }
-}
-
-void FillCombo(QComboBox* combo, const QStringList& entries)
-{
-    auto* model = qobject_cast<QStringListModel*>(combo->model());
-    if (model == nullptr) {
-        model = new QStringListModel(combo);
-        combo->setModel(model);
-    }
-    if (auto* view = qobject_cast<QListView*>(combo->view())) {
-        view->setUniformItemSizes(true);
-    }
-    model->setStringList(entries);
 }
 
 namespace {

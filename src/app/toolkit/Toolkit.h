@@ -64,11 +64,6 @@ void MaskWithAsterisks(QLineEdit* box);
 // letter case ("india" stays "india" where the list holds "India").
 void KeepTypedText(QComboBox* combo);
 
-// Puts the entries into the combo box's list at once, from a list model (no insert
-// per entry) whose rows all have the height of the first: a list of a hundred
-// thousand names costs what the visible rows cost.
-void FillCombo(QComboBox* combo, const QStringList& entries);
-
 // Gives the view the caller's model of lines: read-only rows of one height, so a
 // list of a million lines costs what its visible rows cost, as wide as the line
 // widest() gives.

@@ -96,35 +96,37 @@ bool takeBack(AppContext& context, StoredChange& step, bool undoing)
 
 void ChangeUndoStack::undo()
 {
-    if (!m_stack->canUndo()) {
-        m_context.messages().tell(QStringLiteral("Nothing to undo."), kMessageTitle);
-        return;
-    }
-    // The stack hands out its steps read-only; the step's numbers are ours to keep.
-    auto* step = const_cast<StoredChange*>(
-        static_cast<const StoredChange*>(m_stack->command(m_stack->index() - 1)));
-    if (!takeBack(m_context, *step, true)) {
-        return;
-    }
-    m_stack->undo();
-    Q_EMIT recordChanged();
-    m_context.messages().tell(QStringLiteral("Undone: ") + step->text() + u'.', kMessageTitle);
+    step(true);
 }
 
 void ChangeUndoStack::redo()
 {
-    if (!m_stack->canRedo()) {
-        m_context.messages().tell(QStringLiteral("Nothing to redo."), kMessageTitle);
+    step(false);
+}
+
+void ChangeUndoStack::step(bool undoing)
+{
+    if (undoing ? !m_stack->canUndo() : !m_stack->canRedo()) {
+        m_context.messages().tell(
+            undoing ? QStringLiteral("Nothing to undo.") : QStringLiteral("Nothing to redo."),
+            kMessageTitle);
         return;
     }
-    auto* step = const_cast<StoredChange*>(
-        static_cast<const StoredChange*>(m_stack->command(m_stack->index())));
-    if (!takeBack(m_context, *step, false)) {
+    // The stack hands out its steps read-only; the step's numbers are ours to keep.
+    auto* step = const_cast<StoredChange*>(static_cast<const StoredChange*>(
+        m_stack->command(undoing ? m_stack->index() - 1 : m_stack->index())));
+    if (!takeBack(m_context, *step, undoing)) {
         return;
     }
-    m_stack->redo();
+    if (undoing) {
+        m_stack->undo();
+    } else {
+        m_stack->redo();
+    }
     Q_EMIT recordChanged();
-    m_context.messages().tell(QStringLiteral("Redone: ") + step->text() + u'.', kMessageTitle);
+    m_context.messages().tell(
+        (undoing ? QStringLiteral("Undone: ") : QStringLiteral("Redone: ")) + step->text() + u'.',
+        kMessageTitle);
 }
 
 void ChangeUndoStack::clear()

@@ -44,6 +44,8 @@ Q_SIGNALS:
     void recordChanged();
 
 private:
+    void step(bool undoing);
+
     AppContext& m_context;
     std::unique_ptr<QUndoStack> m_stack;
 };

@@ -45,7 +45,7 @@ QComboBox* editableCombo(const QString& name, QWidget* parent)
 }
 
 // Refills a combo box's list and leaves its text as it was.
-void refill(QComboBox* combo, const QStringList& entries)
+void refill(QComboBox* combo, const toolkit::SharedDistinct& entries)
 {
     const QString text = combo->currentText();
     toolkit::FillCombo(combo, entries);
@@ -150,7 +150,7 @@ void SeriesDetailsWindow::seriesBoxFocused()
 
 void SeriesDetailsWindow::winnerBoxFocused()
 {
-    refill(m_combo2, DistinctFill(m_list2));
+    refill(m_combo2, std::make_shared<const SortedList::Distinct>(m_list2.distinct()));
 }
 
 void SeriesDetailsWindow::finalListFocused()
