@@ -1,5 +1,6 @@
 #include "CricsheetCard.h"
 
+#include "CricsheetCoherence.h"
 #include "CricsheetFields.h"
 #include "CricsheetInnings.h"
 #include "CricsheetScorecard.h"
@@ -94,7 +95,7 @@ QStringList teamsOf(const Fields& info)
     if (const auto list = info.array("teams")) {
         std::size_t number = 0;
         for (const simdjson::dom::element team : *list) {
-            teams.append(Utf16(info.textIn(team, "teams[" + std::to_string(number++) + ']')));
+            teams.append(Utf16(info.nameIn(team, "teams[" + std::to_string(number++) + ']')));
         }
     }
     return teams;
@@ -125,9 +126,9 @@ CricsheetOutcome outcomeOf(const Fields& info)
         return outcome;
     }
     outcome.result = Utf16(fields->text("result").value_or(std::string_view()));
-    outcome.winner = Utf16(fields->text("winner").value_or(std::string_view()));
+    outcome.winner = Utf16(fields->name("winner").value_or(std::string_view()));
     outcome.method = Utf16(fields->text("method").value_or(std::string_view()));
-    outcome.eliminator = Utf16(fields->text("eliminator").value_or(std::string_view()));
+    outcome.eliminator = Utf16(fields->name("eliminator").value_or(std::string_view()));
     if (const auto by = fields->object("by")) {
         if (const auto runs = by->wholeNumber("runs", 0, 100000)) {
             outcome.byRuns = static_cast<int>(*runs);
@@ -236,9 +237,16 @@ CricsheetCard cardOf(simdjson::dom::element document)
     if (!toss) {
         info.refuse("toss", "is missing");
     }
-    facts.tossWinner = Utf16(toss->requiredText("winner")) + suffix;
+    const QString tossWinner = Utf16(toss->requiredName("winner"));
+    facts.tossWinner = tossWinner + suffix;
     facts.decision = decisionOf(*toss);
     facts.series = seriesName(info, teams);
+    std::vector<const InningsTally*> tallies { &first };
+    if (!oneInningsNoResult) {
+        tallies.push_back(&second);
+    }
+    cricsheet::CheckCoherent(
+        info, teams, tossWinner, outcome.winner, outcome.eliminator, innings, tallies);
 
     ResultContext context;
     context.date = date;
@@ -256,7 +264,7 @@ CricsheetCard cardOf(simdjson::dom::element document)
     simdjson::dom::element player;
     if (const auto players = info.array("player_of_match");
         players && players->at(0).get(player) == simdjson::SUCCESS) {
-        facts.playerOfMatch = Utf16(info.textIn(player, "player_of_match[0]"));
+        facts.playerOfMatch = Utf16(info.nameIn(player, "player_of_match[0]"));
     }
     const auto side = [&](const InningsTally& batting, const InningsTally& bowling, bool batted) {
         InningsFacts facts;

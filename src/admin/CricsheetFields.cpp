@@ -39,6 +39,33 @@ bool HoldsControlCharacter(std::string_view utf8)
     return false;
 }
 
+bool HoldsDirectionOrLineControl(std::string_view utf8)
+{
+    // All of them are three bytes in UTF-8: E2 80 8E-8F (marks), E2 80 A8-AE (the
+    // separators, embeddings and overrides), E2 81 A6-A9 (isolates).
+    for (std::size_t i = 0; i + 2 < utf8.size(); ++i) {
+        if (static_cast<unsigned char>(utf8[i]) != 0xE2) {
+            continue;
+        }
+        const auto second = static_cast<unsigned char>(utf8[i + 1]);
+        const auto third = static_cast<unsigned char>(utf8[i + 2]);
+        if ((second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xA8 && third <= 0xAE)))
+            || (second == 0x81 && third >= 0xA6 && third <= 0xA9)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t CharacterCount(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (const char byte : utf8) {
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
 void Fields::refuse(std::string_view field, std::string_view why) const
 {
     throw BadField { placeText(m_place) + Utf16(m_prefix) + Utf16(field) + u' ' + Utf16(why) };
@@ -79,30 +106,46 @@ std::optional<simdjson::dom::array> Fields::array(std::string_view key) const
     return array;
 }
 
-std::string_view Fields::textIn(simdjson::dom::element element, std::string_view field) const
+void Fields::checkText(std::string_view text, std::string_view field, bool isName) const
+{
+    if (HoldsControlCharacter(text)) {
+        refuse(field, "holds a control character");
+    }
+    if (HoldsDirectionOrLineControl(text)) {
+        refuse(field, "holds a character that turns the text's direction or breaks its line");
+    }
+    if (isName && Utf16(text).trimmed().isEmpty()) {
+        refuse(field, "is blank");
+    }
+    const std::size_t longest = isName ? kLongestName : kLongestText;
+    if (CharacterCount(text) > longest) {
+        refuse(field, "is longer than " + std::to_string(longest) + " characters");
+    }
+}
+
+std::string_view Fields::checkedText(
+    simdjson::dom::element element, std::string_view field, bool isName) const
 {
     std::string_view text;
     if (element.get_string().get(text) != simdjson::SUCCESS) {
         refuse(field, "is not a text");
     }
-    if (HoldsControlCharacter(text)) {
-        refuse(field, "holds a control character");
-    }
+    checkText(text, field, isName);
     return text;
 }
 
-std::optional<std::string_view> Fields::text(std::string_view key) const
+std::optional<std::string_view> Fields::optionalText(std::string_view key, bool isName) const
 {
     const auto value = element(key);
     if (!value) {
         return std::nullopt;
     }
-    return textIn(*value, key);
+    return checkedText(*value, key, isName);
 }
 
-std::string_view Fields::requiredText(std::string_view key) const
+std::string_view Fields::requiredText(std::string_view key, bool isName) const
 {
-    const auto value = text(key);
+    const auto value = optionalText(key, isName);
     if (!value) {
         refuse(key, "is missing");
     }

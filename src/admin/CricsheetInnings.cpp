@@ -41,32 +41,39 @@ constexpr std::int64_t kMostOvers = 1000;
 std::string_view batterOf(const Fields& delivery)
 {
     // Format 1.0 named the striker "batsman".
-    if (const auto name = delivery.text("batter")) {
+    if (const auto name = delivery.name("batter")) {
         return *name;
     }
-    return delivery.requiredText("batsman");
+    return delivery.requiredName("batsman");
+}
+
+// Each object of the list field, as the fields of "key[N].".
+template<typename Each> void eachObjectOf(const Fields& parent, std::string_view key, Each each)
+{
+    const auto list = parent.array(key);
+    if (!list) {
+        return;
+    }
+    std::size_t number = 0;
+    for (const simdjson::dom::element value : *list) {
+        const std::string field = std::string(key) + '[' + std::to_string(number++) + ']';
+        simdjson::dom::object object;
+        if (value.get_object().get(object) != simdjson::SUCCESS) {
+            parent.refuse(field, "is not an object");
+        }
+        each(Fields(object, parent.place(), field + '.'));
+    }
 }
 
 std::vector<Fielder> fieldersOf(const Fields& wicket)
 {
     std::vector<Fielder> fielders;
-    const auto list = wicket.array("fielders");
-    if (!list) {
-        return fielders;
-    }
-    std::size_t number = 0;
-    for (const simdjson::dom::element value : *list) {
-        const std::string field = "fielders[" + std::to_string(number++) + ']';
-        simdjson::dom::object object;
-        if (value.get_object().get(object) != simdjson::SUCCESS) {
-            wicket.refuse(field, "is not an object");
-        }
-        const Fields fielder(object, wicket.place(), field + '.');
+    eachObjectOf(wicket, "fielders", [&fielders](const Fields& fielder) {
         // A fielder may go unnamed ("run out (sub)"): then there is nobody to credit.
-        if (const auto name = fielder.text("name")) {
+        if (const auto name = fielder.name("name")) {
             fielders.push_back({ *name, fielder.flag("substitute").value_or(false) });
         }
-    }
+    });
     return fielders;
 }
 
@@ -77,7 +84,7 @@ void tallyWicket(InningsTally& t, Bowler& bowler, const Fields& wicket)
     if (!dismissal) {
         wicket.refuse("kind", "is not a known kind of dismissal");
     }
-    Batter& out = t.batters[wicket.requiredText("player_out")];
+    Batter& out = t.batters[wicket.requiredName("player_out")];
     std::vector<Fielder> fielders = fieldersOf(wicket);
     if (*dismissal == Dismissal::NotOut) {
         // Retired hurt and back later: the later way out is the one printed.
@@ -110,8 +117,11 @@ struct OverTally
 void tallyDelivery(InningsTally& t, OverTally& over, const Fields& delivery)
 {
     const std::string_view batterName = batterOf(delivery);
-    const std::string_view nonStriker = delivery.requiredText("non_striker");
-    const std::string_view bowlerName = delivery.requiredText("bowler");
+    const std::string_view nonStriker = delivery.requiredName("non_striker");
+    const std::string_view bowlerName = delivery.requiredName("bowler");
+    if (nonStriker == batterName) {
+        delivery.refuse("non_striker", "is the batter himself");
+    }
     const auto runs = delivery.object("runs");
     if (!runs) {
         delivery.refuse("runs", "is missing");
@@ -122,10 +132,15 @@ void tallyDelivery(InningsTally& t, OverTally& over, const Fields& delivery)
     } else if (const auto old = runs->wholeNumber("batsman", 0, kMostRuns)) {
         offBat = *old;
     }
-    runs->wholeNumber("extras", 0, kMostRuns);
+    const std::int64_t extraRuns = runs->wholeNumber("extras", 0, kMostRuns).value_or(0);
     const auto total = runs->wholeNumber("total", 0, 2 * kMostRuns);
     if (!total) {
         runs->refuse("total", "is missing");
+    }
+    // The total is what the scorers add up: a total of its own would change the
+    // innings' score behind the batters' and the extras' backs.
+    if (*total != offBat + extraRuns) {
+        runs->refuse("total", "is not runs.batter plus runs.extras");
     }
     // Four or six run between the wickets is no boundary.
     const bool boundary = !runs->flag("non_boundary").value_or(false);
@@ -171,20 +186,16 @@ void tallyDelivery(InningsTally& t, OverTally& over, const Fields& delivery)
     over.legalBalls += legal ? 1 : 0;
     over.conceded += conceded;
 
-    if (const auto wickets = delivery.array("wickets")) {
-        std::size_t number = 0;
-        for (const simdjson::dom::element value : *wickets) {
-            simdjson::dom::object wicket;
-            if (value.get_object().get(wicket) != simdjson::SUCCESS) {
-                delivery.refuse("wickets[" + std::to_string(number) + ']', "is not an object");
-            }
-            tallyWicket(t, bowler,
-                Fields(wicket, delivery.place(), "wickets[" + std::to_string(number) + "]."));
-            ++number;
-        }
-    }
+    eachObjectOf(
+        delivery, "wickets", [&](const Fields& wicket) { tallyWicket(t, bowler, wicket); });
     if (const auto wicket = delivery.object("wicket")) { // format 1.0's single wicket
         tallyWicket(t, bowler, *wicket);
+    }
+    if (const auto replacements = delivery.object("replacements")) {
+        eachObjectOf(*replacements, "match", [&t](const Fields& replacement) {
+            t.replacements.emplace_back(
+                replacement.requiredName("team"), replacement.requiredName("in"));
+        });
     }
 }
 
@@ -210,7 +221,7 @@ std::vector<std::int64_t> miscountedOvers(const Fields& innings)
 InningsTally Tally(const Fields& innings)
 {
     InningsTally t;
-    t.team = Utf16(innings.requiredText("team"));
+    t.team = Utf16(innings.requiredName("team"));
     if (const auto target = innings.object("target")) {
         t.target = target->wholeNumber("runs", 0, 100000);
     }

@@ -72,6 +72,9 @@ struct InningsTally
     Roster<Batter> batters; // in batting order
     Roster<Bowler> bowlers; // of the fielding side, in bowling order
     std::optional<std::int64_t> target; // the runs the side chased
+    // The players who came into the match during it (a concussion replacement, a
+    // supersub): their team and name.
+    std::vector<std::pair<std::string_view, std::string_view>> replacements;
 };
 
 // Walks every ball of one innings, checking each field as it goes (BadField).

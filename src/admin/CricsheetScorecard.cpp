@@ -1,5 +1,7 @@
 #include "CricsheetScorecard.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 namespace zorek::cricsheet {
@@ -11,16 +13,24 @@ int whole(std::int64_t value)
     return static_cast<int>(value);
 }
 
-// Every text of an array field, each checked as a text.
-template<typename Each> void textsOf(const Fields& object, std::string_view key, Each each)
+// Every name of an array field, each checked as a name.
+template<typename Each> void namesOf(const Fields& object, std::string_view key, Each each)
 {
     if (const auto list = object.array(key)) {
         std::size_t number = 0;
         for (const simdjson::dom::element value : *list) {
             each(Utf16(
-                object.textIn(value, std::string(key) + '[' + std::to_string(number++) + ']')));
+                object.nameIn(value, std::string(key) + '[' + std::to_string(number++) + ']')));
         }
     }
+}
+
+// A person's identifier as Cricsheet's registry gives it: eight hexadecimal digits.
+bool isRegistryIdentifier(std::string_view text)
+{
+    return text.size() == 8 && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
 }
 
 } // namespace
@@ -58,7 +68,7 @@ MatchScorecard ScorecardOf(const Fields& file, const Fields& info,
     if (const auto players = info.object("players")) {
         for (const auto team : players->members()) {
             const QString teamName = Utf16(team.key) + teamSuffix;
-            textsOf(*players, team.key, [&](const QString& name) {
+            namesOf(*players, team.key, [&](const QString& name) {
                 card.sheet.push_back({ teamName, name });
             });
         }
@@ -66,17 +76,28 @@ MatchScorecard ScorecardOf(const Fields& file, const Fields& info,
     if (const auto officials = info.object("officials")) {
         for (const auto role : officials->members()) {
             const QString roleName = Utf16(role.key);
-            textsOf(*officials, role.key, [&](const QString& name) {
+            namesOf(*officials, role.key, [&](const QString& name) {
                 card.officials.push_back({ roleName, name });
             });
         }
     }
-    textsOf(info, "player_of_match", [&](const QString& name) { card.awards.append(name); });
+    namesOf(info, "player_of_match", [&](const QString& name) { card.awards.append(name); });
     if (const auto registry = info.object("registry")) {
         if (const auto people = registry->object("people")) {
+            std::set<std::string_view> identifiers;
             for (const auto person : people->members()) {
-                card.registry.insert(Utf16(person.key),
-                    Utf16(people->textIn(person.value, "people." + std::string(person.key))));
+                people->checkName(person.key, "(a name)");
+                const std::string field = std::string(person.key);
+                const std::string_view identifier = people->textIn(person.value, field);
+                if (!isRegistryIdentifier(identifier)) {
+                    people->refuse(field, "is not an identifier of eight hexadecimal digits");
+                }
+                // Two names of one identifier would make two players one person,
+                // the runs of one credited to the other.
+                if (!identifiers.insert(identifier).second) {
+                    people->refuse(field, "has the identifier of another name of the file");
+                }
+                card.registry.insert(Utf16(person.key), Utf16(identifier));
             }
         }
     }

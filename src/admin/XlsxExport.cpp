@@ -7,7 +7,6 @@
 #include "store/TableStream.h"
 #include "store/WholeFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -150,9 +149,14 @@ void ExportXlsx(Session& session, const QString& path)
     }
     // Written beside its name first and renamed over it once complete, so a failure
     // leaves any earlier file as it was.
-    const QString temporary
-        = path + QStringLiteral(".part-") + QString::number(QCoreApplication::applicationPid());
+    const QString temporary = TemporaryNameBeside(path, "part");
     const QByteArray temporaryName = QFile::encodeName(temporary);
+    // A new file of its own: the workbook is never written through a link.
+    if (const QString why = MakeTemporaryFile(temporary); !why.isEmpty()) {
+        fail(path,
+            "its temporary " + temporary.toStdString()
+                + " could not be made: " + why.toStdString());
+    }
     // In constant memory: each row goes to the file as it is written (rows in
     // order, as here) and texts are written in place, so a table of any size
     // needs the memory of one row. Its scratch files go beside the workbook.

@@ -5,6 +5,9 @@
 #include <QFile>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorek {
 
@@ -14,10 +17,15 @@ void LogUnexpected(const QString& folder, const QString& where, const QString& d
         + QStringLiteral(": ") + detail + u'\n')
                                 .toUtf8();
     std::fputs(line.constData(), stderr);
-    QFile log(QDir(folder).filePath(QStringLiteral("zorek.log")));
-    if (log.open(QIODevice::Append | QIODevice::Text)) {
-        log.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        log.write(line);
+    // Never through a link at its name: the line would land in whatever file it names.
+    const int fd
+        = ::open(QFile::encodeName(QDir(folder).filePath(QStringLiteral("zorek.log"))).constData(),
+            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        [[maybe_unused]] const ssize_t wrote
+            = ::write(fd, line.constData(), static_cast<std::size_t>(line.size()));
+        ::close(fd);
     }
 }
 

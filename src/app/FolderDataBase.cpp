@@ -4,7 +4,11 @@
 #include "store/OpenFailure.h"
 #include "store/Secrets.h"
 
+#include <QFileInfo>
+#include <QStorageInfo>
+
 #include <stdexcept>
+#include <string>
 
 namespace zorek {
 
@@ -58,19 +62,78 @@ std::unique_ptr<Session> OpenFolderDataBase(const QString& folder, TableRows row
     }
 }
 
+namespace {
+
+// Whether the file opens with the password: read in a session of its own, as the
+// next start will read it.
+bool opensWith(const QString& path, const QString& password, const CipherSettings& cipher)
+{
+    try {
+        auto session = OpenDataBase(path, password, cipher, TableRows::ColumnsOnly);
+        CloseDataBase(session);
+        return true;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
+// Re-encrypting writes every page into the journal first: the disk must hold the
+// file's size again, and some room for the settings.
+void checkRoomForRekey(const QString& path)
+{
+    const qint64 needed = QFileInfo(path).size() + (1 << 20);
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed) {
+        throw std::runtime_error("there is not enough free space beside " + path.toStdString()
+            + " to encrypt it again (" + std::to_string(needed >> 20) + " MB needed, "
+            + std::to_string(disk.bytesAvailable() >> 20) + " MB free); the password is unchanged");
+    }
+}
+
+} // namespace
+
 void ChangeFolderDataBaseKey(const QString& folder, const QString& newPassword)
 {
     if (newPassword.isEmpty()) {
         throw std::runtime_error("the new database password must not be empty");
     }
+    const QString path = DatabasePath(folder);
     // Re-encrypting needs no row in memory.
     auto session = OpenFolderDataBase(folder, TableRows::ColumnsOnly);
+    checkRoomForRekey(path);
+    Settings settings = LoadSettings(folder);
+    const auto forgetAll = [&settings] { forget(settings); };
     if (QString failure; !WriteSettings(folder, PendingPasswordKeys(newPassword), &failure)) {
+        forgetAll();
         throw std::runtime_error("cannot write " + SettingsPath(folder).toStdString() + ": "
             + failure.toStdString() + "; the password is unchanged");
     }
-    session->changeKey(newPassword);
+    try {
+        session->changeKey(newPassword);
+    } catch (...) {
+        CloseDataBase(session);
+        WriteSettings(folder, { { QStringLiteral("Database/NewPassword"), std::nullopt } });
+        forgetAll();
+        throw;
+    }
     CloseDataBase(session);
+    // The engine reports a re-encryption that could not be written (a full disk) as
+    // done: only the file itself, opened under the new password, tells.
+    if (!opensWith(path, newPassword, settings.cipher)) {
+        const bool oldOpens = opensWith(path, settings.databasePassword, settings.cipher);
+        forgetAll();
+        if (oldOpens) {
+            // zorek.ini goes back to the old password alone; should even that fail,
+            // the old password it still names first opens the file.
+            WriteSettings(folder, { { QStringLiteral("Database/NewPassword"), std::nullopt } });
+            throw std::runtime_error(path.toStdString()
+                + " could not be encrypted again (the disk may be full); the password is "
+                  "unchanged");
+        }
+        throw std::runtime_error(path.toStdString()
+            + " opens with neither password after the change; zorek.ini keeps both");
+    }
+    forgetAll();
     if (!finishKeyChange(folder, newPassword)) {
         throw std::runtime_error("the file has the new password, but "
             + SettingsPath(folder).toStdString()

@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include "store/PrivateFiles.h"
+#include "IniText.h"
 #include "store/Secrets.h"
 #include "store/WholeFile.h"
 
@@ -8,12 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSettings>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace zorek {
 
@@ -37,102 +31,31 @@ QString SettingsPath(const QString& applicationFolder)
 
 namespace {
 
-// The first value of [Database] that cannot be used, named with what it must be.
-// zorek.ini's keys ("Database/Password") and values, read by the program itself:
-// QSettings keeps every value it parses in a process-wide cache, the database
-// password among them, for as long as the program runs. The values follow
-// QSettings' rules for what it writes: a value in double quotes with backslash
-// escapes, or a bare value up to a ";" or "#" that starts a comment.
-class IniValues
+// The text of zorek.ini, or empty when there is none: read unbuffered, so the
+// file's bytes (the database password among them) are in the one buffer wiped
+// here. QSettings is never used for it: it keeps every value it parses in a
+// process-wide cache for as long as the program runs.
+QString settingsText(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return {};
+    }
+    QByteArray bytes = file.readAll();
+    QString text = QString::fromUtf8(bytes);
+    WipeSecret(bytes);
+    return text;
+}
+
+// zorek.ini's keys and values, read by the program's own reader.
+class IniValues : public IniText
 {
 public:
-    explicit IniValues(const QString& path)
+    explicit IniValues(QString text)
+        : IniText(text)
     {
-        QFile file(path);
-        // Unbuffered: the file's bytes are in the one buffer wiped below.
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            return;
-        }
-        QByteArray bytes = file.readAll();
-        QString text = QString::fromUtf8(bytes);
-        WipeSecret(bytes);
-        parse(text);
         WipeSecret(text);
     }
-    ~IniValues()
-    {
-        for (auto it = m_values.begin(); it != m_values.end(); ++it) {
-            WipeSecret(it.value());
-        }
-    }
-    IniValues(const IniValues&) = delete;
-    IniValues& operator=(const IniValues&) = delete;
-
-    bool contains(const QString& key) const { return m_values.contains(key); }
-    QString value(const QString& key, const QString& fallback = QString()) const
-    {
-        const auto it = m_values.constFind(key);
-        return it == m_values.constEnd() ? fallback : it.value();
-    }
-
-private:
-    void parse(const QString& text)
-    {
-        QString section = QStringLiteral("General");
-        qsizetype start = 0;
-        while (start <= text.size()) {
-            qsizetype end = text.indexOf(u'\n', start);
-            if (end < 0) {
-                end = text.size();
-            }
-            const QStringView line = QStringView(text).mid(start, end - start).trimmed();
-            start = end + 1;
-            if (line.isEmpty() || line.front() == u';' || line.front() == u'#') {
-                continue;
-            }
-            if (line.front() == u'[' && line.back() == u']') {
-                section = line.mid(1, line.size() - 2).trimmed().toString();
-                continue;
-            }
-            const qsizetype equals = line.indexOf(u'=');
-            if (equals <= 0) {
-                continue;
-            }
-            const QString key = line.left(equals).trimmed().toString();
-            m_values.insert(section == QStringLiteral("General") ? key : section + u'/' + key,
-                valueOf(line.mid(equals + 1).trimmed()));
-        }
-    }
-
-    static QString valueOf(QStringView raw)
-    {
-        QString value;
-        if (!raw.isEmpty() && raw.front() == u'"') {
-            for (qsizetype i = 1; i < raw.size() && raw[i] != u'"'; ++i) {
-                if (raw[i] == u'\\' && i + 1 < raw.size()) {
-                    ++i;
-                    const QChar c = raw[i];
-                    value += c == u'n' ? QChar(u'\n')
-                        : c == u't'    ? QChar(u'\t')
-                        : c == u'r'    ? QChar(u'\r')
-                                       : c;
-                } else {
-                    value += raw[i];
-                }
-            }
-            return value;
-        }
-        qsizetype end = raw.size();
-        for (const QChar comment : { QChar(u';'), QChar(u'#') }) {
-            const qsizetype at = raw.indexOf(comment);
-            if (at >= 0 && at < end) {
-                end = at;
-            }
-        }
-        return raw.left(end).trimmed().toString();
-    }
-
-    QHash<QString, QString> m_values;
 };
 
 int wholeNumber(const IniValues& file, const QString& key, int fallback)
@@ -194,7 +117,7 @@ Settings LoadSettings(const QString& applicationFolder)
         settings.problem = QStringLiteral("zorek.ini is not a file: ") + path;
         return settings;
     }
-    const IniValues file(path);
+    const IniValues file(settingsText(path));
     settings.problem = databaseSettingsProblem(file);
     settings.databasePassword = file.value(kPassword, settings.databasePassword);
     settings.applicationTitle = file.value(kTitle, settings.applicationTitle);
@@ -212,83 +135,39 @@ Settings LoadSettings(const QString& applicationFolder)
 
 bool WriteSettings(const QString& applicationFolder, const SettingValues& values, QString* failure)
 {
-    // Why it failed, in the system's words where the system said.
     const auto failed = [failure](const QString& why) {
         if (failure != nullptr) {
-            const int code = errno;
-            *failure
-                = why.isEmpty() && code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : why;
+            *failure = why;
         }
         return false;
     };
     const QString path = SettingsPath(applicationFolder);
-    // A link at zorek.ini is replaced by a file of its own holding what the link
-    // led to: QSettings would write through it, over whatever file it names.
-    SettingValues carried;
-    // A folder or a pipe at the name is never written (a pipe would hang).
+    // A folder or a pipe at the name is never written (a pipe would hang). A link
+    // at the name is replaced by a file of its own holding what the link led to:
+    // the file it names is never written.
     if (const QFileInfo info(path); info.exists() && !info.isSymLink() && !info.isFile()) {
         return failed(QStringLiteral("it is not a file"));
     }
-    if (QFileInfo(path).isSymLink()) {
-        const QSettings linked(path, QSettings::IniFormat);
-        for (const QString& key : linked.allKeys()) {
-            carried.emplace_back(key, linked.value(key).toString());
-        }
-        if (!QFile::remove(path)) {
-            return failed(QString());
-        }
-    }
-    // A new zorek.ini is written whole under a name of its own and then renamed
-    // into place, so a run stopped half way leaves no empty zorek.ini (only a
-    // temporary that the next run removes); an existing one is replaced by
-    // QSettings' own new file and rename.
-    const bool fresh = !QFileInfo::exists(path);
-    const QString target = fresh
-        ? path + QStringLiteral(".new-") + QString::number(QCoreApplication::applicationPid())
-        : path;
-    if (fresh) {
-        // It holds the database password: the owner's alone before it holds it.
-        QFile empty(target);
-        errno = 0;
-        if (!empty.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            return failed(QString());
-        }
-        MakeOwnerOnly(target);
-    }
-    {
-        QSettings file(target, QSettings::IniFormat);
-        for (const auto& [key, value] : carried) {
-            file.setValue(key, *value);
-        }
-        for (const auto& [key, value] : values) {
-            if (value) {
-                file.setValue(key, *value);
-            } else {
-                file.remove(key);
-            }
-        }
-        errno = 0;
-        file.sync();
-        if (file.status() != QSettings::NoError) {
-            const int code = errno;
-            if (fresh) {
-                QFile::remove(target);
-            }
-            errno = code;
-            return failed(QString());
+    // Written by the counterpart of the reader, so every value reads back as it
+    // was given, and every line it does not set stays as the operator wrote it.
+    IniValues file(settingsText(path));
+    for (const auto& [key, value] : values) {
+        if (value) {
+            file.set(key, *value);
+        } else {
+            file.remove(key);
         }
     }
-    if (fresh
-        && (!SyncFile(target)
-            || ::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData())
-                != 0)) {
-        const int code = errno;
-        QFile::remove(target);
-        errno = code;
-        return failed(QString());
+    QString text = file.text();
+    QByteArray bytes = text.toUtf8();
+    WipeSecret(text);
+    // Whole under a temporary of its own and renamed only once every byte is on
+    // the disk: a run stopped or a disk full at any step leaves the old file.
+    const QString why = ReplaceFileWhole(path, bytes);
+    WipeSecret(bytes);
+    if (!why.isEmpty()) {
+        return failed(why);
     }
-    MakeOwnerOnly(path);
-    SyncFolderOf(path);
     return true;
 }
 

@@ -11,7 +11,6 @@
 #include "TextConversions.h"
 #include "WholeFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,8 +202,7 @@ JetMigrationReport MigrateJetDatabase(
         fail("the Jet file has no login");
     }
 
-    const QString temporary = path + QStringLiteral(".migrating-")
-        + QString::number(QCoreApplication::applicationPid());
+    const QString temporary = TemporaryNameBeside(path, "migrating");
     const QByteArray temporaryName = QFile::encodeName(temporary);
     const QByteArray pathName = QFile::encodeName(path);
     const QString kept = path + QStringLiteral(".jet");
@@ -219,6 +217,9 @@ JetMigrationReport MigrateJetDatabase(
     removeTemporary();
     bool linkedKept = false;
     try {
+        if (const QString why = MakeTemporaryFile(temporary); !why.isEmpty()) {
+            fail("cannot make " + temporary.toStdString() + ": " + why.toStdString());
+        }
         {
             const SecretBytes key(password.toUtf8());
             sql::Connection connection(

@@ -8,8 +8,8 @@
 #include "Secrets.h"
 #include "Sqlite.h"
 #include "StoreError.h"
+#include "WholeFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -116,8 +116,10 @@ std::unique_ptr<Session> OpenDataBase(
         }
         // SQLite would wait on a pipe and fail obscurely on a folder, at the file's
         // name or at its journal's.
+        // A link at the journal's name would have the engine write the journal
+        // into whatever file it names.
         const QFileInfo journal(path + QStringLiteral("-journal"));
-        if (!info.isFile() || (journal.exists() && !journal.isFile())) {
+        if (!info.isFile() || journal.isSymLink() || (journal.exists() && !journal.isFile())) {
             throw OpenError(OpenFailure::NotAFile, "not a regular file");
         }
         // The file is always encrypted; an empty password would open a plain file.
@@ -192,8 +194,7 @@ void CreateDataBase(const QString& path, const QString& password,
     if (password.isEmpty()) {
         throw StoreError(StoreError::Kind::Refused, "the database password setting is empty");
     }
-    const QString temporary
-        = path + QStringLiteral(".new-") + QString::number(QCoreApplication::applicationPid());
+    const QString temporary = TemporaryNameBeside(path, "new");
     const QByteArray temporaryName = QFile::encodeName(temporary);
     const auto removeTemporary = [&temporaryName] {
         ::unlink(temporaryName.constData());
@@ -202,13 +203,12 @@ void CreateDataBase(const QString& path, const QString& password,
     removeTemporary();
     try {
         {
-            // The file is the owner's alone from its first byte on.
-            QFile empty(temporary);
-            if (!empty.open(QIODevice::WriteOnly)) {
+            // The file is the owner's alone from its first byte on, and a new file:
+            // never one that a link at the temporary's name leads to.
+            if (const QString why = MakeTemporaryFile(temporary); !why.isEmpty()) {
                 throw StoreError(StoreError::Kind::Refused,
-                    "cannot create the database file: " + empty.errorString().toStdString());
+                    "cannot create the database file: " + why.toStdString());
             }
-            MakeOwnerOnly(temporary);
         }
         {
             const SecretBytes key(keyFor(password));

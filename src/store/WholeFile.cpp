@@ -1,5 +1,6 @@
 #include "WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -130,6 +131,83 @@ bool SyncFile(const QString& path)
 bool SyncFolderOf(const QString& path)
 {
     return syncOpened(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY);
+}
+
+QString TemporaryNameBeside(const QString& path, const char* kind)
+{
+    return path + u'.' + QLatin1String(kind) + u'-'
+        + QString::number(QCoreApplication::applicationPid());
+}
+
+namespace {
+
+QString lastReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+int createTemporary(const QByteArray& name)
+{
+    // unlink() takes away a link itself, never its target.
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) {
+        return -1;
+    }
+    return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+} // namespace
+
+QString MakeTemporaryFile(const QString& path)
+{
+    const int fd = createTemporary(QFile::encodeName(path));
+    if (fd < 0) {
+        return lastReason();
+    }
+    ::close(fd);
+    return {};
+}
+
+QString ReplaceFileWhole(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray temporary = QFile::encodeName(TemporaryNameBeside(path, "new"));
+    const int fd = createTemporary(temporary);
+    if (fd < 0) {
+        return lastReason();
+    }
+    const auto fail = [&temporary, fd](bool open) {
+        const QString why = lastReason();
+        if (open) {
+            ::close(fd);
+        }
+        ::unlink(temporary.constData());
+        return why;
+    };
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote
+            = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            if (wrote == 0) {
+                errno = ENOSPC;
+            }
+            return fail(true);
+        }
+        done += wrote;
+    }
+    // A full disk may only tell at the sync (space is taken when the bytes land).
+    if (::fsync(fd) != 0) {
+        return fail(true);
+    }
+    if (::close(fd) != 0) {
+        return fail(false);
+    }
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        return fail(false);
+    }
+    SyncFolderOf(path);
+    return {};
 }
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access)

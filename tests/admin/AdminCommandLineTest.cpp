@@ -148,6 +148,75 @@ TEST(ChangeDataBaseKey, EachStepLeavesAFileAndSettingsThatOpenTogether)
     EXPECT_THROW(OpenDataBase(folder.databasePath(), QStringLiteral("n3w")), OpenError);
 }
 
+// Whatever the password holds, change-key writes it so that it reads back equal
+// and opens the file, and every other line of zorek.ini stays as it was.
+TEST(ChangeDataBaseKey, EveryPasswordReadsBackAndOpensTheFile)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    const QString dir = folder.path();
+    const QByteArray others
+        = "; the operator's own note\n[Application]\nTitle=\"@Club\"  ; quoted\n"
+          "WebAddress=\"https://x/#top\"\nColour=green\n";
+    {
+        QFile ini(SettingsPath(dir));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(others);
+    }
+    const QString passwords[] = { QStringLiteral("@abc"), QStringLiteral("@"), QStringLiteral("\t"),
+        QStringLiteral("a\x01\x1f\x7f"), QStringLiteral("q\"uote"), QStringLiteral("\"whole\""),
+        QStringLiteral("back\\slash"), QStringLiteral("\\x41"), QStringLiteral("semi;colon"),
+        QStringLiteral("#hash"), QStringLiteral("a,b=c"), QStringLiteral("  both ends  "),
+        QString::fromUtf8("ключ ünï©ødé \u00a0"), QStringLiteral("line\nbreak\r") };
+    for (const QString& password : passwords) {
+        SCOPED_TRACE(password.toStdString());
+        const AdminRun run = admin(
+            { QStringLiteral("change-key"), QStringLiteral("--folder"), dir }, QString(), password);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const Settings settings = LoadSettings(dir);
+        EXPECT_EQ(settings.databasePassword, password);
+        EXPECT_FALSE(settings.pendingPassword.has_value());
+        EXPECT_EQ(settings.applicationTitle, QStringLiteral("@Club"));
+        EXPECT_EQ(settings.webAddress, QStringLiteral("https://x/#top"));
+        EXPECT_NO_THROW(OpenDataBase(folder.databasePath(), password));
+        EXPECT_TRUE(FileBytes(SettingsPath(dir)).contains(others));
+    }
+}
+
+// A disk that fills at any step of the change (zorek.ini's temporary, the
+// journal of the re-encryption) fails the command, and leaves the file and
+// zorek.ini as they were: the old password alone, which opens the file.
+TEST(ChangeDataBaseKey, AFullDiskAtAnyStepLeavesThePairAsItWas)
+{
+    for (const rlim_t room : { rlim_t(0), rlim_t(2000) }) {
+        SCOPED_TRACE(room);
+        TestFolder folder;
+        folder.createDatabase();
+        const QString dir = folder.path();
+        ASSERT_TRUE(WriteSettings(dir, PasswordKeys(QStringLiteral("old one"))));
+        {
+            auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+            session->changeKey(QStringLiteral("old one"));
+        }
+        const QByteArray settingsBefore = FileBytes(SettingsPath(dir));
+        AdminRun run {};
+        {
+            const NoFileMayGrow full(room);
+            run = admin({ QStringLiteral("change-key"), QStringLiteral("--folder"), dir },
+                QString(), QStringLiteral("new one"));
+        }
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("the password is unchanged")))
+            << run.err.toStdString();
+        EXPECT_FALSE(run.out.contains(QStringLiteral("Changed")));
+        EXPECT_EQ(FileBytes(SettingsPath(dir)), settingsBefore);
+        EXPECT_NO_THROW(OpenFolderDataBase(dir));
+        EXPECT_NO_THROW(OpenDataBase(folder.databasePath(), QStringLiteral("old one")));
+        EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 2)
+            << QDir(dir).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
+    }
+}
+
 // The settings name the cipher: a file opens only with the settings it was made
 // with, and a new database records 4,096-byte pages.
 TEST(CipherSettings, ANewDatabaseRecordsItsPagesAndOpensOnlyWithThem)

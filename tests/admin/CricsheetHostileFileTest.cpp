@@ -94,6 +94,69 @@ TEST(CricsheetCard, AFieldOfTheWrongTypeOrRangeIsNamed)
     }
 }
 
+// A file whose fields are each well formed but which cannot be a match: its facts
+// contradict one another, or its texts are none a real card holds.
+TEST(CricsheetCard, AMatchItsOwnFactsContradictIsRefusedByField)
+{
+    const QString ball = QStringLiteral("innings 1, over 12, ball 3: ");
+    const QString delivery = QStringLiteral("innings/0/overs/11/deliveries/2/");
+    QJsonArray thousand;
+    for (int i = 0; i < 1000; ++i) {
+        thousand.append(QStringLiteral("P%1").arg(i));
+    }
+    const struct
+    {
+        QString path;
+        QJsonValue value;
+        QString reason;
+    } cases[] = {
+        { QStringLiteral("info/registry/people/CK Kapugedera"), QStringLiteral("d18f9182"),
+            QStringLiteral("info.registry.people.DPMD Jayawardene has the identifier of another "
+                           "name of the file") },
+        { QStringLiteral("info/registry/people/Aleem Dar"), QString(256, u'a'),
+            QStringLiteral("info.registry.people.Aleem Dar is longer than 200 characters") },
+        { QStringLiteral("info/registry/people/Aleem Dar"), QStringLiteral("f02778d1f"),
+            QStringLiteral("info.registry.people.Aleem Dar is not an identifier of eight "
+                           "hexadecimal digits") },
+        { QStringLiteral("info/outcome/winner"), QStringLiteral("Australia"),
+            QStringLiteral("info.outcome.winner is not a team of the match") },
+        { QStringLiteral("info/toss/winner"), QStringLiteral("Pakistan"),
+            QStringLiteral("info.toss.winner is not a team of the match") },
+        { delivery + QStringLiteral("runs/total"), 4,
+            ball + QStringLiteral("runs.total is not runs.batter plus runs.extras") },
+        { delivery + QStringLiteral("batter"), QStringLiteral("RT Ponting"),
+            QStringLiteral("innings 1: batter RT Ponting is not in the XI of Sri Lanka") },
+        { delivery + QStringLiteral("bowler"), QStringLiteral("SL Malinga"),
+            QStringLiteral("innings 1: bowler SL Malinga is not in the XI of India") },
+        { delivery + QStringLiteral("non_striker"), QStringLiteral("KC Sangakkara"),
+            ball + QStringLiteral("non_striker is the batter himself") },
+        { QStringLiteral("innings/0/overs/6/deliveries/0/wickets/0/fielders/0/name"),
+            QStringLiteral("TM Dilshan"),
+            QStringLiteral("innings 1: fielder TM Dilshan is not in the XI of India") },
+        { QStringLiteral("info/player_of_match/0"), QStringLiteral("RT Ponting"),
+            QStringLiteral("info.player_of_match[0] did not play in the match") },
+        { QStringLiteral("info/player_of_match/0"), QStringLiteral("   "),
+            QStringLiteral("info.player_of_match[0] is blank") },
+        { QStringLiteral("info/players/India"), thousand,
+            QStringLiteral("info.players.India names 1000 players, more than eleven and those "
+                           "who came in during the match") },
+        { QStringLiteral("info/city"), QString(201, u'c'),
+            QStringLiteral("info.city is longer than 200 characters") },
+        { delivery + QStringLiteral("bowler"), QString(101, u'B'),
+            ball + QStringLiteral("bowler is longer than 100 characters") },
+        { QStringLiteral("info/venue"), QStringLiteral("Wankhede \u202Eevil"),
+            QStringLiteral("info.venue holds a character that turns the text's direction or "
+                           "breaks its line") },
+        { QStringLiteral("info/player_of_match/0"), QStringLiteral("MS\u2028Dhoni"),
+            QStringLiteral("info.player_of_match[0] holds a character that turns the text's "
+                           "direction or breaks its line") },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(refusalOf(c.path.toLatin1().constData(), c.value), c.reason)
+            << c.path.toStdString();
+    }
+}
+
 TEST(CricsheetCard, AFileThatIsNoJsonSaysWhereItBreaks)
 {
     const QByteArray final = finalFile();

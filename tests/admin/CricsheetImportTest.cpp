@@ -3,8 +3,10 @@
 #include "TestDatabase.h"
 #include "admin/CricsheetCard.h"
 #include "admin/CsvExport.h"
+#include "store/Careers.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "store/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -339,7 +341,39 @@ TEST(CricsheetImport, ADatabaseThatFailsStopsTheImport)
     EXPECT_EQ(ImportCricsheet(*session, { kFiles }).stored, 15);
 }
 
-TEST(CricsheetImport, ATextTooLongForItsColumnIsNamed)
+// A file whose identifier no column of the record could hold is refused whole, so
+// nothing of it waits to be settled and the next import of good files completes.
+TEST(CricsheetImport, AnIdentifierNoRegistryGivesNeverWedgesTheNextImport)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    QJsonObject root
+        = QJsonDocument::fromJson(FileBytes(kFiles + QStringLiteral("/433606.json"))).object();
+    QJsonObject info = root.value(u"info").toObject();
+    QJsonObject registry = info.value(u"registry").toObject();
+    QJsonObject people = registry.value(u"people").toObject();
+    people.insert(QStringLiteral("MS Dhoni"), QString(256, u'f'));
+    registry.insert(QStringLiteral("people"), people);
+    info.insert(QStringLiteral("registry"), registry);
+    root.insert(QStringLiteral("info"), info);
+    const QString hostile = folder.file(QStringLiteral("hostile.json"));
+    ASSERT_TRUE(WriteWholeFile(hostile, QJsonDocument(root).toJson(), FileAccess::Usual).isEmpty());
+
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport refused = ImportCricsheet(*session, { hostile });
+    EXPECT_EQ(refused.stored, 0);
+    ASSERT_EQ(refused.skipped.size(), 1U);
+    EXPECT_TRUE(
+        refused.skipped[0].reason.startsWith(QStringLiteral("info.registry.people.MS Dhoni")))
+        << refused.skipped[0].reason.toStdString();
+    const ImportReport good
+        = ImportCricsheet(*session, { kFiles + QStringLiteral("/433606.json") });
+    EXPECT_FALSE(good.stoppedBy.has_value());
+    EXPECT_EQ(good.stored, 1);
+    EXPECT_TRUE(PendingPeople(session->connection()).empty());
+}
+
+TEST(CricsheetImport, ATextLongerThanARealCardsIsNamed)
 {
     TestFolder folder;
     folder.createDatabase();
@@ -358,8 +392,7 @@ TEST(CricsheetImport, ATextTooLongForItsColumnIsNamed)
     auto session = OpenDataBase(folder.databasePath(), kTestPassword);
     const ImportReport report = ImportCricsheet(*session, { path });
     ASSERT_EQ(report.skipped.size(), 1U);
-    EXPECT_EQ(report.skipped[0].reason,
-        QStringLiteral("not stored: the venue is longer than 255 characters"));
+    EXPECT_EQ(report.skipped[0].reason, QStringLiteral("info.venue is longer than 200 characters"));
     EXPECT_FALSE(report.stoppedBy.has_value()) << "a bad file is no failure of the database";
 }
 

@@ -2,8 +2,12 @@
 // file-creation mask it was started with.
 #include "AdminRun.h"
 #include "TestDatabase.h"
+#include "admin/XlsxExport.h"
+#include "app/ErrorLog.h"
 #include "app/FolderDataBase.h"
 #include "app/Settings.h"
+#include "store/OpenFailure.h"
+#include "store/WholeFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -131,6 +135,54 @@ TEST(FileModes, ALinkAtAWrittenNameIsReplacedAndItsTargetKept)
             .value(QStringLiteral("Database/Password"))
             .toString());
     EXPECT_TRUE(OpenFolderDataBase(home) != nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A link planted at a name the programs write a temporary under, at the journal's
+// name or at the log's is never written through: the file it names stays as it was.
+TEST(FileModes, ALinkAtATemporaryNameOrTheJournalIsNeverFollowed)
+{
+    TestFolder folder;
+    const QString precious = folder.file(QStringLiteral("precious.txt"));
+    {
+        QFile file(precious);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the operator's own\n");
+    }
+    const QString home = folder.path();
+    const auto plant = [&](const QString& name) {
+        ASSERT_TRUE(QFile::link(precious, name)) << name.toStdString();
+    };
+    plant(TemporaryNameBeside(SettingsPath(home), "new"));
+    plant(TemporaryNameBeside(folder.databasePath(), "new"));
+    folder.createDatabase();
+    ASSERT_TRUE(WriteSettings(home, PasswordKeys(kTestPassword)));
+    EXPECT_FALSE(QFileInfo(SettingsPath(home)).isSymLink());
+    EXPECT_FALSE(QFileInfo(folder.databasePath()).isSymLink());
+
+    const QString workbook = folder.file(QStringLiteral("r.xlsx"));
+    plant(TemporaryNameBeside(workbook, "part"));
+    {
+        auto session = OpenFolderDataBase(home);
+        ExportXlsx(*session, workbook);
+    }
+    EXPECT_FALSE(QFileInfo(workbook).isSymLink());
+    EXPECT_TRUE(FileBytes(workbook).startsWith("PK"));
+
+    plant(folder.file(QStringLiteral("zorek.log")));
+    LogUnexpected(home, QStringLiteral("test"), QStringLiteral("a line"));
+
+    plant(folder.databasePath() + QStringLiteral("-journal"));
+    try {
+        OpenFolderDataBase(home);
+        ADD_FAILURE() << "opened with a link at the journal's name";
+    } catch (const OpenError& error) {
+        EXPECT_EQ(error.failure(), OpenFailure::NotAFile);
+    }
+    EXPECT_EQ(FileBytes(precious), QByteArray("the operator's own\n"));
 }
 
 } // namespace

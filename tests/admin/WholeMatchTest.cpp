@@ -88,7 +88,14 @@ QJsonArray inningsOf(const char* team, const std::vector<Over>& overs)
 }
 
 // A match of Aland (A1 to A11) against Bland (B1 to B11, and S1 a substitute),
-// every person in the registry as "id-" and the name.
+// every person in the registry under an identifier of eight hexadecimal digits
+// made of the name ("A4" is "0000a004", "S1" "00005001").
+QString identifierOf(const QString& name)
+{
+    const QString side = name.left(1) == u'S' ? QStringLiteral("5") : name.left(1).toLower();
+    return QStringLiteral("0000") + side + name.mid(1).rightJustified(3, u'0');
+}
+
 QByteArray matchFile(const char* date, const std::vector<Over>& first,
     const std::vector<Over>& second, const char* result, int revision = 1)
 {
@@ -101,10 +108,10 @@ QByteArray matchFile(const char* date, const std::vector<Over>& first,
     }
     for (const auto& list : { aland, bland }) {
         for (const auto& name : list) {
-            registry.insert(name.toString(), QString(QStringLiteral("id-") + name.toString()));
+            registry.insert(name.toString(), identifierOf(name.toString()));
         }
     }
-    registry.insert(QStringLiteral("S1"), QStringLiteral("id-S1"));
+    registry.insert(QStringLiteral("S1"), identifierOf(QStringLiteral("S1")));
     const QJsonObject info { { "match_type", "ODI" }, { "dates", QJsonArray { date } },
         { "teams", QJsonArray { "Aland", "Bland" } }, { "venue", "Home Ground" },
         { "gender", "male" },
@@ -257,7 +264,7 @@ TEST(WholeMatch, CareersFollowTheScorersRules)
 
     // The scorecard is kept: every batting innings, with how each was out.
     sql::Statement out(session->connection(),
-        "SELECT HowOut, Out, Balls FROM Batting WHERE Person = 'id-A2' ORDER BY Odi");
+        "SELECT HowOut, Out, Balls FROM Batting WHERE Person = '0000a002' ORDER BY Odi");
     ASSERT_TRUE(out.step());
     EXPECT_EQ(out.columnQString(0), QStringLiteral("run out"));
     EXPECT_EQ(out.columnInt(2), 0);
