@@ -1,5 +1,6 @@
 #include "CsvExport.h"
 
+#include "store/CsvField.h"
 #include "store/OpenTable.h"
 #include "store/PrivateFiles.h"
 #include "store/Session.h"
@@ -8,57 +9,12 @@
 
 #include <QDir>
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
 namespace zorek {
 
 namespace {
-
-// A spreadsheet would take a text that begins with one of these for a formula
-// ("=HYPERLINK(...)" from a stored name); plain numbers ("-5", "+3") stay numbers.
-bool looksLikeAFormula(std::string_view value)
-{
-    if (value.empty()) {
-        return false;
-    }
-    const char first = value.front();
-    if (first != '=' && first != '+' && first != '-' && first != '@' && first != '\t'
-        && first != '\r') {
-        return false;
-    }
-    const std::string_view number = first == '+' ? value.substr(1) : value;
-    double parsed = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
-    const bool isNumber = error == std::errc() && end == number.data() + number.size()
-        && !number.empty() && number != "-";
-    return !isNumber;
-}
-
-bool needsQuotes(std::string_view value)
-{
-    return value.empty() || value.find_first_of(",\"\r\n") != std::string_view::npos;
-}
-
-// One field as RFC 4180 writes it: quoted when it must be, quotes doubled.
-void appendField(std::string& out, std::string_view value)
-{
-    const bool formula = looksLikeAFormula(value);
-    if (!formula && !needsQuotes(value)) {
-        out += value;
-        return;
-    }
-    // A formula-like text gets an apostrophe in front: the spreadsheet shows the text.
-    out += formula ? "\"'" : "\"";
-    for (const char c : value) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    out += '"';
-}
 
 // Every row of a table in order: of an open table, or streamed from the file.
 template<typename Each> void eachRow(OpenTable& table, Each each)
@@ -85,7 +41,7 @@ template<typename Table, typename Sink> void writeTable(Table& table, Sink&& sin
         if (c > 0) {
             line += ',';
         }
-        appendField(line, table.columnName(c).toStdString());
+        AppendCsvField(line, table.columnName(c).toStdString(), true);
     }
     line += "\r\n";
     sink(line);
@@ -96,7 +52,7 @@ template<typename Table, typename Sink> void writeTable(Table& table, Sink&& sin
                 line += ',';
             }
             if (const auto value = table.rawField(Column { c })) {
-                appendField(line, *value);
+                AppendCsvField(line, *value, true);
             }
         }
         line += "\r\n";

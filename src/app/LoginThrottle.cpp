@@ -53,20 +53,23 @@ std::chrono::milliseconds RemainingLoginWait(OpenTable& login, const QDateTime& 
     return std::chrono::milliseconds(std::max<qint64>(0, wait.count() - passed));
 }
 
-std::chrono::milliseconds RecordFailedLogin(OpenTable& login, const QDateTime& now)
+FailedLogin RecordFailedLogin(OpenTable& login, const QDateTime& now, int runFailures)
 {
     login.moveFirst();
     if (login.eof()) {
-        return WaitAfterFailures(kFreeTries);
+        const int failures = std::max(runFailures + 1, kFreeTries);
+        return { WaitAfterFailures(failures), failures, true };
     }
-    const int failures = std::min(storedFailures(login) + 1, kLargestCount);
+    const int failures
+        = std::min(std::max(storedFailures(login), std::max(runFailures, 0)) + 1, kLargestCount);
     try {
         login.update({ { login.column(u"Failures"), QString::number(failures) },
             { login.column(u"LastFailure"), now.toUTC().toString(Qt::ISODate) } });
     } catch (const StoreError&) {
-        // Not kept: this run still waits.
+        // Not kept: this run still counts it, and waits.
+        return { WaitAfterFailures(failures), failures, false };
     }
-    return WaitAfterFailures(failures);
+    return { WaitAfterFailures(failures), failures, true };
 }
 
 void ClearFailedLogins(OpenTable& login)

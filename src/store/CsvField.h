@@ -2,17 +2,18 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 namespace zorek {
 
-// A field of a CSV line (RFC 4180): quoted, its quotes doubled, when it holds a
-// comma, a quote or a line break; as it is otherwise.
-inline QString CsvField(const QString& value)
-{
-    if (!value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n')
-        && !value.contains(u'\r')) {
-        return value;
-    }
-    return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
+// The one writer of a CSV field (RFC 4180), for every CSV the programs write:
+// quoted, its quotes doubled, when it holds a comma, a quote or a line break (an
+// empty text too where quoteEmpty, so that it differs from a missing value). A
+// text a spreadsheet would take for a formula ("=HYPERLINK(...)" from a stored
+// name) is quoted with an apostrophe in front, so the spreadsheet shows the text
+// and never runs it; a plain number ("-5", "+3") stays a number.
+void AppendCsvField(std::string& out, std::string_view utf8, bool quoteEmpty = false);
+QString CsvField(const QString& value);
 
 } // namespace zorek

@@ -835,6 +835,10 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
 
     EXPECT_EQ(RecordCsv({ { 1, "A, B", "10*", 2, "2020-2021" } }),
         "Rank,Person,Figure,Matches,Span\r\n1,\"A, B\",10*,2,2020-2021\r\n");
+    // A stored name a spreadsheet would run stays a text, as in the exports.
+    EXPECT_EQ(RecordCsv({ { 1, "=HYPERLINK(\"http://x\",\"click\")", "-5", 2, "@2020" } }),
+        "Rank,Person,Figure,Matches,Span\r\n"
+        "1,\"'=HYPERLINK(\"\"http://x\"\",\"\"click\"\")\",-5,2,\"'@2020\"\r\n");
 }
 
 TEST(PlayerRecords, AGroundIsTheVenueBeforeItsCommaWithinItsCity)

@@ -97,7 +97,7 @@ TEST(LoginThrottle, FromTheThirdWrongPasswordEachTryWaitsTwoSecondsLongerAcrossR
     for (int i = 0; i < 5; ++i) {
         // Each wrong password in a run of its own: the program started again.
         auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-        waits.push_back(RecordFailedLogin(session->login(), start.addSecs(i)).count());
+        waits.push_back(RecordFailedLogin(session->login(), start.addSecs(i)).wait.count());
     }
     EXPECT_EQ(waits, (std::vector<long long> { 0, 0, 2000, 4000, 6000 }));
 
@@ -110,7 +110,32 @@ TEST(LoginThrottle, FromTheThirdWrongPasswordEachTryWaitsTwoSecondsLongerAcrossR
     // A good login starts the count again.
     ClearFailedLogins(session->login());
     EXPECT_EQ(RemainingLoginWait(session->login(), start.addSecs(5)).count(), 0);
-    EXPECT_EQ(RecordFailedLogin(session->login(), start.addSecs(6)).count(), 0);
+    EXPECT_EQ(RecordFailedLogin(session->login(), start.addSecs(6)).wait.count(), 0);
+}
+
+// A disk too full to keep the count: the run counts on by itself, each try waits
+// longer than the last, and the caller learns that the count was not kept.
+TEST(LoginThrottle, TheDelayHoldsWhenTheCountCannotBeWritten)
+{
+    TestFolder folder;
+    folder.createDatabase(QStringLiteral("abc"));
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const QDateTime start
+        = QDateTime::fromString(QStringLiteral("2026-12-25T10:00:00Z"), Qt::ISODate);
+    std::vector<long long> waits;
+    bool anyKept = false;
+    {
+        const NoFileMayGrow full;
+        int failures = 0;
+        for (int i = 0; i < 5; ++i) {
+            const FailedLogin failed = RecordFailedLogin(session->login(), start, failures);
+            failures = failed.failures;
+            waits.push_back(failed.wait.count());
+            anyKept = anyKept || failed.kept;
+        }
+    }
+    EXPECT_EQ(waits, (std::vector<long long> { 0, 0, 2000, 4000, 6000 }));
+    EXPECT_FALSE(anyKept);
 }
 
 TEST(WipeSecret, ZerosOnlyWhatItMayAndLetsGoOfTheRest)

@@ -248,7 +248,7 @@ TEST_F(StartupFlowTest, TheLoginDelayGoesOnAfterARestart)
         // Four wrong passwords in an earlier run, the last just now.
         auto session = OpenDataBase(folder.databasePath(), kTestPassword);
         for (int i = 0; i < 4; ++i) {
-            RecordFailedLogin(session->login(), QDateTime::currentDateTimeUtc());
+            RecordFailedLogin(session->login(), QDateTime::currentDateTimeUtc(), i);
         }
     }
     startFlow();

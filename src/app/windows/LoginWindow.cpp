@@ -105,14 +105,21 @@ void LoginWindow::cmdOKClick()
             QStringLiteral("No login account found in the database."), QStringLiteral("Login"));
         cmdCancelClick();
         return;
-    case LoginOutcome::Rejected:
-        m_context.messages().tell(
-            QStringLiteral("Invalid Password, try again!"), QStringLiteral("Login"));
+    case LoginOutcome::Rejected: {
+        const FailedLogin failed = RecordFailedLogin(
+            m_context.session().login(), QDateTime::currentDateTimeUtc(), m_failures);
+        m_failures = failed.failures;
+        m_context.messages().tell(QStringLiteral("Invalid Password, try again!")
+                + (failed.kept ? QString()
+                               : QStringLiteral("\r\rThe count of wrong passwords could not be "
+                                                "written to Info.mdb (is the disk full?); "
+                                                "each further try waits all the same.")),
+            QStringLiteral("Login"));
         m_txtPassword->setFocus();
         toolkit::SelectWholeText(m_txtPassword);
-        holdNextTry(
-            RecordFailedLogin(m_context.session().login(), QDateTime::currentDateTimeUtc()));
+        holdNextTry(failed.wait);
         return;
+    }
     }
 }
 

@@ -45,6 +45,9 @@ private:
     QPushButton* m_cmdOK;
     QPushButton* m_cmdCancel;
     bool m_ended = false;
+    // The wrong passwords of this run, which it counts itself should the file not
+    // keep them.
+    int m_failures = 0;
 };
 
 } // namespace zorek
