@@ -195,6 +195,11 @@ struct BatchWriter
                     touched.insert(person);
                 }
             }
+            for (const Pending& pending : batch) {
+                if (pending.replaces) {
+                    record.forgetNamesOf(pending.read->matchId);
+                }
+            }
             record.notePeople(files);
             for (const Pending& pending : batch) {
                 if (pending.replaces) {

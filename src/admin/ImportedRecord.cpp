@@ -119,6 +119,11 @@ void ImportedRecord::notePeople(const std::vector<std::pair<const MatchScorecard
     }
 }
 
+void ImportedRecord::forgetNamesOf(const QString& matchId)
+{
+    runWith(statement("DELETE FROM PersonNames WHERE LastFile = ?"), matchId);
+}
+
 std::set<QString> ImportedRecord::forgetMatch(std::int64_t odi)
 {
     std::set<QString> people;

@@ -55,6 +55,10 @@ public:
     // Notes the names files gave their people, each with the latest file's date
     // and name (the files with their match identifiers).
     void notePeople(const std::vector<std::pair<const MatchScorecard*, QString>>& files);
+    // Forgets the names the earlier revision of the file gave, before the new
+    // revision's are noted: they tie with the new ones on date and file, and the
+    // revision's names are the ones that stand, as a fresh import of it gives.
+    void forgetNamesOf(const QString& matchId);
     // Takes a stored match's scorecard out (before it is stored anew); gives the
     // people it named.
     std::set<QString> forgetMatch(std::int64_t odi);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <map>
 #include <zip.h>
 
 namespace zorek {
@@ -11,8 +13,25 @@ namespace zorek {
 namespace {
 
 constexpr qint64 kLargestFile = 64LL * 1024 * 1024;
+// A match file packs to a tenth or a fortieth of its size; a member that unpacks to
+// hundreds of times its packed size is made to fill the memory (a zip bomb).
+constexpr zip_uint64_t kLargestInflation = 200;
 
 const QString kTooLarge = QStringLiteral("larger than 64 MB");
+const QString kInflated
+    = QStringLiteral("unpacks to more than 200 times its packed size: no match file does");
+
+QString ordinal(std::size_t n)
+{
+    const std::size_t tens = n % 100;
+    const std::size_t ones = n % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+        : ones == 1                               ? "st"
+        : ones == 2                               ? "nd"
+        : ones == 3                               ? "rd"
+                                                  : "th";
+    return QString::number(n) + QLatin1String(suffix);
+}
 
 bool isArchive(const QString& path)
 {
@@ -51,7 +70,7 @@ void addMembers(const QString& path, std::vector<MatchFile>& files)
     QString failure;
     const ZipHandle archive = openArchive(path, &failure);
     if (!archive) {
-        files.push_back({ path, idOf(path), path, QString() });
+        files.push_back({ path, idOf(path), path, QString(), -1, QString() });
         return;
     }
     std::vector<MatchFile> members;
@@ -60,11 +79,30 @@ void addMembers(const QString& path, std::vector<MatchFile>& files)
         const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
         const QString name = raw != nullptr ? QString::fromUtf8(raw) : QString();
         if (name.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) {
-            members.push_back({ path + u'/' + name, idOf(name), path, name });
+            members.push_back({ path + u'/' + name, idOf(name), path, name, i, QString() });
         }
     }
-    std::sort(members.begin(), members.end(),
+    std::stable_sort(members.begin(), members.end(),
         [](const MatchFile& a, const MatchFile& b) { return a.member < b.member; });
+    // One identifier, one match: members that share one cannot all be it.
+    std::map<QString, std::vector<std::size_t>> byId;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        byId[members[i].matchId].push_back(i);
+    }
+    for (const auto& [id, places] : byId) {
+        if (places.size() < 2) {
+            continue;
+        }
+        for (std::size_t n = 0; n < places.size(); ++n) {
+            MatchFile& member = members[places[n]];
+            member.shownPath
+                += QStringLiteral(" (%1 of %2)").arg(ordinal(n + 1)).arg(places.size());
+            member.refusal = QStringLiteral("%1 members of the archive are match %2: which is "
+                                            "the match is not known")
+                                 .arg(places.size())
+                                 .arg(id);
+        }
+    }
     files.insert(files.end(), members.begin(), members.end());
 }
 
@@ -80,7 +118,7 @@ std::vector<MatchFile> MatchFilesOf(const QStringList& paths)
             continue;
         }
         if (!info.isDir()) {
-            files.push_back({ path, idOf(path), QString(), QString() });
+            files.push_back({ path, idOf(path), QString(), QString(), -1, QString() });
             continue;
         }
         QStringList found;
@@ -93,7 +131,7 @@ std::vector<MatchFile> MatchFilesOf(const QStringList& paths)
         }
         found.sort();
         for (const QString& file : found) {
-            files.push_back({ file, idOf(file), QString(), QString() });
+            files.push_back({ file, idOf(file), QString(), QString(), -1, QString() });
         }
     }
     return files;
@@ -136,6 +174,10 @@ QString notAMatchFile(const QString& path)
 MatchFileReader::Read MatchFileReader::read(const MatchFile& file)
 {
     Read read;
+    if (!file.refusal.isEmpty()) {
+        read.refusal = file.refusal;
+        return read;
+    }
     if (file.archive.isEmpty()) {
         read.refusal = notAMatchFile(file.shownPath);
         if (read.refusal.isEmpty()) {
@@ -158,10 +200,10 @@ MatchFileReader::Read MatchFileReader::read(const MatchFile& file)
         return read;
     }
     zip_t* archive = m_archive->handle.get();
-    const QByteArray name = file.member.toUtf8();
+    const auto index = static_cast<zip_uint64_t>(file.index);
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat(archive, name.constData(), 0, &stat) != 0) {
+    if (file.index < 0 || zip_stat_index(archive, index, 0, &stat) != 0) {
         read.readable = false;
         return read;
     }
@@ -169,7 +211,16 @@ MatchFileReader::Read MatchFileReader::read(const MatchFile& file)
         read.refusal = kTooLarge;
         return read;
     }
-    zip_file_t* member = zip_fopen(archive, name.constData(), 0);
+    // The packed size bounds what is unpacked, whatever size the archive states.
+    const bool packedSizeKnown = (stat.valid & ZIP_STAT_COMP_SIZE) != 0;
+    const zip_uint64_t mostInflated = packedSizeKnown
+        ? std::max<zip_uint64_t>(stat.comp_size, 1024) * kLargestInflation
+        : static_cast<zip_uint64_t>(kLargestFile);
+    if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > mostInflated) {
+        read.refusal = kInflated;
+        return read;
+    }
+    zip_file_t* member = zip_fopen_index(archive, index, 0);
     if (member == nullptr) {
         read.readable = false;
         return read;
@@ -180,9 +231,9 @@ MatchFileReader::Read MatchFileReader::read(const MatchFile& file)
     zip_int64_t got = 0;
     while ((got = zip_fread(member, buffer, sizeof buffer)) > 0) {
         bytes.append(buffer, static_cast<qsizetype>(got));
-        if (bytes.size() > kLargestFile) {
+        if (bytes.size() > kLargestFile || static_cast<zip_uint64_t>(bytes.size()) > mostInflated) {
             zip_fclose(member);
-            read.refusal = kTooLarge;
+            read.refusal = bytes.size() > kLargestFile ? kTooLarge : kInflated;
             return read;
         }
     }

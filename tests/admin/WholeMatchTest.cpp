@@ -407,6 +407,41 @@ TEST(WholeMatch, ARevisedFileReplacesItsMatchUnlessTheCardWasChangedByHand)
         session->matches().text(u"Venue"), "Brisbane Cricket Ground, Woolloongabba, Brisbane");
 }
 
+// A revision that spells a player's name anew: the card and the person take the
+// new spelling, as a fresh import of the revision gives them.
+TEST(WholeMatch, ARevisionsNewNameReplacesTheNameItRevised)
+{
+    TestFolder folder;
+    QDir(folder.path()).mkdir("files");
+    const QString file = folder.path() + "/files/1000887.json";
+    const QJsonObject original = jsonOf(kRecord + "/1000887.json");
+    WriteFile(file, QJsonDocument(original).toJson());
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { file }).stored, 1);
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    ASSERT_EQ(matches.text(u"MAN"), "MS WADE");
+
+    QJsonObject revised = original;
+    QJsonObject meta = revised.value("meta").toObject();
+    meta.insert("revision", 3);
+    revised.insert("meta", meta);
+    QByteArray bytes = QJsonDocument(revised).toJson();
+    bytes.replace("\"MS Wade\"", "\"Matthew Wade\"");
+    WriteFile(file, bytes);
+    EXPECT_EQ(ImportCricsheet(*session, { file }).updated, 1);
+    matches.moveFirst();
+    EXPECT_EQ(matches.text(u"MAN"), "MATTHEW WADE");
+    sql::Statement person(session->connection(),
+        "SELECT p.Name FROM People p JOIN Batting b ON b.Person = p.Person "
+        "WHERE p.Name LIKE '%WADE'");
+    ASSERT_TRUE(person.step());
+    EXPECT_EQ(person.columnQString(0), "MATTHEW WADE");
+    EXPECT_EQ(careersIn(*session).count("MS WADE"), 0U);
+    EXPECT_EQ(careersIn(*session).count("MATTHEW WADE"), 1U);
+}
+
 int countOf(Session& session, const char* sqlText)
 {
     sql::Statement count(session.connection(), sqlText);
@@ -541,6 +576,111 @@ TEST(WholeMatch, TheZipAsDownloadedGivesTheTableTheFolderGives)
     ASSERT_EQ(report.skipped.size(), 1U);
     EXPECT_TRUE(report.skipped[0].reason.startsWith("not a zip archive: "))
         << report.skipped[0].reason.toStdString();
+}
+
+// A zip archive of stored (unpacked) members, written byte by byte: the zip
+// library refuses to give two members one name, and other programs do not.
+QByteArray storedZip(const std::vector<std::pair<QByteArray, QByteArray>>& members)
+{
+    const auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char c : bytes) {
+            crc ^= static_cast<quint8>(c);
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+        }
+        return ~crc;
+    };
+    QByteArray zip;
+    QByteArray directory;
+    const auto put = [](QByteArray& to, quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            to.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+        }
+    };
+    for (const auto& [name, data] : members) {
+        const quint32 offset = static_cast<quint32>(zip.size());
+        const quint32 crc = crc32(data);
+        const auto size = static_cast<quint32>(data.size());
+        const auto common = [&](QByteArray& to) {
+            put(to, 20, 2); // version needed
+            put(to, 0, 2); // flags
+            put(to, 0, 2); // stored
+            put(to, 0, 2); // time
+            put(to, 0x21, 2); // 1 January 1980
+            put(to, crc, 4);
+            put(to, size, 4);
+            put(to, size, 4);
+            put(to, static_cast<quint32>(name.size()), 2);
+            put(to, 0, 2); // extra
+        };
+        put(zip, 0x04034b50, 4);
+        common(zip);
+        zip += name + data;
+        put(directory, 0x02014b50, 4);
+        put(directory, 20, 2); // made by
+        common(directory);
+        put(directory, 0, 2); // comment
+        put(directory, 0, 2); // disk
+        put(directory, 0, 2); // internal attributes
+        put(directory, 0, 4); // external attributes
+        put(directory, offset, 4);
+        directory += name;
+    }
+    const auto directoryAt = static_cast<quint32>(zip.size());
+    zip += directory;
+    put(zip, 0x06054b50, 4);
+    put(zip, 0, 4); // disks
+    put(zip, static_cast<quint32>(members.size()), 2);
+    put(zip, static_cast<quint32>(members.size()), 2);
+    put(zip, static_cast<quint32>(directory.size()), 4);
+    put(zip, directoryAt, 4);
+    put(zip, 0, 2);
+    return zip;
+}
+
+// Three members named alike, each a match of its own: none is lost as "already in
+// the table"; each is named by its place and refused, and the others are stored.
+TEST(WholeMatch, MembersOfAZipThatShareANameAreEachNamedAndNoneTakenForAnother)
+{
+    TestFolder folder;
+    const auto bytesOf = [](const char* id) { return FileBytes(kRecord + "/" + id + ".json"); };
+    const QString archive = folder.path() + "/repeated.zip";
+    WriteFile(archive,
+        storedZip({ { "a.json", bytesOf("1000887") }, { "a.json", bytesOf("1040491") },
+            { "a.json", bytesOf("1144489") }, { "1168017.json", bytesOf("1168017") } }));
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport report = ImportCricsheet(*session, { archive });
+    EXPECT_EQ(report.stored, 1);
+    ASSERT_EQ(report.skipped.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(report.skipped[i].path,
+            archive
+                + QStringLiteral("/a.json (%1 of 3)")
+                      .arg(QStringList { "1st", "2nd", "3rd" }[static_cast<qsizetype>(i)]));
+        EXPECT_EQ(report.skipped[i].reason,
+            "3 members of the archive are match a: which is the match is not known");
+    }
+
+    // A member that unpacks to a thousand times its packed size is no match file,
+    // and is not unpacked to find out.
+    const QString bomb = folder.path() + "/bomb.zip";
+    {
+        int code = 0;
+        zip_t* zip = zip_open(QFile::encodeName(bomb).constData(), ZIP_CREATE, &code);
+        ASSERT_NE(zip, nullptr);
+        const QByteArray blank = "{\"info\":\"" + QByteArray(20 << 20, ' ') + "\"}";
+        zip_source_t* source
+            = zip_source_buffer(zip, blank.constData(), static_cast<zip_uint64_t>(blank.size()), 0);
+        ASSERT_GE(zip_file_add(zip, "9.json", source, 0), 0);
+        ASSERT_EQ(zip_close(zip), 0);
+    }
+    const ImportReport bombed = ImportCricsheet(*session, { bomb });
+    ASSERT_EQ(bombed.skipped.size(), 1U);
+    EXPECT_EQ(bombed.skipped[0].reason,
+        "unpacks to more than 200 times its packed size: no match file does");
 }
 
 } // namespace
