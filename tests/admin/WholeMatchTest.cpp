@@ -367,16 +367,23 @@ void writeRevision(const QString& path, const QJsonObject& match, int revision, 
     WriteFile(path, QJsonDocument(changed).toJson());
 }
 
+// A new database holding the one match of the file, imported from the path.
+std::unique_ptr<Session> importedAlone(
+    TestFolder& folder, const QString& path, const QJsonObject& match)
+{
+    WriteFile(path, QJsonDocument(match).toJson());
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    EXPECT_EQ(ImportCricsheet(*session, { path }).stored, 1);
+    return session;
+}
+
 TEST(WholeMatch, ARevisedFileReplacesItsMatchUnlessTheCardWasChangedByHand)
 {
     TestFolder folder;
-    QDir(folder.path()).mkdir("files");
-    const QString file = folder.path() + "/files/1000887.json";
+    const QString file = folder.path() + "/1000887.json";
     const QJsonObject original = jsonOf(kRecord + "/1000887.json");
-    WriteFile(file, QJsonDocument(original).toJson());
-    folder.createDatabase();
-    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-    ASSERT_EQ(ImportCricsheet(*session, { file }).stored, 1);
+    auto session = importedAlone(folder, file, original);
     OpenTable& matches = session->matches();
     matches.moveFirst();
     const std::int64_t id = matches.currentId();
@@ -412,13 +419,9 @@ TEST(WholeMatch, ARevisedFileReplacesItsMatchUnlessTheCardWasChangedByHand)
 TEST(WholeMatch, ARevisionsNewNameReplacesTheNameItRevised)
 {
     TestFolder folder;
-    QDir(folder.path()).mkdir("files");
-    const QString file = folder.path() + "/files/1000887.json";
+    const QString file = folder.path() + "/1000887.json";
     const QJsonObject original = jsonOf(kRecord + "/1000887.json");
-    WriteFile(file, QJsonDocument(original).toJson());
-    folder.createDatabase();
-    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-    ASSERT_EQ(ImportCricsheet(*session, { file }).stored, 1);
+    auto session = importedAlone(folder, file, original);
     OpenTable& matches = session->matches();
     matches.moveFirst();
     ASSERT_EQ(matches.text(u"MAN"), "MS WADE");
