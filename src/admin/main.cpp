@@ -307,7 +307,9 @@ int migrate(const QCommandLineParser& parser)
             = zorek::MigrateJetDatabase(file, settings.databasePassword, settings.cipher);
         std::cout << "Migrated " << file.toStdString() << ": ODI " << report.matches
                   << " row(s), Login " << report.logins << ", Players " << report.players
-                  << ".\nThe original is kept as " << report.keptAs.toStdString() << ".\n";
+                  << ".\nThe original is kept as " << report.keptAs.toStdString()
+                  << ", readable by you alone: it holds the login password in plain text, so "
+                     "delete it once the new file is checked.\n";
         return kDone;
     } catch (const std::exception& error) {
         complain(std::string(error.what()) + "; " + file.toStdString() + " is left as it was");

@@ -89,17 +89,21 @@ std::optional<QString> databaseSettingsProblem(const IniValues& file)
                 typed(kKdfIterations));
         }
     }
-    const QStringList kdfs = { QStringLiteral("PBKDF2_HMAC_SHA1"),
-        QStringLiteral("PBKDF2_HMAC_SHA256"), QStringLiteral("PBKDF2_HMAC_SHA512") };
+    // Only what the installed engine honours: another name would be passed over.
+    const auto oneOf = [](const QStringList& names) -> QString {
+        if (names.size() == 1) {
+            return names.front() + QStringLiteral(", the one this SQLCipher (")
+                + CipherEngineVersion() + QStringLiteral(") can use");
+        }
+        return QStringLiteral("one of ") + names.join(QStringLiteral(", "));
+    };
+    const QStringList kdfs = KdfAlgorithmsOfTheEngine();
     if (file.contains(kKdfAlgorithm) && !kdfs.contains(typed(kKdfAlgorithm))) {
-        return named(kKdfAlgorithm, QStringLiteral("one of ") + kdfs.join(QStringLiteral(", ")),
-            typed(kKdfAlgorithm));
+        return named(kKdfAlgorithm, oneOf(kdfs), typed(kKdfAlgorithm));
     }
-    const QStringList hmacs = { QStringLiteral("HMAC_SHA1"), QStringLiteral("HMAC_SHA256"),
-        QStringLiteral("HMAC_SHA512") };
+    const QStringList hmacs = HmacAlgorithmsOfTheEngine();
     if (file.contains(kHmacAlgorithm) && !hmacs.contains(typed(kHmacAlgorithm))) {
-        return named(kHmacAlgorithm, QStringLiteral("one of ") + hmacs.join(QStringLiteral(", ")),
-            typed(kHmacAlgorithm));
+        return named(kHmacAlgorithm, oneOf(hmacs), typed(kHmacAlgorithm));
     }
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <sqlite3.h>
+
 namespace zorek {
 
 CipherSettings CipherSettings::ForNewDatabases()
@@ -9,6 +11,48 @@ CipherSettings CipherSettings::ForNewDatabases()
     CipherSettings settings;
     settings.pageSize = 4096;
     return settings;
+}
+
+QString CipherEngineVersion()
+{
+    static const QString version = [] {
+        sqlite3* db = nullptr;
+        QString found;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, "PRAGMA cipher_version", -1, &statement, nullptr)
+                    == SQLITE_OK
+                && sqlite3_step(statement) == SQLITE_ROW) {
+                found = QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return found.section(u' ', 0, 0);
+    }();
+    return version;
+}
+
+QStringList KdfAlgorithmsOfTheEngine()
+{
+    // SQLCipher before 4 derives keys and checks pages with SHA-1 alone, and passes
+    // over a setting naming another: a file said to be SHA-256 would be SHA-1, and
+    // would no longer open once an engine that honours the setting came.
+    if (CipherEngineVersion().section(u'.', 0, 0).toInt() < 4) {
+        return { QStringLiteral("PBKDF2_HMAC_SHA1") };
+    }
+    return { QStringLiteral("PBKDF2_HMAC_SHA1"), QStringLiteral("PBKDF2_HMAC_SHA256"),
+        QStringLiteral("PBKDF2_HMAC_SHA512") };
+}
+
+QStringList HmacAlgorithmsOfTheEngine()
+{
+    if (CipherEngineVersion().section(u'.', 0, 0).toInt() < 4) {
+        return { QStringLiteral("HMAC_SHA1") };
+    }
+    return { QStringLiteral("HMAC_SHA1"), QStringLiteral("HMAC_SHA256"),
+        QStringLiteral("HMAC_SHA512") };
 }
 
 std::optional<QString> CipherSettingsProblem(const CipherSettings& settings)
@@ -21,10 +65,8 @@ std::optional<QString> CipherSettingsProblem(const CipherSettings& settings)
         return QStringLiteral("the key derivation rounds %1 are not from 1 to 10000000")
             .arg(settings.kdfIterations);
     }
-    static const QStringList kdfs = { QStringLiteral("PBKDF2_HMAC_SHA1"),
-        QStringLiteral("PBKDF2_HMAC_SHA256"), QStringLiteral("PBKDF2_HMAC_SHA512") };
-    static const QStringList hmacs = { QStringLiteral("HMAC_SHA1"), QStringLiteral("HMAC_SHA256"),
-        QStringLiteral("HMAC_SHA512") };
+    const QStringList kdfs = KdfAlgorithmsOfTheEngine();
+    const QStringList hmacs = HmacAlgorithmsOfTheEngine();
     if (!kdfs.contains(settings.kdfAlgorithm)) {
         return QStringLiteral("the key derivation %1 is not one of %2")
             .arg(settings.kdfAlgorithm, kdfs.join(QStringLiteral(", ")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,5 +32,11 @@ struct CipherSettings
 // or nothing when they can. The algorithms go into the engine's pragmas, so only
 // its own names pass.
 std::optional<QString> CipherSettingsProblem(const CipherSettings& settings);
+
+// The installed SQLCipher's version ("3.4.1").
+QString CipherEngineVersion();
+// The key derivations and page HMACs it honours: SHA-1 alone before version 4.
+QStringList KdfAlgorithmsOfTheEngine();
+QStringList HmacAlgorithmsOfTheEngine();
 
 } // namespace zorek

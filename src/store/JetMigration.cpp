@@ -245,6 +245,9 @@ JetMigrationReport MigrateJetDatabase(
         if (::rename(temporaryName.constData(), pathName.constData()) != 0) {
             fail(std::string("cannot replace the Jet file: ") + std::strerror(errno));
         }
+        // The original keeps the login password in plain text (and the record in
+        // the clear): whatever mode it had, it is the owner's alone from now on.
+        ::chmod(keptName.constData(), 0600);
         SyncFolderOf(path);
     } catch (...) {
         removeTemporary();

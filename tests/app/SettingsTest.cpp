@@ -104,12 +104,16 @@ TEST(Settings, ABadDatabaseSettingIsRefusedByNameAtOpen)
             "zorek.ini: KdfIterations must be a whole number from 1 to 10000000, not 0." },
         { "KdfIterations", "-1",
             "zorek.ini: KdfIterations must be a whole number from 1 to 10000000, not -1." },
+        // SQLCipher 3 honours SHA-1 alone: another name it would pass over.
         { "HmacAlgorithm", "HMAC_SHA1'",
-            "zorek.ini: HmacAlgorithm must be one of HMAC_SHA1, HMAC_SHA256, HMAC_SHA512, not "
-            "HMAC_SHA1'." },
-        { "KdfAlgorithm", "MD5",
-            "zorek.ini: KdfAlgorithm must be one of PBKDF2_HMAC_SHA1, PBKDF2_HMAC_SHA256, "
-            "PBKDF2_HMAC_SHA512, not MD5." },
+            "zorek.ini: HmacAlgorithm must be HMAC_SHA1, the one this SQLCipher (3.4.1) can "
+            "use, not HMAC_SHA1'." },
+        { "HmacAlgorithm", "HMAC_SHA256",
+            "zorek.ini: HmacAlgorithm must be HMAC_SHA1, the one this SQLCipher (3.4.1) can "
+            "use, not HMAC_SHA256." },
+        { "KdfAlgorithm", "PBKDF2_HMAC_SHA512",
+            "zorek.ini: KdfAlgorithm must be PBKDF2_HMAC_SHA1, the one this SQLCipher (3.4.1) "
+            "can use, not PBKDF2_HMAC_SHA512." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -64,8 +64,16 @@ TEST(JetHeader, ReadsTheVersionAndTheDatabasePassword)
 TEST_F(JetMigrationTest, OpeningAJetFileMovesEveryValueAndKeepsTheOriginal)
 {
     place("full.mdb");
+    // As an older installation left it, readable by all.
+    QFile(folder.databasePath())
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+            | QFileDevice::ReadOther);
     auto session = OpenDataBase(folder.databasePath(), kTestPassword);
     EXPECT_EQ(FileBytes(folder.databasePath() + QStringLiteral(".jet")), fixture("full.mdb"));
+    EXPECT_EQ(QFile(folder.databasePath() + QStringLiteral(".jet")).permissions()
+            & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+        QFileDevice::Permissions())
+        << "it holds the login password in plain text";
     EXPECT_EQ(files(), QStringList({ QStringLiteral("Info.mdb"), QStringLiteral("Info.mdb.jet") }));
 
     OpenTable& matches = session->matches();
