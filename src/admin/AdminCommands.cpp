@@ -4,9 +4,11 @@
 #include "ShippedResources.h"
 #include "app/LoginCheck.h"
 #include "app/Settings.h"
+#include "store/FailureReason.h"
 #include "store/PrivateFiles.h"
 #include "store/Secrets.h"
 #include "store/Session.h"
+#include "store/StoreError.h"
 #include "store/WholeFile.h"
 
 #include <QDir>
@@ -80,20 +82,30 @@ CreateReport CreateNewDatabase(const CreateOptions& options, const QString& logi
     Settings settings = LoadSettings(options.folder);
     const QString hash = HashLoginPassword(loginPassword);
 
-    CreateDataBase(
-        report.databasePath, settings.databasePassword,
-        [&](Session& session) {
-            session.history().setWho(QStringLiteral("zorek-admin create"));
-            OpenTable& login = session.login();
-            OpenTable::NewRow row = login.addNew();
-            row.set(login.column(u"User"), options.user);
-            row.set(login.column(u"Pass"), hash);
-            login.append(row);
-            if (options.demo) {
-                report.demoMatches = StoreDemoMatches(session);
-            }
-        },
-        cipher);
+    try {
+        CreateDataBase(
+            report.databasePath, settings.databasePassword,
+            [&](Session& session) {
+                session.history().setWho(QStringLiteral("zorek-admin create"));
+                OpenTable& login = session.login();
+                OpenTable::NewRow row = login.addNew();
+                row.set(login.column(u"User"), options.user);
+                row.set(login.column(u"Pass"), hash);
+                login.append(row);
+                if (options.demo) {
+                    report.demoMatches = StoreDemoMatches(session);
+                }
+            },
+            cipher);
+    } catch (const StoreError& error) {
+        WipeSecret(settings.databasePassword);
+        // Nothing was made: the zorek.ini made for it goes too.
+        if (report.wroteSettings) {
+            QFile::remove(SettingsPath(options.folder));
+        }
+        throw std::runtime_error("cannot make " + report.databasePath.toStdString() + ": "
+            + FailureReason(error).toStdString() + "; nothing was made");
+    }
     WipeSecret(settings.databasePassword);
     report.wrotePages = InstallShippedPages(options.folder);
     return report;

@@ -60,14 +60,19 @@ template<typename Table, typename Sink> void writeTable(Table& table, Sink&& sin
     });
 }
 
-void writeFile(const QString& path, TableStream&& table)
+[[noreturn]] void cannotWrite(const QString& path, const QString& failure, const char* after)
 {
-    WholeFileWriter file(path, FileAccess::Usual);
+    throw std::runtime_error(
+        "cannot write " + path.toStdString() + ": " + failure.toStdString() + after);
+}
+
+// Written whole, but left to replace the old file until its partner is written too.
+void writeFile(WholeFileWriter& file, const QString& path, TableStream&& table)
+{
     file.append("\xEF\xBB\xBF"); // so spreadsheets read names beyond ASCII right
     writeTable(table, [&file](const std::string& line) { file.append(line); });
-    if (const QString failure = file.commit(); !failure.isEmpty()) {
-        throw std::runtime_error(
-            "cannot write " + path.toStdString() + ": " + failure.toStdString());
+    if (const QString failure = file.finish(); !failure.isEmpty()) {
+        cannotWrite(path, failure, "; the earlier ODI.csv and Players.csv are kept");
     }
 }
 
@@ -87,11 +92,21 @@ void ExportCsv(Session& session, const QString& folder)
             "cannot make the folder " + folder.toStdString() + ": " + why.toStdString());
     }
     // Streamed from the file: the table need not be in memory, and is not when
-    // the command opened the session without its rows.
-    writeFile(QDir(folder).filePath(QStringLiteral("ODI.csv")),
-        TableStream(session.connection(), QStringLiteral("ODI")));
-    writeFile(QDir(folder).filePath(QStringLiteral("Players.csv")),
-        TableStream(session.connection(), QStringLiteral("Players")));
+    // the command opened the session without its rows. The two files are a set:
+    // both are written whole before either replaces the one it follows, so a full
+    // disk never leaves a new ODI.csv beside an old Players.csv.
+    const QString matchesPath = QDir(folder).filePath(QStringLiteral("ODI.csv"));
+    const QString playersPath = QDir(folder).filePath(QStringLiteral("Players.csv"));
+    WholeFileWriter matches(matchesPath, FileAccess::Usual);
+    WholeFileWriter players(playersPath, FileAccess::Usual);
+    writeFile(matches, matchesPath, TableStream(session.connection(), QStringLiteral("ODI")));
+    writeFile(players, playersPath, TableStream(session.connection(), QStringLiteral("Players")));
+    if (const QString failure = matches.commit(); !failure.isEmpty()) {
+        cannotWrite(matchesPath, failure, "; the earlier ODI.csv and Players.csv are kept");
+    }
+    if (const QString failure = players.commit(); !failure.isEmpty()) {
+        cannotWrite(playersPath, failure, "");
+    }
 }
 
 } // namespace zorek

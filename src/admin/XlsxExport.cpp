@@ -181,10 +181,14 @@ void ExportXlsx(Session& session, const QString& path)
         QFile::remove(temporary);
         throw;
     }
+    errno = 0;
     const lxw_error closed = workbook_close(book);
     if (closed != LXW_NO_ERROR) {
+        // The library's own text names its zip step ("Zip generic error
+        // ZIP_ERRNO"); the system's reason ("No space left on device") says why.
+        const int code = errno;
         QFile::remove(temporary);
-        fail(path, lxw_strerror(closed));
+        fail(path, code != 0 ? std::strerror(code) : lxw_strerror(closed));
     }
     // On the disk before its name: a crash after the rename never leaves an empty
     // workbook under it.

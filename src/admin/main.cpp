@@ -10,6 +10,7 @@
 #include "app/OpenFailureText.h"
 #include "app/Settings.h"
 #include "queries/Records.h"
+#include "store/FailureReason.h"
 #include "store/JetMigration.h"
 #include "store/Leftovers.h"
 #include "store/PageCache.h"
@@ -605,16 +606,25 @@ int runCommand(const Command& command, const QStringList& arguments)
             + command.name + " --help'");
         return kUsage;
     }
+    const bool namesFolder = std::any_of(
+        command.options.begin(), command.options.end(), [](const QCommandLineOption& option) {
+            return option.names().contains(QStringLiteral("folder"));
+        });
+    const QString folder = namesFolder ? folderOf(parser) : zorek::ApplicationFolder();
     try {
         // What an interrupted earlier run left in the application folder goes first.
-        const bool namesFolder = std::any_of(
-            command.options.begin(), command.options.end(), [](const QCommandLineOption& option) {
-                return option.names().contains(QStringLiteral("folder"));
-            });
-        zorek::RemoveLeftovers(
-            namesFolder ? folderOf(parser) : zorek::ApplicationFolder(), zorek::ProgramFiles());
+        zorek::RemoveLeftovers(folder, zorek::ProgramFiles());
         runningCommand() = QStringLiteral("zorek-admin ") + QString::fromLatin1(command.name);
         return command.run(parser);
+    } catch (const zorek::StoreError& error) {
+        // The engine's own words ("database disk image is malformed") are told
+        // as the program tells them.
+        complain((zorek::IsDamagedFile(error)
+                ? zorek::OpenFailureText(zorek::OpenFailure::Damaged, zorek::DatabasePath(folder))
+                      .replace(u'\r', u'\n')
+                : zorek::FailureReason(error))
+                     .toStdString());
+        return kFailed;
     } catch (const std::exception& error) {
         complain(error.what());
         return kFailed;

@@ -30,4 +30,10 @@ QString FailureReason(const StoreError& error)
     }
 }
 
+bool IsDamagedFile(const StoreError& error)
+{
+    const int code = error.engineCode() & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 } // namespace zorek

@@ -10,4 +10,8 @@ class StoreError;
 // the messages that say nothing was stored.
 QString FailureReason(const StoreError& error);
 
+// Whether the engine found the file damaged (a page that does not read back as
+// it was written): told as "Info.mdb is damaged…", never in the engine's words.
+bool IsDamagedFile(const StoreError& error);
+
 } // namespace zorek

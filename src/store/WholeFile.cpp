@@ -84,8 +84,12 @@ void WholeFileWriter::append(std::string_view bytes)
     }
 }
 
-QString WholeFileWriter::commit()
+QString WholeFileWriter::finish()
 {
+    if (m_finished) {
+        return m_failure;
+    }
+    m_finished = true;
     if (!m_buffer.isEmpty()) {
         spill();
     }
@@ -93,6 +97,17 @@ QString WholeFileWriter::commit()
     if (m_failure.isEmpty() && !m_file.flush()) {
         m_failure = systemReason(m_file);
     }
+    // A full disk may tell only when the bytes land.
+    errno = 0;
+    if (m_failure.isEmpty() && ::fsync(m_file.handle()) != 0) {
+        m_failure = systemReason(m_file);
+    }
+    return m_failure;
+}
+
+QString WholeFileWriter::commit()
+{
+    finish();
     if (!m_failure.isEmpty()) {
         // The save-file removes its temporary when it goes; the old file stays.
         m_file.cancelWriting();

@@ -27,6 +27,10 @@ public:
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
     void append(std::string_view bytes);
+    // Writes and syncs what is left, so that only the rename remains: files written
+    // as a set are each finished before any of them replaces its old one. Empty,
+    // or why it could not be written (the old file then stays at commit()).
+    QString finish();
     // Empty when the whole file is in place; otherwise why it could not be written.
     QString commit();
 
@@ -35,6 +39,7 @@ private:
 
     QSaveFile m_file;
     QString m_failure;
+    bool m_finished = false;
     QByteArray m_buffer;
 };
 

@@ -94,6 +94,47 @@ TEST(AdminCommandLine, AFailureNamesItsCause)
         << csv.err.toStdString();
 }
 
+// A file damaged after its open, and a disk full at create, are told in the
+// program's words, never the engine's; a create that failed leaves nothing.
+TEST(AdminCommandLine, ADamagedFileAndAFullDiskAreToldInTheProgramsWords)
+{
+    TestFolder folder;
+    const QStringList create = { QStringLiteral("create"), QStringLiteral("--folder"),
+        folder.path(), QStringLiteral("--demo") };
+    AdminRun full {};
+    {
+        const NoFileMayGrow disk(20000);
+        full = admin(create, QStringLiteral("pw"));
+    }
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_TRUE(full.err.contains(QStringLiteral("; nothing was made"))) << full.err.toStdString();
+    EXPECT_FALSE(full.err.contains(QStringLiteral("(code"))) << full.err.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    ASSERT_EQ(admin(create, QStringLiteral("pw")).exitCode, 0);
+    {
+        QFile file(folder.databasePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const qint64 pages = file.size() / 4096;
+        for (qint64 page = pages / 3; page < pages; ++page) {
+            file.seek(page * 4096 + 200);
+            file.write(QByteArray(32, '\0'));
+        }
+    }
+    for (const QString& command : { QStringLiteral("history"), QStringLiteral("records") }) {
+        QStringList arguments { command, QStringLiteral("--folder"), folder.path() };
+        if (command == QStringLiteral("records")) {
+            arguments.insert(1, QStringLiteral("most-runs"));
+        }
+        const AdminRun run = admin(arguments);
+        EXPECT_EQ(run.exitCode, 1) << command.toStdString();
+        EXPECT_TRUE(
+            run.err.contains(QStringLiteral("Info.mdb is damaged or is not a ZOREK database.")))
+            << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("malformed"))) << run.err.toStdString();
+    }
+}
+
 TEST(AdminCommandLine, TheImportSummaryGroupsSkipsByReason)
 {
     TestFolder folder;

@@ -199,9 +199,19 @@ TEST(FileModes, AFullDiskIsNamedWithItsReasonAndTheOldExportStays)
         = { QStringLiteral("export-csv"), QStringLiteral("--folder"), home, csv };
     ASSERT_EQ(admin(exportCsv).exitCode, 0);
     const QByteArray before = FileBytes(csv + QStringLiteral("/ODI.csv"));
+    const QByteArray playersBefore = FileBytes(csv + QStringLiteral("/Players.csv"));
     ASSERT_GT(before.size(), 2048);
-    // At the first write, and part-way through the file.
-    for (const rlim_t largest : { rlim_t(0), rlim_t(2048) }) {
+    // At the first write, part-way through the file, and once ODI.csv is written
+    // whole but Players.csv cannot be: the two stay a set.
+    const auto wholeMatches = static_cast<rlim_t>(before.size() + 512);
+    ASSERT_GT(static_cast<rlim_t>(playersBefore.size()), wholeMatches);
+    {
+        // A changed record, so that a new ODI.csv would differ from the old.
+        auto session = OpenFolderDataBase(home);
+        session->matches().moveFirst();
+        session->matches().update(session->matches().column(u"Venue"), QStringLiteral("Elsewhere"));
+    }
+    for (const rlim_t largest : { rlim_t(0), rlim_t(2048), wholeMatches }) {
         SCOPED_TRACE(largest);
         AdminRun run;
         {
@@ -212,6 +222,7 @@ TEST(FileModes, AFullDiskIsNamedWithItsReasonAndTheOldExportStays)
         EXPECT_TRUE(run.err.contains(QStringLiteral("File too large"))) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains(QStringLiteral("Unknown error")));
         EXPECT_EQ(FileBytes(csv + QStringLiteral("/ODI.csv")), before);
+        EXPECT_EQ(FileBytes(csv + QStringLiteral("/Players.csv")), playersBefore);
     }
 }
 

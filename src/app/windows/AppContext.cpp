@@ -4,8 +4,11 @@
 #include "WindowRegistry.h"
 #include "app/ErrorLog.h"
 #include "app/FolderDataBase.h"
+#include "app/OpenFailureText.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
+#include "store/FailureReason.h"
+#include "store/OpenFailure.h"
 #include "store/Secrets.h"
 #include "store/StoreError.h"
 
@@ -69,6 +72,13 @@ void AppContext::logUnexpected(const QString& where, const std::exception& error
 void AppContext::reportUnexpected(const QString& where, const std::exception& error)
 {
     logUnexpected(where, error);
+    // A damaged file is no fault of the program: the operator is told what it is.
+    if (const auto* store = dynamic_cast<const StoreError*>(&error);
+        store != nullptr && IsDamagedFile(*store)) {
+        messages().tell(OpenFailureText(OpenFailure::Damaged, DatabasePath(m_folder)),
+            QStringLiteral("Message"));
+        return;
+    }
     messages().tell(QStringLiteral("Unexpected error: ") + QString::fromUtf8(error.what()),
         QStringLiteral("Message"));
 }
