@@ -1,5 +1,6 @@
 #include "FolderDataBase.h"
 
+#include "CipherMisfit.h"
 #include "Settings.h"
 #include "store/OpenFailure.h"
 #include "store/Secrets.h"
@@ -30,32 +31,52 @@ bool finishKeyChange(const QString& folder, const QString& newPassword)
 
 } // namespace
 
-std::unique_ptr<Session> OpenFolderDataBase(const QString& folder, TableRows rows)
+namespace {
+
+std::unique_ptr<Session> openWithSettings(
+    const QString& folder, const Settings& settings, TableRows rows)
 {
-    Settings settings = LoadSettings(folder);
     const QString path = DatabasePath(folder);
     if (settings.problem) {
-        forget(settings);
         throw OpenError(OpenFailure::BadSettings, "zorek.ini cannot be used", *settings.problem);
     }
     try {
         // The old password first: a change cut short is rolled back by the file's
         // own journal, which only the key it was written with can read.
-        auto session = OpenDataBase(path, settings.databasePassword, settings.cipher, rows);
-        forget(settings);
-        return session;
+        return OpenDataBase(path, settings.databasePassword, settings.cipher, rows);
     } catch (const OpenError& error) {
         if (error.failure() != OpenFailure::WrongPassword || !settings.pendingPassword
             || settings.pendingPassword->isEmpty()) {
-            forget(settings);
             throw;
         }
     }
+    auto session = OpenDataBase(path, *settings.pendingPassword, settings.cipher, rows);
+    finishKeyChange(folder, *settings.pendingPassword);
+    return session;
+}
+
+} // namespace
+
+std::unique_ptr<Session> OpenFolderDataBase(const QString& folder, TableRows rows)
+{
+    Settings settings = LoadSettings(folder);
     try {
-        auto session = OpenDataBase(path, *settings.pendingPassword, settings.cipher, rows);
-        finishKeyChange(folder, *settings.pendingPassword);
+        auto session = openWithSettings(folder, settings, rows);
         forget(settings);
         return session;
+    } catch (const OpenError& error) {
+        // A right password under a cipher setting that is not the file's is told
+        // as the setting it is, not as a wrong password.
+        std::optional<QString> misfit;
+        if (error.failure() == OpenFailure::WrongPassword) {
+            misfit = CipherMisfit(DatabasePath(folder), settings);
+        }
+        forget(settings);
+        if (misfit) {
+            throw OpenError(
+                OpenFailure::BadSettings, "a cipher setting is not the file's", *misfit);
+        }
+        throw;
     } catch (...) {
         forget(settings);
         throw;

@@ -185,6 +185,21 @@ void CloseDataBase(std::unique_ptr<Session>& session)
     session.reset();
 }
 
+bool KeyOpensFile(const QString& path, const QString& password, const CipherSettings& cipher)
+{
+    if (password.isEmpty() || !QFileInfo(path).isFile()) {
+        return false;
+    }
+    try {
+        const SecretBytes key(keyFor(password));
+        sql::Connection connection(path, key.bytes(), sql::Connection::Mode::OpenExisting, cipher);
+        connection.execute("SELECT count(*) FROM sqlite_master");
+        return true;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
 void CreateDataBase(const QString& path, const QString& password,
     const std::function<void(Session&)>& fill, const CipherSettings& cipher)
 {

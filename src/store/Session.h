@@ -82,6 +82,10 @@ std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& passwo
 // Closes the session and its tables; never fails.
 void CloseDataBase(std::unique_ptr<Session>& session);
 
+// Whether the password and cipher settings decrypt the file at path: its first
+// page read, nothing written, no table loaded.
+bool KeyOpensFile(const QString& path, const QString& password, const CipherSettings& cipher);
+
 // Makes a new database file at path, which must not exist yet: the tables, the
 // schema version, and whatever fill() stores through the open session (the login
 // row, demo matches). The file appears under its name only when all of that has

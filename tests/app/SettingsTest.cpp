@@ -144,6 +144,45 @@ TEST(Settings, ABadDatabaseSettingIsRefusedByNameAtOpen)
 
 namespace {
 
+// The right password under a page size or rounds that are not the file's is told
+// as the setting it is; a wrong password stays a wrong password.
+TEST(Settings, ACipherSettingThatIsNotTheFilesIsToldApartFromAWrongPassword)
+{
+    TestFolder folder;
+    CreateDataBase(
+        folder.databasePath(), kTestPassword, nullptr, CipherSettings::ForNewDatabases());
+    const struct
+    {
+        SettingValues values;
+        OpenFailure failure;
+        const char* detail;
+    } cases[] = {
+        { { { QStringLiteral("Database/PageSize"), QStringLiteral("1024") } },
+            OpenFailure::BadSettings,
+            "zorek.ini: PageSize is 1024, but Info.mdb has pages of 4096; the password is "
+            "right." },
+        { { { QStringLiteral("Database/PageSize"), QStringLiteral("4096") },
+              { QStringLiteral("Database/KdfIterations"), QStringLiteral("4000") } },
+            OpenFailure::BadSettings,
+            "zorek.ini: KdfIterations is 4000, but Info.mdb opens with key derivation rounds "
+            "of 64000; the password is right." },
+        { { { QStringLiteral("Database/KdfIterations"), QStringLiteral("64000") },
+              { QStringLiteral("Database/Password"), QStringLiteral("not it") } },
+            OpenFailure::WrongPassword, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.detail);
+        ASSERT_TRUE(WriteSettings(folder.path(), c.values));
+        try {
+            OpenFolderDataBase(folder.path());
+            ADD_FAILURE() << "opened";
+        } catch (const OpenError& error) {
+            EXPECT_EQ(error.failure(), c.failure);
+            EXPECT_EQ(error.detail(), QString::fromLatin1(c.detail));
+        }
+    }
+}
+
 TEST(Settings, APipeAtZorekIniIsNeitherReadNorWritten)
 {
     TestFolder folder;
