@@ -1,5 +1,6 @@
 #include "ImportSummary.h"
 
+#include "store/TextConversions.h"
 #include "store/WholeFile.h"
 
 #include <algorithm>
@@ -42,9 +43,12 @@ ImportSummary SummariseImport(const ImportReport& report, const QDir& listFolder
     bool cut = false;
     summary.text += QStringLiteral("Skipped, by reason:\n");
     for (const auto& [reason, files] : groups) {
-        summary.text += QStringLiteral("  %1: %2\n").arg(reason).arg(files.size());
+        // A file's name and the names in a reason come from outside: one with a
+        // line break in it could pass for a line of the summary.
+        summary.text
+            += QStringLiteral("  %1: %2\n").arg(text::PrintableName(reason)).arg(files.size());
         for (std::size_t i = 0; i < files.size() && i < kNamedPerReason; ++i) {
-            summary.text += QStringLiteral("    ") + files[i]->path + u'\n';
+            summary.text += QStringLiteral("    ") + text::PrintableName(files[i]->path) + u'\n';
         }
         if (files.size() > kNamedPerReason) {
             summary.text
@@ -55,7 +59,8 @@ ImportSummary SummariseImport(const ImportReport& report, const QDir& listFolder
     if (cut) {
         QByteArray list;
         for (const SkippedFile& file : report.skipped) {
-            list += file.path.toUtf8() + ": " + file.reason.toUtf8() + '\n';
+            list += text::PrintableName(file.path).toUtf8() + ": "
+                + text::PrintableName(file.reason).toUtf8() + '\n';
         }
         const QString path = listFolder.absoluteFilePath(QStringLiteral("import-skipped.txt"));
         const QString failure = WriteWholeFile(path, list, FileAccess::Usual);

@@ -395,4 +395,24 @@ QString GeneralDateText(const QDateTime& dateTime, const QLocale& locale)
         + locale.toString(dateTime.time(), timeFormat.trimmed());
 }
 
+QString PrintableName(const QString& name)
+{
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F);
+        const bool turning = u == 0x200E || u == 0x200F || (u >= 0x2028 && u <= 0x202E)
+            || (u >= 0x2066 && u <= 0x2069);
+        if (control) {
+            shown += QStringLiteral("\\x") + QString::number(u, 16).rightJustified(2, u'0');
+        } else if (turning) {
+            shown += QStringLiteral("\\u") + QString::number(u, 16);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 } // namespace zorek::text

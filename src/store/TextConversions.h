@@ -65,4 +65,10 @@ QString ShortDateText(const QDate& date, const QLocale& locale = QLocale());
 QString LongDateText(const QDate& date, const QLocale& locale = QLocale());
 QString GeneralDateText(const QDateTime& dateTime, const QLocale& locale = QLocale());
 
+// A name from outside (a file's, a member's of an archive) as a terminal or a
+// list may show it: control characters, line separators and the characters that
+// turn a text's direction are written as escapes ("a\nb" as "a\x0ab", U+202E as
+// "\u202e"), so a name can neither start a line of its own nor read backwards.
+QString PrintableName(const QString& name);
+
 } // namespace zorek::text

@@ -165,3 +165,17 @@ TEST(DateText, WritesDayMonthYear)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrintableName, ControlAndDirectionCharactersBecomeEscapes)
+{
+    EXPECT_EQ(PrintableName(QStringLiteral("odis.zip/a\nb.json")),
+        QStringLiteral("odis.zip/a\\x0ab.json"));
+    EXPECT_EQ(PrintableName(QStringLiteral("\u202Elive \u2028x\x7f")),
+        QStringLiteral("\\u202elive \\u2028x\\x7f"));
+    EXPECT_EQ(
+        PrintableName(QString::fromUtf8("Müller ক্রিকেট")), QString::fromUtf8("Müller ক্রিকেট"));
+}
+
+} // namespace
