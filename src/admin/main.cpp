@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -134,10 +135,36 @@ std::unique_ptr<zorek::Session> openFolder(
     const QString& folder, zorek::TableRows rows = zorek::TableRows::Loaded)
 {
     const QString path = zorek::DatabasePath(folder);
+    // Commands take their turns: one that finds another ZOREK command at the file
+    // waits for it to finish (an import of the whole download takes minutes), and
+    // one that finds the lock just let go of tries again. The program itself holds
+    // the file for as long as it runs: that is told at once.
+    QElapsedTimer waited;
+    waited.start();
+    bool told = false;
+    constexpr qint64 kLongestWait = 30 * 60 * 1000;
+    constexpr qint64 kLockLetGo = 2000;
     try {
-        auto session = zorek::OpenFolderDataBase(folder, rows);
-        session->history().setWho(runningCommand());
-        return session;
+        for (;;) {
+            try {
+                auto session = zorek::OpenFolderDataBase(folder, rows);
+                session->history().setWho(runningCommand());
+                return session;
+            } catch (const zorek::OpenError& error) {
+                const bool command = error.failure() == zorek::OpenFailure::InUseByCommand;
+                const bool inUse = error.failure() == zorek::OpenFailure::InUse;
+                if (!(command && waited.elapsed() < kLongestWait)
+                    && !(inUse && waited.elapsed() < kLockLetGo)) {
+                    throw;
+                }
+                if (command && !told) {
+                    std::cerr << "Waiting for another ZOREK command to finish with "
+                              << path.toStdString() << "...\n";
+                    told = true;
+                }
+                QThread::msleep(100);
+            }
+        }
     } catch (const zorek::OpenError& error) {
         QString text = zorek::OpenFailureText(error.failure(), path, error.detail());
         if (error.failure() == zorek::OpenFailure::Missing) {

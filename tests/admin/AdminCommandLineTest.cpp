@@ -9,8 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using namespace zorek;
 using namespace zorek::testing;
@@ -133,6 +137,32 @@ TEST(AdminCommandLine, ADamagedFileAndAFullDiskAreToldInTheProgramsWords)
             << run.err.toStdString();
         EXPECT_FALSE(run.err.contains(QStringLiteral("malformed"))) << run.err.toStdString();
     }
+}
+
+// Commands started together take their turns at the file: three imports at once
+// all complete, and the matches are stored once.
+TEST(AdminCommandLine, ImportsStartedTogetherTakeTheirTurns)
+{
+    TestFolder folder;
+    ASSERT_EQ(admin({ QStringLiteral("create"), QStringLiteral("--folder"), folder.path() },
+                  QStringLiteral("pw"))
+                  .exitCode,
+        0);
+    std::vector<std::unique_ptr<QProcess>> imports;
+    for (int i = 0; i < 3; ++i) {
+        imports.push_back(std::make_unique<QProcess>());
+        imports.back()->start(QStringLiteral(ZOREK_ADMIN),
+            { QStringLiteral("import-cricsheet"), QStringLiteral("--folder"), folder.path(),
+                QStringLiteral(ZOREK_CRICSHEET_DIR) });
+    }
+    int stored = 0;
+    for (const auto& import : imports) {
+        ASSERT_TRUE(import->waitForFinished(120000));
+        EXPECT_EQ(import->exitCode(), 0) << import->readAllStandardError().toStdString();
+        const QString out = QString::fromUtf8(import->readAllStandardOutput());
+        stored += out.section(QStringLiteral("stored "), 1).section(u' ', 0, 0).toInt();
+    }
+    EXPECT_EQ(stored, 15) << "each match once";
 }
 
 TEST(AdminCommandLine, TheImportSummaryGroupsSkipsByReason)
