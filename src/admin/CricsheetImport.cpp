@@ -182,6 +182,7 @@ struct BatchWriter
     ImportedRecord& record;
     std::set<QString> careers; // people whose player rows were derived
     std::set<QString> keptAsTyped;
+    std::vector<std::pair<QString, QString>> refused; // person, why
 
     void store(const std::vector<Pending>& batch)
     {
@@ -308,9 +309,10 @@ struct BatchWriter
 
     void deriveCareers(const std::set<QString>& people)
     {
-        CareerWrites writes = DeriveCareers(session, people);
+        CareerWrites writes = DeriveCareersLeavingOutRefused(session, people);
         careers.merge(writes.derived);
         keptAsTyped.merge(writes.keptAsTyped);
+        refused.insert(refused.end(), writes.refused.begin(), writes.refused.end());
     }
 };
 
@@ -411,7 +413,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         importedRows.insert(match.odi);
     }
     std::map<MatchKey, std::vector<std::int64_t>> known = matchesInTable(matches);
-    BatchWriter writer { session, record, {}, {} };
+    BatchWriter writer { session, record, {}, {}, {} };
 
     std::vector<Pending> batch;
     const auto storeBatch = [&]() {
@@ -519,6 +521,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         }
     }
     report.careers = static_cast<int>(writer.careers.size());
+    report.careersRefused = writer.refused;
     report.keptAsTyped = static_cast<int>(writer.keptAsTyped.size());
     if (progress) {
         progress(report);

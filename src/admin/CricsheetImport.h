@@ -27,6 +27,9 @@ struct ImportReport
     int careers = 0; // people whose player rows were derived
     int keptAsTyped = 0; // people whose player rows the operator typed, left alone
     std::vector<SkippedFile> skipped;
+    // People whose career the file refused to hold (a value an earlier import let
+    // through), each with why; everyone else's careers were derived.
+    std::vector<std::pair<QString, QString>> careersRefused;
     // Set when the database failed (a full disk, a file gone read-only): the import
     // stopped there; what was stored before stays.
     std::optional<QString> stoppedBy;

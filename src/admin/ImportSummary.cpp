@@ -27,6 +27,13 @@ ImportSummary SummariseImport(const ImportReport& report, const QDir& listFolder
                        .arg(report.updated)
                        .arg(report.careers)
                        .arg(report.keptAsTyped);
+    if (!report.careersRefused.empty()) {
+        summary.text += QStringLiteral("Careers not derived, the record refusing them:\n");
+        for (const auto& [person, why] : report.careersRefused) {
+            summary.text += QStringLiteral("  ") + text::PrintableName(person)
+                + QStringLiteral(": ") + why + u'\n';
+        }
+    }
     if (report.skipped.empty()) {
         return summary;
     }

@@ -1,8 +1,10 @@
 #include "Careers.h"
 
+#include "FailureReason.h"
 #include "PlayerColumns.h"
 #include "Session.h"
 #include "Sqlite.h"
+#include "StoreError.h"
 
 #include <map>
 #include <memory>
@@ -199,13 +201,40 @@ void ClearPendingPeople(sql::Connection& connection)
     connection.execute("DELETE FROM PendingPeople");
 }
 
+CareerWrites DeriveCareersLeavingOutRefused(Session& session, const std::set<QString>& people)
+{
+    try {
+        return DeriveCareers(session, people);
+    } catch (const StoreError& error) {
+        if (error.kind() != StoreError::Kind::Refused) {
+            throw;
+        }
+    }
+    // One person's refused row would otherwise stop every later import, deletion
+    // and correction that touches the pending people: the others go on without it.
+    CareerWrites writes;
+    for (const QString& person : people) {
+        try {
+            CareerWrites one = DeriveCareers(session, { person });
+            writes.derived.merge(one.derived);
+            writes.keptAsTyped.merge(one.keptAsTyped);
+        } catch (const StoreError& error) {
+            if (error.kind() != StoreError::Kind::Refused) {
+                throw;
+            }
+            writes.refused.emplace_back(person, FailureReason(error));
+        }
+    }
+    return writes;
+}
+
 CareerWrites DerivePendingCareers(Session& session)
 {
     const std::set<QString> people = PendingPeople(session.connection());
     if (people.empty()) {
         return {};
     }
-    CareerWrites writes = DeriveCareers(session, people);
+    CareerWrites writes = DeriveCareersLeavingOutRefused(session, people);
     ClearPendingPeople(session.connection());
     return writes;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace zorek {
 
@@ -28,6 +30,10 @@ struct CareerWrites
 {
     std::set<QString> derived;
     std::set<QString> keptAsTyped;
+    // People whose player row the file refused (a value of an earlier import's
+    // that fits no column), each with why: left out so that everyone else's
+    // careers are derived, and never noted as pending again.
+    std::vector<std::pair<QString, QString>> refused;
 };
 
 // Derives the player rows of the given people from the scorecards, within the
@@ -35,6 +41,9 @@ struct CareerWrites
 // before, or a new one. A row of the same printed name that the operator typed
 // or changed by hand is the operator's and stays as it is.
 CareerWrites DeriveCareers(Session& session, const std::set<QString>& people);
+// The same, but a person whose row the file refuses is left out (CareerWrites::
+// refused) and the others derived, one by one once one is refused.
+CareerWrites DeriveCareersLeavingOutRefused(Session& session, const std::set<QString>& people);
 
 // The people noted as pending (by an import, or by the deletion of a match they
 // played in), whose names and careers are to be worked out again; and the note

@@ -6,6 +6,7 @@
 #include "store/Careers.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "store/Sqlite.h"
 #include "store/WholeFile.h"
 
 #include <QDir>
@@ -371,6 +372,43 @@ TEST(CricsheetImport, AnIdentifierNoRegistryGivesNeverWedgesTheNextImport)
     EXPECT_FALSE(good.stoppedBy.has_value());
     EXPECT_EQ(good.stored, 1);
     EXPECT_TRUE(PendingPeople(session->connection()).empty());
+}
+
+// A file that an earlier import left with a person whose career no column can hold
+// (an identifier of 256 characters): the next import leaves that one person out,
+// says so, and derives everyone else's; the one after it is not stopped again.
+TEST(CricsheetImport, APersonAnEarlierImportLetThroughNeverStopsTheNext)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { kFiles + QStringLiteral("/433606.json") }).stored, 1);
+    const QString wedged(256, u'f');
+    session->writeTogether([&] {
+        sql::Statement sheet(session->connection(),
+            "INSERT INTO TeamSheets (Odi, Team, Person) SELECT id, 'INDIA', ?1 FROM ODI");
+        sheet.bindText(1, wedged);
+        sheet.run();
+        for (const char* insert : { "INSERT INTO PendingPeople (Person) VALUES (?1)",
+                 "INSERT INTO People (Person, Name, BaseName) VALUES (?1, 'WEDGED', 'WEDGED')" }) {
+            sql::Statement statement(session->connection(), insert);
+            statement.bindText(1, wedged);
+            statement.run();
+        }
+    });
+    const ImportReport next
+        = ImportCricsheet(*session, { kFiles + QStringLiteral("/433605.json") });
+    EXPECT_FALSE(next.stoppedBy.has_value()) << next.stoppedBy.value_or(QString()).toStdString();
+    EXPECT_EQ(next.stored, 1);
+    ASSERT_EQ(next.careersRefused.size(), 1U);
+    EXPECT_EQ(next.careersRefused[0].first, wedged);
+    EXPECT_EQ(next.careersRefused[0].second, QStringLiteral("a value does not fit its column"));
+    EXPECT_GT(next.careers, 20);
+    EXPECT_TRUE(PendingPeople(session->connection()).empty());
+    const ImportReport after
+        = ImportCricsheet(*session, { kFiles + QStringLiteral("/433604.json") });
+    EXPECT_EQ(after.stored, 1);
+    EXPECT_TRUE(after.careersRefused.empty());
 }
 
 TEST(CricsheetImport, ATextLongerThanARealCardsIsNamed)
