@@ -51,8 +51,11 @@ QStringList RemoveLeftovers(const QString& folder, const QStringList& fileNames)
             bool leftover = false;
             if (saveFile.match(entry).hasMatch()) {
                 const QFileInfo info(path);
-                leftover
-                    = !info.isSymLink() && info.lastModified().secsTo(now) > kAbandonedAfterSeconds;
+                // zorek.ini is never written through a save-file now: one beside it is
+                // an older run's, and holds the database password.
+                leftover = !info.isSymLink()
+                    && (name == QStringLiteral("zorek.ini")
+                        || info.lastModified().secsTo(now) > kAbandonedAfterSeconds);
             } else if (const auto match = ofProcess.match(entry); match.hasMatch()) {
                 leftover = processIsGone(match.captured(1).toLongLong());
             } else if (entry == name + QStringLiteral(".lock")) {

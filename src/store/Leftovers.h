@@ -7,8 +7,9 @@ namespace zorek {
 
 // Removes what an interrupted earlier run of ours left beside the named files of
 // a folder, and returns the names it removed:
-// - a save-file's temporary of a named file ("zorek.ini.Ab12Cd") that nobody has
-//   written for a few minutes (a live writer finishes within seconds);
+// - a save-file's temporary of a named file ("x.htm.Ab12Cd") that nobody has
+//   written for a few minutes (a live writer finishes within seconds), and one of
+//   zorek.ini at once (an older run's: it holds the database password);
 // - the temporary of a process that is gone: a new database ("Info.mdb.new-1234"
 //   and its journal), a migration's ("Info.mdb.migrating-1234") or an export's
 //   part file ("records.xlsx.part-1234");

@@ -46,7 +46,8 @@ TEST(Leftovers, WhatAStoppedRunLeftGoesAndWhatALiveOneUsesStays)
     const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
     make(dir.filePath(QStringLiteral("zorek.ini")));
     make(dir.filePath(QStringLiteral("zorek.ini.Ab12Cd")), old); // a save-file's, abandoned
-    make(dir.filePath(QStringLiteral("zorek.ini.Zz99Yy"))); // being written now
+    make(dir.filePath(QStringLiteral("zorek.ini.Zz99Yy"))); // an older run's: it holds secrets
+    make(dir.filePath(QStringLiteral("x.htm.Zz99Yy"))); // being written now
     make(dir.filePath(QStringLiteral("Info.mdb.new-") + gone));
     make(dir.filePath(QStringLiteral("Info.mdb.new-") + gone + QStringLiteral("-journal")));
     make(dir.filePath(QStringLiteral("Info.mdb.new-") + alive));
@@ -66,10 +67,10 @@ TEST(Leftovers, WhatAStoppedRunLeftGoesAndWhatALiveOneUsesStays)
     EXPECT_EQ(removed,
         (QStringList { QStringLiteral("Info.mdb.new-") + gone,
             QStringLiteral("Info.mdb.new-") + gone + QStringLiteral("-journal"),
-            QStringLiteral("zorek.ini.Ab12Cd"), QStringLiteral("zorek.ini.lock"),
-            QStringLiteral("zorek.ini.new-") + gone }));
-    for (const char* kept : { "zorek.ini", "zorek.ini.Zz99Yy", "Info.mdb-journal", "Info.mdb.jet",
-             "notes.txt.Ab12Cd" }) {
+            QStringLiteral("zorek.ini.Ab12Cd"), QStringLiteral("zorek.ini.Zz99Yy"),
+            QStringLiteral("zorek.ini.lock"), QStringLiteral("zorek.ini.new-") + gone }));
+    for (const char* kept :
+        { "zorek.ini", "x.htm.Zz99Yy", "Info.mdb-journal", "Info.mdb.jet", "notes.txt.Ab12Cd" }) {
         EXPECT_TRUE(dir.exists(QString::fromLatin1(kept))) << kept;
     }
     EXPECT_TRUE(dir.exists(QStringLiteral("Info.mdb.new-") + alive)) << "its process runs";
