@@ -265,6 +265,30 @@ TEST_F(StartupFlowTest, TheLoginDelayGoesOnAfterARestart)
         << "a good login starts the count again";
 }
 
+// A disk too full to keep the count of wrong passwords: the login says so, and
+// from the third one on Login still waits.
+TEST_F(StartupFlowTest, TheLoginDelayHoldsWhenItsCountCannotBeKept)
+{
+    folder.createDatabase(QStringLiteral("abc"));
+    startFlow();
+    flow->start();
+    ASSERT_TRUE(waitForLogin());
+    QPushButton* login = flow->login()->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    {
+        const NoFileMayGrow full;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(QTest::qWaitFor([login] { return login->isEnabled(); }, 5000));
+            typePassword(QStringLiteral("wrong"));
+            ASSERT_FALSE(app.messages.shown.empty());
+            EXPECT_TRUE(app.messages.shown.back().text.startsWith(
+                QStringLiteral("Invalid Password, try again!\r\rThe count of wrong passwords "
+                               "could not be written")))
+                << app.messages.shown.back().text.toStdString();
+        }
+    }
+    EXPECT_FALSE(login->isEnabled()) << "the third wrong password waits all the same";
+}
+
 TEST_F(StartupFlowTest, CancelClosesTheSessionAndEnds)
 {
     folder.createDatabase(QStringLiteral("abc"));
