@@ -114,7 +114,11 @@ void Fields::checkText(std::string_view text, std::string_view field, bool isNam
     if (HoldsDirectionOrLineControl(text)) {
         refuse(field, "holds a character that turns the text's direction or breaks its line");
     }
-    if (isName && Utf16(text).trimmed().isEmpty()) {
+    // Every ball names three players: a name that starts with a letter of ASCII
+    // is looked at no further.
+    const bool plainStart = !text.empty() && static_cast<unsigned char>(text.front()) > ' '
+        && static_cast<unsigned char>(text.front()) < 0x80;
+    if (isName && !plainStart && Utf16(text).trimmed().isEmpty()) {
         refuse(field, "is blank");
     }
     const std::size_t longest = isName ? kLongestName : kLongestText;
