@@ -63,7 +63,10 @@ void IniText::parse(const QString& text)
         line.text = text.mid(start, end - start);
         start = end + 1;
         const QString& raw = line.text;
-        const qsizetype first = firstNonSpace(raw, 0, raw.size());
+        // A byte-order mark that an editor put before the first line is kept, and
+        // passed over.
+        const bool bom = m_lines.empty() && raw.startsWith(QChar(0xFEFF));
+        const qsizetype first = firstNonSpace(raw, bom ? 1 : 0, raw.size());
         const qsizetype last = endOfNonSpace(raw, first, raw.size());
         if (first < last && raw[first] == u'[' && raw[last - 1] == u']') {
             section = QStringView(raw).mid(first + 1, last - first - 2).trimmed().toString();

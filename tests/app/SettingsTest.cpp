@@ -2,6 +2,7 @@
 
 #include "TestDatabase.h"
 #include "app/FolderDataBase.h"
+#include "app/IniText.h"
 #include "app/OpenFailureText.h"
 #include "store/OpenFailure.h"
 
@@ -83,6 +84,38 @@ TEST(Settings, CipherSettingsAndWrittenKeysReadBack)
 } // namespace
 
 namespace {
+
+// The writer changes only the lines of the keys it sets or removes; whatever it
+// writes, its reader reads back.
+TEST(IniText, SetKeysReadBackAndEveryOtherLineStays)
+{
+    const QString original = QString(QChar(0xFEFF))
+        + QStringLiteral("; kept\n[Database]\nPassword=older\nPassword=old   ; the key\n"
+                         "Unknown = x\n\n# another\n[Application]\nTitle=\"@Club\"\n");
+    IniText ini(original);
+    EXPECT_EQ(ini.value(QStringLiteral("Database/Password")), QStringLiteral("old"))
+        << "the last of a key's lines, as before";
+    const QString passwords[] = { QStringLiteral("@a\t\"b\\c;d#e\r\n"), QStringLiteral(" x "),
+        QString(), QString::fromUtf8("ключ\u00a0") };
+    for (const QString& password : passwords) {
+        ini.set(QStringLiteral("Database/Password"), password);
+        ini.set(QStringLiteral("Database/NewPassword"), password);
+        ini.set(QStringLiteral("Fresh/Key"), password);
+        const IniText read(ini.text());
+        for (const char* key : { "Database/Password", "Database/NewPassword", "Fresh/Key" }) {
+            EXPECT_EQ(read.value(QString::fromLatin1(key)), password) << key;
+        }
+        EXPECT_EQ(read.value(QStringLiteral("Application/Title")), QStringLiteral("@Club"));
+        EXPECT_EQ(read.value(QStringLiteral("Database/Unknown")), QStringLiteral("x"));
+    }
+    ini.set(QStringLiteral("Database/Password"), QStringLiteral("plain"));
+    ini.remove(QStringLiteral("Database/NewPassword"));
+    ini.remove(QStringLiteral("Fresh/Key"));
+    EXPECT_EQ(ini.text(),
+        QString(QChar(0xFEFF))
+            + QStringLiteral("; kept\n[Database]\nPassword=plain   ; the key\nUnknown = x\n\n"
+                             "# another\n[Application]\nTitle=\"@Club\"\n[Fresh]\n"));
+}
 
 TEST(Settings, ABadDatabaseSettingIsRefusedByNameAtOpen)
 {
