@@ -198,7 +198,8 @@ struct BatchWriter
             }
             for (const Pending& pending : batch) {
                 if (pending.replaces) {
-                    record.forgetNamesOf(pending.read->matchId);
+                    record.forgetNamesOf(
+                        pending.read->matchId, *pending.replaces, pending.read->card.scorecard);
                 }
             }
             record.notePeople(files);

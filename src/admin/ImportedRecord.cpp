@@ -119,12 +119,18 @@ void ImportedRecord::notePeople(const std::vector<std::pair<const MatchScorecard
     }
 }
 
-void ImportedRecord::forgetNamesOf(const QString& matchId)
+void ImportedRecord::forgetNamesOf(
+    const QString& matchId, std::int64_t odi, const MatchScorecard& revision)
 {
-    runWith(statement("DELETE FROM PersonNames WHERE LastFile = ?"), matchId);
+    std::set<QString> people(revision.registry.cbegin(), revision.registry.cend());
+    people.merge(peopleOf(odi));
+    for (const QString& person : people) {
+        runWith(statement("DELETE FROM PersonNames WHERE Person = ? AND LastFile = ?"), person,
+            matchId);
+    }
 }
 
-std::set<QString> ImportedRecord::forgetMatch(std::int64_t odi)
+std::set<QString> ImportedRecord::peopleOf(std::int64_t odi)
 {
     std::set<QString> people;
     sql::Statement& named = statement("SELECT Person FROM TeamSheets WHERE Odi = ?1 UNION "
@@ -133,6 +139,12 @@ std::set<QString> ImportedRecord::forgetMatch(std::int64_t odi)
     while (named.step()) {
         people.insert(named.columnQString(0));
     }
+    return people;
+}
+
+std::set<QString> ImportedRecord::forgetMatch(std::int64_t odi)
+{
+    std::set<QString> people = peopleOf(odi);
     for (const char* table : { "DELETE FROM Batting WHERE Odi = ?1",
              "DELETE FROM Fielding WHERE Odi = ?1", "DELETE FROM Bowling WHERE Odi = ?1",
              "DELETE FROM TeamSheets WHERE Odi = ?1", "DELETE FROM Officials WHERE Odi = ?1",

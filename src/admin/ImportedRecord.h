@@ -55,13 +55,16 @@ public:
     // Notes the names files gave their people, each with the latest file's date
     // and name (the files with their match identifiers).
     void notePeople(const std::vector<std::pair<const MatchScorecard*, QString>>& files);
-    // Forgets the names the earlier revision of the file gave, before the new
-    // revision's are noted: they tie with the new ones on date and file, and the
-    // revision's names are the ones that stand, as a fresh import of it gives.
-    void forgetNamesOf(const QString& matchId);
+    // Forgets the names the earlier revision of the file gave (its match stored as
+    // odi), before the new revision's are noted: they tie with the new ones on date
+    // and file, and the revision's names are the ones that stand, as a fresh
+    // import of it gives. Each person's by their key: the names table is large.
+    void forgetNamesOf(const QString& matchId, std::int64_t odi, const MatchScorecard& revision);
     // Takes a stored match's scorecard out (before it is stored anew); gives the
     // people it named.
     std::set<QString> forgetMatch(std::int64_t odi);
+    // The people a stored match names: its XIs and officials.
+    std::set<QString> peopleOf(std::int64_t odi);
     // Stores a match's scorecard, its card's places and where it came from.
     void storeMatch(std::int64_t odi, const QString& matchId, const MatchScorecard& card,
         const std::vector<CardPlace>& places, const QString& cardHash);
