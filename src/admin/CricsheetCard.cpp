@@ -223,7 +223,7 @@ CricsheetCard cardOf(simdjson::dom::element document)
     // Women's ODIs are kept apart from the men's teams of the same country.
     const QString suffix = info.text("gender") == "female" ? QStringLiteral(" Women") : QString();
 
-    const InningsTally first = cricsheet::Tally(innings[0]);
+    InningsTally first = cricsheet::Tally(innings[0]);
     InningsTally second;
     if (oneInningsNoResult) {
         second.team = first.team == teams[0] ? teams[1] : teams[0];
@@ -290,6 +290,15 @@ CricsheetCard cardOf(simdjson::dom::element document)
     }
     CricsheetCard card { facts, {}, matchNumber, {} };
     card.scorecard = cricsheet::ScorecardOf(file, info, { &first, &second }, suffix);
+    // The balls move into the scorecard: the tallies are done with.
+    int inningsNumber = 0;
+    for (InningsTally* tally : { &first, &second }) {
+        ++inningsNumber;
+        if (!tally->deliveries.empty()) {
+            card.scorecard.balls.push_back(
+                { inningsNumber, std::move(tally->deliveries), std::move(tally->ballWickets) });
+        }
+    }
     card.scorecard.played = date;
     // How it ended, for the teams' records: a tie decided by a super over is a tie.
     if (outcome.result == QStringLiteral("tie")) {

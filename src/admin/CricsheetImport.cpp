@@ -148,6 +148,9 @@ struct Pending
 {
     const ReadFile* read;
     std::optional<std::int64_t> replaces;
+    // A match imported before the deliveries were kept, from this very file: it
+    // gets its balls and nothing else changes.
+    bool ballsOnly = false;
 };
 
 // A stored card with the file's date and teams that an import of old stored
@@ -184,9 +187,20 @@ struct BatchWriter
     std::set<QString> keptAsTyped;
     std::vector<std::pair<QString, QString>> refused; // person, why
 
-    void store(const std::vector<Pending>& batch)
+    void store(const std::vector<Pending>& all)
     {
         session.writeTogether([&] {
+            std::vector<Pending> batch;
+            for (const Pending& pending : all) {
+                if (pending.ballsOnly) {
+                    record.storeBalls(*pending.replaces, pending.read->card.scorecard);
+                } else {
+                    batch.push_back(pending);
+                }
+            }
+            if (batch.empty()) {
+                return;
+            }
             std::set<QString> touched;
             std::vector<std::pair<const MatchScorecard*, QString>> files;
             for (const Pending& pending : batch) {
@@ -468,6 +482,16 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         std::optional<std::int64_t> replaces;
         if (const auto it = imported.find(read.matchId); it != imported.end()) {
             if (read.card.scorecard.revision <= it->second.revision) {
+                // The same revision, stored before its balls were kept: they come now.
+                if (read.card.scorecard.revision == it->second.revision && it->second.odi != 0
+                    && !record.hasBalls(it->second.odi)) {
+                    batch.push_back({ &read, it->second.odi, true });
+                    it->second.odi = 0; // a copy of the file later in this import is a copy
+                    if (batch.size() >= kBatchSize && !storeBatch()) {
+                        break;
+                    }
+                    continue;
+                }
                 skip(read, QStringLiteral("already in the table"));
                 continue;
             }

@@ -84,7 +84,10 @@ void tallyWicket(InningsTally& t, Bowler& bowler, const Fields& wicket)
     if (!dismissal) {
         wicket.refuse("kind", "is not a known kind of dismissal");
     }
-    Batter& out = t.batters[wicket.requiredName("player_out")];
+    const std::string_view outName = wicket.requiredName("player_out");
+    Batter& out = t.batters[outName];
+    t.ballWickets.push_back({ static_cast<std::uint16_t>(t.deliveries.size() - 1),
+        static_cast<std::uint16_t>(t.batters.index.find(outName)->second + 1), Utf16(kind) });
     std::vector<Fielder> fielders = fieldersOf(wicket);
     if (*dismissal == Dismissal::NotOut) {
         // Retired hurt and back later: the later way out is the one printed.
@@ -114,7 +117,8 @@ struct OverTally
     std::int64_t conceded = 0;
 };
 
-void tallyDelivery(InningsTally& t, OverTally& over, const Fields& delivery)
+void tallyDelivery(
+    InningsTally& t, OverTally& over, const Fields& delivery, std::int64_t overNumber, int inOver)
 {
     const std::string_view batterName = batterOf(delivery);
     const std::string_view nonStriker = delivery.requiredName("non_striker");
@@ -146,12 +150,18 @@ void tallyDelivery(InningsTally& t, OverTally& over, const Fields& delivery)
     const bool boundary = !runs->flag("non_boundary").value_or(false);
     std::int64_t wides = 0;
     std::int64_t noBalls = 0;
+    std::int64_t byes = 0;
+    std::int64_t legByes = 0;
+    std::int64_t penalty = 0;
     if (const auto extras = delivery.object("extras")) {
         wides = extras->wholeNumber("wides", 0, kMostRuns).value_or(0);
         noBalls = extras->wholeNumber("noballs", 0, kMostRuns).value_or(0);
-        for (const char* other : { "byes", "legbyes", "penalty" }) {
-            extras->wholeNumber(other, 0, kMostRuns);
-        }
+        byes = extras->wholeNumber("byes", 0, kMostRuns).value_or(0);
+        legByes = extras->wholeNumber("legbyes", 0, kMostRuns).value_or(0);
+        penalty = extras->wholeNumber("penalty", 0, kMostRuns).value_or(0);
+    }
+    if (t.deliveries.size() >= kMostDeliveries) {
+        delivery.refuse("this delivery", "is past the 4095 deliveries an innings may hold");
     }
 
     t.runs += *total;
@@ -179,6 +189,13 @@ void tallyDelivery(InningsTally& t, OverTally& over, const Fields& delivery)
         ++bowler.legalBalls;
     }
     const std::size_t place = t.bowlers.index.find(bowlerName)->second;
+    const auto small = [](std::int64_t value) { return static_cast<std::uint8_t>(value); };
+    const auto order = [](std::size_t index) { return static_cast<std::uint16_t>(index + 1); };
+    t.deliveries.push_back({ static_cast<std::uint16_t>(std::max<std::int64_t>(overNumber, 0)),
+        static_cast<std::uint16_t>(inOver), order(t.batters.index.find(batterName)->second),
+        order(t.batters.index.find(nonStriker)->second), order(place), small(offBat), small(wides),
+        small(noBalls), small(byes), small(legByes), small(penalty),
+        !boundary && (offBat == 4 || offBat == 6) });
     if (over.bowler && *over.bowler != place) {
         over.oneBowler = false;
     }
@@ -226,6 +243,7 @@ InningsTally Tally(const Fields& innings)
         t.target = target->wholeNumber("runs", 0, 100000);
     }
     const std::vector<std::int64_t> miscounted = miscountedOvers(innings);
+    t.deliveries.reserve(330); // fifty overs and their extras
     const auto overs = innings.array("overs");
     if (!overs) {
         return t;
@@ -253,7 +271,7 @@ InningsTally Tally(const Fields& innings)
                 over.refuse(
                     "deliveries[" + std::to_string(place.ball - 1) + ']', "is not an object");
             }
-            tallyDelivery(t, thisOver, Fields(delivery, place));
+            tallyDelivery(t, thisOver, Fields(delivery, place), number, place.ball);
         }
         if (thisOver.bowler && thisOver.oneBowler && thisOver.legalBalls >= 6
             && thisOver.conceded == 0) {

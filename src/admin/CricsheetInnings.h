@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CricsheetFields.h"
+#include "store/InningsBalls.h"
 
 #include <QString>
 
@@ -63,6 +64,9 @@ template<typename Entry> struct Roster
     }
 };
 
+// The most deliveries an innings may have: fifty overs come to about 330.
+constexpr std::size_t kMostDeliveries = 4095;
+
 struct InningsTally
 {
     QString team;
@@ -75,6 +79,8 @@ struct InningsTally
     // The players who came into the match during it (a concussion replacement, a
     // supersub): their team and name.
     std::vector<std::pair<std::string_view, std::string_view>> replacements;
+    std::vector<Delivery> deliveries; // every ball, in order
+    std::vector<BallWicket> ballWickets;
 };
 
 // Walks every ball of one innings, checking each field as it goes (BadField).

@@ -2,6 +2,7 @@
 
 #include "PrintedNames.h"
 #include "store/Grounds.h"
+#include "store/InningsBalls.h"
 #include "store/Sqlite.h"
 
 #include <algorithm>
@@ -145,16 +146,32 @@ std::set<QString> ImportedRecord::peopleOf(std::int64_t odi)
 std::set<QString> ImportedRecord::forgetMatch(std::int64_t odi)
 {
     std::set<QString> people = peopleOf(odi);
-    for (const char* table : { "DELETE FROM Batting WHERE Odi = ?1",
-             "DELETE FROM Fielding WHERE Odi = ?1", "DELETE FROM Bowling WHERE Odi = ?1",
-             "DELETE FROM TeamSheets WHERE Odi = ?1", "DELETE FROM Officials WHERE Odi = ?1",
-             "DELETE FROM Awards WHERE Odi = ?1", "DELETE FROM CardPlaces WHERE Odi = ?1",
-             "DELETE FROM CricsheetMatches WHERE Odi = ?1" }) {
+    for (const char* table :
+        { "DELETE FROM Batting WHERE Odi = ?1", "DELETE FROM Fielding WHERE Odi = ?1",
+            "DELETE FROM Bowling WHERE Odi = ?1", "DELETE FROM TeamSheets WHERE Odi = ?1",
+            "DELETE FROM Officials WHERE Odi = ?1", "DELETE FROM Awards WHERE Odi = ?1",
+            "DELETE FROM CardPlaces WHERE Odi = ?1", "DELETE FROM InningsBalls WHERE Odi = ?1",
+            "DELETE FROM CricsheetMatches WHERE Odi = ?1" }) {
         sql::Statement& remove = statement(table);
         remove.bindInt(1, odi);
         remove.run();
     }
     return people;
+}
+
+bool ImportedRecord::hasBalls(std::int64_t odi)
+{
+    return HasInningsBalls(m_connection, odi);
+}
+
+void ImportedRecord::storeBalls(std::int64_t odi, const MatchScorecard& card)
+{
+    if (!m_balls) {
+        m_balls = std::make_unique<InningsBallsWriter>(m_connection);
+    }
+    for (const InningsBalls& innings : card.balls) {
+        m_balls->store(odi, innings);
+    }
 }
 
 void ImportedRecord::storeMatch(std::int64_t odi, const QString& matchId,
@@ -208,6 +225,7 @@ void ImportedRecord::storeMatch(std::int64_t odi, const QString& matchId,
         runWith(statement("INSERT INTO CardPlaces (Odi, Place, Person) VALUES (?, ?, ?)"), odi,
             place.place, place.person);
     }
+    storeBalls(odi, card);
 }
 
 void ImportedRecord::setCardHash(std::int64_t odi, const QString& cardHash)

@@ -63,6 +63,10 @@ public:
     // Takes a stored match's scorecard out (before it is stored anew); gives the
     // people it named.
     std::set<QString> forgetMatch(std::int64_t odi);
+    // Whether a stored match has its deliveries (an import before they were kept
+    // stored none), and stores them: the scorecard is the one stored with it.
+    bool hasBalls(std::int64_t odi);
+    void storeBalls(std::int64_t odi, const MatchScorecard& card);
     // The people a stored match names: its XIs and officials.
     std::set<QString> peopleOf(std::int64_t odi);
     // Stores a match's scorecard, its card's places and where it came from.
@@ -84,6 +88,7 @@ private:
     sql::Statement& statement(const char* sqlText);
     sql::Connection& m_connection;
     std::map<const char*, std::unique_ptr<sql::Statement>> m_statements;
+    std::unique_ptr<InningsBallsWriter> m_balls;
 };
 
 } // namespace zorek

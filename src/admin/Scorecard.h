@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/InningsBalls.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -56,6 +58,7 @@ struct MatchScorecard
     std::optional<int> byRuns, byWickets;
     std::vector<BattingLine> batting;
     std::vector<BowlingLine> bowling;
+    std::vector<InningsBalls> balls; // every ball of each innings, in order
     std::vector<SheetLine> sheet; // the two playing XIs
     std::vector<OfficialLine> officials;
     QStringList awards; // every player of the match

@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "History.h"
+#include "InningsBalls.h"
 #include "MatchColumns.h"
 #include "PlayerColumns.h"
 #include "RecordTables.h"
@@ -21,8 +22,9 @@ namespace {
 // from this version on every file's tables and columns are checked when it opens.
 // 3: the login's count of wrong passwords and the time of the last. 4: the
 // record beyond the card (scorecards and people of imported matches) and the
-// person a player row was derived for.
-constexpr int kVersion = 5;
+// person a player row was derived for. 5: the history of every write. 6: every
+// delivery of the imported innings.
+constexpr int kVersion = 6;
 
 using K = ColumnKind;
 
@@ -151,6 +153,7 @@ const LayoutStep kSteps[] = {
     { 3, {}, kLoginDelayColumns, nullptr },
     { 4, {}, kPlayerPersonColumns, CreateRecordTables },
     { 5, {}, {}, CreateHistoryTable },
+    { 6, {}, {}, CreateBallTables },
 };
 
 static_assert(std::size(kSteps) == kVersion, "one step to each version");
@@ -205,6 +208,7 @@ void CreateTables(sql::Connection& connection)
     }
     CreateRecordTables(connection);
     CreateHistoryTable(connection);
+    CreateBallTables(connection);
     connection.execute(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     transaction.commit();
 }

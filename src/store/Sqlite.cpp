@@ -131,6 +131,15 @@ void Statement::bindText(int index, std::string_view utf8)
     }
 }
 
+void Statement::bindBlob(int index, const QByteArray& bytes)
+{
+    const int rc = sqlite3_bind_blob64(m_stmt.get(), index, bytes.constData(),
+        static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) {
+        throwEngineError(m_connection, rc, "bind");
+    }
+}
+
 void Statement::bindInt(int index, std::int64_t value)
 {
     const int rc = sqlite3_bind_int64(m_stmt.get(), index, value);
@@ -218,6 +227,12 @@ std::string_view Statement::columnText(int column) const
         return {};
     }
     return { text, static_cast<std::size_t>(sqlite3_column_bytes(m_stmt.get(), column)) };
+}
+
+QByteArray Statement::columnBlob(int column) const
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt.get(), column));
+    return QByteArray(bytes, bytes == nullptr ? 0 : sqlite3_column_bytes(m_stmt.get(), column));
 }
 
 std::optional<std::string_view> Statement::columnTextOrNull(int column) const

@@ -68,6 +68,7 @@ public:
     void bindText(int index, const QString& text);
     void bindText(int index, const char* utf8) { bindText(index, std::string_view(utf8)); }
     void bindInt(int index, std::int64_t value);
+    void bindBlob(int index, const QByteArray& bytes);
     void bindDouble(int index, double value);
     // A number as the engine keeps it best: whole numbers as integers, others as reals.
     void bindNumber(int index, double value);
@@ -88,6 +89,7 @@ public:
     // The column as text in one call, nothing for a null.
     std::optional<std::string_view> columnTextOrNull(int column) const;
     QString columnQString(int column) const;
+    QByteArray columnBlob(int column) const;
 
 private:
     Connection& m_connection;

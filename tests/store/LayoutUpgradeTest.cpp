@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "store/History.h"
 #include "store/OpenFailure.h"
 #include "store/RecordTables.h"
 #include "store/Schema.h"
@@ -142,7 +143,7 @@ const OlderFile kLayout1 { 1, columnsOf(kLayout1Match), columnsOf(kLayout1Login)
 
 TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
 {
-    for (const int version : { 0, 1, 2, 3, 4 }) {
+    for (const int version : { 0, 1, 2, 3, 4, 5 }) {
         SCOPED_TRACE("version " + std::to_string(version));
         OlderFile layout = kLayout1;
         layout.version = version;
@@ -161,6 +162,10 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
             sql::Connection keyed(
                 folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
             schema::CreateRecordTables(keyed);
+            if (version >= 5) {
+                // Layout 5 the history of every write.
+                CreateHistoryTable(keyed);
+            }
         }
         const char* const tables[] = { "ODI", "Login", "Players" };
         std::vector<std::string> before[3];
@@ -196,6 +201,12 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
             EXPECT_EQ(rows.columnInt(0), 0) << table;
         }
         EXPECT_NE(declaration(keyed, "Players").find("\"Person\" TEXT"), std::string::npos);
+        // Layout 6's deliveries of imported innings, empty.
+        for (const char* table : { "InningsBalls" }) {
+            sql::Statement rows(keyed, std::string("SELECT count(*) FROM ") + table);
+            ASSERT_TRUE(rows.step()) << table;
+            EXPECT_EQ(rows.columnInt(0), 0) << table;
+        }
         // Layout 5's history, empty: opening the file wrote nothing.
         {
             sql::Statement lines(keyed, "SELECT count(*) FROM History");

@@ -1,0 +1,159 @@
+// Every ball of an imported innings is kept, and adds up to the scorecard.
+#include "TestDatabase.h"
+#include "admin/CricsheetImport.h"
+#include "matches/MatchDeletion.h"
+#include "store/InningsBalls.h"
+#include "store/OpenTable.h"
+#include "store/Session.h"
+#include "store/Sqlite.h"
+#include "store/StoreError.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace zorek;
+using namespace zorek::testing;
+
+namespace {
+
+const QString kFiles = QStringLiteral(ZOREK_CRICSHEET_DIR);
+
+std::int64_t countOf(Session& session, const char* sqlText)
+{
+    sql::Statement statement(session.connection(), sqlText);
+    return statement.step() ? statement.columnInt(0) : -1;
+}
+
+std::int64_t firstMatch(Session& session)
+{
+    session.matches().moveFirst();
+    return session.matches().currentId();
+}
+
+// A figure of each place in an innings' order, from its Batting or Bowling rows.
+std::map<int, std::pair<int, int>> figures(
+    Session& session, const char* sqlText, std::int64_t odi, int innings)
+{
+    std::map<int, std::pair<int, int>> rows;
+    sql::Statement statement(session.connection(), sqlText);
+    statement.bindInt(1, odi);
+    statement.bindInt(2, innings);
+    while (statement.step()) {
+        rows[static_cast<int>(statement.columnInt(0))] = { static_cast<int>(statement.columnInt(1)),
+            static_cast<int>(statement.columnInt(2)) };
+    }
+    return rows;
+}
+
+// The World Cup final of 2011, ball by ball: each innings' balls add up to its
+// total, each batter's to his runs and balls, each bowler's to his figures, and
+// its wickets are the card's.
+TEST(Deliveries, EveryBallOfAMatchAddsUpToItsScorecard)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { kFiles + QStringLiteral("/433606.json") }).stored, 1);
+    const std::int64_t odi = firstMatch(*session);
+    const int totals[] = { 274, 277 };
+    const int wickets[] = { 6, 4 };
+    for (int innings = 1; innings <= 2; ++innings) {
+        SCOPED_TRACE(innings);
+        const auto balls = ReadInningsBalls(session->connection(), odi, innings);
+        ASSERT_TRUE(balls.has_value());
+        int total = 0;
+        std::map<int, std::pair<int, int>> batters; // runs, balls faced
+        std::map<int, std::pair<int, int>> bowlers; // legal balls, runs conceded
+        for (const Delivery& ball : balls->deliveries) {
+            total
+                += ball.runs + ball.wides + ball.noBalls + ball.byes + ball.legByes + ball.penalty;
+            batters[ball.batter].first += ball.runs;
+            batters[ball.batter].second += ball.wides == 0 ? 1 : 0;
+            bowlers[ball.bowler].first += ball.wides == 0 && ball.noBalls == 0 ? 1 : 0;
+            bowlers[ball.bowler].second += ball.runs + ball.wides + ball.noBalls;
+        }
+        EXPECT_EQ(total, totals[innings - 1]);
+        EXPECT_EQ(balls->wickets.size(), static_cast<std::size_t>(wickets[innings - 1]));
+        auto batted = figures(*session,
+            "SELECT Position, Runs, Balls FROM Batting WHERE Odi = ?1 AND Innings = ?2 AND "
+            "Balls > 0",
+            odi, innings);
+        EXPECT_EQ(batters, batted);
+        EXPECT_EQ(bowlers,
+            figures(*session,
+                "SELECT Position, Balls, Runs FROM Bowling WHERE Odi = ?1 AND Innings = ?2", odi,
+                innings));
+        // Each ball's wicket names a batter of the innings who is out.
+        for (const BallWicket& wicket : balls->wickets) {
+            EXPECT_TRUE(batted.contains(wicket.batter)) << wicket.batter;
+            EXPECT_LT(wicket.delivery, balls->deliveries.size());
+        }
+    }
+    // The first ball: Zaheer Khan to Tharanga, Dilshan at the other end.
+    const Delivery first = ReadInningsBalls(session->connection(), odi, 1)->deliveries.front();
+    EXPECT_EQ((std::vector<int> {
+                  first.over, first.inOver, first.batter, first.nonStriker, first.bowler }),
+        (std::vector<int> { 0, 1, 1, 2, 1 }));
+    sql::Statement who(session->connection(),
+        "SELECT p.Name FROM Bowling w JOIN People p ON p.Person = w.Person"
+        " WHERE w.Odi = ?1 AND w.Innings = 1 AND w.Position = ?2");
+    who.bindInt(1, odi);
+    who.bindInt(2, first.bowler);
+    ASSERT_TRUE(who.step());
+    EXPECT_EQ(who.columnQString(0), QStringLiteral("Z KHAN"));
+}
+
+// The packed form gives back every value, and a form cut short is refused.
+TEST(Deliveries, PackedBallsComeBackAsTheyWereAndDamageIsRefused)
+{
+    const std::vector<Delivery> balls = { { 0, 1, 1, 2, 1, 4, 0, 0, 0, 0, 0, true },
+        { 49, 7, 4095, 11, 300, 0, 5, 1, 4, 2, 5, false } };
+    EXPECT_EQ(UnpackDeliveries(PackDeliveries(balls)), balls);
+    const std::vector<BallWicket> wickets = { { 0, 1, QStringLiteral("caught and bowled") },
+        { 7, 11, QStringLiteral("retired hurt") } };
+    EXPECT_EQ(UnpackBallWickets(PackBallWickets(wickets)), wickets);
+    EXPECT_THROW(UnpackDeliveries(PackDeliveries(balls).chopped(1)), StoreError);
+    EXPECT_THROW(UnpackBallWickets(PackBallWickets(wickets).chopped(1)), StoreError);
+}
+
+// A match stored before its balls were kept gets them from the same file, and
+// nothing else changes; a deleted match takes its balls along.
+TEST(Deliveries, AnEarlierImportGetsItsBallsAndADeletionTakesThem)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const QStringList files
+        = { kFiles + QStringLiteral("/433606.json"), kFiles + QStringLiteral("/433605.json") };
+    ASSERT_EQ(ImportCricsheet(*session, files).stored, 2);
+    const auto stored = [&] {
+        std::vector<InningsBalls> all;
+        OpenTable& matches = session->matches();
+        for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+            for (int innings = 1; innings <= 2; ++innings) {
+                if (auto balls
+                    = ReadInningsBalls(session->connection(), matches.currentId(), innings)) {
+                    all.push_back(std::move(*balls));
+                }
+            }
+        }
+        return all;
+    };
+    const std::vector<InningsBalls> before = stored();
+    ASSERT_EQ(before.size(), 4U);
+    // As an import of the layout before left them: scorecards without balls.
+    session->writeTogether([&] { session->connection().execute("DELETE FROM InningsBalls"); });
+    const std::int64_t history = countOf(*session, "SELECT count(*) FROM History");
+    const ImportReport again = ImportCricsheet(*session, files);
+    EXPECT_EQ(again.updated, 2);
+    EXPECT_EQ(again.stored, 0);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(countOf(*session, "SELECT count(*) FROM History"), history) << "no card changed";
+    EXPECT_EQ(ImportCricsheet(*session, files).skipped.size(), 2U) << "and once is enough";
+
+    ASSERT_TRUE(DeleteMatch(*session, firstMatch(*session)));
+    EXPECT_EQ(countOf(*session, "SELECT count(*) FROM InningsBalls"), 2);
+}
+
+} // namespace
