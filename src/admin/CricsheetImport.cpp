@@ -191,13 +191,18 @@ struct BatchWriter
     {
         session.writeTogether([&] {
             std::vector<Pending> batch;
+            std::set<QString> bowlers;
             for (const Pending& pending : all) {
                 if (pending.ballsOnly) {
                     record.storeBalls(*pending.replaces, pending.read->card.scorecard);
+                    // Their spells as the balls count them: the careers follow.
+                    bowlers.merge(
+                        record.updateSpells(*pending.replaces, pending.read->card.scorecard));
                 } else {
                     batch.push_back(pending);
                 }
             }
+            record.notePending(bowlers);
             if (batch.empty()) {
                 return;
             }

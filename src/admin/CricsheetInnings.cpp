@@ -115,7 +115,32 @@ struct OverTally
     bool oneBowler = true;
     std::int64_t legalBalls = 0;
     std::int64_t conceded = 0;
+    // Each bowler's legal balls of the over, should it be shared.
+    std::vector<std::pair<std::size_t, std::int64_t>> legalByBowler;
 };
+
+// An over is bowled whole when one bowler bowled all of it and it is not the
+// innings' last over left unfinished (fewer than six legal balls): then it is one
+// over to him, whatever its legal balls (an umpire's count of five or seven),
+// and a maiden when he conceded nothing. A shared or unfinished over gives each
+// bowler its legal balls.
+void creditOver(InningsTally& t, const OverTally& over, bool last)
+{
+    if (!over.bowler) {
+        return;
+    }
+    if (over.oneBowler && !(last && over.legalBalls < 6)) {
+        Bowler& bowler = t.bowlers.entries[*over.bowler];
+        bowler.overBalls += 6;
+        if (over.conceded == 0) {
+            ++bowler.maidens;
+        }
+        return;
+    }
+    for (const auto& [place, legal] : over.legalByBowler) {
+        t.bowlers.entries[place].overBalls += legal;
+    }
+}
 
 void tallyDelivery(
     InningsTally& t, OverTally& over, const Fields& delivery, std::int64_t overNumber, int inOver)
@@ -201,6 +226,10 @@ void tallyDelivery(
     }
     over.bowler = place;
     over.legalBalls += legal ? 1 : 0;
+    if (over.legalByBowler.empty() || over.legalByBowler.back().first != place) {
+        over.legalByBowler.emplace_back(place, 0);
+    }
+    over.legalByBowler.back().second += legal ? 1 : 0;
     over.conceded += conceded;
 
     eachObjectOf(
@@ -249,6 +278,7 @@ InningsTally Tally(const Fields& innings)
         return t;
     }
     Place place = innings.place();
+    const std::size_t overCount = overs->size();
     for (const simdjson::dom::element overValue : *overs) {
         ++place.over;
         place.ball = 0;
@@ -273,10 +303,7 @@ InningsTally Tally(const Fields& innings)
             }
             tallyDelivery(t, thisOver, Fields(delivery, place), number, place.ball);
         }
-        if (thisOver.bowler && thisOver.oneBowler && thisOver.legalBalls >= 6
-            && thisOver.conceded == 0) {
-            ++t.bowlers.entries[*thisOver.bowler].maidens;
-        }
+        creditOver(t, thisOver, static_cast<std::size_t>(place.over) == overCount);
         if (std::find(miscounted.begin(), miscounted.end(), number) != miscounted.end()) {
             t.legalBalls = legalBefore + 6;
         }

@@ -40,6 +40,9 @@ struct Bowler
     std::int64_t wickets = 0;
     std::int64_t conceded = 0; // off the bat, wides and no-balls
     std::int64_t legalBalls = 0;
+    // The spell as the scorecard counts it, in balls: six for each over he bowled
+    // whole, whatever its legal balls, and the legal balls of the rest.
+    std::int64_t overBalls = 0;
     std::int64_t maidens = 0;
     std::int64_t wides = 0;
     std::int64_t noBalls = 0;

@@ -60,9 +60,10 @@ MatchScorecard ScorecardOf(const Fields& file, const Fields& info,
         }
         position = 0;
         for (const Bowler& bowler : tally->bowlers.entries) {
-            card.bowling.push_back({ number, ++position, Utf16(bowler.name),
-                whole(bowler.legalBalls), whole(bowler.maidens), whole(bowler.conceded),
-                whole(bowler.wickets), whole(bowler.wides), whole(bowler.noBalls) });
+            card.bowling.push_back(
+                { number, ++position, Utf16(bowler.name), whole(bowler.legalBalls),
+                    whole(bowler.maidens), whole(bowler.conceded), whole(bowler.wickets),
+                    whole(bowler.wides), whole(bowler.noBalls), whole(bowler.overBalls) });
         }
     }
     if (const auto players = info.object("players")) {

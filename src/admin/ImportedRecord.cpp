@@ -164,6 +164,19 @@ bool ImportedRecord::hasBalls(std::int64_t odi)
     return HasInningsBalls(m_connection, odi);
 }
 
+std::set<QString> ImportedRecord::updateSpells(std::int64_t odi, const MatchScorecard& card)
+{
+    using I = std::int64_t;
+    std::set<QString> bowlers;
+    for (const BowlingLine& line : card.bowling) {
+        runWith(statement("UPDATE Bowling SET OverBalls = ?, Maidens = ? WHERE Odi = ? AND "
+                          "Innings = ? AND Position = ?"),
+            I { line.overBalls }, I { line.maidens }, odi, I { line.innings }, I { line.position });
+        bowlers.insert(card.personOf(line.name));
+    }
+    return bowlers;
+}
+
 void ImportedRecord::storeBalls(std::int64_t odi, const MatchScorecard& card)
 {
     if (!m_balls) {
@@ -203,10 +216,11 @@ void ImportedRecord::storeMatch(std::int64_t odi, const QString& matchId,
     }
     for (const BowlingLine& line : card.bowling) {
         runWith(statement("INSERT INTO Bowling (Odi, Innings, Position, Person, Balls, Maidens, "
-                          "Runs, Wickets, Wides, NoBalls) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          "Runs, Wickets, Wides, NoBalls, OverBalls) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                          "?, ?, ?, ?)"),
             odi, I { line.innings }, I { line.position }, card.personOf(line.name),
             I { line.legalBalls }, I { line.maidens }, I { line.runs }, I { line.wickets },
-            I { line.wides }, I { line.noBalls });
+            I { line.wides }, I { line.noBalls }, I { line.overBalls });
     }
     // A name twice in one side's list is one player; one award is one.
     for (const SheetLine& line : card.sheet) {

@@ -67,6 +67,9 @@ public:
     // stored none), and stores them: the scorecard is the one stored with it.
     bool hasBalls(std::int64_t odi);
     void storeBalls(std::int64_t odi, const MatchScorecard& card);
+    // Gives the stored spells their overs as bowled and their maidens from the
+    // scorecard (of the same file as they were stored from); gives their bowlers.
+    std::set<QString> updateSpells(std::int64_t odi, const MatchScorecard& card);
     // The people a stored match names: its XIs and officials.
     std::set<QString> peopleOf(std::int64_t odi);
     // Stores a match's scorecard, its card's places and where it came from.

@@ -33,6 +33,7 @@ struct BowlingLine
     int position = 0; // in the bowling order, from 1
     QString name;
     int legalBalls = 0, maidens = 0, runs = 0, wickets = 0, wides = 0, noBalls = 0;
+    int overBalls = 0; // six for each over bowled whole, and the legal balls of the rest
 };
 
 struct SheetLine

@@ -39,16 +39,16 @@ PlayerRecord CareerRecord(const QString& printedName, const CareerTotals& t)
     if (t.highest) {
         r.highest = number(*t.highest) + (t.highestNotOut ? QStringLiteral("*") : QString());
     }
-    r.overs = t.legalBalls % 6 == 0 ? number(t.legalBalls / 6)
-                                    : number(t.legalBalls / 6) + u'.' + number(t.legalBalls % 6);
+    r.overs = t.overBalls % 6 == 0 ? number(t.overBalls / 6)
+                                   : number(t.overBalls / 6) + u'.' + number(t.overBalls % 6);
     r.maidens = number(t.maidens);
     r.runsConceded = number(t.runsConceded);
     r.wickets = number(t.wickets);
     if (t.wickets > 0) {
         r.bowlAverage = twoDecimals(static_cast<double>(t.runsConceded) / t.wickets);
     }
-    if (t.legalBalls > 0) {
-        r.economy = twoDecimals(static_cast<double>(t.runsConceded) * 6 / t.legalBalls);
+    if (t.overBalls > 0) {
+        r.economy = twoDecimals(static_cast<double>(t.runsConceded) * 6 / t.overBalls);
     }
     r.fives = number(t.fives);
     if (t.best) {

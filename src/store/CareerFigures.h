@@ -16,7 +16,9 @@ struct CareerTotals
     int innings = 0, notOuts = 0, runs = 0, balls = 0, fifties = 0, hundreds = 0;
     std::optional<int> highest; // none before the first innings
     bool highestNotOut = false;
-    int legalBalls = 0, maidens = 0, runsConceded = 0, wickets = 0, fives = 0;
+    // The overs as bowled, in balls: six for each over bowled whole (whatever its
+    // legal balls), and the legal balls of the rest.
+    int overBalls = 0, maidens = 0, runsConceded = 0, wickets = 0, fives = 0;
     std::optional<std::pair<int, int>> best; // wickets, runs: none before the first spell
     int catches = 0, awards = 0;
     QString nation; // the team of the last match

@@ -75,11 +75,11 @@ std::vector<Career> careersOf(sql::Connection& connection, const std::set<QStrin
         });
     // The best innings has most wickets, then fewest runs: wickets * 100000 - runs
     // orders them so (no spell concedes 100000).
-    each(statement("SELECT Person, sum(Balls), sum(Maidens), sum(Runs), sum(Wickets),"
+    each(statement("SELECT Person, sum(OverBalls), sum(Maidens), sum(Runs), sum(Wickets),"
                    " sum(Wickets >= 5), max(Wickets * 100000 - Runs)"
                    " FROM Bowling WHERE Person IN (SELECT Person FROM temp.Asked) GROUP BY Person"),
         [&](CareerTotals& t, sql::Statement& q) {
-            t.legalBalls = whole(q, 1);
+            t.overBalls = whole(q, 1);
             t.maidens = whole(q, 2);
             t.runsConceded = whole(q, 3);
             t.wickets = whole(q, 4);

@@ -41,6 +41,23 @@ void CreateBallTables(sql::Connection& connection)
                        " Deliveries BLOB NOT NULL," // every ball in order, packed
                        " Wickets BLOB NOT NULL," // the wickets that fell to them, packed
                        " UNIQUE (Odi, Innings))");
+    // A spell as the scorecard counts it, in balls: six for each over bowled whole,
+    // whatever its legal balls, and the legal balls of an over shared or left
+    // unfinished. A spell stored before is taken as its legal balls, as it was
+    // counted then, until its file is imported again.
+    sql::Statement columns(connection, "PRAGMA table_info(Bowling)");
+    bool present = false;
+    while (columns.step()) {
+        present = present
+            || QString::fromUtf8(columns.columnText(1).data(),
+                   static_cast<qsizetype>(columns.columnText(1).size()))
+                    .compare(QStringLiteral("OverBalls"), Qt::CaseInsensitive)
+                == 0;
+    }
+    if (!present) {
+        connection.execute("ALTER TABLE Bowling ADD COLUMN OverBalls INTEGER NOT NULL DEFAULT 0");
+        connection.execute("UPDATE Bowling SET OverBalls = Balls");
+    }
 }
 
 } // namespace schema

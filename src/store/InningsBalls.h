@@ -54,7 +54,8 @@ namespace schema {
 // The table of the innings' balls: a row an innings, its deliveries packed in
 // order (a byte or two a ball), so that storing a match costs two rows rather than six
 // hundred and the download's balls take a few MB. Each row goes with its ODI
-// row. Makes what the file lacks.
+// row. With them, a spell's overs as bowled (Bowling.OverBalls). Makes what the
+// file lacks.
 void CreateBallTables(sql::Connection& connection);
 } // namespace schema
 

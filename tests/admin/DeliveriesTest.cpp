@@ -142,14 +142,42 @@ TEST(Deliveries, AnEarlierImportGetsItsBallsAndADeletionTakesThem)
     };
     const std::vector<InningsBalls> before = stored();
     ASSERT_EQ(before.size(), 4U);
-    // As an import of the layout before left them: scorecards without balls.
-    session->writeTogether([&] { session->connection().execute("DELETE FROM InningsBalls"); });
-    const std::int64_t history = countOf(*session, "SELECT count(*) FROM History");
+    const auto spells = [&] {
+        std::vector<std::int64_t> figures;
+        sql::Statement all(session->connection(),
+            "SELECT OverBalls, Maidens FROM Bowling ORDER BY Odi, Innings, Position");
+        while (all.step()) {
+            figures.push_back(all.columnInt(0) * 100 + all.columnInt(1));
+        }
+        return figures;
+    };
+    const std::vector<std::int64_t> spellsBefore = spells();
+    const auto careersBefore = [&] {
+        std::vector<QString> rows;
+        OpenTable& players = session->players();
+        for (players.moveFirst(); !players.eof(); players.moveNext()) {
+            rows.push_back(players.text(u"Overs") + u' ' + players.text(u"Md") + u' '
+                + players.text(u"Economy"));
+        }
+        return rows;
+    };
+    const std::vector<QString> careers = careersBefore();
+    // As an import of the layout before left them: scorecards without balls, the
+    // spells counted by their legal balls, and maidens only of six legal balls.
+    session->writeTogether([&] {
+        session->connection().execute("DELETE FROM InningsBalls");
+        session->connection().execute("UPDATE Bowling SET OverBalls = Balls, Maidens = 0");
+    });
+    const std::int64_t history
+        = countOf(*session, "SELECT count(*) FROM History WHERE TableName = 'ODI'");
     const ImportReport again = ImportCricsheet(*session, files);
     EXPECT_EQ(again.updated, 2);
     EXPECT_EQ(again.stored, 0);
     EXPECT_EQ(stored(), before);
-    EXPECT_EQ(countOf(*session, "SELECT count(*) FROM History"), history) << "no card changed";
+    EXPECT_EQ(spells(), spellsBefore) << "the spells as the balls count them";
+    EXPECT_EQ(careersBefore(), careers);
+    EXPECT_EQ(countOf(*session, "SELECT count(*) FROM History WHERE TableName = 'ODI'"), history)
+        << "no card changed";
     EXPECT_EQ(ImportCricsheet(*session, files).skipped.size(), 2U) << "and once is enough";
 
     ASSERT_TRUE(DeleteMatch(*session, firstMatch(*session)));

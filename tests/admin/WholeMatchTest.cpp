@@ -270,6 +270,43 @@ TEST(WholeMatch, CareersFollowTheScorersRules)
     EXPECT_EQ(out.columnInt(2), 0);
 }
 
+// Overs as bowled: an over the umpires let run to seven legal balls or stopped at
+// five is one over to its bowler, and a maiden when nothing came off it; the
+// innings' last over, left unfinished, is its legal balls.
+TEST(WholeMatch, ABowlersOversAreTheOversHeBowled)
+{
+    TestFolder folder;
+    Over seven = dots("A1", "A2", "B1", 7);
+    seven[0].bat = 4;
+    const std::vector<Over> first = { seven, dots("A1", "A2", "B2", 5), dots("A1", "A2", "B3", 3) };
+    WriteFile(folder.path() + "/1.json", matchFile("2020-01-01", first, kReply, "Cup"));
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { folder.path() + "/1.json" }).stored, 1);
+    const auto careers = careersIn(*session);
+    using F = PlayerField;
+    const struct
+    {
+        const char* name;
+        F field;
+        const char* expected;
+    } cases[] = {
+        { "B1", F::Overs, "1" },
+        { "B1", F::Maidens, "0" },
+        { "B1", F::Economy, "4.00" }, // four runs in one over, not in seven sixths of one
+        { "B2", F::Overs, "1" },
+        { "B2", F::Maidens, "1" }, // a maiden of five balls
+        { "B3", F::Overs, "0.3" },
+        { "B3", F::Maidens, "0" },
+    };
+    for (const auto& c : cases) {
+        const auto it = careers.find(QString::fromLatin1(c.name));
+        ASSERT_NE(it, careers.end()) << c.name;
+        EXPECT_EQ(value(it->second, c.field), QString::fromLatin1(c.expected))
+            << c.name << " field " << static_cast<int>(c.field);
+    }
+}
+
 std::set<QString> namesOnCards(Session& session)
 {
     std::set<QString> names;
