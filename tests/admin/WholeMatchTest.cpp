@@ -6,6 +6,7 @@
 #include "admin/PrintedNames.h"
 #include "matches/MatchDeletion.h"
 #include "players/PlayerRecords.h"
+#include "players/RecordCoverage.h"
 #include "queries/RecordCharts.h"
 #include "queries/RecordPage.h"
 #include "queries/Records.h"
@@ -261,6 +262,19 @@ TEST(WholeMatch, CareersFollowTheScorersRules)
             << c.name << " field " << static_cast<int>(c.field);
     }
     EXPECT_FALSE(careers.contains(QStringLiteral("S1"))) << "a substitute is in no XI";
+
+    // What the record covers of a player, with the stumpings the player table
+    // has no column for; a player typed by hand has no record.
+    const auto keeper = RecordCoverageOf(session->connection(), QStringLiteral("B7"));
+    ASSERT_TRUE(keeper.has_value());
+    EXPECT_EQ(keeper->stumpings, 1);
+    EXPECT_EQ(CoverageText(*keeper), QStringLiteral("from 2 imported matches, 2020"));
+    EXPECT_EQ(RecordCoverageOf(session->connection(), QStringLiteral("B6"))->stumpings, 0)
+        << "a catch is no stumping";
+    EXPECT_FALSE(RecordCoverageOf(session->connection(), QStringLiteral("NOBODY")).has_value());
+    EXPECT_EQ(CoverageText({ 274, 2008, 2023, 0 }),
+        QString::fromUtf8("from 274 imported matches, 2008\u20132023"));
+    EXPECT_EQ(CoverageText({ 1, 2011, 2011, 0 }), QStringLiteral("from 1 imported match, 2011"));
 
     // The scorecard is kept: every batting innings, with how each was out.
     sql::Statement out(session->connection(),

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,16 @@ TEST_F(RecordsWindowTest, ReturnOnARowOpensThePlayersCardOrTheMatchsCard)
     EXPECT_TRUE(card->isVisible());
     EXPECT_TRUE(card->valueLabel(QStringLiteral("Label"))->text().startsWith(second.person));
     EXPECT_EQ(card->chartsShown(), 2) << "a person with scorecards has the career chart";
+    // What the career covers, and the stumpings the player table has no column for.
+    QLabel* covers = card->valueLabel(QStringLiteral("Covers"));
+    EXPECT_TRUE(covers->isVisible());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^from [0-9]+ imported match(es)?, [0-9]{4}"))
+                    .match(covers->text())
+                    .hasMatch())
+        << covers->text().toStdString();
+    bool number = false;
+    card->valueLabel(QStringLiteral("Stumped"))->text().toInt(&number);
+    EXPECT_TRUE(number);
     EXPECT_EQ(FocusedBox(), QStringLiteral("RecordTable")) << "the card is only read";
 
     // The highest totals: a row is a match, and its card opens.

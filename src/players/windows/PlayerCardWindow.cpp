@@ -6,6 +6,7 @@
 #include "app/windows/MainWindow.h"
 #include "app/windows/WindowRegistry.h"
 #include "players/PlayerRecords.h"
+#include "players/RecordCoverage.h"
 #include "queries/RecordCharts.h"
 #include "store/StoreError.h"
 
@@ -34,6 +35,8 @@ enum class Shows
     NameLine,
     Strike,
     Field,
+    Stumpings, // from the record of scorecards: the player table has no column
+    Coverage, // what the career covers, for a player with scorecards
 };
 
 struct ValueLabel
@@ -42,7 +45,7 @@ struct ValueLabel
     Shows shows;
     PlayerField field; // for Shows::Field
     const char* heading; // over a figure of the batting or bowling row
-    int place; // 0 the name line, 1 the batting row, 2 the bowling row
+    int place; // 0 the name line, 1 the batting row, 2 the bowling row, 3 under the name
 };
 
 constexpr ValueLabel kValues[] = {
@@ -67,6 +70,8 @@ constexpr ValueLabel kValues[] = {
     { "Five", Shows::Field, F::Fives, "5 's", 2 },
     { "Best", Shows::Field, F::Best, "Best", 2 },
     { "Catch", Shows::Field, F::Catches, "Catches", 2 },
+    { "Stumped", Shows::Stumpings, F::Catches, "Stumpings", 2 },
+    { "Covers", Shows::Coverage, F::Name, "", 3 },
 };
 
 } // namespace
@@ -111,6 +116,16 @@ PlayerCardWindow::PlayerCardWindow(AppContext& context)
     nameLine->addWidget(manHeading);
     nameLine->addWidget(value(1));
 
+    // What the career covers, under the name: only a player with scorecards has it.
+    auto* coverageLine = new QHBoxLayout;
+    coverageLine->setContentsMargins(
+        toolkit::TwipsToPixels(60, this), 0, toolkit::TwipsToPixels(60, this), 0);
+    for (std::size_t i = 0; i < std::size(kValues); ++i) {
+        if (kValues[i].place == 3) {
+            coverageLine->addWidget(value(i), 1);
+        }
+    }
+
     m_battingRow = figureRow(Place::Batting);
     m_bowlingRow = figureRow(Place::Bowling);
 
@@ -132,6 +147,7 @@ PlayerCardWindow::PlayerCardWindow(AppContext& context)
     layout->setContentsMargins(2, 2, 2, toolkit::TwipsToPixels(60, this));
     layout->addWidget(strip);
     layout->addLayout(nameLine);
+    layout->addLayout(coverageLine);
     layout->addWidget(m_battingRow);
     layout->addWidget(m_bowlingRow);
     layout->addWidget(m_chartRow);
@@ -184,6 +200,15 @@ QWidget* PlayerCardWindow::figureRow(Place place)
 
 void PlayerCardWindow::showCard(const PlayerCard& card, Rows rows)
 {
+    std::optional<RecordCoverage> coverage;
+    try {
+        if (card.record.name) {
+            coverage = RecordCoverageOf(m_context.session().connection(), *card.record.name);
+        }
+    } catch (const StoreError&) {
+        // The card shows the player table's figures; the record adds to them only.
+        coverage.reset();
+    }
     for (std::size_t i = 0; i < std::size(kValues); ++i) {
         switch (kValues[i].shows) {
         case Shows::NameLine:
@@ -194,6 +219,13 @@ void PlayerCardWindow::showCard(const PlayerCard& card, Rows rows)
             break;
         case Shows::Field:
             m_values[i]->setText(CardText(card, kValues[i].field));
+            break;
+        case Shows::Stumpings:
+            m_values[i]->setText(coverage ? QString::number(coverage->stumpings) : QString());
+            break;
+        case Shows::Coverage:
+            m_values[i]->setText(coverage ? CoverageText(*coverage) : QString());
+            m_values[i]->setVisible(coverage.has_value());
             break;
         }
     }
