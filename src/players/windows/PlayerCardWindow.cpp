@@ -200,14 +200,18 @@ QWidget* PlayerCardWindow::figureRow(Place place)
 
 void PlayerCardWindow::showCard(const PlayerCard& card, Rows rows)
 {
+    // What the record of scorecards adds: the coverage, the stumpings, the charts.
     std::optional<RecordCoverage> coverage;
+    std::vector<BarChart> charts;
     try {
         if (card.record.name) {
             coverage = RecordCoverageOf(m_context.session().connection(), *card.record.name);
+            charts = PersonCareerCharts(m_context.session().connection(), *card.record.name);
         }
     } catch (const StoreError&) {
-        // The card shows the player table's figures; the record adds to them only.
+        // The card shows the player table's figures; the record only adds to them.
         coverage.reset();
+        charts.clear();
     }
     for (std::size_t i = 0; i < std::size(kValues); ++i) {
         switch (kValues[i].shows) {
@@ -232,15 +236,6 @@ void PlayerCardWindow::showCard(const PlayerCard& card, Rows rows)
     m_battingRow->setVisible(rows != Rows::Bowling);
     m_bowlingRow->setVisible(rows != Rows::Batting);
 
-    std::vector<BarChart> charts;
-    try {
-        if (card.record.name) {
-            charts = PersonCareerCharts(m_context.session().connection(), *card.record.name);
-        }
-    } catch (const StoreError&) {
-        // The card shows its figures; the chart is only a picture of them.
-        charts.clear();
-    }
     for (std::size_t i = 0; i < m_charts.size(); ++i) {
         m_charts[i]->load(i < charts.size()
                 ? SvgBarChart(charts[i], kChartWidth, kChartHeight).toUtf8()
