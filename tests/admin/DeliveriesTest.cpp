@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "admin/CricsheetImport.h"
 #include "matches/MatchDeletion.h"
+#include "queries/Partnerships.h"
 #include "store/InningsBalls.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
@@ -102,6 +103,35 @@ TEST(Deliveries, EveryBallOfAMatchAddsUpToItsScorecard)
     who.bindInt(2, first.bowler);
     ASSERT_TRUE(who.step());
     EXPECT_EQ(who.columnQString(0), QStringLiteral("Z KHAN"));
+}
+
+// The final's fall of wickets as the printed scorecard gives it, from its balls.
+TEST(Deliveries, TheFallOfWicketsOfTheFinalIsThePrintedOne)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { kFiles + QStringLiteral("/433606.json") }).stored, 1);
+    const std::int64_t odi = firstMatch(*session);
+    const auto scores = [&](int innings) {
+        std::vector<int> at;
+        for (const FallOfWicket& wicket :
+            StoryOf(*ReadInningsBalls(session->connection(), odi, innings)).fall) {
+            at.push_back(wicket.score);
+        }
+        return at;
+    };
+    EXPECT_EQ(scores(1), (std::vector<int> { 17, 60, 122, 179, 182, 248 }));
+    EXPECT_EQ(scores(2), (std::vector<int> { 0, 31, 114, 223 }));
+    const InningsStory india = StoryOf(*ReadInningsBalls(session->connection(), odi, 2));
+    ASSERT_EQ(india.partnerships.size(), 5U);
+    EXPECT_EQ(india.partnerships.back().runs, 54) << "Dhoni and Yuvraj, unbroken";
+    EXPECT_EQ(india.partnerships.back().endedByWicket, 0);
+    int total = 0;
+    for (const int runs : india.runsPerOver) {
+        total += runs;
+    }
+    EXPECT_EQ(total, 277);
 }
 
 // The packed form gives back every value, and a form cut short is refused.
