@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "admin/CricsheetImport.h"
 #include "matches/MatchDeletion.h"
+#include "queries/FullScorecard.h"
 #include "queries/Partnerships.h"
 #include "store/InningsBalls.h"
 #include "store/OpenTable.h"
@@ -132,6 +133,75 @@ TEST(Deliveries, TheFallOfWicketsOfTheFinalIsThePrintedOne)
         total += runs;
     }
     EXPECT_EQ(total, 277);
+}
+
+// The final's whole scorecard: each batter as the printed card writes him out,
+// the bowlers' figures, the extras and who did not bat.
+TEST(Deliveries, TheFinalsFullScorecard)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { kFiles + QStringLiteral("/433606.json") }).stored, 1);
+    const auto card = FullScorecardOf(*session, firstMatch(*session));
+    ASSERT_TRUE(card.has_value());
+    ASSERT_EQ(card->innings.size(), 2U);
+    const ScorecardInnings& sriLanka = card->innings[0];
+    EXPECT_EQ(sriLanka.total, QStringLiteral("274/6 (50 overs)"));
+    QStringList lines;
+    for (const ScorecardBatter& batter : sriLanka.batters) {
+        lines.append(batter.name + u' ' + batter.howOut + u' ' + QString::number(batter.runs) + u'('
+            + QString::number(batter.balls) + u')');
+    }
+    EXPECT_EQ(lines,
+        (QStringList { QStringLiteral("WU THARANGA c V SEHWAG b Z KHAN 2(20)"),
+            QStringLiteral("TM DILSHAN b HARBHAJAN SINGH 33(49)"),
+            QStringLiteral("KC SANGAKKARA c MS DHONI b YUVRAJ SINGH 48(67)"),
+            QStringLiteral("DPMD JAYAWARDENE not out 103(88)"),
+            QStringLiteral("TT SAMARAWEERA lbw b YUVRAJ SINGH 21(34)"),
+            QStringLiteral("CK KAPUGEDERA c SK RAINA b Z KHAN 1(5)"),
+            QStringLiteral("KMDN KULASEKARA run out (MS DHONI) 32(30)"),
+            QStringLiteral("NLTC PERERA not out 22(9)") }));
+    EXPECT_EQ(sriLanka.didNotBat.size(), 3U);
+    EXPECT_EQ(sriLanka.wides + sriLanka.noBalls + sriLanka.byes + sriLanka.legByes, 12);
+    ASSERT_FALSE(sriLanka.bowlers.empty());
+    EXPECT_EQ(sriLanka.bowlers.front().name + u' ' + sriLanka.bowlers.front().overs + u' '
+            + QString::number(sriLanka.bowlers.front().maidens) + u' '
+            + QString::number(sriLanka.bowlers.front().runs) + u' '
+            + QString::number(sriLanka.bowlers.front().wickets),
+        QStringLiteral("Z KHAN 10 3 60 2"));
+    EXPECT_EQ(card->innings[1].total, QStringLiteral("277/4 (48.2 overs)"));
+    EXPECT_EQ(card->teamSheets.size(), 2U);
+}
+
+TEST(Deliveries, HowABatterWasOutAsAScorecardWritesIt)
+{
+    const std::vector<std::pair<QString, bool>> smith { { QStringLiteral("Smith"), false } };
+    const std::vector<std::pair<QString, bool>> sub { { QStringLiteral("Brown"), true } };
+    const std::vector<std::pair<QString, bool>> two { { QStringLiteral("Smith"), false },
+        { QStringLiteral("Brown"), false } };
+    EXPECT_EQ(HowOutText(QStringLiteral("caught"), true, QStringLiteral("Jones"), smith),
+        QStringLiteral("c Smith b Jones"));
+    EXPECT_EQ(HowOutText(QStringLiteral("caught"), true, QStringLiteral("Jones"), sub),
+        QStringLiteral("c sub (Brown) b Jones"));
+    EXPECT_EQ(HowOutText(QStringLiteral("caught and bowled"), true, QStringLiteral("Jones"), {}),
+        QStringLiteral("c & b Jones"));
+    EXPECT_EQ(HowOutText(QStringLiteral("stumped"), true, QStringLiteral("Jones"), smith),
+        QStringLiteral("st Smith b Jones"));
+    EXPECT_EQ(HowOutText(QStringLiteral("lbw"), true, QStringLiteral("Jones"), {}),
+        QStringLiteral("lbw b Jones"));
+    EXPECT_EQ(HowOutText(QStringLiteral("bowled"), true, QStringLiteral("Jones"), {}),
+        QStringLiteral("b Jones"));
+    EXPECT_EQ(HowOutText(QStringLiteral("hit wicket"), true, QStringLiteral("Jones"), {}),
+        QStringLiteral("hit wicket b Jones"));
+    EXPECT_EQ(HowOutText(QStringLiteral("run out"), true, QStringLiteral(""), two),
+        QStringLiteral("run out (Smith/Brown)"));
+    EXPECT_EQ(
+        HowOutText(QStringLiteral(""), false, QStringLiteral(""), {}), QStringLiteral("not out"));
+    EXPECT_EQ(HowOutText(QStringLiteral("retired hurt"), false, QStringLiteral(""), {}),
+        QStringLiteral("retired hurt"));
+    EXPECT_EQ(HowOutText(QStringLiteral("obstructing the field"), true, QStringLiteral(""), {}),
+        QStringLiteral("obstructing the field"));
 }
 
 // The packed form gives back every value, and a form cut short is refused.
