@@ -9,7 +9,9 @@
 #include "app/FolderDataBase.h"
 #include "app/OpenFailureText.h"
 #include "app/Settings.h"
+#include "queries/FullScorecard.h"
 #include "queries/Records.h"
+#include "queries/ScorecardPage.h"
 #include "store/FailureReason.h"
 #include "store/JetMigration.h"
 #include "store/Leftovers.h"
@@ -56,6 +58,7 @@ const char* const kOverview
       "  change-key        change the database password of Info.mdb and zorek.ini\n"
       "  records           print a record of the imported matches as CSV\n"
       "  history           print the history of every change as CSV\n"
+      "  scorecard         print the whole scorecard of an imported match as a page\n"
       "  pages             put the pages that come with ZOREK into the folder\n"
       "\n"
       "Options:\n"
@@ -440,6 +443,26 @@ int history(const QCommandLineParser& parser)
     return kDone;
 }
 
+int scorecard(const QCommandLineParser& parser)
+{
+    const QStringList arguments = parser.positionalArguments();
+    bool whole = false;
+    const qint64 match = arguments.size() == 1 ? arguments.first().toLongLong(&whole) : 0;
+    if (!whole || match <= 0) {
+        complain("scorecard: name one match by its id; try 'zorek-admin scorecard --help'");
+        return kUsage;
+    }
+    auto session = openFolder(folderOf(parser));
+    const auto card = zorek::FullScorecardOf(*session, match);
+    if (!card) {
+        complain("scorecard: match " + std::to_string(match)
+            + " has no scorecard (it is not in the table, or was typed by hand)");
+        return kFailed;
+    }
+    std::cout << zorek::ScorecardPage(*card).toStdString();
+    return kDone;
+}
+
 int changeKey(const QCommandLineParser& parser)
 {
     const QString folder = folderOf(parser);
@@ -494,6 +517,12 @@ std::vector<Command> commands()
             "Sets a new login password (asked twice, or ZOREK_LOGIN_PASSWORD) for an\n"
             "operator who forgot it; the database password of zorek.ini opens the file.",
             { folderOption(), userOption("the login to reset (default: the first)") }, resetLogin },
+        { "scorecard", "[--folder DIR] MATCH",
+            "Prints the whole scorecard of an imported match (MATCH is its id, as the\n"
+            "history names it) as a printable HTML page on standard output: every batter\n"
+            "with how out, every bowler, the extras, the fall of wickets, the partnerships,\n"
+            "the XIs and the officials.",
+            { folderOption() }, scorecard, true },
         { "change-key", "[--folder DIR]",
             "Changes the database password: Info.mdb is encrypted again under the new one\n"
             "(asked twice, or ZOREK_DATABASE_PASSWORD) and zorek.ini is rewritten. Stopped\n"

@@ -7,8 +7,6 @@
 #include "store/Sqlite.h"
 #include "store/TextConversions.h"
 
-#include <QLocale>
-
 #include <map>
 
 namespace zorek {
@@ -21,9 +19,10 @@ QString oversText(int balls)
                           : QString::number(balls / 6) + u'.' + QString::number(balls % 6);
 }
 
+// Two decimals as a scorecard prints a rate ("0.00", never the card's ".00").
 QString rate(double value, bool any)
 {
-    return any ? text::TwoDecimalText(value, QLocale::c()) : QStringLiteral("-");
+    return any ? QString::number(value, 'f', 2) : QStringLiteral("-");
 }
 
 QString fielderText(const std::pair<QString, bool>& fielder)

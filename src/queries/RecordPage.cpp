@@ -59,10 +59,20 @@ QString RecordFilterText(const RecordFilter& filter)
     return parts.join(QStringLiteral(", "));
 }
 
+QString RecordPageStart(const QString& title)
+{
+    return kPageHead + kBanner + kTitleStart + HtmlText(title) + kTitleEnd;
+}
+
+QString RecordPageEnd()
+{
+    return kPageEnd;
+}
+
 QString RecordPage(const RecordChoice& choice, const RecordFilter& filter,
     const std::vector<RecordRow>& rows, const std::vector<BarChart>& charts)
 {
-    QString page = kPageHead + kBanner + kTitleStart + HtmlText(RecordTitle(choice)) + kTitleEnd;
+    QString page = RecordPageStart(RecordTitle(choice));
     page += QStringLiteral("<p>") + HtmlText(RecordFilterText(filter)) + QStringLiteral("</p>");
     if (rows.empty()) {
         page += QStringLiteral("<p><b>No Match Found....</b></p>");

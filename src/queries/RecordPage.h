@@ -19,4 +19,8 @@ QString RecordFilterText(const RecordFilter& filter);
 QString RecordPage(const RecordChoice& choice, const RecordFilter& filter,
     const std::vector<RecordRow>& rows, const std::vector<BarChart>& charts);
 
+// The start of a page like the others, up to its title (escaped), and its end.
+QString RecordPageStart(const QString& title);
+QString RecordPageEnd();
+
 } // namespace zorek

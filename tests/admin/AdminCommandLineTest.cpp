@@ -165,6 +165,41 @@ TEST(AdminCommandLine, ImportsStartedTogetherTakeTheirTurns)
     EXPECT_EQ(stored, 15) << "each match once";
 }
 
+// The whole scorecard of an imported match as a page; a match without one, or a
+// command line without a match, is told.
+TEST(AdminCommandLine, TheScorecardOfAMatchIsAPage)
+{
+    TestFolder folder;
+    ASSERT_EQ(admin({ QStringLiteral("create"), QStringLiteral("--folder"), folder.path() },
+                  QStringLiteral("pw"))
+                  .exitCode,
+        0);
+    ASSERT_EQ(admin({ QStringLiteral("import-cricsheet"), QStringLiteral("--folder"), folder.path(),
+                        QStringLiteral(ZOREK_CRICSHEET_DIR "/433606.json") })
+                  .exitCode,
+        0);
+    const AdminRun page = admin({ QStringLiteral("scorecard"), QStringLiteral("--folder"),
+        folder.path(), QStringLiteral("1") });
+    EXPECT_EQ(page.exitCode, 0) << page.err.toStdString();
+    for (const char* part : { "<html>", "SRI LANKA v INDIA", "c V SEHWAG b Z KHAN",
+             "run out (MS DHONI)", "Fall of wickets:</b> 1-17 (WU THARANGA, 6.1 ov)", "Did not bat",
+             "Z KHAN</td><td align=right>10</td>", "Playing XIs",
+             "<td align=right>2</td><td align=right>0</td><td align=right>0</td><td "
+             "align=right>0.00</td>",
+             "</html>" }) {
+        EXPECT_TRUE(page.out.contains(QString::fromLatin1(part))) << part;
+    }
+    const AdminRun missing = admin({ QStringLiteral("scorecard"), QStringLiteral("--folder"),
+        folder.path(), QStringLiteral("9") });
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("has no scorecard")))
+        << missing.err.toStdString();
+    EXPECT_EQ(admin({ QStringLiteral("scorecard"), QStringLiteral("--folder"), folder.path(),
+                        QStringLiteral("first") })
+                  .exitCode,
+        2);
+}
+
 TEST(AdminCommandLine, TheImportSummaryGroupsSkipsByReason)
 {
     TestFolder folder;
