@@ -50,7 +50,7 @@ MatchCard FoundMatches::card(std::size_t index) const
 
 QString FoundMatches::line(std::size_t index) const
 {
-    return TeamResultLine(value(index, m_team1), value(index, m_team2));
+    return TeamResultLine(value(index, m_team1), value(index, m_team2), value(index, m_date));
 }
 
 QString FoundMatches::widestLine() const
@@ -59,8 +59,8 @@ QString FoundMatches::widestLine() const
     std::size_t longest = 0;
     std::optional<std::size_t> widest;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const std::size_t length
-            = m_rows[i].text(m_team1.index).size() + m_rows[i].text(m_team2.index).size();
+        const std::size_t length = m_rows[i].text(m_team1.index).size()
+            + m_rows[i].text(m_team2.index).size() + m_rows[i].text(m_date.index).size();
         if (!widest || length > longest) {
             longest = length;
             widest = i;
@@ -91,14 +91,14 @@ FoundMatches SearchTeamMatches(OpenTable& matches, const QString& typedTeam)
     return found;
 }
 
-QString TeamResultLine(const QString& team1, const QString& team2)
+QString TeamResultLine(const QString& team1, const QString& team2, const QString& date)
 {
-    return team1 + QStringLiteral("\t\t") + team2;
+    return team1 + QStringLiteral("\t\t") + team2 + QStringLiteral("\t\t") + date;
 }
 
 QString TeamResultLine(const MatchCard& card)
 {
-    return TeamResultLine(card.first.team, card.second.team);
+    return TeamResultLine(card.first.team, card.second.team, card.date);
 }
 
 QString TeamResultTip(const QString& team1, const QString& team2, const QString& date)

@@ -58,8 +58,9 @@ private:
 // side, in table order. The match table's filter is cleared again whatever happens.
 FoundMatches SearchTeamMatches(OpenTable& matches, const QString& typedTeam);
 
-// A line of the result list: team1, two tabs, team2.
-QString TeamResultLine(const QString& team1, const QString& team2);
+// A line of the result list: team1, two tabs, team2, and, so that two matches of
+// the same teams can be told apart, two tabs and the date.
+QString TeamResultLine(const QString& team1, const QString& team2, const QString& date);
 QString TeamResultLine(const MatchCard& card);
 // The result list's tip for a line: "A vs B   Match Date: d".
 QString TeamResultTip(const QString& team1, const QString& team2, const QString& date);

@@ -40,7 +40,7 @@ TEST_F(TeamSearchTest, FindsEitherSideWhateverTheLetterCaseTyped)
     EXPECT_FALSE(session->matches().isFiltered());
     EXPECT_EQ(session->matches().recordCount(), 4);
 
-    EXPECT_EQ(found.line(1), QStringLiteral("SRI LANKA\t\tINDIA"));
+    EXPECT_EQ(found.line(1), QStringLiteral("SRI LANKA\t\tINDIA\t\t01/02/2004"));
     EXPECT_EQ(found.line(1), TeamResultLine(second));
     EXPECT_EQ(found.tip(1), QStringLiteral("SRI LANKA vs INDIA   Match Date: 01/02/2004"));
     EXPECT_EQ(found.tip(1), TeamResultTip(second));

@@ -63,7 +63,8 @@ TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
     EXPECT_EQ(app.messages.shown[1].text, QStringLiteral("2   Matches Found"));
     QAbstractItemModel* lines = window->resultList()->model();
     ASSERT_EQ(lines->rowCount(), 2);
-    EXPECT_EQ(lines->index(1, 0).data().toString(), QStringLiteral("SRI LANKA\t\tINDIA"));
+    EXPECT_EQ(
+        lines->index(1, 0).data().toString(), QStringLiteral("SRI LANKA\t\tINDIA\t\t01/02/2004"));
     EXPECT_EQ(window->resultList()->toolTip(),
         QStringLiteral("INDIA vs PAKISTAN   Match Date: 01/02/2004"));
     EXPECT_TRUE(window->showButton()->isEnabled());
