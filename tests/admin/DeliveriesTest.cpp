@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "admin/CricsheetImport.h"
 #include "matches/MatchDeletion.h"
+#include "players/PersonInnings.h"
 #include "queries/FullScorecard.h"
 #include "queries/Partnerships.h"
 #include "store/InningsBalls.h"
@@ -202,6 +203,29 @@ TEST(Deliveries, HowABatterWasOutAsAScorecardWritesIt)
         QStringLiteral("retired hurt"));
     EXPECT_EQ(HowOutText(QStringLiteral("obstructing the field"), true, QStringLiteral(""), {}),
         QStringLiteral("obstructing the field"));
+}
+
+// Every imported player's innings list sums to his career: runs, not outs,
+// wickets and runs conceded, over 36 real matches.
+TEST(Deliveries, EveryPlayersInningsListSumsToHisCareer)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_GT(ImportCricsheet(*session, { QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR) }).stored, 30);
+    OpenTable& players = session->players();
+    int checked = 0;
+    for (players.moveFirst(); !players.eof(); players.moveNext()) {
+        const QString name = players.text(u"Name");
+        SCOPED_TRACE(name.toStdString());
+        const PersonInningsList list = PersonInningsOf(session->connection(), name);
+        EXPECT_EQ(QString::number(list.runs), players.text(u"Runs"));
+        EXPECT_EQ(QString::number(list.notOuts), players.text(u"Notout"));
+        EXPECT_EQ(QString::number(list.wickets), players.text(u"Wkts"));
+        EXPECT_EQ(QString::number(list.runsConceded), players.text(u"BowlRuns"));
+        ++checked;
+    }
+    EXPECT_GT(checked, 300);
 }
 
 // The packed form gives back every value, and a form cut short is refused.

@@ -5,6 +5,7 @@
 #include "admin/CricsheetImport.h"
 #include "admin/PrintedNames.h"
 #include "matches/MatchDeletion.h"
+#include "players/PersonInnings.h"
 #include "players/PlayerRecords.h"
 #include "players/RecordCoverage.h"
 #include "queries/RecordCharts.h"
@@ -275,6 +276,25 @@ TEST(WholeMatch, CareersFollowTheScorersRules)
     EXPECT_EQ(CoverageText({ 274, 2008, 2023, 0 }),
         QString::fromUtf8("from 274 imported matches, 2008\u20132023"));
     EXPECT_EQ(CoverageText({ 1, 2011, 2011, 0 }), QStringLiteral("from 1 imported match, 2011"));
+
+    // A player's innings and spells one by one, summing to the career.
+    const PersonInningsList a1 = PersonInningsOf(session->connection(), QStringLiteral("A1"));
+    ASSERT_EQ(a1.innings.size(), 2U);
+    EXPECT_EQ(QString::number(a1.runs), value(careers.at(QStringLiteral("A1")), F::Runs));
+    EXPECT_EQ(QString::number(a1.notOuts), value(careers.at(QStringLiteral("A1")), F::NotOuts));
+    EXPECT_EQ(a1.innings[0].runs + u' ' + a1.innings[0].howOut + u' ' + a1.innings[0].opposition,
+        QStringLiteral("10* retired hurt BLAND"));
+    EXPECT_EQ(a1.innings[1].runs + u' ' + a1.innings[1].howOut, QStringLiteral("10 bowled"));
+    EXPECT_EQ(a1.innings[0].date, QStringLiteral("2020-01-01"));
+    const PersonInningsList b1 = PersonInningsOf(session->connection(), QStringLiteral("B1"));
+    ASSERT_EQ(b1.spells.size(), 2U);
+    EXPECT_EQ(QString::number(b1.wickets), value(careers.at(QStringLiteral("B1")), F::Wickets));
+    EXPECT_EQ(
+        QString::number(b1.runsConceded), value(careers.at(QStringLiteral("B1")), F::RunsConceded));
+    EXPECT_EQ(
+        b1.spells[0].overs + u' ' + QString::number(b1.spells[0].maidens), QStringLiteral("2 1"));
+    EXPECT_EQ(b1.spells[0].opposition, QStringLiteral("ALAND"));
+    EXPECT_TRUE(PersonInningsOf(session->connection(), QStringLiteral("NOBODY")).innings.empty());
 
     // The scorecard is kept: every batting innings, with how each was out.
     sql::Statement out(session->connection(),
