@@ -82,6 +82,13 @@ QString FullScorecard::batterName(int inningsNumber, int position) const
     return {};
 }
 
+bool HasFullScorecard(sql::Connection& connection, std::int64_t odi)
+{
+    sql::Statement match(connection, "SELECT 1 FROM CricsheetMatches WHERE Odi = ?1");
+    match.bindInt(1, odi);
+    return match.step();
+}
+
 std::optional<FullScorecard> FullScorecardOf(Session& session, std::int64_t odi)
 {
     sql::Connection& db = session.connection();

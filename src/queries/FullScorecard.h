@@ -14,6 +14,10 @@ namespace zorek {
 
 class Session;
 
+namespace sql {
+class Connection;
+}
+
 // A batter's line as a scorecard prints it.
 struct ScorecardBatter
 {
@@ -58,6 +62,9 @@ struct FullScorecard
     // A batter's printed name by his place in an innings' batting order.
     QString batterName(int innings, int position) const;
 };
+
+// Whether the stored match has a whole scorecard: an imported match has.
+bool HasFullScorecard(sql::Connection& connection, std::int64_t odi);
 
 // The scorecard of the stored match, or nothing for one without a scorecard (a
 // card typed by hand). Throws StoreError as the reads do.

@@ -1,6 +1,7 @@
 #include "queries/windows/TeamSearchWindow.h"
 
 #include "TestApp.h"
+#include "admin/CricsheetImport.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/WindowCommands.h"
 #include "app/windows/WindowRegistry.h"
@@ -21,6 +22,31 @@ using namespace zorek::testing;
 
 namespace {
 
+AppContext& withQueryWindows(AppContext& context)
+{
+    RegisterQueryWindows(context);
+    return context;
+}
+
+// The program's main window, and the team search opened from its menu.
+struct OpenedTeamSearch
+{
+    explicit OpenedTeamSearch(TestApp& app)
+        : commands(withQueryWindows(app.context))
+        , main(app.context, commands)
+    {
+        main.show();
+        QApplication::setActiveWindow(&main);
+        main.action(QStringLiteral("SOMD"))->trigger();
+        window
+            = qobject_cast<TeamSearchWindow*>(app.context.windows().window(WindowId::TeamSearch));
+    }
+
+    WindowCommands commands;
+    MainWindow main;
+    TeamSearchWindow* window = nullptr;
+};
+
 TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
 {
     TestFolder folder;
@@ -32,14 +58,8 @@ TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
         AppendMatch(app.context.session().matches(),
             SampleMatch(QString::fromLatin1(a), QString::fromLatin1(b), QStringLiteral("CUP")));
     }
-    RegisterQueryWindows(app.context);
-    WindowCommands commands(app.context);
-    MainWindow main(app.context, commands);
-    main.show();
-    QApplication::setActiveWindow(&main);
-    main.action(QStringLiteral("SOMD"))->trigger();
-    auto* window
-        = qobject_cast<TeamSearchWindow*>(app.context.windows().window(WindowId::TeamSearch));
+    const OpenedTeamSearch opened(app);
+    TeamSearchWindow* window = opened.window;
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Form2"));
     EXPECT_FALSE(window->showButton()->isEnabled());
@@ -79,6 +99,10 @@ TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
     EXPECT_TRUE(window->timesLabel()->text().endsWith(QStringLiteral(", not changed since")));
     EXPECT_TRUE(window->correctButton()->isEnabled());
     EXPECT_EQ(window->cardLabel(QStringLiteral("Series"))->text(), QStringLiteral("CUP"));
+    // A card typed by hand has no scorecard, and the greyed button says so.
+    EXPECT_FALSE(window->scorecardButton()->isEnabled());
+    EXPECT_TRUE(window->scorecardButton()->toolTip().startsWith(
+        QStringLiteral("A card typed by hand has no scorecard")));
     ASSERT_TRUE(window->printButton()->isEnabled());
 
     window->printButton()->click();
@@ -95,6 +119,42 @@ TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
     EXPECT_EQ(app.messages.shown.back().title, std::nullopt);
     EXPECT_EQ(window->cardLabel(QStringLiteral("Team1"))->text(), QStringLiteral("SRI LANKA"));
     EXPECT_EQ(app.modal.settledCount(), 1);
+}
+
+// An imported match's whole scorecard, from its card in the search: picked by
+// mouse in the list, shown, and its page opened from the button.
+TEST(TeamSearchWindow, AnImportedMatchsScorecardOpensAsAPage)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    TestApp app(folder);
+    app.context.openDataBase();
+    // The search needs two matches at least; Australia's is the one looked at.
+    ASSERT_EQ(ImportCricsheet(app.context.session(),
+                  { QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR "/1000887.json"),
+                      QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR "/913649.json") })
+                  .stored,
+        2);
+    const OpenedTeamSearch opened(app);
+    TeamSearchWindow* window = opened.window;
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("australia"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QListView* list = window->resultList();
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    const QRect line = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseClick(
+        window->showButton(), Qt::LeftButton, {}, window->showButton()->rect().center());
+    ASSERT_TRUE(window->scorecardButton()->isEnabled());
+    QTest::mouseClick(
+        window->scorecardButton(), Qt::LeftButton, {}, window->scorecardButton()->rect().center());
+    ASSERT_EQ(app.desktop.opened.size(), 1U);
+    const QString page = QString::fromUtf8(FileBytes(folder.file(QStringLiteral("empty.htm"))));
+    EXPECT_TRUE(page.contains(QStringLiteral("Fall of wickets:"))) << page.left(400).toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("DA WARNER")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Playing XIs")));
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
 #include "matches/windows/MatchWindows.h"
+#include "queries/FullScorecard.h"
+#include "queries/ScorecardPage.h"
 #include "queries/TeamSearch.h"
+#include "store/FailureReason.h"
 #include "store/History.h"
 #include "store/StoreError.h"
 
@@ -51,6 +54,7 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     , m_command2(new QPushButton(QStringLiteral("Print / Save"), this))
     , m_card(new MatchCardView(this))
     , m_correct(new QPushButton(QStringLiteral("&Correct…"), this))
+    , m_scorecard(new QPushButton(QStringLiteral("Sc&orecard…"), this))
     , m_times(new QLabel(this))
 {
     setObjectName(WindowObjectName(WindowId::TeamSearch));
@@ -69,6 +73,7 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     m_command2->setToolTip(QStringLiteral("For Printing the Details..."));
     m_correct->setObjectName(QStringLiteral("Correct"));
     m_correct->setToolTip(QStringLiteral("For Correcting the Match shown..."));
+    m_scorecard->setObjectName(QStringLiteral("Scorecard"));
     m_times->setObjectName(QStringLiteral("StoredTimes"));
     buildLayout();
 
@@ -82,6 +87,7 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     connect(m_command3, &QPushButton::clicked, this, &TeamSearchWindow::showCard);
     connect(m_command2, &QPushButton::clicked, this, &TeamSearchWindow::printSave);
     connect(m_correct, &QPushButton::clicked, this, &TeamSearchWindow::correct);
+    connect(m_scorecard, &QPushButton::clicked, this, &TeamSearchWindow::showScorecard);
     connect(m_list1, &QListView::doubleClicked, this, &TeamSearchWindow::showCard);
     connect(m_list1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) {
@@ -122,6 +128,7 @@ void TeamSearchWindow::buildLayout()
     buttons->addWidget(m_command3);
     buttons->addWidget(m_command2);
     buttons->addWidget(m_correct);
+    buttons->addWidget(m_scorecard);
     buttons->addStretch();
     search->addLayout(buttons, 2, 2);
     search->setColumnStretch(1, 1);
@@ -140,6 +147,7 @@ void TeamSearchWindow::load()
     m_command3->setEnabled(false);
     m_command2->setEnabled(false);
     m_correct->setEnabled(false);
+    m_scorecard->setEnabled(false);
     m_context.applyBackColour(this);
     for (QLabel* heading : m_card->blockHeadings()) {
         m_context.applyBackColour(heading);
@@ -200,6 +208,35 @@ void TeamSearchWindow::showCard()
         times.reset();
     }
     m_times->setText(StoredTimesText(times));
+    // Only an imported match has its whole scorecard; the tip says why not.
+    bool scorecard = false;
+    try {
+        scorecard = HasFullScorecard(m_context.session().connection(), card.id.toLongLong());
+    } catch (const StoreError&) {
+        scorecard = false;
+    }
+    m_scorecard->setEnabled(scorecard);
+    m_scorecard->setToolTip(scorecard
+            ? QStringLiteral("For the whole scorecard of the match shown...")
+            : QStringLiteral("A card typed by hand has no scorecard: only an imported match "
+                             "has one."));
+}
+
+void TeamSearchWindow::showScorecard()
+{
+    const std::optional<MatchCard>& card = m_card->card();
+    if (!card || card->id.isEmpty()) {
+        return;
+    }
+    try {
+        if (const auto whole = FullScorecardOf(m_context.session(), card->id.toLongLong())) {
+            ShowReportPage(m_context, ScorecardPage(*whole));
+        }
+    } catch (const StoreError& error) {
+        m_context.messages().tell(
+            QStringLiteral("The scorecard could not be read: ") + FailureReason(error) + u'.',
+            kMessageTitle);
+    }
 }
 
 void TeamSearchWindow::correct()

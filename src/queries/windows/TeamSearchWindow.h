@@ -44,6 +44,7 @@ public:
     QPushButton* showButton() const { return m_command3; }
     QPushButton* printButton() const { return m_command2; }
     QPushButton* correctButton() const { return m_correct; }
+    QPushButton* scorecardButton() const { return m_scorecard; }
     // When the card's match was stored and last changed.
     QLabel* timesLabel() const { return m_times; }
     QLabel* cardLabel(const QString& name) const;
@@ -52,6 +53,7 @@ public:
     void showCard(); // "Show", double-click, Enter in the list
     void printSave(); // "Print / Save"
     void correct(); // "Correct…": the card shown, in the match entry
+    void showScorecard(); // "Scorecard…": the whole scorecard of the match shown, as a page
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +72,7 @@ private:
     QPushButton* m_command2;
     MatchCardView* m_card;
     QPushButton* m_correct;
+    QPushButton* m_scorecard;
     QLabel* m_times;
     FoundMatches m_results; // line k of the list is match k
 };
