@@ -1,5 +1,6 @@
 #include "PerformancePage.h"
 
+#include "InningsListPage.h"
 #include "PlayersPerformance.h"
 #include "queries/ReportPages.h"
 
@@ -123,7 +124,8 @@ void appendTotal(QString& page, const QString& rule, const QString& totalStart, 
 
 } // namespace
 
-QString RenderPerformancePage(const QString& name, const PerformanceRecord& record)
+QString RenderPerformancePage(
+    const QString& name, const PerformanceRecord& record, const PersonInningsList* scorecards)
 {
     QString page;
     // A line is about 500 characters; reserving spares the many regrowths of a
@@ -139,6 +141,12 @@ QString RenderPerformancePage(const QString& name, const PerformanceRecord& reco
     page += kNameStart;
     page += HtmlText(name);
     page += kNameEnd;
+    if (scorecards != nullptr && (!scorecards->innings.empty() || !scorecards->spells.empty())) {
+        page += InningsListRows(*scorecards);
+        if (!record.batting.empty() || !record.bowling.empty()) {
+            page += TypedCardsHeading();
+        }
+    }
 
     if (!record.batting.empty()) {
         page += kBattingHeading;

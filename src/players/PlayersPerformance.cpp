@@ -99,7 +99,8 @@ std::int64_t AddFigure(std::int64_t total, QStringView figure)
         text::RoundHalfEven(static_cast<double>(total) + text::LeadingNumber(figure)));
 }
 
-PlayerPerformance CollectPerformance(OpenTable& matches, const QString& typedName)
+PlayerPerformance CollectPerformance(
+    OpenTable& matches, const QString& typedName, const std::set<std::int64_t>& fromScorecards)
 {
     PlayerPerformance result;
     result.name = text::UpperCase(typedName);
@@ -123,18 +124,22 @@ PlayerPerformance CollectPerformance(OpenTable& matches, const QString& typedNam
     };
 
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        for (const ResolvedPlace& place : batting) {
-            if (matches.fieldEquals(place.name, name)) {
-                if (auto runs = figureOf(matches, place.figure)) {
-                    record.batting.push_back({ matches.text(date), matchText(), std::move(*runs) });
+        // A match imported with its scorecard: the player's innings come from it.
+        if (fromScorecards.empty() || !fromScorecards.contains(matches.currentId())) {
+            for (const ResolvedPlace& place : batting) {
+                if (matches.fieldEquals(place.name, name)) {
+                    if (auto runs = figureOf(matches, place.figure)) {
+                        record.batting.push_back(
+                            { matches.text(date), matchText(), std::move(*runs) });
+                    }
                 }
             }
-        }
-        for (const ResolvedPlace& place : bowling) {
-            if (matches.fieldEquals(place.name, name)) {
-                if (auto wickets = figureOf(matches, place.figure)) {
-                    record.bowling.push_back(
-                        { matches.text(date), matchText(), std::move(*wickets) });
+            for (const ResolvedPlace& place : bowling) {
+                if (matches.fieldEquals(place.name, name)) {
+                    if (auto wickets = figureOf(matches, place.figure)) {
+                        record.bowling.push_back(
+                            { matches.text(date), matchText(), std::move(*wickets) });
+                    }
                 }
             }
         }
@@ -159,9 +164,9 @@ PlayerPerformance CollectPerformance(OpenTable& matches, const QString& typedNam
     return result;
 }
 
-QString PerformanceFoundText(const PerformanceRecord& record)
+QString PerformanceFoundText(const PerformanceRecord& record, std::size_t fromScorecards)
 {
-    return QString::number(record.foundCount()) + QStringLiteral(" Found");
+    return QString::number(record.foundCount() + fromScorecards) + QStringLiteral(" Found");
 }
 
 } // namespace zorek

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace zorek {
@@ -71,7 +72,10 @@ SortedList::Distinct PlayerBoxEntries(const SortedList& nameList);
 // Walks every match row for the typed name (upper-cased, compared exactly) and
 // collects its batting, bowling and awards. Leaves the match table on its first
 // row.
-PlayerPerformance CollectPerformance(OpenTable& matches, const QString& typedName);
+// The rows whose ids are in fromScorecards give no batting or bowling entries:
+// their player's innings come from the scorecards instead.
+PlayerPerformance CollectPerformance(OpenTable& matches, const QString& typedName,
+    const std::set<std::int64_t>& fromScorecards = {});
 
 // One step of a running total of stored figures: the figure's leading number
 // added and the sum rounded to a whole number, a half to the even neighbour. The
@@ -79,6 +83,7 @@ PlayerPerformance CollectPerformance(OpenTable& matches, const QString& typedNam
 std::int64_t AddFigure(std::int64_t total, QStringView figure);
 
 // The outcome message of a search that found something: "7 Found".
-QString PerformanceFoundText(const PerformanceRecord& record);
+// With the innings and spells found in the scorecards counted too.
+QString PerformanceFoundText(const PerformanceRecord& record, std::size_t fromScorecards = 0);
 
 } // namespace zorek

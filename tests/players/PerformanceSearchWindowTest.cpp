@@ -1,11 +1,15 @@
 #include "players/windows/PerformanceSearchWindow.h"
 
+#include "MenuWindow.h"
 #include "TestApp.h"
+#include "admin/CricsheetImport.h"
 #include "app/toolkit/SimpleCombo.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/WindowCommands.h"
 #include "app/windows/WindowRegistry.h"
+#include "players/PersonInnings.h"
 #include "players/windows/PlayerWindows.h"
+#include "queries/ReportPages.h"
 #include "store/Session.h"
 
 #include <QAction>
@@ -39,14 +43,9 @@ TEST(PerformanceSearchWindow, SearchesAPlayerAndOpensHisPage)
     second.second.bowlers[0].wickets = QStringLiteral("3");
     AppendMatch(app.context.session().matches(), second);
 
-    RegisterPlayerWindows(app.context);
-    WindowCommands commands(app.context);
-    MainWindow main(app.context, commands);
-    main.show();
-    QApplication::setActiveWindow(&main);
-    main.action(QStringLiteral("Spr"))->trigger();
-    auto* window = qobject_cast<PerformanceSearchWindow*>(
-        app.context.windows().window(WindowId::PerformanceSearch));
+    const OpenedFromMenu<PerformanceSearchWindow> opened(
+        app, RegisterPlayerWindows, "Spr", WindowId::PerformanceSearch);
+    PerformanceSearchWindow* window = opened.window;
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Search for Players' Performance...."));
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
@@ -97,6 +96,46 @@ TEST(PerformanceSearchWindow, SearchesAPlayerAndOpensHisPage)
     EXPECT_EQ(QString::fromUtf8(FileBytes(empty)), page);
     EXPECT_EQ(app.modal.settledCount(), 1);
     EXPECT_EQ(app.context.session().matches().position(), 0);
+}
+
+// An imported player's innings and spells come from the scorecards, one by one,
+// their totals the career's; his typed card of another match stays under its
+// own heading.
+TEST(PerformanceSearchWindow, AnImportedPlayersInningsComeFromTheScorecards)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    TestApp app(folder);
+    app.context.openDataBase();
+    ASSERT_EQ(ImportCricsheet(app.context.session(),
+                  { QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR "/1000887.json"),
+                      QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR "/913649.json") })
+                  .stored,
+        2);
+    MatchRecord typed
+        = SampleMatch(QStringLiteral("PAKISTAN"), QStringLiteral("KENYA"), QStringLiteral("CUP"));
+    typed.first.scorers[0].name = QStringLiteral("AZHAR ALI");
+    typed.first.scorers[0].runs = QStringLiteral("77");
+    AppendMatch(app.context.session().matches(), typed);
+
+    const OpenedFromMenu<PerformanceSearchWindow> opened(
+        app, RegisterPlayerWindows, "Spr", WindowId::PerformanceSearch);
+    PerformanceSearchWindow* window = opened.window;
+    ASSERT_NE(window, nullptr);
+    window->playerBox()->setText(QStringLiteral("azhar ali"));
+    QTest::keyClick(window->playerBox()->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(app.desktop.opened.size(), 1U);
+    const QString page = QString::fromUtf8(FileBytes(folder.file(QStringLiteral("empty.htm"))));
+    const PersonInningsList list
+        = PersonInningsOf(app.context.session().connection(), QStringLiteral("AZHAR ALI"));
+    ASSERT_EQ(list.innings.size(), 2U) << "one innings in each imported match";
+    EXPECT_TRUE(page.contains(QStringLiteral("Innings from the Scorecards")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Total Runs: %1 in 2 innings").arg(list.runs)));
+    EXPECT_TRUE(page.contains(HtmlText(list.innings[0].ground)));
+    // The card typed by hand, and only it, under its heading.
+    EXPECT_TRUE(page.contains(QStringLiteral("Matches Typed by Hand")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<b>77</b>")));
+    EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("3 Found"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "queries/windows/TeamSearchWindow.h"
 
+#include "MenuWindow.h"
 #include "TestApp.h"
 #include "admin/CricsheetImport.h"
 #include "app/windows/MainWindow.h"
@@ -22,31 +23,6 @@ using namespace zorek::testing;
 
 namespace {
 
-AppContext& withQueryWindows(AppContext& context)
-{
-    RegisterQueryWindows(context);
-    return context;
-}
-
-// The program's main window, and the team search opened from its menu.
-struct OpenedTeamSearch
-{
-    explicit OpenedTeamSearch(TestApp& app)
-        : commands(withQueryWindows(app.context))
-        , main(app.context, commands)
-    {
-        main.show();
-        QApplication::setActiveWindow(&main);
-        main.action(QStringLiteral("SOMD"))->trigger();
-        window
-            = qobject_cast<TeamSearchWindow*>(app.context.windows().window(WindowId::TeamSearch));
-    }
-
-    WindowCommands commands;
-    MainWindow main;
-    TeamSearchWindow* window = nullptr;
-};
-
 TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
 {
     TestFolder folder;
@@ -58,7 +34,8 @@ TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
         AppendMatch(app.context.session().matches(),
             SampleMatch(QString::fromLatin1(a), QString::fromLatin1(b), QStringLiteral("CUP")));
     }
-    const OpenedTeamSearch opened(app);
+    const OpenedFromMenu<TeamSearchWindow> opened(
+        app, RegisterQueryWindows, "SOMD", WindowId::TeamSearch);
     TeamSearchWindow* window = opened.window;
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Form2"));
@@ -135,7 +112,8 @@ TEST(TeamSearchWindow, AnImportedMatchsScorecardOpensAsAPage)
                       QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR "/913649.json") })
                   .stored,
         2);
-    const OpenedTeamSearch opened(app);
+    const OpenedFromMenu<TeamSearchWindow> opened(
+        app, RegisterQueryWindows, "SOMD", WindowId::TeamSearch);
     TeamSearchWindow* window = opened.window;
     ASSERT_NE(window, nullptr);
     QApplication::setActiveWindow(window);

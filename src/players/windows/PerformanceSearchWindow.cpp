@@ -7,6 +7,7 @@
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
 #include "players/PerformancePage.h"
+#include "players/PersonInnings.h"
 #include "players/PlayersPerformance.h"
 #include "queries/windows/ShowReportPage.h"
 #include "store/Session.h"
@@ -102,20 +103,35 @@ void PerformanceSearchWindow::playerBoxFocused()
 void PerformanceSearchWindow::search()
 {
     PlayerPerformance found;
+    PersonInningsList scorecards;
     try {
-        found = CollectPerformance(m_context.session().matches(), m_combo1->text());
+        // A player with scorecards has his innings from them; the cards give the
+        // matches typed by hand.
+        scorecards
+            = PersonInningsOf(m_context.session().connection(), text::UpperCase(m_combo1->text()));
+        std::set<std::int64_t> fromScorecards;
+        for (const InningsLine& line : scorecards.innings) {
+            fromScorecards.insert(line.odi);
+        }
+        for (const SpellLine& line : scorecards.spells) {
+            fromScorecards.insert(line.odi);
+        }
+        found = CollectPerformance(m_context.session().matches(), m_combo1->text(), fromScorecards);
     } catch (const StoreError&) {
         found = { text::UpperCase(m_combo1->text()), {} };
+        scorecards = {};
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("PerformanceSearchWindow::search"), error);
         return;
     }
     m_combo1->setText(found.name);
-    if (!found.record.foundAnything()) {
+    const std::size_t fromScorecards = scorecards.innings.size() + scorecards.spells.size();
+    if (!found.record.foundAnything() && fromScorecards == 0) {
         m_context.messages().tell(QStringLiteral("Not Found"), kMessageTitle);
     } else {
-        m_context.messages().tell(PerformanceFoundText(found.record), kMessageTitle);
-        ShowReportPage(m_context, RenderPerformancePage(found.name, found.record));
+        m_context.messages().tell(
+            PerformanceFoundText(found.record, fromScorecards), kMessageTitle);
+        ShowReportPage(m_context, RenderPerformancePage(found.name, found.record, &scorecards));
     }
     m_combo1->setFocus();
 }
