@@ -3,6 +3,8 @@
 #include "RecordPage.h"
 #include "ReportPages.h"
 
+#include <algorithm>
+
 namespace zorek {
 
 namespace {
@@ -112,6 +114,37 @@ QString inningsPart(const FullScorecard& card, const ScorecardInnings& innings)
 
 } // namespace
 
+std::vector<BarChart> ScorecardCharts(const FullScorecard& card)
+{
+    std::size_t overs = 0;
+    for (const ScorecardInnings& innings : card.innings) {
+        overs = std::max(overs, innings.story.runsPerOver.size());
+    }
+    if (overs == 0) {
+        return {};
+    }
+    BarChart perOver { QStringLiteral("Runs per over"), {}, {}, false };
+    BarChart worm { QStringLiteral("The worm: the score after each over"), {}, {}, false };
+    for (std::size_t over = 1; over <= overs; ++over) {
+        perOver.categories.append(QString::number(over));
+    }
+    worm.categories = perOver.categories;
+    for (const ScorecardInnings& innings : card.innings) {
+        const std::vector<int>& runs = innings.story.runsPerOver;
+        BarSeries each { innings.team, std::vector<int>(overs, 0) };
+        BarSeries score { innings.team, std::vector<int>(overs, 0) };
+        int total = 0;
+        for (std::size_t over = 0; over < runs.size(); ++over) {
+            each.values[over] = runs[over];
+            total += runs[over];
+            score.values[over] = total;
+        }
+        perOver.series.push_back(std::move(each));
+        worm.series.push_back(std::move(score));
+    }
+    return { perOver, worm };
+}
+
 QString ScorecardPage(const FullScorecard& card)
 {
     const MatchRecord& match = card.card;
@@ -140,6 +173,9 @@ QString ScorecardPage(const FullScorecard& card)
         }
         page += QStringLiteral("<p><b>Officials:</b> ")
             + HtmlText(officials.join(QStringLiteral(", "))) + QStringLiteral("</p>");
+    }
+    for (const BarChart& chart : ScorecardCharts(card)) {
+        page += QStringLiteral("<div class=chart>") + SvgBarChart(chart) + QStringLiteral("</div>");
     }
     return page + RecordPageEnd();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FullScorecard.h"
+#include "SvgChart.h"
 
 #include <QString>
 
@@ -11,5 +12,10 @@ namespace zorek {
 // total, the fall of wickets, the partnerships, the bowlers), then the XIs and
 // the officials; every value escaped.
 QString ScorecardPage(const FullScorecard& card);
+
+// The match's charts, both innings side by side over by over: the runs of each
+// over, and the worm (the score at the end of each over, to the innings' last).
+// None for a match without balls.
+std::vector<BarChart> ScorecardCharts(const FullScorecard& card);
 
 } // namespace zorek

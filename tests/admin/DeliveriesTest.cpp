@@ -5,6 +5,7 @@
 #include "players/PersonInnings.h"
 #include "queries/FullScorecard.h"
 #include "queries/Partnerships.h"
+#include "queries/ScorecardPage.h"
 #include "store/InningsBalls.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
@@ -173,6 +174,20 @@ TEST(Deliveries, TheFinalsFullScorecard)
         QStringLiteral("Z KHAN 10 3 60 2"));
     EXPECT_EQ(card->innings[1].total, QStringLiteral("277/4 (48.2 overs)"));
     EXPECT_EQ(card->teamSheets.size(), 2U);
+
+    // Its charts: the runs of each over and the worm, both innings over 50 overs.
+    const std::vector<BarChart> charts = ScorecardCharts(*card);
+    ASSERT_EQ(charts.size(), 2U);
+    ASSERT_EQ(charts[0].categories.size(), 50);
+    ASSERT_EQ(charts[0].series.size(), 2U);
+    int sriLankaRuns = 0;
+    for (const int runs : charts[0].series[0].values) {
+        sriLankaRuns += runs;
+    }
+    EXPECT_EQ(sriLankaRuns, 274);
+    EXPECT_EQ(charts[1].series[1].values[48], 277) << "India's score after the 49th over";
+    EXPECT_EQ(charts[1].series[1].values[49], 0) << "the worm ends with the innings";
+    EXPECT_TRUE(ScorecardPage(*card).contains(QStringLiteral("<svg")));
 }
 
 TEST(Deliveries, HowABatterWasOutAsAScorecardWritesIt)
