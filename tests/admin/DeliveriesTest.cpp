@@ -12,6 +12,11 @@
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -188,6 +193,112 @@ TEST(Deliveries, TheFinalsFullScorecard)
     EXPECT_EQ(charts[1].series[1].values[48], 277) << "India's score after the 49th over";
     EXPECT_EQ(charts[1].series[1].values[49], 0) << "the worm ends with the innings";
     EXPECT_TRUE(ScorecardPage(*card).contains(QStringLiteral("<svg")));
+}
+
+// A scorecard worked out again from the file with another JSON reader: each
+// batter's runs, balls, fours and sixes, each bowler's runs and wickets, the
+// extras and the wickets that fell, by printed name.
+struct FileInnings
+{
+    std::map<QString, std::vector<int>> batters; // runs, balls, fours, sixes
+    std::map<QString, std::vector<int>> bowlers; // runs conceded, wickets
+    int extras = 0;
+    int wickets = 0;
+};
+
+std::vector<FileInnings> inningsOfFile(const QString& path)
+{
+    const auto printed = [](QString name) {
+        name = name.toUpper();
+        static const QRegularExpression mark(QStringLiteral(" \\([0-9]+\\)$"));
+        return name.remove(mark);
+    };
+    static const QStringList bowlers
+        = { QStringLiteral("bowled"), QStringLiteral("caught"), QStringLiteral("caught and bowled"),
+              QStringLiteral("lbw"), QStringLiteral("stumped"), QStringLiteral("hit wicket") };
+    std::vector<FileInnings> all;
+    const QJsonObject root = QJsonDocument::fromJson(FileBytes(path)).object();
+    for (const QJsonValue& value : root.value(u"innings").toArray()) {
+        const QJsonObject innings = value.toObject();
+        if (innings.value(u"super_over").toBool()) {
+            continue;
+        }
+        FileInnings one;
+        for (const QJsonValue& over : innings.value(u"overs").toArray()) {
+            for (const QJsonValue& item : over.toObject().value(u"deliveries").toArray()) {
+                const QJsonObject ball = item.toObject();
+                const QJsonObject runs = ball.value(u"runs").toObject();
+                const QJsonObject extras = ball.value(u"extras").toObject();
+                const int bat = runs.value(u"batter").toInt();
+                auto& batter = one.batters[printed(ball.value(u"batter").toString())];
+                batter.resize(4);
+                batter[0] += bat;
+                batter[1] += extras.contains(u"wides") ? 0 : 1;
+                const bool boundary = !runs.value(u"non_boundary").toBool();
+                batter[2] += boundary && bat == 4 ? 1 : 0;
+                batter[3] += boundary && bat == 6 ? 1 : 0;
+                auto& bowler = one.bowlers[printed(ball.value(u"bowler").toString())];
+                bowler.resize(2);
+                bowler[0]
+                    += bat + extras.value(u"wides").toInt() + extras.value(u"noballs").toInt();
+                one.extras += runs.value(u"extras").toInt();
+                for (const QJsonValue& w : ball.value(u"wickets").toArray()) {
+                    const QString kind = w.toObject().value(u"kind").toString();
+                    if (!kind.startsWith(QStringLiteral("retired"))) {
+                        ++one.wickets;
+                    }
+                    bowler[1] += bowlers.contains(kind) ? 1 : 0;
+                }
+            }
+        }
+        all.push_back(std::move(one));
+    }
+    return all;
+}
+
+// Three real matches, figure by figure against their files: a rain-ruled chase,
+// an innings with a batter retired, and a women's ODI.
+TEST(Deliveries, ThreeScorecardsFigureByFigureAgainstTheirFiles)
+{
+    const QString record = QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR);
+    const QStringList paths = { record + QStringLiteral("/1144489.json"),
+        kFiles + QStringLiteral("/1000895.json"), record + QStringLiteral("/1334414.json") };
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        TestFolder folder;
+        folder.createDatabase();
+        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+        ASSERT_EQ(ImportCricsheet(*session, { path }).stored, 1);
+        const auto card = FullScorecardOf(*session, firstMatch(*session));
+        ASSERT_TRUE(card.has_value());
+        const std::vector<FileInnings> file = inningsOfFile(path);
+        ASSERT_EQ(card->innings.size(), file.size());
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            const ScorecardInnings& innings = card->innings[i];
+            std::map<QString, std::vector<int>> batters;
+            for (const ScorecardBatter& b : innings.batters) {
+                if (b.balls > 0) {
+                    batters[b.name] = { b.runs, b.balls, b.fours, b.sixes };
+                }
+            }
+            std::map<QString, std::vector<int>> fileBatters;
+            for (const auto& [name, figures] : file[i].batters) {
+                if (figures[1] > 0) {
+                    fileBatters[name] = figures;
+                }
+            }
+            EXPECT_EQ(batters, fileBatters) << "innings " << i + 1;
+            std::map<QString, std::vector<int>> bowlers;
+            for (const ScorecardBowler& b : innings.bowlers) {
+                bowlers[b.name] = { b.runs, b.wickets };
+            }
+            EXPECT_EQ(bowlers, file[i].bowlers) << "innings " << i + 1;
+            EXPECT_EQ(
+                innings.byes + innings.legByes + innings.wides + innings.noBalls + innings.penalty,
+                file[i].extras);
+            EXPECT_EQ(static_cast<int>(innings.story.fall.size()), file[i].wickets);
+        }
+    }
 }
 
 TEST(Deliveries, HowABatterWasOutAsAScorecardWritesIt)
