@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,14 @@ TEST_F(RecordsWindowTest, ReturnOnARowOpensThePlayersCardOrTheMatchsCard)
     EXPECT_TRUE(window->matchCard()->isVisible());
     ASSERT_TRUE(window->matchCard()->cardView()->card().has_value());
     EXPECT_EQ(window->matchCard()->cardView()->card()->id, QString::number(top.about.odi));
+    // A row of one match has its whole scorecard, as a page.
+    ASSERT_TRUE(window->scorecardButton()->isEnabled());
+    const std::size_t pagesBefore = desktop.app.desktop.opened.size();
+    QTest::mouseClick(
+        window->scorecardButton(), Qt::LeftButton, {}, window->scorecardButton()->rect().center());
+    ASSERT_EQ(desktop.app.desktop.opened.size(), pagesBefore + 1);
+    EXPECT_TRUE(QString::fromUtf8(FileBytes(desktop.folder.file(QStringLiteral("empty.htm"))))
+                    .contains(QStringLiteral("Fall of wickets:")));
     Press(Qt::Key_Escape);
     EXPECT_FALSE(window->matchCard()->isVisible());
 

@@ -3,6 +3,7 @@
 #include "MatchCardWindow.h"
 #include "RecordTableModel.h"
 #include "ShowReportPage.h"
+#include "ShowScorecardPage.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
@@ -95,6 +96,7 @@ RecordsWindow::RecordsWindow(AppContext& context)
     , m_sorted(new QSortFilterProxyModel(this))
     , m_count(new QLabel(this))
     , m_print(new QPushButton(QStringLiteral("Print / Save"), this))
+    , m_scorecard(new QPushButton(QStringLiteral("Score&card…"), this))
 {
     setObjectName(WindowObjectName(WindowId::Records));
     setWindowTitle(QStringLiteral("Records and Charts"));
@@ -120,6 +122,8 @@ RecordsWindow::RecordsWindow(AppContext& context)
         { m_table, "RecordTable", "The record: Enter opens the player's or the match's card..." },
         { m_count, "RowCount", "" },
         { m_print, "Print", "For Printing the Details..." },
+        { m_scorecard, "Scorecard",
+            "The whole scorecard of the row's match: an innings, a spell, a total or a win..." },
     };
     for (const Binding& binding : bindings) {
         binding.control->setObjectName(QString::fromLatin1(binding.objectName));
@@ -174,6 +178,7 @@ RecordsWindow::RecordsWindow(AppContext& context)
     }
     connect(m_show, &QPushButton::clicked, this, &RecordsWindow::showRecord);
     connect(m_print, &QPushButton::clicked, this, &RecordsWindow::printSave);
+    connect(m_scorecard, &QPushButton::clicked, this, &RecordsWindow::showScorecard);
     connect(m_table, &QTableView::doubleClicked, this, &RecordsWindow::openRow);
     connect(m_sort, &QComboBox::activated, this, &RecordsWindow::sortBy);
     connect(
@@ -225,7 +230,11 @@ void RecordsWindow::buildLayout()
         chartSide->addWidget(chart);
     }
     chartSide->addStretch();
-    chartSide->addWidget(m_print, 0, Qt::AlignRight);
+    auto* pages = new QHBoxLayout;
+    pages->addStretch();
+    pages->addWidget(m_scorecard);
+    pages->addWidget(m_print);
+    chartSide->addLayout(pages);
     auto* body = new QHBoxLayout;
     body->addLayout(tableSide, 1);
     body->addLayout(chartSide);
@@ -242,6 +251,7 @@ void RecordsWindow::load()
         + QStringLiteral("Return on a row opens the player's or the match's card.");
     m_context.applyBackColour(this);
     m_print->setEnabled(false);
+    m_scorecard->setEnabled(false);
     try {
         sql::Connection& connection = m_context.session().connection();
         // The teams of the match table, which the start-up has made ready for the
@@ -363,6 +373,8 @@ int RecordsWindow::chartsShown() const
 
 void RecordsWindow::showChartsOf(const RecordRow* row)
 {
+    // A row of one match (an innings, a spell, a total, a win) has its scorecard.
+    m_scorecard->setEnabled(row != nullptr && row->about.odi != 0);
     std::vector<BarChart>& charts = m_rowCharts;
     charts.clear();
     if (row != nullptr) {
@@ -452,6 +464,15 @@ void RecordsWindow::printSave()
         }
     }
     ShowReportPage(m_context, RecordPage(m_shownKind, m_shownFilter, rows, charts));
+}
+
+void RecordsWindow::showScorecard()
+{
+    const RecordRow* row = currentRow();
+    if (row == nullptr || row->about.odi == 0) {
+        return;
+    }
+    ShowScorecardPage(m_context, row->about.odi);
 }
 
 bool RecordsWindow::eventFilter(QObject* watched, QEvent* event)

@@ -46,6 +46,7 @@ public:
     QComboBox* sortBox() const { return m_sort; }
     QPushButton* showButton() const { return m_show; }
     QPushButton* printButton() const { return m_print; }
+    QPushButton* scorecardButton() const { return m_scorecard; }
     QTableView* table() const { return m_table; }
     QLabel* countLabel() const { return m_count; }
     // The charts of the row in hand, and how many show.
@@ -57,6 +58,7 @@ public:
     void showRecord(); // "&Show", Enter in a filter box
     void openRow(); // Enter or a double-click on a row
     void printSave(); // "Print / Save"
+    void showScorecard(); // "Score&card…": the whole scorecard of the row's match
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +88,7 @@ private:
     QSortFilterProxyModel* m_sorted;
     QLabel* m_count;
     QPushButton* m_print;
+    QPushButton* m_scorecard;
     std::vector<QSvgWidget*> m_charts;
     std::vector<BarChart> m_rowCharts; // what m_charts show: the row in hand's
 

@@ -2,6 +2,7 @@
 
 #include "MatchCardView.h"
 #include "ShowReportPage.h"
+#include "ShowScorecardPage.h"
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/LineListModel.h"
 #include "app/toolkit/MessageService.h"
@@ -9,9 +10,7 @@
 #include "app/windows/AppContext.h"
 #include "matches/windows/MatchWindows.h"
 #include "queries/FullScorecard.h"
-#include "queries/ScorecardPage.h"
 #include "queries/TeamSearch.h"
-#include "store/FailureReason.h"
 #include "store/History.h"
 #include "store/StoreError.h"
 
@@ -228,15 +227,7 @@ void TeamSearchWindow::showScorecard()
     if (!card || card->id.isEmpty()) {
         return;
     }
-    try {
-        if (const auto whole = FullScorecardOf(m_context.session(), card->id.toLongLong())) {
-            ShowReportPage(m_context, ScorecardPage(*whole));
-        }
-    } catch (const StoreError& error) {
-        m_context.messages().tell(
-            QStringLiteral("The scorecard could not be read: ") + FailureReason(error) + u'.',
-            kMessageTitle);
-    }
+    ShowScorecardPage(m_context, card->id.toLongLong());
 }
 
 void TeamSearchWindow::correct()
