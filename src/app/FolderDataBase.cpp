@@ -85,19 +85,6 @@ std::unique_ptr<Session> OpenFolderDataBase(const QString& folder, TableRows row
 
 namespace {
 
-// Whether the file opens with the password: read in a session of its own, as the
-// next start will read it.
-bool opensWith(const QString& path, const QString& password, const CipherSettings& cipher)
-{
-    try {
-        auto session = OpenDataBase(path, password, cipher, TableRows::ColumnsOnly);
-        CloseDataBase(session);
-        return true;
-    } catch (const StoreError&) {
-        return false;
-    }
-}
-
 // Re-encrypting writes every page into the journal first: the disk must hold the
 // file's size again, and some room for the settings.
 void checkRoomForRekey(const QString& path)
@@ -140,8 +127,8 @@ void ChangeFolderDataBaseKey(const QString& folder, const QString& newPassword)
     CloseDataBase(session);
     // The engine reports a re-encryption that could not be written (a full disk) as
     // done: only the file itself, opened under the new password, tells.
-    if (!opensWith(path, newPassword, settings.cipher)) {
-        const bool oldOpens = opensWith(path, settings.databasePassword, settings.cipher);
+    if (!KeyOpensFile(path, newPassword, settings.cipher)) {
+        const bool oldOpens = KeyOpensFile(path, settings.databasePassword, settings.cipher);
         forgetAll();
         if (oldOpens) {
             // zorek.ini goes back to the old password alone; should even that fail,

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 using namespace zorek;
 using namespace zorek::testing;
@@ -32,6 +33,18 @@ std::int64_t countOf(Session& session, const char* sqlText)
 {
     sql::Statement statement(session.connection(), sqlText);
     return statement.step() ? statement.columnInt(0) : -1;
+}
+
+// A new database of the folder holding the one match of the file; nothing when
+// the file was not stored.
+std::unique_ptr<Session> importedAlone(TestFolder& folder, const QString& file)
+{
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    if (ImportCricsheet(*session, { file }).stored != 1) {
+        return nullptr;
+    }
+    return session;
 }
 
 std::int64_t firstMatch(Session& session)
@@ -61,9 +74,8 @@ std::map<int, std::pair<int, int>> figures(
 TEST(Deliveries, EveryBallOfAMatchAddsUpToItsScorecard)
 {
     TestFolder folder;
-    folder.createDatabase();
-    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-    ASSERT_EQ(ImportCricsheet(*session, { kFiles + QStringLiteral("/433606.json") }).stored, 1);
+    auto session = importedAlone(folder, kFiles + QStringLiteral("/433606.json"));
+    ASSERT_NE(session, nullptr);
     const std::int64_t odi = firstMatch(*session);
     const int totals[] = { 274, 277 };
     const int wickets[] = { 6, 4 };
@@ -117,9 +129,8 @@ TEST(Deliveries, EveryBallOfAMatchAddsUpToItsScorecard)
 TEST(Deliveries, TheFallOfWicketsOfTheFinalIsThePrintedOne)
 {
     TestFolder folder;
-    folder.createDatabase();
-    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-    ASSERT_EQ(ImportCricsheet(*session, { kFiles + QStringLiteral("/433606.json") }).stored, 1);
+    auto session = importedAlone(folder, kFiles + QStringLiteral("/433606.json"));
+    ASSERT_NE(session, nullptr);
     const std::int64_t odi = firstMatch(*session);
     const auto scores = [&](int innings) {
         std::vector<int> at;
@@ -147,9 +158,8 @@ TEST(Deliveries, TheFallOfWicketsOfTheFinalIsThePrintedOne)
 TEST(Deliveries, TheFinalsFullScorecard)
 {
     TestFolder folder;
-    folder.createDatabase();
-    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-    ASSERT_EQ(ImportCricsheet(*session, { kFiles + QStringLiteral("/433606.json") }).stored, 1);
+    auto session = importedAlone(folder, kFiles + QStringLiteral("/433606.json"));
+    ASSERT_NE(session, nullptr);
     const auto card = FullScorecardOf(*session, firstMatch(*session));
     ASSERT_TRUE(card.has_value());
     ASSERT_EQ(card->innings.size(), 2U);
@@ -266,9 +276,8 @@ TEST(Deliveries, ThreeScorecardsFigureByFigureAgainstTheirFiles)
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         TestFolder folder;
-        folder.createDatabase();
-        auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-        ASSERT_EQ(ImportCricsheet(*session, { path }).stored, 1);
+        auto session = importedAlone(folder, path);
+        ASSERT_NE(session, nullptr);
         const auto card = FullScorecardOf(*session, firstMatch(*session));
         ASSERT_TRUE(card.has_value());
         const std::vector<FileInnings> file = inningsOfFile(path);

@@ -28,6 +28,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <zip.h>
 
 using namespace zorek;
@@ -165,6 +166,25 @@ QString value(const PlayerRecord& record, PlayerField field)
     return FieldOf(record, field).value_or(QStringLiteral("<missing>"));
 }
 
+// A figure of a player's career, as the player table holds it.
+struct CareerCase
+{
+    const char* name;
+    PlayerField field;
+    const char* expected;
+};
+
+void expectCareers(
+    const std::map<QString, PlayerRecord>& careers, std::span<const CareerCase> cases)
+{
+    for (const CareerCase& c : cases) {
+        const auto it = careers.find(QString::fromLatin1(c.name));
+        ASSERT_NE(it, careers.end()) << c.name;
+        EXPECT_EQ(value(it->second, c.field), QString::fromLatin1(c.expected))
+            << c.name << " field " << static_cast<int>(c.field);
+    }
+}
+
 TEST(WholeMatch, CareersFollowTheScorersRules)
 {
     TestFolder folder;
@@ -208,12 +228,7 @@ TEST(WholeMatch, CareersFollowTheScorersRules)
     const auto careers = careersIn(*session);
 
     using F = PlayerField;
-    const struct
-    {
-        const char* name;
-        F field;
-        const char* expected;
-    } cases[] = {
+    const CareerCase cases[] = {
         // Retired hurt is not out; the best score made out and not out is not out.
         { "A1", F::Matches, "2" },
         { "A1", F::Innings, "2" },
@@ -256,12 +271,7 @@ TEST(WholeMatch, CareersFollowTheScorersRules)
         { "B1", F::Nation, "BLAND" },
         { "A1", F::BatHand, "<missing>" },
     };
-    for (const auto& c : cases) {
-        const auto it = careers.find(QString::fromLatin1(c.name));
-        ASSERT_NE(it, careers.end()) << c.name;
-        EXPECT_EQ(value(it->second, c.field), QString::fromLatin1(c.expected))
-            << c.name << " field " << static_cast<int>(c.field);
-    }
+    expectCareers(careers, cases);
     EXPECT_FALSE(careers.contains(QStringLiteral("S1"))) << "a substitute is in no XI";
 
     // What the record covers of a player, with the stumpings the player table
@@ -319,12 +329,7 @@ TEST(WholeMatch, ABowlersOversAreTheOversHeBowled)
     ASSERT_EQ(ImportCricsheet(*session, { folder.path() + "/1.json" }).stored, 1);
     const auto careers = careersIn(*session);
     using F = PlayerField;
-    const struct
-    {
-        const char* name;
-        F field;
-        const char* expected;
-    } cases[] = {
+    const CareerCase cases[] = {
         { "B1", F::Overs, "1" },
         { "B1", F::Maidens, "0" },
         { "B1", F::Economy, "4.00" }, // four runs in one over, not in seven sixths of one
@@ -333,12 +338,7 @@ TEST(WholeMatch, ABowlersOversAreTheOversHeBowled)
         { "B3", F::Overs, "0.3" },
         { "B3", F::Maidens, "0" },
     };
-    for (const auto& c : cases) {
-        const auto it = careers.find(QString::fromLatin1(c.name));
-        ASSERT_NE(it, careers.end()) << c.name;
-        EXPECT_EQ(value(it->second, c.field), QString::fromLatin1(c.expected))
-            << c.name << " field " << static_cast<int>(c.field);
-    }
+    expectCareers(careers, cases);
 }
 
 std::set<QString> namesOnCards(Session& session)
