@@ -41,6 +41,7 @@ InningsStory StoryOf(const InningsBalls& balls)
             legalInOver = 0;
             if (story.runsPerOver.size() <= ball.over) {
                 story.runsPerOver.resize(static_cast<std::size_t>(ball.over) + 1, 0);
+                story.wicketsPerOver.resize(story.runsPerOver.size(), 0);
             }
         }
         const int first = std::min(ball.batter, ball.nonStriker);
@@ -72,6 +73,7 @@ InningsStory StoryOf(const InningsBalls& balls)
             }
             ++wickets;
             broken = wickets;
+            ++story.wicketsPerOver[ball.over];
             story.fall.push_back({ score, wickets, wicket->batter,
                 QString::number(ball.over) + u'.' + QString::number(legalInOver) });
         }

@@ -39,6 +39,7 @@ struct InningsStory
     std::vector<FallOfWicket> fall;
     std::vector<Partnership> partnerships;
     std::vector<int> runsPerOver; // by the file's overs, from its first
+    std::vector<int> wicketsPerOver; // the wickets that fell in each, alike
 };
 
 // The fall of wickets, the partnerships and the runs of each over, from the

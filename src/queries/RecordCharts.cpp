@@ -32,7 +32,7 @@ BarChart chartOf(const QString& title, const YearValues& years, const QStringLis
     chart.title = title;
     chart.stacked = stacked;
     for (const QString& name : names) {
-        chart.series.push_back({ name, {} });
+        chart.series.push_back({ name, {}, {} });
     }
     if (years.empty()) {
         return chart;

@@ -7,11 +7,12 @@ namespace zorek {
 namespace {
 
 // The head and banner of the other pages, so that this one prints alike.
-const QString kPageHead = QStringLiteral(
-    "<html><head><title>(Save As) to Save  (CTRL + P) to Print</title><style>"
+const QString kStyle = QStringLiteral(
     "table.record td{padding:1px 6px}tr.head td{font-weight:bold;text-decoration:underline}"
-    "div.chart{page-break-inside:avoid;break-inside:avoid;margin-top:12px}</style></head>"
-    "<body leftmargin=0>");
+    "div.chart{page-break-inside:avoid;break-inside:avoid;margin-top:12px}");
+const QString kPageHead
+    = QStringLiteral("<html><head><title>(Save As) to Save  (CTRL + P) to Print</title><style>")
+    + kStyle + QStringLiteral("</style></head><body leftmargin=0>");
 const QString kBanner = QStringLiteral(
     "<table boreder=0 cellspacing=0 cellpadding=0 width=700><tr width=700 bgcolor=black "
     "colspan=5><td align=center><font color=white size=4>One Day International</font></td></tr>"
@@ -67,6 +68,11 @@ QString RecordPageStart(const QString& title)
 QString RecordPageEnd()
 {
     return kPageEnd;
+}
+
+QString RecordPageStyle()
+{
+    return kStyle;
 }
 
 QString RecordPage(const RecordChoice& choice, const RecordFilter& filter,

@@ -22,5 +22,7 @@ QString RecordPage(const RecordChoice& choice, const RecordFilter& filter,
 // The start of a page like the others, up to its title (escaped), and its end.
 QString RecordPageStart(const QString& title);
 QString RecordPageEnd();
+// The pages' style sheet, for a window that shows a page's parts.
+QString RecordPageStyle();
 
 } // namespace zorek

@@ -123,16 +123,17 @@ std::vector<BarChart> ScorecardCharts(const FullScorecard& card)
     if (overs == 0) {
         return {};
     }
-    BarChart perOver { QStringLiteral("Runs per over"), {}, {}, false };
-    BarChart worm { QStringLiteral("The worm: the score after each over"), {}, {}, false };
+    BarChart perOver { QStringLiteral("Runs per over"), {}, {}, false, {} };
+    BarChart worm { QStringLiteral("The worm: the score after each over"), {}, {}, false,
+        QStringLiteral("wicket") };
     for (std::size_t over = 1; over <= overs; ++over) {
         perOver.categories.append(QString::number(over));
     }
     worm.categories = perOver.categories;
     for (const ScorecardInnings& innings : card.innings) {
         const std::vector<int>& runs = innings.story.runsPerOver;
-        BarSeries each { innings.team, std::vector<int>(overs, 0) };
-        BarSeries score { innings.team, std::vector<int>(overs, 0) };
+        BarSeries each { innings.team, std::vector<int>(overs, 0), {} };
+        BarSeries score { innings.team, std::vector<int>(overs, 0), innings.story.wicketsPerOver };
         int total = 0;
         for (std::size_t over = 0; over < runs.size(); ++over) {
             each.values[over] = runs[over];
@@ -145,11 +146,15 @@ std::vector<BarChart> ScorecardCharts(const FullScorecard& card)
     return { perOver, worm };
 }
 
-QString ScorecardPage(const FullScorecard& card)
+QString ScorecardTitle(const FullScorecard& card)
+{
+    return card.card.first.team + QStringLiteral(" v ") + card.card.second.team;
+}
+
+QString ScorecardBody(const FullScorecard& card)
 {
     const MatchRecord& match = card.card;
-    QString page = RecordPageStart(match.first.team + QStringLiteral(" v ") + match.second.team);
-    page += QStringLiteral("<p>")
+    QString page = QStringLiteral("<p>")
         + HtmlText(
             match.date + QStringLiteral(", ") + card.ground + QStringLiteral(", ") + match.series)
         + QStringLiteral("<br>")
@@ -174,6 +179,12 @@ QString ScorecardPage(const FullScorecard& card)
         page += QStringLiteral("<p><b>Officials:</b> ")
             + HtmlText(officials.join(QStringLiteral(", "))) + QStringLiteral("</p>");
     }
+    return page;
+}
+
+QString ScorecardPage(const FullScorecard& card)
+{
+    QString page = RecordPageStart(ScorecardTitle(card)) + ScorecardBody(card);
     for (const BarChart& chart : ScorecardCharts(card)) {
         page += QStringLiteral("<div class=chart>") + SvgBarChart(chart) + QStringLiteral("</div>");
     }

@@ -13,6 +13,11 @@ namespace zorek {
 // the officials; every value escaped.
 QString ScorecardPage(const FullScorecard& card);
 
+// The page's parts, for the window that shows them: its title ("INDIA v SRI
+// LANKA") and what stands between the title and the charts.
+QString ScorecardTitle(const FullScorecard& card);
+QString ScorecardBody(const FullScorecard& card);
+
 // The match's charts, both innings side by side over by over: the runs of each
 // over, and the worm (the score at the end of each over, to the innings' last).
 // None for a match without balls.

@@ -80,6 +80,26 @@ QString rect(int x, int y, int width, int height, const QString& colour)
         .arg(colour);
 }
 
+QString dot(int x, int y, const QString& colour)
+{
+    return QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"3\" fill=\"%3\" stroke=\"#000000\" "
+                          "stroke-width=\"0.6\"/>")
+        .arg(x)
+        .arg(y)
+        .arg(colour);
+}
+
+int mostMarks(const BarChart& chart)
+{
+    int most = 0;
+    for (const BarSeries& series : chart.series) {
+        for (const int marks : series.marks) {
+            most = std::max(most, marks);
+        }
+    }
+    return most;
+}
+
 QString line(int x1, int y1, int x2, int y2, const char* colour)
 {
     return QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\"/>")
@@ -110,12 +130,19 @@ QString SvgBarChart(const BarChart& chart, int width, int height)
         svg += text(legendX + 14, 35, chart.series[s].name, "start");
         legendX += 24 + 7 * static_cast<int>(chart.series[s].name.size());
     }
+    const int marks = mostMarks(chart);
+    if (marks > 0 && !chart.markName.isEmpty()) {
+        svg += dot(legendX + 5, 31, QStringLiteral("#ffffff"));
+        svg += text(legendX + 14, 35, chart.markName, "start");
+    }
 
     const int highest = highestOf(chart);
     const int step = axisStep(highest);
     const int top = std::max(step, (highest + step - 1) / step * step);
-    const auto yOf = [top, plotHeight](long long value) {
-        return kTop + plotHeight - static_cast<int>(value * plotHeight / top);
+    // The dots stand above the highest bar, inside the plot.
+    const int barHeight = std::max(1, plotHeight - marks * 8);
+    const auto yOf = [top, plotHeight, barHeight](long long value) {
+        return kTop + plotHeight - static_cast<int>(value * barHeight / top);
     };
     for (int value = 0; value <= top; value += step) {
         const int y = yOf(value);
@@ -148,6 +175,13 @@ QString SvgBarChart(const BarChart& chart, int width, int height)
                     const int y = yOf(below + value);
                     const int base = yOf(below);
                     svg += rect(x, y, barWidth, std::max(1, base - y), colourOf(s));
+                }
+                const std::vector<int>& dots = chart.series[s].marks;
+                const int count = static_cast<std::size_t>(c) < dots.size()
+                    ? dots[static_cast<std::size_t>(c)]
+                    : 0;
+                for (int m = 0; m < count; ++m) {
+                    svg += dot(x + barWidth / 2, yOf(below + value) - 5 - 8 * m, colourOf(s));
                 }
                 if (chart.stacked) {
                     below += value;

@@ -12,6 +12,8 @@ struct BarSeries
 {
     QString name;
     std::vector<int> values;
+    // A dot above the bar for each, by category (the wickets of an over).
+    std::vector<int> marks;
 
     bool operator==(const BarSeries&) const = default;
 };
@@ -24,6 +26,7 @@ struct BarChart
     QStringList categories;
     std::vector<BarSeries> series;
     bool stacked = false;
+    QString markName; // the dots' name in the legend: "wicket"
 
     bool empty() const { return categories.isEmpty(); }
     bool operator==(const BarChart&) const = default;

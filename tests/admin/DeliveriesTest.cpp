@@ -202,6 +202,18 @@ TEST(Deliveries, TheFinalsFullScorecard)
     EXPECT_EQ(sriLankaRuns, 274);
     EXPECT_EQ(charts[1].series[1].values[48], 277) << "India's score after the 49th over";
     EXPECT_EQ(charts[1].series[1].values[49], 0) << "the worm ends with the innings";
+    // The worm marks each wicket in its over: 6 and 4, one dot each, and the legend's.
+    const auto wickets = [&](std::size_t side) {
+        int sum = 0;
+        for (const int marks : charts[1].series[side].marks) {
+            sum += marks;
+        }
+        return sum;
+    };
+    EXPECT_EQ(wickets(0), 6);
+    EXPECT_EQ(wickets(1), 4);
+    EXPECT_EQ(SvgBarChart(charts[1]).count(QStringLiteral("<circle")), 11);
+    EXPECT_EQ(SvgBarChart(charts[0]).count(QStringLiteral("<circle")), 0);
     EXPECT_TRUE(ScorecardPage(*card).contains(QStringLiteral("<svg")));
 }
 

@@ -1134,7 +1134,7 @@ TEST(RecordCharts, TheChartsAxisIsRoundAndItsTextsEscaped)
     BarChart chart;
     chart.title = "A & B <v> \"C\"";
     chart.categories = { "2019", "2020" };
-    chart.series = { { "Runs", { 130, 0 } } };
+    chart.series = { { "Runs", { 130, 0 }, {} } };
     const QString svg = SvgBarChart(chart);
     EXPECT_TRUE(svg.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\""));
     EXPECT_TRUE(svg.contains("A &amp; B &lt;v&gt; &quot;C&quot;"));

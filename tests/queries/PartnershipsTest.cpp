@@ -61,11 +61,16 @@ TEST(Partnerships, TheFallOfWicketsAndEachPairAtTheCrease)
     }
 }
 
-TEST(Partnerships, RunsOfEachOver)
+// The worm's overs: their runs, and their wickets marked (a retirement is none).
+TEST(Partnerships, RunsAndWicketsOfEachOver)
 {
     const InningsBalls balls { 1,
-        { ball(1, 2, 4), ball(1, 2, 1), ball(2, 1, 6, 1), ball(2, 1, 0, 3) }, {} };
-    EXPECT_EQ(StoryOf(balls).runsPerOver, (std::vector<int> { 5, 6, 0, 0 }));
+        { ball(1, 2, 4), ball(1, 2, 1), ball(3, 2, 6, 1), ball(3, 2, 0, 3), ball(4, 2, 0, 3) },
+        { { 1, 1, QStringLiteral("retired hurt") }, { 3, 3, QStringLiteral("bowled") },
+            { 4, 4, QStringLiteral("lbw") } } };
+    const InningsStory story = StoryOf(balls);
+    EXPECT_EQ(story.runsPerOver, (std::vector<int> { 5, 6, 0, 0 }));
+    EXPECT_EQ(story.wicketsPerOver, (std::vector<int> { 0, 0, 0, 2 }));
 }
 
 } // namespace

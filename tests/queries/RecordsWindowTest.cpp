@@ -9,6 +9,7 @@
 #include "players/windows/PlayerCardWindow.h"
 #include "queries/windows/MatchCardView.h"
 #include "queries/windows/MatchCardWindow.h"
+#include "queries/windows/ScorecardWindow.h"
 #include "store/Session.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -182,16 +184,18 @@ TEST_F(RecordsWindowTest, ReturnOnARowOpensThePlayersCardOrTheMatchsCard)
     EXPECT_TRUE(window->matchCard()->isVisible());
     ASSERT_TRUE(window->matchCard()->cardView()->card().has_value());
     EXPECT_EQ(window->matchCard()->cardView()->card()->id, QString::number(top.about.odi));
-    // A row of one match has its whole scorecard, as a page.
-    ASSERT_TRUE(window->scorecardButton()->isEnabled());
-    const std::size_t pagesBefore = desktop.app.desktop.opened.size();
-    QTest::mouseClick(
-        window->scorecardButton(), Qt::LeftButton, {}, window->scorecardButton()->rect().center());
-    ASSERT_EQ(desktop.app.desktop.opened.size(), pagesBefore + 1);
-    EXPECT_TRUE(QString::fromUtf8(FileBytes(desktop.folder.file(QStringLiteral("empty.htm"))))
-                    .contains(QStringLiteral("Fall of wickets:")));
     Press(Qt::Key_Escape);
     EXPECT_FALSE(window->matchCard()->isVisible());
+    // A row of one match has its whole scorecard, in its window.
+    ASSERT_TRUE(window->scorecardButton()->isEnabled());
+    QTest::mouseClick(
+        window->scorecardButton(), Qt::LeftButton, {}, window->scorecardButton()->rect().center());
+    auto* scorecard = window->findChild<ScorecardWindow*>();
+    ASSERT_NE(scorecard, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scorecard));
+    EXPECT_TRUE(scorecard->textView()->toPlainText().contains(QStringLiteral("Fall of wickets:")));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(scorecard->isVisible());
 
     // Printed: the page with the chart of the row in hand.
     Click(window->printButton());

@@ -7,14 +7,19 @@
 #include "app/windows/WindowCommands.h"
 #include "app/windows/WindowRegistry.h"
 #include "queries/windows/QueryWindows.h"
+#include "queries/windows/ScorecardWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -99,8 +104,9 @@ TEST(TeamSearchWindow, SearchShowTheCardAndPrintIt)
 }
 
 // An imported match's whole scorecard, from its card in the search: picked by
-// mouse in the list, shown, and its page opened from the button.
-TEST(TeamSearchWindow, AnImportedMatchsScorecardOpensAsAPage)
+// mouse in the list, shown, opened in its window from the button, and printed
+// from there.
+TEST(TeamSearchWindow, AnImportedMatchsScorecardOpensInItsWindow)
 {
     TestFolder folder;
     folder.createDatabase();
@@ -128,11 +134,38 @@ TEST(TeamSearchWindow, AnImportedMatchsScorecardOpensAsAPage)
     ASSERT_TRUE(window->scorecardButton()->isEnabled());
     QTest::mouseClick(
         window->scorecardButton(), Qt::LeftButton, {}, window->scorecardButton()->rect().center());
+    auto* scorecard = window->findChild<ScorecardWindow*>();
+    ASSERT_NE(scorecard, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scorecard));
+    EXPECT_EQ(QApplication::focusWidget(), scorecard->textView()) << "read down it at once";
+    EXPECT_TRUE(scorecard->windowTitle().startsWith(QStringLiteral("Scorecard: ")));
+    const QString shown = scorecard->textView()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Fall of wickets:")))
+        << shown.left(400).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("DA WARNER")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Playing XIs")));
+    // Both charts stand in the window as pictures, drawn from the page's SVG.
+    for (const char* chart : { "chart:1", "chart:2" }) {
+        const QVariant picture = scorecard->textView()->document()->resource(
+            QTextDocument::ImageResource, QUrl(QString::fromLatin1(chart)));
+        EXPECT_FALSE(picture.value<QImage>().isNull()) << chart;
+    }
+    EXPECT_TRUE(app.desktop.opened.empty()) << "no page until it is asked for";
+
+    QTest::mouseClick(
+        scorecard->printButton(), Qt::LeftButton, {}, scorecard->printButton()->rect().center());
     ASSERT_EQ(app.desktop.opened.size(), 1U);
     const QString page = QString::fromUtf8(FileBytes(folder.file(QStringLiteral("empty.htm"))));
-    EXPECT_TRUE(page.contains(QStringLiteral("Fall of wickets:"))) << page.left(400).toStdString();
-    EXPECT_TRUE(page.contains(QStringLiteral("DA WARNER")));
-    EXPECT_TRUE(page.contains(QStringLiteral("Playing XIs")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Fall of wickets:")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<svg")));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(scorecard->isVisible());
+    // Asked again, the one window shows it again.
+    QTest::mouseClick(
+        window->scorecardButton(), Qt::LeftButton, {}, window->scorecardButton()->rect().center());
+    EXPECT_TRUE(scorecard->isVisible());
+    EXPECT_EQ(window->findChildren<ScorecardWindow*>().size(), 1);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "MatchCardWindow.h"
 #include "RecordTableModel.h"
 #include "ShowReportPage.h"
-#include "ShowScorecardPage.h"
+#include "ShowScorecard.h"
 #include "app/toolkit/MessageService.h"
 #include "app/toolkit/Toolkit.h"
 #include "app/windows/AppContext.h"
@@ -472,7 +472,7 @@ void RecordsWindow::showScorecard()
     if (row == nullptr || row->about.odi == 0) {
         return;
     }
-    ShowScorecardPage(m_context, row->about.odi);
+    ShowScorecard(m_context, this, row->about.odi);
 }
 
 bool RecordsWindow::eventFilter(QObject* watched, QEvent* event)

@@ -2,7 +2,7 @@
 
 #include "MatchCardView.h"
 #include "ShowReportPage.h"
-#include "ShowScorecardPage.h"
+#include "ShowScorecard.h"
 #include "app/toolkit/FocusEntryWatcher.h"
 #include "app/toolkit/LineListModel.h"
 #include "app/toolkit/MessageService.h"
@@ -227,7 +227,7 @@ void TeamSearchWindow::showScorecard()
     if (!card || card->id.isEmpty()) {
         return;
     }
-    ShowScorecardPage(m_context, card->id.toLongLong());
+    ShowScorecard(m_context, this, card->id.toLongLong());
 }
 
 void TeamSearchWindow::correct()

@@ -53,7 +53,7 @@ public:
     void showCard(); // "Show", double-click, Enter in the list
     void printSave(); // "Print / Save"
     void correct(); // "Correct…": the card shown, in the match entry
-    void showScorecard(); // "Scorecard…": the whole scorecard of the match shown, as a page
+    void showScorecard(); // "Scorecard…": the whole scorecard of the match shown, in its window
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

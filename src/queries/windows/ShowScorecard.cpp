@@ -1,0 +1,33 @@
+#include "ShowScorecard.h"
+
+#include "ScorecardWindow.h"
+#include "app/toolkit/MessageService.h"
+#include "app/windows/AppContext.h"
+#include "queries/FullScorecard.h"
+#include "store/FailureReason.h"
+#include "store/StoreError.h"
+
+namespace zorek {
+
+ScorecardWindow* ShowScorecard(AppContext& context, QWidget* owner, std::int64_t odi)
+{
+    try {
+        const auto card = FullScorecardOf(context.session(), odi);
+        if (!card) {
+            return nullptr;
+        }
+        auto* window = owner->findChild<ScorecardWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (window == nullptr) {
+            window = new ScorecardWindow(context, owner);
+        }
+        window->showScorecard(*card);
+        return window;
+    } catch (const StoreError& error) {
+        context.messages().tell(
+            QStringLiteral("The scorecard could not be read: ") + FailureReason(error) + u'.',
+            QStringLiteral("Message"));
+    }
+    return nullptr;
+}
+
+} // namespace zorek
