@@ -148,9 +148,9 @@ struct Pending
 {
     const ReadFile* read;
     std::optional<std::int64_t> replaces;
-    // A match imported before the deliveries were kept, from this very file: it
-    // gets its balls and nothing else changes.
-    bool ballsOnly = false;
+    // A match imported before its deliveries or its XIs' places were kept, from
+    // this very file: it gets what it lacks and nothing else changes.
+    bool fillsIn = false;
 };
 
 // A stored card with the file's date and teams that an import of old stored
@@ -193,11 +193,15 @@ struct BatchWriter
             std::vector<Pending> batch;
             std::set<QString> bowlers;
             for (const Pending& pending : all) {
-                if (pending.ballsOnly) {
-                    record.storeBalls(*pending.replaces, pending.read->card.scorecard);
-                    // Their spells as the balls count them: the careers follow.
-                    bowlers.merge(
-                        record.updateSpells(*pending.replaces, pending.read->card.scorecard));
+                if (pending.fillsIn) {
+                    const std::int64_t odi = *pending.replaces;
+                    const MatchScorecard& card = pending.read->card.scorecard;
+                    if (!record.hasBalls(odi)) {
+                        record.storeBalls(odi, card);
+                        // Their spells as the balls count them: the careers follow.
+                        bowlers.merge(record.updateSpells(odi, card));
+                    }
+                    record.storeSheetPlaces(odi, card);
                 } else {
                     batch.push_back(pending);
                 }
@@ -487,9 +491,11 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         std::optional<std::int64_t> replaces;
         if (const auto it = imported.find(read.matchId); it != imported.end()) {
             if (read.card.scorecard.revision <= it->second.revision) {
-                // The same revision, stored before its balls were kept: they come now.
+                // The same revision, stored before its balls or its XIs' places were
+                // kept: they come now.
                 if (read.card.scorecard.revision == it->second.revision && it->second.odi != 0
-                    && !record.hasBalls(it->second.odi)) {
+                    && (!record.hasBalls(it->second.odi)
+                        || !record.hasSheetPlaces(it->second.odi))) {
                     batch.push_back({ &read, it->second.odi, true });
                     it->second.odi = 0; // a copy of the file later in this import is a copy
                     if (batch.size() >= kBatchSize && !storeBatch()) {

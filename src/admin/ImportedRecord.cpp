@@ -177,6 +177,25 @@ std::set<QString> ImportedRecord::updateSpells(std::int64_t odi, const MatchScor
     return bowlers;
 }
 
+bool ImportedRecord::hasSheetPlaces(std::int64_t odi)
+{
+    sql::Statement& unplaced
+        = statement("SELECT 1 FROM TeamSheets WHERE Odi = ?1 AND Place IS NULL LIMIT 1");
+    unplaced.bindInt(1, odi);
+    return !unplaced.step();
+}
+
+void ImportedRecord::storeSheetPlaces(std::int64_t odi, const MatchScorecard& card)
+{
+    using I = std::int64_t;
+    // A name twice in a list keeps the place it was first given.
+    for (std::size_t place = 0; place < card.sheet.size(); ++place) {
+        runWith(statement("UPDATE TeamSheets SET Place = ? WHERE Odi = ? AND Person = ? AND Place "
+                          "IS NULL"),
+            static_cast<I>(place + 1), odi, card.personOf(card.sheet[place].name));
+    }
+}
+
 void ImportedRecord::storeBalls(std::int64_t odi, const MatchScorecard& card)
 {
     if (!m_balls) {
@@ -222,10 +241,13 @@ void ImportedRecord::storeMatch(std::int64_t odi, const QString& matchId,
             I { line.legalBalls }, I { line.maidens }, I { line.runs }, I { line.wickets },
             I { line.wides }, I { line.noBalls }, I { line.overBalls });
     }
-    // A name twice in one side's list is one player; one award is one.
-    for (const SheetLine& line : card.sheet) {
-        runWith(statement("INSERT OR IGNORE INTO TeamSheets (Odi, Team, Person) VALUES (?, ?, ?)"),
-            odi, line.team, card.personOf(line.name));
+    // A name twice in one side's list is one player, at his first place; one award
+    // is one.
+    for (std::size_t place = 0; place < card.sheet.size(); ++place) {
+        const SheetLine& line = card.sheet[place];
+        runWith(statement("INSERT OR IGNORE INTO TeamSheets (Odi, Team, Person, Place) VALUES (?, "
+                          "?, ?, ?)"),
+            odi, line.team, card.personOf(line.name), static_cast<I>(place + 1));
     }
     for (const OfficialLine& line : card.officials) {
         runWith(statement("INSERT OR IGNORE INTO Officials (Odi, Role, Person) VALUES (?, ?, ?)"),

@@ -70,6 +70,11 @@ public:
     // Gives the stored spells their overs as bowled and their maidens from the
     // scorecard (of the same file as they were stored from); gives their bowlers.
     std::set<QString> updateSpells(std::int64_t odi, const MatchScorecard& card);
+    // Whether every player of a stored match's XIs has his place in it (an import
+    // before they were kept stored none), and gives them their places from the
+    // scorecard stored with it.
+    bool hasSheetPlaces(std::int64_t odi);
+    void storeSheetPlaces(std::int64_t odi, const MatchScorecard& card);
     // The people a stored match names: its XIs and officials.
     std::set<QString> peopleOf(std::int64_t odi);
     // Stores a match's scorecard, its card's places and where it came from.

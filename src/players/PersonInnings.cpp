@@ -2,6 +2,8 @@
 
 #include "store/Sqlite.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 namespace zorek {
@@ -81,6 +83,40 @@ PersonInningsList PersonInningsOf(sql::Connection& connection, const QString& pr
             list.runsConceded += line.runs;
         });
     return list;
+}
+
+std::vector<PersonMatchLine> PersonMatchLines(const PersonInningsList& list)
+{
+    std::vector<PersonMatchLine> lines;
+    std::map<std::int64_t, std::size_t> placeOf; // by the match
+    const auto lineOf = [&](const auto& from) -> PersonMatchLine& {
+        const auto [place, added] = placeOf.try_emplace(from.odi, lines.size());
+        if (added) {
+            lines.push_back({ from.odi, from.date, from.opposition, from.ground, {}, {} });
+        }
+        return lines[place->second];
+    };
+    // A match's parts join with "; " should a match ever hold two of one kind.
+    const auto add = [](QString& to, const QString& part) {
+        to += (to.isEmpty() ? QString() : QStringLiteral("; ")) + part;
+    };
+    for (const InningsLine& innings : list.innings) {
+        add(lineOf(innings).batting,
+            QStringLiteral("%1 (%2), %3").arg(innings.runs).arg(innings.balls).arg(innings.howOut));
+    }
+    for (const SpellLine& spell : list.spells) {
+        add(lineOf(spell).bowling,
+            QStringLiteral("%1-%2-%3-%4")
+                .arg(spell.overs)
+                .arg(spell.maidens)
+                .arg(spell.runs)
+                .arg(spell.wickets));
+    }
+    // Spells of matches he did not bat in come last from the loop above; the
+    // list goes in the order the matches were played.
+    std::stable_sort(lines.begin(), lines.end(),
+        [](const PersonMatchLine& a, const PersonMatchLine& b) { return a.date < b.date; });
+    return lines;
 }
 
 } // namespace zorek

@@ -44,4 +44,16 @@ struct PersonInningsList
 
 PersonInningsList PersonInningsOf(sql::Connection& connection, const QString& printedName);
 
+// One match of the person's as the window lists it, what he did with the bat and
+// with the ball side by side: "103* (88), not out" and "10-1-45-2".
+struct PersonMatchLine
+{
+    std::int64_t odi = 0;
+    QString date, opposition, ground;
+    QString batting, bowling; // empty when he did not bat, or did not bowl
+};
+
+// The list's matches, each once, in the order they were played.
+std::vector<PersonMatchLine> PersonMatchLines(const PersonInningsList& list);
+
 } // namespace zorek

@@ -67,6 +67,18 @@ QString HowOutText(const QString& kind, bool out, const QString& bowler,
     return kind;
 }
 
+QString OfficialRoleText(const QString& role)
+{
+    static const std::map<QString, QString> kRoles {
+        { QStringLiteral("umpires"), QStringLiteral("umpire") },
+        { QStringLiteral("tv_umpires"), QStringLiteral("TV umpire") },
+        { QStringLiteral("reserve_umpires"), QStringLiteral("reserve umpire") },
+        { QStringLiteral("match_referees"), QStringLiteral("match referee") },
+    };
+    const auto known = kRoles.find(role);
+    return known != kRoles.end() ? known->second : QString(role).replace(u'_', u' ');
+}
+
 QString FullScorecard::batterName(int inningsNumber, int position) const
 {
     for (const ScorecardInnings& one : innings) {
@@ -182,9 +194,10 @@ std::optional<FullScorecard> FullScorecardOf(Session& session, std::int64_t odi)
             + QStringLiteral(" overs)");
         card.innings.push_back(std::move(innings));
     }
-    // The XIs (by the person's identifier: the file's order is not kept), and who
-    // of each did not bat.
-    sql::Statement xi(db, "SELECT Team, Person FROM TeamSheets WHERE Odi = ?1");
+    // The XIs in the file's order (a match stored before that was kept reads by the
+    // person's identifier until imported again), and who of each did not bat.
+    sql::Statement xi(
+        db, "SELECT Team, Person FROM TeamSheets WHERE Odi = ?1 ORDER BY Place, Person");
     xi.bindInt(1, odi);
     std::map<QString, QStringList> people;
     std::vector<QString> teams;
@@ -216,10 +229,15 @@ std::optional<FullScorecard> FullScorecardOf(Session& session, std::int64_t odi)
             }
         }
     }
-    sql::Statement officials(db, "SELECT Role, Person FROM Officials WHERE Odi = ?1 ORDER BY Role");
+    // The umpires first, as a scorecard lists them.
+    sql::Statement officials(db,
+        "SELECT Role, Person FROM Officials WHERE Odi = ?1 ORDER BY CASE Role WHEN 'umpires' THEN"
+        " 1 WHEN 'tv_umpires' THEN 2 WHEN 'reserve_umpires' THEN 3 WHEN 'match_referees' THEN 4"
+        " ELSE 5 END, Role, Person");
     officials.bindInt(1, odi);
     while (officials.step()) {
-        card.officials.emplace_back(officials.columnQString(0), nameOf(officials.columnQString(1)));
+        card.officials.emplace_back(
+            OfficialRoleText(officials.columnQString(0)), nameOf(officials.columnQString(1)));
     }
     return card;
 }

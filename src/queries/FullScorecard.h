@@ -57,7 +57,7 @@ struct FullScorecard
     QString ground;
     std::vector<ScorecardInnings> innings;
     std::vector<std::pair<QString, QStringList>> teamSheets; // team, its XI
-    std::vector<std::pair<QString, QString>> officials; // role, name
+    std::vector<std::pair<QString, QString>> officials; // role ("TV umpire"), name
 
     // A batter's printed name by his place in an innings' batting order.
     QString batterName(int innings, int position) const;
@@ -69,6 +69,10 @@ bool HasFullScorecard(sql::Connection& connection, std::int64_t odi);
 // The scorecard of the stored match, or nothing for one without a scorecard (a
 // card typed by hand). Throws StoreError as the reads do.
 std::optional<FullScorecard> FullScorecardOf(Session& session, std::int64_t odi);
+
+// An official's role as a scorecard names one, from the file's list it is in:
+// "umpires" gives "umpire", "tv_umpires" "TV umpire".
+QString OfficialRoleText(const QString& role);
 
 // How a batter was out, as a scorecard writes it, from the kind of dismissal, the
 // bowler and the fielders (a substitute marked): "c Smith b Jones", "c & b Jones",

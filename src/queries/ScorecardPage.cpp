@@ -173,8 +173,7 @@ QString ScorecardBody(const FullScorecard& card)
     if (!card.officials.empty()) {
         QStringList officials;
         for (const auto& [role, name] : card.officials) {
-            officials.append(
-                name + QStringLiteral(" (") + QString(role).replace(u'_', u' ') + u')');
+            officials.append(name + QStringLiteral(" (") + role + u')');
         }
         page += QStringLiteral("<p><b>Officials:</b> ")
             + HtmlText(officials.join(QStringLiteral(", "))) + QStringLiteral("</p>");

@@ -1,5 +1,6 @@
 #include "InningsBalls.h"
 
+#include "Schema.h"
 #include "Sqlite.h"
 #include "StoreError.h"
 
@@ -45,16 +46,7 @@ void CreateBallTables(sql::Connection& connection)
     // whatever its legal balls, and the legal balls of an over shared or left
     // unfinished. A spell stored before is taken as its legal balls, as it was
     // counted then, until its file is imported again.
-    sql::Statement columns(connection, "PRAGMA table_info(Bowling)");
-    bool present = false;
-    while (columns.step()) {
-        present = present
-            || QString::fromUtf8(columns.columnText(1).data(),
-                   static_cast<qsizetype>(columns.columnText(1).size()))
-                    .compare(QStringLiteral("OverBalls"), Qt::CaseInsensitive)
-                == 0;
-    }
-    if (!present) {
+    if (!TableHasColumn(connection, "Bowling", "OverBalls")) {
         connection.execute("ALTER TABLE Bowling ADD COLUMN OverBalls INTEGER NOT NULL DEFAULT 0");
         connection.execute("UPDATE Bowling SET OverBalls = Balls");
     }

@@ -1,5 +1,6 @@
 #include "RecordTables.h"
 
+#include "Schema.h"
 #include "Sqlite.h"
 
 namespace zorek::schema {
@@ -118,6 +119,13 @@ void CreateRecordTables(sql::Connection& connection)
 {
     for (const char* statement : kStatements) {
         connection.execute(statement);
+    }
+}
+
+void AddTeamSheetPlaces(sql::Connection& connection)
+{
+    if (!TableHasColumn(connection, "TeamSheets", "Place")) {
+        connection.execute("ALTER TABLE TeamSheets ADD COLUMN Place INTEGER");
     }
 }
 

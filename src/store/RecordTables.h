@@ -15,4 +15,10 @@ namespace zorek::schema {
 // by; what is there is left as it is.
 void CreateRecordTables(sql::Connection& connection);
 
+// Gives each player of a playing XI his place in it, as the file lists the
+// players (most often the batting order), so that who did not bat and the XIs
+// read in that order. A row stored before has none until its file is imported
+// again; such rows read by the person's identifier, as they did.
+void AddTeamSheetPlaces(sql::Connection& connection);
+
 } // namespace zorek::schema

@@ -23,8 +23,8 @@ namespace {
 // 3: the login's count of wrong passwords and the time of the last. 4: the
 // record beyond the card (scorecards and people of imported matches) and the
 // person a player row was derived for. 5: the history of every write. 6: every
-// delivery of the imported innings.
-constexpr int kVersion = 6;
+// delivery of the imported innings. 7: each player's place in his XI.
+constexpr int kVersion = 7;
 
 using K = ColumnKind;
 
@@ -154,11 +154,17 @@ const LayoutStep kSteps[] = {
     { 4, {}, kPlayerPersonColumns, CreateRecordTables },
     { 5, {}, {}, CreateHistoryTable },
     { 6, {}, {}, CreateBallTables },
+    { 7, {}, {}, AddTeamSheetPlaces },
 };
 
 static_assert(std::size(kSteps) == kVersion, "one step to each version");
 
 } // namespace
+
+bool TableHasColumn(sql::Connection& connection, const char* table, const char* column)
+{
+    return columnsOf(connection, table).contains(QString::fromLatin1(column).toCaseFolded());
+}
 
 void ApplyLayoutStep(sql::Connection& connection, const LayoutStep& step)
 {
@@ -173,8 +179,7 @@ void ApplyLayoutStep(sql::Connection& connection, const LayoutStep& step)
         if (!tableExists(connection, added.table)) {
             continue;
         }
-        if (!columnsOf(connection, added.table)
-                 .contains(QString::fromLatin1(added.column.name).toCaseFolded())) {
+        if (!TableHasColumn(connection, added.table, added.column.name)) {
             connection.execute(
                 ("ALTER TABLE " + quoted(added.table) + " ADD COLUMN " + columnSql(added.column))
                     .c_str());
@@ -209,6 +214,7 @@ void CreateTables(sql::Connection& connection)
     CreateRecordTables(connection);
     CreateHistoryTable(connection);
     CreateBallTables(connection);
+    AddTeamSheetPlaces(connection);
     connection.execute(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     transaction.commit();
 }

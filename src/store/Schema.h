@@ -71,6 +71,10 @@ struct LayoutStep
     void (*changeRows)(sql::Connection& connection);
 };
 
+// Whether the file's table has the column, its name matched without regard to
+// letter case as SQLite matches it.
+bool TableHasColumn(sql::Connection& connection, const char* table, const char* column);
+
 // Runs one step: each table and column it brings is added only when the file
 // lacks it, so a table or column that is already there is left as it is.
 void ApplyLayoutStep(sql::Connection& connection, const LayoutStep& step);

@@ -179,7 +179,10 @@ TEST(Deliveries, TheFinalsFullScorecard)
             QStringLiteral("CK KAPUGEDERA c SK RAINA b Z KHAN 1(5)"),
             QStringLiteral("KMDN KULASEKARA run out (MS DHONI) 32(30)"),
             QStringLiteral("NLTC PERERA not out 22(9)") }));
-    EXPECT_EQ(sriLanka.didNotBat.size(), 3U);
+    EXPECT_EQ(sriLanka.didNotBat,
+        (QStringList { QStringLiteral("SL MALINGA"), QStringLiteral("S RANDIV"),
+            QStringLiteral("M MURALITHARAN") }))
+        << "in the file's order";
     EXPECT_EQ(sriLanka.wides + sriLanka.noBalls + sriLanka.byes + sriLanka.legByes, 12);
     ASSERT_FALSE(sriLanka.bowlers.empty());
     EXPECT_EQ(sriLanka.bowlers.front().name + u' ' + sriLanka.bowlers.front().overs + u' '
@@ -188,7 +191,12 @@ TEST(Deliveries, TheFinalsFullScorecard)
             + QString::number(sriLanka.bowlers.front().wickets),
         QStringLiteral("Z KHAN 10 3 60 2"));
     EXPECT_EQ(card->innings[1].total, QStringLiteral("277/4 (48.2 overs)"));
-    EXPECT_EQ(card->teamSheets.size(), 2U);
+    ASSERT_EQ(card->teamSheets.size(), 2U);
+    EXPECT_EQ(card->teamSheets[0].second.front(), QStringLiteral("V SEHWAG"));
+    EXPECT_EQ(card->teamSheets[0].second.back(), QStringLiteral("S SREESANTH"));
+    ASSERT_FALSE(card->officials.empty());
+    EXPECT_EQ(card->officials.front().first, QStringLiteral("umpire"));
+    EXPECT_EQ(card->officials.back().first, QStringLiteral("match referee"));
 
     // Its charts: the runs of each over and the worm, both innings over 50 overs.
     const std::vector<BarChart> charts = ScorecardCharts(*card);
@@ -433,11 +441,29 @@ TEST(Deliveries, AnEarlierImportGetsItsBallsAndADeletionTakesThem)
         return rows;
     };
     const std::vector<QString> careers = careersBefore();
-    // As an import of the layout before left them: scorecards without balls, the
-    // spells counted by their legal balls, and maidens only of six legal balls.
+    const auto places = [&] {
+        std::vector<std::int64_t> all;
+        sql::Statement rows(
+            session->connection(), "SELECT Place FROM TeamSheets ORDER BY Odi, Person");
+        while (rows.step()) {
+            all.push_back(rows.isNull(0) ? -1 : rows.columnInt(0));
+        }
+        return all;
+    };
+    const std::vector<std::int64_t> placesBefore = places();
+    // As imports of the layouts before left them: the first match without balls,
+    // its spells counted by their legal balls and maidens only of six legal balls;
+    // both without their XIs' places.
     session->writeTogether([&] {
-        session->connection().execute("DELETE FROM InningsBalls");
-        session->connection().execute("UPDATE Bowling SET OverBalls = Balls, Maidens = 0");
+        sql::Connection& db = session->connection();
+        sql::Statement first(db, "DELETE FROM InningsBalls WHERE Odi = ?1");
+        first.bindInt(1, firstMatch(*session));
+        first.run();
+        sql::Statement spells(
+            db, "UPDATE Bowling SET OverBalls = Balls, Maidens = 0 WHERE Odi = ?1");
+        spells.bindInt(1, firstMatch(*session));
+        spells.run();
+        db.execute("UPDATE TeamSheets SET Place = NULL");
     });
     const std::int64_t history
         = countOf(*session, "SELECT count(*) FROM History WHERE TableName = 'ODI'");
@@ -446,6 +472,7 @@ TEST(Deliveries, AnEarlierImportGetsItsBallsAndADeletionTakesThem)
     EXPECT_EQ(again.stored, 0);
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(spells(), spellsBefore) << "the spells as the balls count them";
+    EXPECT_EQ(places(), placesBefore) << "each player's place in his XI";
     EXPECT_EQ(careersBefore(), careers);
     EXPECT_EQ(countOf(*session, "SELECT count(*) FROM History WHERE TableName = 'ODI'"), history)
         << "no card changed";

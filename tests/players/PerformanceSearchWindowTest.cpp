@@ -10,6 +10,7 @@
 #include "players/PersonInnings.h"
 #include "players/windows/PlayerWindows.h"
 #include "queries/ReportPages.h"
+#include "queries/windows/ScorecardWindow.h"
 #include "store/Session.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,38 @@ TEST(PerformanceSearchWindow, AnImportedPlayersInningsComeFromTheScorecards)
     EXPECT_TRUE(page.contains(QStringLiteral("Matches Typed by Hand")));
     EXPECT_TRUE(page.contains(QStringLiteral("<b>77</b>")));
     EXPECT_EQ(app.messages.shown.back().text, QStringLiteral("3 Found"));
+
+    // In the window, his imported matches one a line; each opens its scorecard,
+    // picked by mouse or by keys.
+    QTreeWidget* matches = window->matchList();
+    ASSERT_TRUE(matches->isVisible());
+    ASSERT_EQ(matches->topLevelItemCount(), 2);
+    EXPECT_EQ(matches->topLevelItem(0)->text(0), list.innings[0].date);
+    EXPECT_EQ(matches->topLevelItem(0)->text(3).section(u' ', 0, 0), list.innings[0].runs);
+    // The list is laid out as it appears.
+    QTest::qWait(0);
+    const QRect second = matches->visualItemRect(matches->topLevelItem(1));
+    // A double-click as a hand makes it: the first click, then the second that
+    // the window system reports as the double-click (QTest sends only that).
+    QTest::mouseClick(matches->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(matches->viewport(), Qt::LeftButton, {}, second.center());
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->findChild<ScorecardWindow*>(); }));
+    auto* scorecard = window->findChild<ScorecardWindow*>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scorecard));
+    const auto shows = [scorecard](const InningsLine& innings) {
+        return scorecard->textView()->toPlainText().contains(innings.ground);
+    };
+    ASSERT_NE(list.innings[0].ground, list.innings[1].ground);
+    EXPECT_TRUE(shows(list.innings[1]));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(scorecard->isVisible());
+
+    QApplication::setActiveWindow(window);
+    QTest::mouseClick(matches->viewport(), Qt::LeftButton, {},
+        matches->visualItemRect(matches->topLevelItem(0)).center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scorecard));
+    EXPECT_TRUE(shows(list.innings[0]));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "DistinctStrings.h"
 #include "MatchTableTest.h"
 #include "players/PerformancePage.h"
+#include "players/PersonInnings.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
 #include "store/SortedList.h"
@@ -155,6 +156,37 @@ TEST_F(PlayersPerformance, PlayerBoxOffersEachNameOnceAndNeverNil)
     EXPECT_GT(names.count(), offered.size());
     // Typed by hand, "NIL" is searched like any other name.
     EXPECT_EQ(CollectPerformance(matches(), QStringLiteral("nil")).record.batting.size(), 1U);
+}
+
+// The window's list: each match once, in the order played, bat and ball side by
+// side, a match he only bowled in among the others.
+TEST(PersonMatchLines, EachMatchOnceWithTheBatAndTheBall)
+{
+    PersonInningsList list;
+    list.innings = {
+        { 1, QStringLiteral("2020-01-01"), QStringLiteral("ALAND"), QStringLiteral("Oval"),
+            QStringLiteral("103*"), 88, 9, 1, QStringLiteral("not out") },
+        { 3, QStringLiteral("2020-03-01"), QStringLiteral("BLAND"), QStringLiteral("Park"),
+            QStringLiteral("0"), 2, 0, 0, QStringLiteral("bowled") },
+    };
+    list.spells = {
+        { 1, QStringLiteral("2020-01-01"), QStringLiteral("ALAND"), QStringLiteral("Oval"),
+            QStringLiteral("10"), 1, 45, 2, QStringLiteral("4.50") },
+        { 2, QStringLiteral("2020-02-01"), QStringLiteral("ALAND"), QStringLiteral("Oval"),
+            QStringLiteral("7.3"), 0, 30, 0, QStringLiteral("4.00") },
+    };
+    const std::vector<PersonMatchLine> lines = PersonMatchLines(list);
+    ASSERT_EQ(lines.size(), 3U);
+    QStringList shown;
+    for (const PersonMatchLine& line : lines) {
+        shown.append(QString::number(line.odi) + u'|' + line.date + u'|' + line.opposition + u'|'
+            + line.batting + u'|' + line.bowling);
+    }
+    EXPECT_EQ(shown,
+        (QStringList { QStringLiteral("1|2020-01-01|ALAND|103* (88), not out|10-1-45-2"),
+            QStringLiteral("2|2020-02-01|ALAND||7.3-0-30-0"),
+            QStringLiteral("3|2020-03-01|BLAND|0 (2), bowled|") }));
+    EXPECT_TRUE(PersonMatchLines({}).empty());
 }
 
 } // namespace

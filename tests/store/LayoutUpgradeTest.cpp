@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "store/History.h"
+#include "store/InningsBalls.h"
 #include "store/OpenFailure.h"
 #include "store/RecordTables.h"
 #include "store/Schema.h"
@@ -143,7 +144,7 @@ const OlderFile kLayout1 { 1, columnsOf(kLayout1Match), columnsOf(kLayout1Login)
 
 TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
 {
-    for (const int version : { 0, 1, 2, 3, 4, 5 }) {
+    for (const int version : { 0, 1, 2, 3, 4, 5, 6 }) {
         SCOPED_TRACE("version " + std::to_string(version));
         OlderFile layout = kLayout1;
         layout.version = version;
@@ -165,6 +166,10 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
             if (version >= 5) {
                 // Layout 5 the history of every write.
                 CreateHistoryTable(keyed);
+            }
+            if (version >= 6) {
+                // Layout 6 the deliveries.
+                schema::CreateBallTables(keyed);
             }
         }
         const char* const tables[] = { "ODI", "Login", "Players" };
@@ -201,6 +206,8 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
             EXPECT_EQ(rows.columnInt(0), 0) << table;
         }
         EXPECT_NE(declaration(keyed, "Players").find("\"Person\" TEXT"), std::string::npos);
+        // Layout 7's places in the XIs.
+        EXPECT_TRUE(schema::TableHasColumn(keyed, "TeamSheets", "Place"));
         // Layout 6's deliveries of imported innings, empty.
         for (const char* table : { "InningsBalls" }) {
             sql::Statement rows(keyed, std::string("SELECT count(*) FROM ") + table);

@@ -10,6 +10,7 @@
 #include "players/PersonInnings.h"
 #include "players/PlayersPerformance.h"
 #include "queries/windows/ShowReportPage.h"
+#include "queries/windows/ShowScorecard.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
 #include "store/TextConversions.h"
@@ -21,6 +22,10 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 namespace zorek {
 
@@ -42,6 +47,7 @@ PerformanceSearchWindow::PerformanceSearchWindow(AppContext& context, Performanc
     , m_label1(new QLabel(QStringLiteral("Player:"), this))
     , m_combo1(new SimpleCombo(this))
     , m_command1(new QPushButton(QStringLiteral("Search"), this))
+    , m_matches(new QTreeWidget(this))
 {
     setObjectName(WindowObjectName(WindowId::PerformanceSearch));
     setWindowTitle(QStringLiteral("Search for Players' Performance...."));
@@ -50,6 +56,16 @@ PerformanceSearchWindow::PerformanceSearchWindow(AppContext& context, Performanc
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setText(QStringLiteral(" "));
     m_command1->setObjectName(QStringLiteral("Command1"));
+    m_matches->setObjectName(QStringLiteral("InningsList"));
+    m_matches->setAccessibleName(QStringLiteral("Matches from the scorecards"));
+    m_matches->setToolTip(
+        QStringLiteral("Double-click a match, or press Enter, for its scorecard"));
+    m_matches->setHeaderLabels({ QStringLiteral("Date"), QStringLiteral("Opposition"),
+        QStringLiteral("Ground"), QStringLiteral("Batting"), QStringLiteral("Bowling") });
+    m_matches->setRootIsDecorated(false);
+    m_matches->setUniformRowHeights(true);
+    m_matches->setAllColumnsShowFocus(true);
+    m_matches->hide();
 
     toolkit::LabelFor(m_label1, m_combo1);
     // The label keeps its own colour when the window takes the back colour.
@@ -59,12 +75,16 @@ PerformanceSearchWindow::PerformanceSearchWindow(AppContext& context, Performanc
     layout->addWidget(m_label1, 0, 0, Qt::AlignTop);
     layout->addWidget(m_combo1, 0, 1);
     layout->addWidget(m_command1, 0, 2, Qt::AlignTop);
+    layout->addWidget(m_matches, 1, 0, 1, 3);
     layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
 
     m_combo1->lineEdit()->installEventFilter(this);
     connect(new FocusEntryWatcher(m_combo1->lineEdit()), &FocusEntryWatcher::entered, this,
         &PerformanceSearchWindow::playerBoxFocused);
     connect(m_command1, &QPushButton::clicked, this, &PerformanceSearchWindow::search);
+    // Double-click and Enter alike.
+    connect(m_matches, &QTreeWidget::itemActivated, this, &PerformanceSearchWindow::openMatch);
 }
 
 void PerformanceSearchWindow::load()
@@ -125,6 +145,7 @@ void PerformanceSearchWindow::search()
         return;
     }
     m_combo1->setText(found.name);
+    showMatchLines(scorecards);
     const std::size_t fromScorecards = scorecards.innings.size() + scorecards.spells.size();
     if (!found.record.foundAnything() && fromScorecards == 0) {
         m_context.messages().tell(QStringLiteral("Not Found"), kMessageTitle);
@@ -134,6 +155,45 @@ void PerformanceSearchWindow::search()
         ShowReportPage(m_context, RenderPerformancePage(found.name, found.record, &scorecards));
     }
     m_combo1->setFocus();
+}
+
+void PerformanceSearchWindow::showMatchLines(const PersonInningsList& scorecards)
+{
+    m_matches->clear();
+    const std::vector<PersonMatchLine> lines = PersonMatchLines(scorecards);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(lines.size()));
+    for (const PersonMatchLine& line : lines) {
+        auto* item = new QTreeWidgetItem(
+            { line.date, line.opposition, line.ground, line.batting, line.bowling });
+        item->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(line.odi));
+        items.append(item);
+    }
+    m_matches->addTopLevelItems(items);
+    m_matches->setVisible(!lines.empty());
+    if (lines.empty()) {
+        return;
+    }
+    for (int column = 0; column < m_matches->columnCount(); ++column) {
+        m_matches->resizeColumnToContents(column);
+    }
+    m_matches->setCurrentItem(items.front());
+    // The window grows to show the list the first time it has one.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->resize(std::max(frame->width(), toolkit::TwipsToPixels(11400, this)),
+            std::max(frame->height(), toolkit::TwipsToPixels(6600, this)));
+    }
+}
+
+void PerformanceSearchWindow::openMatch(QTreeWidgetItem* line)
+{
+    if (line == nullptr) {
+        return;
+    }
+    // Opened once the click or key that asked is done with the list, so that its
+    // release does not take the focus back from the new window.
+    const qlonglong odi = line->data(0, Qt::UserRole).toLongLong();
+    QTimer::singleShot(0, this, [this, odi] { ShowScorecard(m_context, this, odi); });
 }
 
 bool PerformanceSearchWindow::eventFilter(QObject* watched, QEvent* event)

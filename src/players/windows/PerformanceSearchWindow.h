@@ -8,11 +8,14 @@
 
 class QLabel;
 class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace zorek {
 
 class AppContext;
 class SimpleCombo;
+struct PersonInningsList;
 
 struct PerformanceSearchState
 {
@@ -20,7 +23,8 @@ struct PerformanceSearchState
 };
 
 // The players' performance search: a name from the match table's players, and
-// the printable page of what that player did.
+// the printable page of what that player did; for a player with scorecards, his
+// matches one by one, each opening its scorecard.
 class PerformanceSearchWindow : public QWidget, public LoadableWindow
 {
     Q_OBJECT
@@ -33,6 +37,9 @@ public:
     SimpleCombo* playerBox() const { return m_combo1; }
     QPushButton* searchButton() const { return m_command1; }
     const SortedList& nameList() const { return m_list1; }
+    // The found player's matches from the scorecards, one a line; shown when
+    // there are any. A line opens its match's scorecard.
+    QTreeWidget* matchList() const { return m_matches; }
 
     void search(); // "Search", Enter in the player box
 
@@ -42,12 +49,15 @@ protected:
 private:
     void playerBoxFocused();
     void fillPlayerBox();
+    void showMatchLines(const PersonInningsList& scorecards);
+    void openMatch(QTreeWidgetItem* line);
 
     AppContext& m_context;
     PerformanceSearchState& m_state;
     QLabel* m_label1;
     SimpleCombo* m_combo1;
     QPushButton* m_command1;
+    QTreeWidget* m_matches;
     SortedList m_list1; // the hidden sorted name list
 };
 
