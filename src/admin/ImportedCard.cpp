@@ -131,14 +131,65 @@ void UsePrintedNames(CardFacts& facts, const MatchScorecard& card,
     });
 }
 
+std::span<const MatchField> ImportedCardFields()
+{
+    using F = MatchField;
+    // The card as the import writes it, in the order the digest has always read
+    // it. A column added to the match table later is not here: it is the
+    // operator's, and the digests stored with the imported cards stay theirs.
+    static constexpr MatchField kFields[] = {
+        F::Date,
+        F::Team1,
+        F::Team2,
+        F::Venue,
+        F::Toss,
+        F::Decision,
+        F::FirstRuns,
+        F::SecondRuns,
+        F::FirstWickets,
+        F::SecondWickets,
+        F::FirstOvers,
+        F::SecondOvers,
+        F::FirstScorerName1,
+        F::FirstScorerName2,
+        F::FirstScorerName3,
+        F::FirstScorerName4,
+        F::FirstScorerRuns1,
+        F::FirstScorerRuns2,
+        F::FirstScorerRuns3,
+        F::FirstScorerRuns4,
+        F::SecondScorerName1,
+        F::SecondScorerName2,
+        F::SecondScorerName3,
+        F::SecondScorerName4,
+        F::SecondScorerRuns1,
+        F::SecondScorerRuns2,
+        F::SecondScorerRuns3,
+        F::SecondScorerRuns4,
+        F::FirstBowlerName1,
+        F::FirstBowlerName2,
+        F::FirstBowlerRuns1,
+        F::FirstBowlerRuns2,
+        F::FirstBowlerWickets1,
+        F::FirstBowlerWickets2,
+        F::SecondBowlerName1,
+        F::SecondBowlerName2,
+        F::SecondBowlerRuns1,
+        F::SecondBowlerRuns2,
+        F::SecondBowlerWickets1,
+        F::SecondBowlerWickets2,
+        F::Result,
+        F::ManOfMatch,
+        F::Series,
+    };
+    return kFields;
+}
+
 QString CardHashOf(const MatchRecord& stored)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const MatchFieldDef& field : MatchFields()) {
-        if (field.field == MatchField::Id || field.isSeriesFact) {
-            continue;
-        }
-        hash.addData(field.value(stored).toUtf8());
+    for (const MatchField field : ImportedCardFields()) {
+        hash.addData(FieldText(stored, field).toUtf8());
         hash.addData(QByteArrayView("\x1f", 1));
     }
     return QString::fromLatin1(hash.result().toHex());

@@ -3,11 +3,13 @@
 #include "CardFacts.h"
 #include "ImportedRecord.h"
 #include "Scorecard.h"
+#include "store/MatchColumns.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace zorek {
@@ -27,9 +29,13 @@ std::vector<CardPlace> CardPlacesOf(const CardFacts& facts, const MatchScorecard
 void UsePrintedNames(CardFacts& facts, const MatchScorecard& card,
     const std::function<QString(const QString& person)>& printedName);
 
-// A digest of the card's fields as stored (not the series facts, which the
-// series details window changes): a card whose digest is not the one the import
-// stored has been changed by hand.
+// The fields of the card the import writes, named once: a column the match table
+// gains later is not among them.
+std::span<const MatchField> ImportedCardFields();
+
+// A digest of those fields as stored (not the series facts, which the series
+// details window changes, nor a later column): a card whose digest is not the one
+// the import stored has been changed by hand.
 QString CardHashOf(const MatchRecord& stored);
 
 } // namespace zorek

@@ -3,6 +3,7 @@
 #undef QT_NO_CAST_FROM_ASCII
 #include "TestDatabase.h"
 #include "admin/CricsheetImport.h"
+#include "admin/ImportedCard.h"
 #include "admin/PrintedNames.h"
 #include "matches/MatchDeletion.h"
 #include "players/PersonInnings.h"
@@ -37,6 +38,9 @@ using namespace zorek::testing;
 namespace {
 
 const QString kRecord = QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR);
+// The digest 1000887.json's card has been stored with since digests were kept.
+constexpr const char* kCardDigestOf1000887
+    = "70cc2a5c90782d25824d5bc53cd1f7c7beed6b74999afabc131d88435ea6800e";
 
 // One ball of a made-up match, as a Cricsheet file writes it.
 struct Ball
@@ -483,6 +487,36 @@ TEST(WholeMatch, ARevisedFileReplacesItsMatchUnlessTheCardWasChangedByHand)
     EXPECT_EQ(session->matches().text(u"TRuns1"), "999");
     EXPECT_EQ(
         session->matches().text(u"Venue"), "Brisbane Cricket Ground, Woolloongabba, Brisbane");
+}
+
+// The digest an imported card is stored with reads the import's own fields and
+// no others: the series facts, and any column the table gains later, change the
+// operator's part of the row, never the import's; the digest of a card stays
+// the same from build to build, or every stored card would count as changed.
+TEST(WholeMatch, TheCardsDigestIsOfTheImportsOwnFieldsAlone)
+{
+    TestFolder folder;
+    const QString file = folder.path() + "/1000887.json";
+    auto session = importedAlone(folder, file, jsonOf(kRecord + "/1000887.json"));
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    const MatchRecord card = MatchColumns(matches).read(matches);
+    sql::Statement stored(session->connection(), "SELECT CardHash FROM CricsheetMatches");
+    ASSERT_TRUE(stored.step());
+    EXPECT_EQ(CardHashOf(card), stored.columnQString(0));
+    EXPECT_EQ(stored.columnQString(0), QString::fromLatin1(kCardDigestOf1000887))
+        << "the digest of a card stored by an earlier build";
+
+    const std::set<MatchField> own(ImportedCardFields().begin(), ImportedCardFields().end());
+    for (const MatchFieldDef& field : MatchFields()) {
+        if (field.field == MatchField::Id) {
+            continue;
+        }
+        SCOPED_TRACE(field.column);
+        MatchRecord changed = card;
+        field.fill(changed) = QStringLiteral("typed by hand");
+        EXPECT_EQ(CardHashOf(changed) == CardHashOf(card), !own.contains(field.field));
+    }
 }
 
 // A revision that spells a player's name anew: the card and the person take the
