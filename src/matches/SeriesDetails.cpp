@@ -158,9 +158,15 @@ std::optional<SeriesDetailsFailure> SaveSeriesDetails(OpenTable& matches, Series
         }
         matches.updateRows(changes);
         matches.moveFirst();
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         matches.moveFirst();
-        return seriesNotFound();
+        // A value the columns refuse is the entry's, told as the window tells every
+        // failed entry; a file that fails (full, in use, damaged) is no series not
+        // found: the caller tells why.
+        if (error.kind() == StoreError::Kind::Refused) {
+            return seriesNotFound();
+        }
+        throw;
     }
     return std::nullopt;
 }

@@ -77,7 +77,8 @@ QString SeriesDetailsUpdatedText();
 // earlier final of the same series loses it). All the writes land together or
 // none does. The man of the series and the winner are upper-cased in the entry
 // once the winner check has passed, even when a later step fails. Leaves the
-// match table on its first row.
+// match table on its first row. A value the columns refuse fails as "Series not
+// Found."; a file that fails throws StoreError, for the window to tell why.
 std::optional<SeriesDetailsFailure> SaveSeriesDetails(
     OpenTable& matches, SeriesDetailsEntry& entry);
 

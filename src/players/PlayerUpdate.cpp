@@ -1,6 +1,7 @@
 #include "PlayerRecords.h"
 #include "PlayerRowBuilder.h"
 #include "PlayerRules.h"
+#include "store/FailureReason.h"
 #include "store/OpenTable.h"
 #include "store/StoreError.h"
 #include "store/TextConversions.h"
@@ -136,8 +137,8 @@ std::optional<QString> applyUpdate(
 
     try {
         players.update(row.changes());
-    } catch (const StoreError&) {
-        return QStringLiteral("The player could not be updated.");
+    } catch (const StoreError& error) {
+        return QStringLiteral("The player could not be updated: ") + FailureReason(error) + u'.';
     }
     return std::nullopt;
 }

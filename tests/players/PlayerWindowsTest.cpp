@@ -189,4 +189,21 @@ TEST_F(PlayerWindowsTest, AddUpdateAndShowACard)
     EXPECT_FALSE(app.context.windows().isLoaded(WindowId::PlayerCard));
 }
 
+// A player's card the store cannot give is told with why, never as a player
+// not found, and no card opens.
+TEST_F(PlayerWindowsTest, ACardThatCannotBeReadIsToldWithWhy)
+{
+    main->action(QStringLiteral("SPl"))->trigger();
+    auto* search = window<PlayerSearchWindow>(WindowId::PlayerSearch);
+    ASSERT_NE(search, nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sachin"));
+    app.context.closeDataBase();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_FALSE(app.messages.shown.empty());
+    EXPECT_TRUE(app.messages.shown.back().text.startsWith(
+        QStringLiteral("The player's card could not be read: ")))
+        << app.messages.shown.back().text.toStdString();
+    EXPECT_EQ(window<zorek::PlayerCardWindow>(WindowId::PlayerCard), nullptr);
+}
+
 } // namespace

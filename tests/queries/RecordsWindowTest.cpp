@@ -11,6 +11,7 @@
 #include "queries/windows/MatchCardWindow.h"
 #include "queries/windows/ScorecardWindow.h"
 #include "store/Session.h"
+#include "store/Sqlite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,6 +206,23 @@ TEST_F(RecordsWindowTest, ReturnOnARowOpensThePlayersCardOrTheMatchsCard)
     EXPECT_TRUE(page.contains(QStringLiteral("Highest totals")));
     EXPECT_TRUE(page.contains(QStringLiteral("<svg")));
     EXPECT_TRUE(page.contains(top.person + QStringLiteral(": results per year")));
+}
+
+// A record the file fails to read is told with why, never shown as a record
+// with no rows; the record shown before stays.
+TEST_F(RecordsWindowTest, AReadThatFailsIsToldNotShownAsNoMatch)
+{
+    Press(Qt::Key_Return);
+    const std::vector<RecordRow> shown = window->shownRows();
+    ASSERT_FALSE(shown.empty());
+    desktop.app.context.session().connection().execute("ALTER TABLE Batting RENAME TO Gone");
+    const std::size_t told = desktop.app.messages.shown.size();
+    Click(window->showButton());
+    ASSERT_EQ(desktop.app.messages.shown.size(), told + 1);
+    EXPECT_TRUE(desktop.app.messages.shown.back().text.startsWith(
+        QStringLiteral("The record could not be read: ")))
+        << desktop.app.messages.shown.back().text.toStdString();
+    EXPECT_EQ(window->shownRows(), shown);
 }
 
 } // namespace

@@ -168,4 +168,26 @@ TEST(TeamSearchWindow, AnImportedMatchsScorecardOpensInItsWindow)
     EXPECT_EQ(window->findChildren<ScorecardWindow*>().size(), 1);
 }
 
+// A window that cannot open for the store says why, and nothing opens.
+TEST(TeamSearchWindow, AWindowThatCannotOpenSaysWhy)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    TestApp app(folder);
+    app.context.openDataBase();
+    RegisterQueryWindows(app.context);
+    WindowCommands commands(app.context);
+    MainWindow main(app.context, commands);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    app.context.closeDataBase();
+    main.action(QStringLiteral("SOMD"))->trigger();
+    ASSERT_FALSE(app.messages.shown.empty());
+    EXPECT_TRUE(app.messages.shown.back().text.startsWith(
+        QStringLiteral("The window could not be opened: ")))
+        << app.messages.shown.back().text.toStdString();
+    const QWidget* search = app.context.windows().window(WindowId::TeamSearch);
+    EXPECT_TRUE(search == nullptr || !search->isVisible());
+}
+
 } // namespace

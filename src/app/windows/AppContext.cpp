@@ -69,6 +69,17 @@ void AppContext::logUnexpected(const QString& where, const std::exception& error
     LogUnexpected(m_folder, where, QString::fromUtf8(error.what()));
 }
 
+void AppContext::tellFailure(const QString& what, const StoreError& error)
+{
+    if (IsDamagedFile(error)) {
+        messages().tell(OpenFailureText(OpenFailure::Damaged, DatabasePath(m_folder)),
+            QStringLiteral("Message"));
+        return;
+    }
+    messages().tell(
+        what + QStringLiteral(": ") + FailureReason(error) + u'.', QStringLiteral("Message"));
+}
+
 void AppContext::reportUnexpected(const QString& where, const std::exception& error)
 {
     logUnexpected(where, error);

@@ -17,6 +17,7 @@ class QWidget;
 namespace zorek {
 
 class ChangeUndoStack;
+class StoreError;
 class DesktopService;
 class MessageService;
 class ModalService;
@@ -71,6 +72,11 @@ public:
     WindowRegistry& windows() { return *m_windows; }
     // The changes of this run that Edit > Undo takes back.
     ChangeUndoStack& changes() { return *m_changes; }
+
+    // A read or write the store failed, told in the program's manner with its
+    // reason: "The records could not be read: Info.mdb is in use." A damaged file
+    // is told as such, with what to do.
+    void tellFailure(const QString& what, const StoreError& error);
 
     // A failure that the handler where could not explain: logged with its detail
     // (standard error and zorek.log) and shown as "Unexpected error: DETAIL".

@@ -84,9 +84,8 @@ void ChangePasswordWindow::update()
     try {
         outcome = ChangePassword(
             m_context.session().login(), m_text1->text(), m_text2->text(), m_text3->text());
-    } catch (const StoreError&) {
-        m_context.messages().tell(
-            QStringLiteral("The password could not be changed."), kMessageTitle);
+    } catch (const StoreError& error) {
+        m_context.tellFailure(QStringLiteral("The password could not be changed"), error);
         return;
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("ChangePasswordWindow::update"), error);

@@ -70,8 +70,8 @@ LoginWindow::LoginWindow(AppContext& context)
     try {
         holdNextTry(
             RemainingLoginWait(m_context.session().login(), QDateTime::currentDateTimeUtc()));
-    } catch (const StoreError&) {
-        // A login row that cannot be read leaves the check to say so.
+    } catch (const StoreError& error) {
+        m_context.tellFailure(QStringLiteral("The login could not be read"), error);
     }
     connect(m_cmdCancel, &QPushButton::clicked, this, &LoginWindow::cmdCancelClick);
     m_txtPassword->setFocus();
@@ -85,8 +85,12 @@ void LoginWindow::cmdOKClick()
         // Whatever this run writes is the login's in the history.
         m_context.session().history().setWho(m_txtUserName->text());
         outcome = CheckLogin(m_context.session().login(), typed);
-    } catch (const StoreError&) {
-        outcome = LoginOutcome::Rejected;
+    } catch (const StoreError& error) {
+        // Never told as a wrong password: the password was not looked at.
+        m_context.tellFailure(QStringLiteral("The login could not be checked"), error);
+        m_txtPassword->setFocus();
+        toolkit::SelectWholeText(m_txtPassword);
+        return;
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("LoginWindow::cmdOKClick"), error);
         return;

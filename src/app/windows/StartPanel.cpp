@@ -107,8 +107,9 @@ void StartPanel::load()
             login.moveFirst();
         }
         m_label1->setText(login.eof() ? QString() : login.text(u"User"));
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         m_label1->clear();
+        m_context.tellFailure(QStringLiteral("The login could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("StartPanel::load"), error);
         m_label1->clear();

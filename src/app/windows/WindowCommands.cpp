@@ -16,14 +16,15 @@ namespace {
 
 constexpr WindowId kStartPanel = WindowId::StartPanel;
 
-// A command that the store fails just ends, and the operator can try again;
-// anything else is reported.
+// A command that the store fails ends with the reason told, and the operator can
+// try again; anything else is reported.
 template<typename Action> void guarded(AppContext& context, const char* command, Action&& action)
 {
     try {
         action();
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // The window it would have opened stays as it was.
+        context.tellFailure(QStringLiteral("The window could not be opened"), error);
     } catch (const std::exception& error) {
         context.reportUnexpected(QString::fromLatin1(command), error);
     }

@@ -114,8 +114,9 @@ void MatchDeletionWindow::load()
         OpenTable& matches = m_context.session().matches();
         matches.moveLast();
         matches.moveFirst();
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // The list below shows what can be read.
+        m_context.tellFailure(QStringLiteral("The matches could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("MatchDeletionWindow::load"), error);
     }
@@ -127,8 +128,9 @@ void MatchDeletionWindow::fillList()
     m_lineModel->clear();
     try {
         m_lines = MatchLineList::Of(m_context.session().matches());
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         m_lines = MatchLineList();
+        m_context.tellFailure(QStringLiteral("The matches could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("MatchDeletionWindow::fillList"), error);
         m_lines = MatchLineList();
@@ -170,8 +172,9 @@ void MatchDeletionWindow::showSelected()
             m_dates->setText(summary->date);
             m_result->setText(summary->result);
         }
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // The labels keep the last match shown.
+        m_context.tellFailure(QStringLiteral("The match could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("MatchDeletionWindow::showSelected"), error);
     }
@@ -212,8 +215,10 @@ void MatchDeletionWindow::deleteSelected()
     const std::int64_t mark = m_context.changes().mark();
     try {
         deleted = DeleteMatch(m_context.session(), *id);
-    } catch (const StoreError&) {
-        deleted = false;
+    } catch (const StoreError& error) {
+        fillList();
+        m_context.tellFailure(QStringLiteral("The Match could not be deleted"), error);
+        return;
     } catch (const std::exception& error) {
         fillList();
         m_context.reportUnexpected(QStringLiteral("MatchDeletionWindow::deleteSelected"), error);

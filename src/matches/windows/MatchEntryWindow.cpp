@@ -506,8 +506,9 @@ void MatchEntryWindow::load()
         FillEntryTeamNames(matches, m_list2);
         FillEntryPlayerNames(matches, m_list3);
         m_playerNames = std::make_shared<const SortedList::Distinct>(m_list3.distinct(false));
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // Without lists the boxes still take typed names.
+        m_context.tellFailure(QStringLiteral("The lists of names could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::load"), error);
     }
@@ -557,8 +558,9 @@ bool MatchEntryWindow::gotFocus(EntryBox which)
     case B::Series:
         try {
             loadSeriesNames();
-        } catch (const StoreError&) {
+        } catch (const StoreError& error) {
             // The list keeps the names it had.
+            m_context.tellFailure(QStringLiteral("The series names could not be read"), error);
         } catch (const std::exception& error) {
             m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::gotFocus"), error);
         }
@@ -799,8 +801,9 @@ void MatchEntryWindow::resetAfterStore()
     m_state.tossLoser.clear();
     try {
         FillEntryTeamNames(m_context.session().matches(), m_list2);
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // The team list keeps the names it had; the match is stored.
+        m_context.tellFailure(QStringLiteral("The team names could not be read again"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::resetAfterStore"), error);
     }

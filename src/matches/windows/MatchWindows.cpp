@@ -55,8 +55,9 @@ void OpenMatchCorrection(AppContext& context, std::int64_t id)
             entry->startCorrection(id, stored);
             context.windows().activate(WindowId::MatchEntry);
         }
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // The stored card stays as it is; the operator can try again.
+        context.tellFailure(QStringLiteral("The match could not be read for correcting"), error);
     } catch (const std::exception& error) {
         context.reportUnexpected(QStringLiteral("OpenMatchCorrection"), error);
     }

@@ -126,8 +126,9 @@ void SeriesDetailsWindow::load()
         matches.moveFirst();
         FillSeriesNames(matches, m_list1);
         FillWinnerTeams(matches, m_list2);
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // Without the lists the boxes still take typed names.
+        m_context.tellFailure(QStringLiteral("The lists of names could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("SeriesDetailsWindow::load"), error);
     }
@@ -160,8 +161,9 @@ void SeriesDetailsWindow::finalListFocused()
     std::vector<FinalChoice> choices;
     try {
         choices = SeriesFinalChoices(m_context.session().matches(), m_combo1->currentText());
-    } catch (const StoreError&) {
-        choices.clear();
+    } catch (const StoreError& error) {
+        m_context.tellFailure(QStringLiteral("The series' matches could not be read"), error);
+        return;
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("SeriesDetailsWindow::finalListFocused"), error);
         return;
@@ -214,9 +216,10 @@ void SeriesDetailsWindow::save()
     const std::int64_t mark = m_context.changes().mark();
     try {
         failure = SaveSeriesDetails(m_context.session().matches(), entry);
-    } catch (const StoreError&) {
-        failure = SeriesDetailsFailure { QStringLiteral("Series not Found."),
-            QStringLiteral("Error @ Message"), SeriesDetailsBox::Series };
+    } catch (const StoreError& error) {
+        // A failed write is told as one, never as a series not found.
+        m_context.tellFailure(QStringLiteral("The series details could not be saved"), error);
+        return;
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("SeriesDetailsWindow::save"), error);
         return;

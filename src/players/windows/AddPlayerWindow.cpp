@@ -7,6 +7,7 @@
 #include "app/windows/AppContext.h"
 #include "app/windows/ChangeUndoStack.h"
 #include "players/PlayerRecords.h"
+#include "store/FailureReason.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
 
@@ -259,8 +260,9 @@ void AddPlayerWindow::submit()
     const QString name = entry().name.trimmed();
     try {
         failure = AddPlayer(m_context.session().players(), entry(), QDate::currentDate());
-    } catch (const StoreError&) {
-        failure = AddFailure { QStringLiteral("The player could not be stored.") };
+    } catch (const StoreError& error) {
+        failure = AddFailure { QStringLiteral("The player could not be stored: ")
+            + FailureReason(error) + u'.' };
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("AddPlayerWindow::submit"), error);
         return;

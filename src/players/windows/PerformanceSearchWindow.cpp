@@ -97,9 +97,10 @@ void PerformanceSearchWindow::load()
     }
     try {
         SearchPlayers(m_context.session().matches(), m_list1);
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // Without the list the box still takes a typed name.
         m_list1.clear();
+        m_context.tellFailure(QStringLiteral("The players' names could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("PerformanceSearchWindow::load"), error);
     }
@@ -137,9 +138,10 @@ void PerformanceSearchWindow::search()
             fromScorecards.insert(line.odi);
         }
         found = CollectPerformance(m_context.session().matches(), m_combo1->text(), fromScorecards);
-    } catch (const StoreError&) {
-        found = { text::UpperCase(m_combo1->text()), {} };
-        scorecards = {};
+    } catch (const StoreError& error) {
+        // Told as it is, never as a player not found.
+        m_context.tellFailure(QStringLiteral("The player's performance could not be read"), error);
+        return;
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("PerformanceSearchWindow::search"), error);
         return;

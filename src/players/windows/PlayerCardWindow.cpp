@@ -208,10 +208,11 @@ void PlayerCardWindow::showCard(const PlayerCard& card, Rows rows)
             coverage = RecordCoverageOf(m_context.session().connection(), *card.record.name);
             charts = PersonCareerCharts(m_context.session().connection(), *card.record.name);
         }
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // The card shows the player table's figures; the record only adds to them.
         coverage.reset();
         charts.clear();
+        m_context.tellFailure(QStringLiteral("The player's scorecards could not be read"), error);
     }
     for (std::size_t i = 0; i < std::size(kValues); ++i) {
         switch (kValues[i].shows) {

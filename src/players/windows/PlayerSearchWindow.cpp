@@ -92,8 +92,9 @@ void PlayerSearchWindow::load()
     m_combo1->setFocus();
     try {
         m_combo1->addItems(FillPlayerNames(m_context.session().players(), m_names));
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // The box still takes a typed name.
+        m_context.tellFailure(QStringLiteral("The players' names could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("PlayerSearchWindow::load"), error);
     }
@@ -107,8 +108,9 @@ void PlayerSearchWindow::search()
     std::optional<PlayerCard> card;
     try {
         card = ShowPlayerCard(m_context.session().players(), m_combo1->text());
-    } catch (const StoreError&) {
-        card.reset();
+    } catch (const StoreError& error) {
+        m_context.tellFailure(QStringLiteral("The player's card could not be read"), error);
+        return;
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("PlayerSearchWindow::search"), error);
         return;

@@ -10,6 +10,7 @@
 #include "app/windows/AppContext.h"
 #include "app/windows/ChangeUndoStack.h"
 #include "players/PlayerRecords.h"
+#include "store/FailureReason.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
 
@@ -162,8 +163,9 @@ void UpdatePlayerWindow::load()
 {
     try {
         FillPlayerNames(m_context.session().players(), m_list1);
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         m_list1.clear();
+        m_context.tellFailure(QStringLiteral("The players' names could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("UpdatePlayerWindow::load"), error);
         m_list1.clear();
@@ -198,8 +200,9 @@ void UpdatePlayerWindow::update()
     const std::int64_t mark = m_context.changes().mark();
     try {
         result = UpdatePlayer(m_context.session().players(), entry);
-    } catch (const StoreError&) {
-        result.failure = QStringLiteral("The player could not be updated.");
+    } catch (const StoreError& error) {
+        result.failure
+            = QStringLiteral("The player could not be updated: ") + FailureReason(error) + u'.';
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("UpdatePlayerWindow::update"), error);
         return;

@@ -266,8 +266,9 @@ void RecordsWindow::load()
         m_ground->clear();
         m_ground->addItem(QStringLiteral("any ground"));
         m_ground->addItems(RecordGrounds(connection));
-    } catch (const StoreError&) {
-        // The boxes still take typed teams; the record says what the file holds.
+    } catch (const StoreError& error) {
+        // The boxes still take typed teams.
+        m_context.tellFailure(QStringLiteral("The teams and grounds could not be read"), error);
     }
     // Room for the filters, a page of the table and both charts beside it.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -320,8 +321,10 @@ void RecordsWindow::showRecord()
     std::vector<RecordRow> rows;
     try {
         rows = RecordOf(m_context.session().connection(), choice, *filter);
-    } catch (const StoreError&) {
-        rows.clear();
+    } catch (const StoreError& error) {
+        // Told as it is, never as "No Match Found....": the record stays as shown.
+        m_context.tellFailure(QStringLiteral("The record could not be read"), error);
+        return;
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("RecordsWindow::showRecord"), error);
         return;
@@ -381,8 +384,9 @@ void RecordsWindow::showChartsOf(const RecordRow* row)
         try {
             charts = RecordRowCharts(
                 m_context.session().connection(), m_shownKind, *row, m_shownFilter);
-        } catch (const StoreError&) {
+        } catch (const StoreError& error) {
             charts.clear();
+            m_context.tellFailure(QStringLiteral("The row's charts could not be read"), error);
         }
     }
     for (std::size_t i = 0; i < m_charts.size(); ++i) {
@@ -442,8 +446,9 @@ void RecordsWindow::openRow()
             m_cardWindow = new MatchCardWindow(m_context, this);
         }
         m_cardWindow->showCard(card);
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         // The record stays as shown; the operator can try again.
+        m_context.tellFailure(QStringLiteral("The row's card could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("RecordsWindow::openRow"), error);
     }
@@ -459,8 +464,10 @@ void RecordsWindow::printSave()
         try {
             charts = RecordRowCharts(
                 m_context.session().connection(), m_shownKind, rows.front(), m_shownFilter);
-        } catch (const StoreError&) {
+        } catch (const StoreError& error) {
+            // The page goes without the charts, and says nothing of them: told here.
             charts.clear();
+            m_context.tellFailure(QStringLiteral("The charts could not be read"), error);
         }
     }
     ShowReportPage(m_context, RecordPage(m_shownKind, m_shownFilter, rows, charts));

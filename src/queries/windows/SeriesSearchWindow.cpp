@@ -148,8 +148,9 @@ void SeriesSearchWindow::load()
         // Left past the last row, as a walk of the rows leaves it.
         matches.moveLast();
         matches.moveNext();
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         m_list1.clear();
+        m_context.tellFailure(QStringLiteral("The series names could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("SeriesSearchWindow::load"), error);
         m_list1.clear();

@@ -1,10 +1,8 @@
 #include "ShowScorecard.h"
 
 #include "ScorecardWindow.h"
-#include "app/toolkit/MessageService.h"
 #include "app/windows/AppContext.h"
 #include "queries/FullScorecard.h"
-#include "store/FailureReason.h"
 #include "store/StoreError.h"
 
 namespace zorek {
@@ -23,9 +21,7 @@ ScorecardWindow* ShowScorecard(AppContext& context, QWidget* owner, std::int64_t
         window->showScorecard(*card);
         return window;
     } catch (const StoreError& error) {
-        context.messages().tell(
-            QStringLiteral("The scorecard could not be read: ") + FailureReason(error) + u'.',
-            QStringLiteral("Message"));
+        context.tellFailure(QStringLiteral("The scorecard could not be read"), error);
     }
     return nullptr;
 }

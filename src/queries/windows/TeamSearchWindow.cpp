@@ -166,8 +166,10 @@ void TeamSearchWindow::search()
     m_results = FoundMatches();
     try {
         m_results = SearchTeamMatches(m_context.session().matches(), m_text1->text());
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         m_results = FoundMatches();
+        m_context.tellFailure(QStringLiteral("The matches could not be read"), error);
+        return;
     } catch (const std::exception& error) {
         m_results = FoundMatches();
         m_context.reportUnexpected(QStringLiteral("TeamSearchWindow::search"), error);
@@ -203,16 +205,18 @@ void TeamSearchWindow::showCard()
     try {
         times = RowTimesOf(
             m_context.session().connection(), QStringLiteral("ODI"), card.id.toLongLong());
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         times.reset();
+        m_context.tellFailure(QStringLiteral("The card's history could not be read"), error);
     }
     m_times->setText(StoredTimesText(times));
     // Only an imported match has its whole scorecard; the tip says why not.
     bool scorecard = false;
     try {
         scorecard = HasFullScorecard(m_context.session().connection(), card.id.toLongLong());
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
         scorecard = false;
+        m_context.tellFailure(QStringLiteral("The match's scorecard could not be read"), error);
     }
     m_scorecard->setEnabled(scorecard);
     m_scorecard->setToolTip(scorecard
