@@ -4,7 +4,7 @@
 // python's json.loads of the same files in the same run; and the same download
 // imported a second time, when every file is already in the table.
 #include "CricsheetCopies.h"
-#include "admin/CricsheetImport.h"
+#include "cricsheet/CricsheetImport.h"
 #include "store/Session.h"
 
 #include <QDate>

@@ -3,20 +3,20 @@
 // windows' first and later openings, and checking and storing one match.
 #include "SyntheticMatches.h"
 #include "app/ProcessMemory.h"
-#include "app/toolkit/DesktopService.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/ModalService.h"
-#include "app/windows/AppContext.h"
-#include "app/windows/WindowLists.h"
 #include "matches/EntryLists.h"
 #include "matches/MatchEntry.h"
 #include "matches/SeriesDetails.h"
+#include "matches/WindowLists.h"
 #include "matches/windows/MatchDeletionWindow.h"
 #include "matches/windows/MatchEntryWindow.h"
 #include "matches/windows/SeriesDetailsWindow.h"
 #include "queries/windows/SeriesSearchWindow.h"
 #include "store/Session.h"
 #include "store/SortedList.h"
+#include "ui/AppContext.h"
+#include "ui/DesktopService.h"
+#include "ui/MessageService.h"
+#include "ui/ModalService.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,7 +5,7 @@
 // copy of the file (its process start included, as for the other peers).
 #include "CricsheetCopies.h"
 #include "SyntheticMatches.h"
-#include "admin/CricsheetImport.h"
+#include "cricsheet/CricsheetImport.h"
 #include "matches/EntryLists.h"
 #include "queries/Records.h"
 #include "store/PageCache.h"

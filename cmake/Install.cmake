@@ -15,7 +15,7 @@ install(FILES data/linux/${ZOREK_APP_ID}.svg
 
 # The PNG icons are drawn by the program's own picture code.
 add_executable(zorek-icons tools/icons/main.cpp)
-target_link_libraries(zorek-icons PRIVATE zorek_ui zorek_warnings)
+target_link_libraries(zorek-icons PRIVATE zorek_shell zorek_warnings)
 set(ZOREK_ICON_DIR ${CMAKE_BINARY_DIR}/data/icons)
 add_custom_command(OUTPUT ${ZOREK_ICON_DIR}/256x256/apps/${ZOREK_APP_ID}.png
   COMMAND zorek-icons ${ZOREK_ICON_DIR}

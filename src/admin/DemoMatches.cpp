@@ -1,8 +1,8 @@
 #include "DemoMatches.h"
 
-#include "CricsheetCard.h"
-#include "CricsheetImport.h"
 #include "ShippedResources.h"
+#include "cricsheet/CricsheetCard.h"
+#include "cricsheet/CricsheetImport.h"
 #include "matches/SeriesDetails.h"
 #include "store/MatchColumns.h"
 #include "store/Session.h"

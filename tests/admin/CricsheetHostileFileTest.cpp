@@ -2,8 +2,8 @@
 // and no mutation of a real file gets past the reader as anything but a valid card
 // or a reasoned skip.
 #include "TestDatabase.h"
-#include "admin/CricsheetCard.h"
-#include "admin/CricsheetImport.h"
+#include "cricsheet/CricsheetCard.h"
+#include "cricsheet/CricsheetImport.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
 

@@ -1,8 +1,8 @@
-#include "admin/CricsheetImport.h"
+#include "cricsheet/CricsheetImport.h"
 
 #include "TestDatabase.h"
-#include "admin/CricsheetCard.h"
 #include "admin/CsvExport.h"
+#include "cricsheet/CricsheetCard.h"
 #include "store/Careers.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"

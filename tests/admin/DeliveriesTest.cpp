@@ -1,6 +1,6 @@
 // Every ball of an imported innings is kept, and adds up to the scorecard.
 #include "TestDatabase.h"
-#include "admin/CricsheetImport.h"
+#include "cricsheet/CricsheetImport.h"
 #include "matches/MatchDeletion.h"
 #include "players/PersonInnings.h"
 #include "queries/FullScorecard.h"

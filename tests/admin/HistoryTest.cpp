@@ -5,7 +5,7 @@
 #include "store/History.h"
 
 #include "TestDatabase.h"
-#include "admin/CricsheetImport.h"
+#include "cricsheet/CricsheetImport.h"
 #include "matches/MatchCorrection.h"
 #include "matches/MatchDeletion.h"
 #include "matches/SeriesDetails.h"

@@ -2,9 +2,9 @@
 // The made-up match files are written with plain literals for their keys.
 #undef QT_NO_CAST_FROM_ASCII
 #include "TestDatabase.h"
-#include "admin/CricsheetImport.h"
-#include "admin/ImportedCard.h"
-#include "admin/PrintedNames.h"
+#include "cricsheet/CricsheetImport.h"
+#include "cricsheet/ImportedCard.h"
+#include "cricsheet/PrintedNames.h"
 #include "matches/MatchDeletion.h"
 #include "players/PersonInnings.h"
 #include "players/PlayerRecords.h"

@@ -1,8 +1,8 @@
 #include "DesktopFixture.h"
 #include "TestDatabase.h"
-#include "app/windows/LoginWindow.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/WindowRegistry.h"
+#include "shell/LoginWindow.h"
+#include "shell/MainWindow.h"
+#include "ui/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,9 +1,9 @@
-#include "app/windows/MainWindow.h"
+#include "shell/MainWindow.h"
 
 #include "TestApp.h"
 #include "app/MenuTable.h"
-#include "app/windows/WindowCommands.h"
-#include "app/windows/WindowRegistry.h"
+#include "shell/WindowCommands.h"
+#include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "TestApp.h"
-#include "app/toolkit/SimpleCombo.h"
 #include "matches/windows/MatchEntryBoxes.h"
 #include "matches/windows/MatchEntryWindow.h"
 #include "queries/ReportPages.h"
-#include "queries/windows/MatchCardView.h"
 #include "store/MatchColumns.h"
 #include "store/Schema.h"
+#include "ui/SimpleCombo.h"
+#include "views/MatchCardView.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The panels under the mouse, as a person moves and clicks it.
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
-#include "app/windows/MainWindow.h"
+#include "shell/MainWindow.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -1,11 +1,11 @@
-#include "app/windows/StartupFlow.h"
+#include "shell/StartupFlow.h"
 
 #include "PersonDriver.h"
 #include "TestApp.h"
 #include "app/LoginThrottle.h"
-#include "app/windows/LoginWindow.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/SplashWindow.h"
+#include "shell/LoginWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/SplashWindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>

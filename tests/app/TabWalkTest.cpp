@@ -2,7 +2,7 @@
 // focus lands where the operator goes on working.
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
-#include "app/windows/MainWindow.h"
+#include "shell/MainWindow.h"
 #include "store/Session.h"
 
 #include <QApplication>

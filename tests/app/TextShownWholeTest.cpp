@@ -3,9 +3,9 @@
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
 #include "TestDatabase.h"
-#include "app/toolkit/HtmlView.h"
-#include "app/toolkit/SimpleCombo.h"
 #include "queries/windows/SeriesSearchWindow.h"
+#include "ui/HtmlView.h"
+#include "ui/SimpleCombo.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

@@ -1,10 +1,10 @@
-#include "app/toolkit/Toolkit.h"
+#include "ui/Toolkit.h"
 
-#include "app/toolkit/FocusEntryWatcher.h"
-#include "app/toolkit/HtmlView.h"
-#include "app/toolkit/LineListModel.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/SimpleCombo.h"
+#include "ui/FocusEntryWatcher.h"
+#include "ui/HtmlView.h"
+#include "ui/LineListModel.h"
+#include "ui/MessageService.h"
+#include "ui/SimpleCombo.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/windows/WindowLists.h"
+#include "matches/WindowLists.h"
 
 #include "MatchTableTest.h"
 #include "matches/EntryLists.h"

@@ -1,9 +1,9 @@
 // The window table and the windows agree: each window carries its table name and
 // placement, and each menu item of the table opens its window.
 #include "DesktopFixture.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/WindowCommands.h"
-#include "app/windows/WindowRegistry.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowCommands.h"
+#include "ui/WindowRegistry.h"
 
 #include <QMdiSubWindow>
 

@@ -2,9 +2,9 @@
 // it closes over other work.
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
-#include "app/windows/MainWindow.h"
 #include "matches/windows/MatchDeletionWindow.h"
 #include "matches/windows/MatchEntryWindow.h"
+#include "shell/MainWindow.h"
 #include "store/Session.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "matches/windows/MatchDeletionWindow.h"
 
 #include "TestApp.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/WindowCommands.h"
-#include "app/windows/WindowRegistry.h"
 #include "matches/MatchDeletion.h"
 #include "matches/windows/MatchWindows.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowCommands.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

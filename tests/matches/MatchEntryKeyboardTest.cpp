@@ -2,13 +2,13 @@
 // the focus, clicks inside the boxes. The rows land in the file and are read back.
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
-#include "admin/CricsheetCard.h"
-#include "app/toolkit/SimpleCombo.h"
-#include "app/windows/MainWindow.h"
+#include "cricsheet/CricsheetCard.h"
 #include "matches/MatchEntry.h"
 #include "matches/windows/MatchEntryBoxes.h"
 #include "matches/windows/MatchEntryWindow.h"
+#include "shell/MainWindow.h"
 #include "store/Session.h"
+#include "ui/SimpleCombo.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
-#include "admin/CricsheetCard.h"
-#include "app/toolkit/SimpleCombo.h"
+#include "cricsheet/CricsheetCard.h"
 #include "matches/MatchEntry.h"
 #include "matches/windows/MatchEntryBoxes.h"
 #include "matches/windows/MatchEntryWindow.h"
+#include "ui/SimpleCombo.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

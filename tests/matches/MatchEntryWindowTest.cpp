@@ -1,13 +1,13 @@
 #include "matches/windows/MatchEntryWindow.h"
 
 #include "TestApp.h"
-#include "app/toolkit/SimpleCombo.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/TipWindow.h"
-#include "app/windows/WindowCommands.h"
-#include "app/windows/WindowRegistry.h"
 #include "matches/windows/MatchWindows.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowCommands.h"
 #include "store/TextConversions.h"
+#include "ui/SimpleCombo.h"
+#include "ui/TipWindow.h"
+#include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "matches/windows/SeriesDetailsWindow.h"
 
 #include "TestApp.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/WindowCommands.h"
-#include "app/windows/WindowRegistry.h"
 #include "matches/windows/MatchWindows.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowCommands.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,16 +2,16 @@
 
 #include "MenuWindow.h"
 #include "TestApp.h"
-#include "admin/CricsheetImport.h"
-#include "app/toolkit/SimpleCombo.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/WindowCommands.h"
-#include "app/windows/WindowRegistry.h"
+#include "cricsheet/CricsheetImport.h"
 #include "players/PersonInnings.h"
 #include "players/windows/PlayerWindows.h"
 #include "queries/ReportPages.h"
-#include "queries/windows/ScorecardWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowCommands.h"
 #include "store/Session.h"
+#include "ui/SimpleCombo.h"
+#include "ui/WindowRegistry.h"
+#include "views/ScorecardWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,16 +1,16 @@
 #include "players/windows/PlayerWindows.h"
 
 #include "TestApp.h"
-#include "app/toolkit/SimpleCombo.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/WindowCommands.h"
-#include "app/windows/WindowRegistry.h"
 #include "players/windows/AddPlayerWindow.h"
 #include "players/windows/PlayerCardWindow.h"
 #include "players/windows/PlayerSearchWindow.h"
 #include "players/windows/UpdatePlayerWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowCommands.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "ui/SimpleCombo.h"
+#include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

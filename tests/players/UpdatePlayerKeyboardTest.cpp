@@ -1,8 +1,8 @@
 // The per-match update driven from the keyboard: one press of Update, one match.
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
-#include "app/toolkit/SimpleCombo.h"
 #include "store/Session.h"
+#include "ui/SimpleCombo.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
 #include "TestDatabase.h"
-#include "admin/CricsheetImport.h"
+#include "cricsheet/CricsheetImport.h"
 #include "players/windows/PlayerCardWindow.h"
-#include "queries/windows/MatchCardView.h"
-#include "queries/windows/MatchCardWindow.h"
-#include "queries/windows/ScorecardWindow.h"
 #include "store/Session.h"
 #include "store/Sqlite.h"
+#include "views/MatchCardView.h"
+#include "views/MatchCardWindow.h"
+#include "views/ScorecardWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

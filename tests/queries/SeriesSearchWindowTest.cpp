@@ -1,14 +1,14 @@
 #include "queries/windows/SeriesSearchWindow.h"
 
 #include "TestApp.h"
-#include "app/toolkit/HtmlView.h"
-#include "app/toolkit/SimpleCombo.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/WindowCommands.h"
-#include "app/windows/WindowRegistry.h"
 #include "queries/windows/QueryWindows.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowCommands.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "ui/HtmlView.h"
+#include "ui/SimpleCombo.h"
+#include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

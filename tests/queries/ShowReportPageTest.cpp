@@ -1,5 +1,5 @@
 // The printable page handed to the desktop.
-#include "queries/windows/ShowReportPage.h"
+#include "views/ShowReportPage.h"
 
 #include "TestApp.h"
 

@@ -1,10 +1,10 @@
 // Stored values are shown as the texts they are, wherever a window shows them.
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
-#include "app/toolkit/ElidedLabel.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/WindowRegistry.h"
+#include "shell/MainWindow.h"
 #include "store/Session.h"
+#include "ui/ElidedLabel.h"
+#include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QHelpEvent>

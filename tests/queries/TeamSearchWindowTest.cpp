@@ -2,12 +2,12 @@
 
 #include "MenuWindow.h"
 #include "TestApp.h"
-#include "admin/CricsheetImport.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/WindowCommands.h"
-#include "app/windows/WindowRegistry.h"
+#include "cricsheet/CricsheetImport.h"
 #include "queries/windows/QueryWindows.h"
-#include "queries/windows/ScorecardWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowCommands.h"
+#include "ui/WindowRegistry.h"
+#include "views/ScorecardWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,15 +1,15 @@
 #include "DesktopFixture.h"
 
 #include "PersonDriver.h"
-#include "app/toolkit/ModalService.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/ShellWindows.h"
-#include "app/windows/TipWindow.h"
-#include "app/windows/WindowCommands.h"
-#include "app/windows/WindowRegistry.h"
 #include "matches/windows/MatchWindows.h"
 #include "players/windows/PlayerWindows.h"
 #include "queries/windows/QueryWindows.h"
+#include "shell/MainWindow.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowCommands.h"
+#include "ui/ModalService.h"
+#include "ui/TipWindow.h"
+#include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDialog>

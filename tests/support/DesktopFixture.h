@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestApp.h"
-#include "app/windows/WindowId.h"
+#include "ui/WindowId.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "TestApp.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/WindowCommands.h"
-#include "app/windows/WindowId.h"
-#include "app/windows/WindowRegistry.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowCommands.h"
+#include "ui/WindowId.h"
+#include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/toolkit/DesktopService.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/ModalService.h"
+#include "ui/DesktopService.h"
+#include "ui/MessageService.h"
+#include "ui/ModalService.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "Recorders.h"
 #include "TestDatabase.h"
-#include "app/windows/AppContext.h"
+#include "ui/AppContext.h"
 
 namespace zorek::testing {
 

@@ -1,6 +1,6 @@
 // zorek-icons OUTDIR: draws the program's icon (the start bar's cricket ball) as the
 // PNG files of the hicolor icon theme, OUTDIR/SIZExSIZE/apps/org.zorek.Zorek.png.
-#include "app/windows/PanelPictures.h"
+#include "shell/PanelPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

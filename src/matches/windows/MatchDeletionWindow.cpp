@@ -1,16 +1,16 @@
 #include "MatchDeletionWindow.h"
 
-#include "app/toolkit/ElidedLabel.h"
-#include "app/toolkit/FocusEntryWatcher.h"
-#include "app/toolkit/LineListModel.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/Toolkit.h"
-#include "app/windows/AppContext.h"
-#include "app/windows/ChangeUndoStack.h"
-#include "matches/windows/MatchWindows.h"
+#include "MatchWindows.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
+#include "ui/AppContext.h"
+#include "ui/ChangeUndoStack.h"
+#include "ui/ElidedLabel.h"
+#include "ui/FocusEntryWatcher.h"
+#include "ui/LineListModel.h"
+#include "ui/MessageService.h"
+#include "ui/Toolkit.h"
 
 #include <QGridLayout>
 #include <QItemSelectionModel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/windows/TipWindow.h"
-#include "app/windows/WindowRegistry.h"
 #include "matches/MatchDeletion.h"
+#include "ui/TipWindow.h"
+#include "ui/WindowRegistry.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/windows/TipWindow.h"
-#include "app/windows/WindowRegistry.h"
+#include "MatchEntryBoxes.h"
 #include "matches/MatchEntry.h"
-#include "matches/windows/MatchEntryBoxes.h"
 #include "store/SortedList.h"
+#include "ui/TipWindow.h"
+#include "ui/WindowRegistry.h"
 
 #include <QHash>
 #include <QWidget>

@@ -3,11 +3,11 @@
 #include "MatchDeletionWindow.h"
 #include "MatchEntryWindow.h"
 #include "SeriesDetailsWindow.h"
-#include "app/toolkit/MessageService.h"
-#include "app/windows/AppContext.h"
-#include "app/windows/WindowRegistry.h"
 #include "store/MatchColumns.h"
 #include "store/StoreError.h"
+#include "ui/AppContext.h"
+#include "ui/MessageService.h"
+#include "ui/WindowRegistry.h"
 
 #include <memory>
 

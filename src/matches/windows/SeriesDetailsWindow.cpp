@@ -1,16 +1,16 @@
 #include "SeriesDetailsWindow.h"
 
-#include "app/toolkit/DistinctEntries.h"
-#include "app/toolkit/FocusEntryWatcher.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/Toolkit.h"
-#include "app/windows/AppContext.h"
-#include "app/windows/ChangeUndoStack.h"
 #include "matches/SeriesDetails.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
 #include "store/TextConversions.h"
+#include "ui/AppContext.h"
+#include "ui/ChangeUndoStack.h"
+#include "ui/DistinctEntries.h"
+#include "ui/FocusEntryWatcher.h"
+#include "ui/MessageService.h"
+#include "ui/Toolkit.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,15 +1,15 @@
 #include "AddPlayerWindow.h"
 
-#include "app/toolkit/FocusEntryWatcher.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/TabChain.h"
-#include "app/toolkit/Toolkit.h"
-#include "app/windows/AppContext.h"
-#include "app/windows/ChangeUndoStack.h"
 #include "players/PlayerRecords.h"
 #include "store/FailureReason.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
+#include "ui/AppContext.h"
+#include "ui/ChangeUndoStack.h"
+#include "ui/FocusEntryWatcher.h"
+#include "ui/MessageService.h"
+#include "ui/TabChain.h"
+#include "ui/Toolkit.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,19 +1,19 @@
 #include "PerformanceSearchWindow.h"
 
-#include "app/toolkit/DistinctEntries.h"
-#include "app/toolkit/FocusEntryWatcher.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/SimpleCombo.h"
-#include "app/toolkit/Toolkit.h"
-#include "app/windows/AppContext.h"
 #include "players/PerformancePage.h"
 #include "players/PersonInnings.h"
 #include "players/PlayersPerformance.h"
-#include "queries/windows/ShowReportPage.h"
-#include "queries/windows/ShowScorecard.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
 #include "store/TextConversions.h"
+#include "ui/AppContext.h"
+#include "ui/DistinctEntries.h"
+#include "ui/FocusEntryWatcher.h"
+#include "ui/MessageService.h"
+#include "ui/SimpleCombo.h"
+#include "ui/Toolkit.h"
+#include "views/ShowReportPage.h"
+#include "views/ShowScorecard.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,14 +1,13 @@
 #include "PlayerCardWindow.h"
 
-#include "app/toolkit/ElidedLabel.h"
-#include "app/toolkit/Toolkit.h"
-#include "app/windows/AppContext.h"
-#include "app/windows/MainWindow.h"
-#include "app/windows/WindowRegistry.h"
 #include "players/PlayerRecords.h"
 #include "players/RecordCoverage.h"
 #include "queries/RecordCharts.h"
 #include "store/StoreError.h"
+#include "ui/AppContext.h"
+#include "ui/ElidedLabel.h"
+#include "ui/Toolkit.h"
+#include "ui/WindowRegistry.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -290,7 +289,7 @@ void PlayerCardWindow::paintEvent(QPaintEvent* event)
 void PlayerCardWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
-        PopUpMainMenu(m_context.windows().mdiArea(), QStringLiteral("File"));
+        toolkit::PopUpMainMenu(m_context.windows().mdiArea(), QStringLiteral("File"));
     }
     QWidget::mouseReleaseEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/WindowRegistry.h"
+#include "ui/WindowRegistry.h"
 
 #include <QWidget>
 

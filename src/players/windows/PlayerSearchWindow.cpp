@@ -1,13 +1,13 @@
 #include "PlayerSearchWindow.h"
 
 #include "PlayerCardWindow.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/SimpleCombo.h"
-#include "app/toolkit/Toolkit.h"
-#include "app/windows/AppContext.h"
 #include "players/PlayerRecords.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
+#include "ui/AppContext.h"
+#include "ui/MessageService.h"
+#include "ui/SimpleCombo.h"
+#include "ui/Toolkit.h"
 
 #include <QEvent>
 #include <QGridLayout>

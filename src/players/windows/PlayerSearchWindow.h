@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/windows/WindowRegistry.h"
 #include "store/SortedList.h"
+#include "ui/WindowRegistry.h"
 
 #include <QWidget>
 

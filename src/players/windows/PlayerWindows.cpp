@@ -5,8 +5,8 @@
 #include "PlayerCardWindow.h"
 #include "PlayerSearchWindow.h"
 #include "UpdatePlayerWindow.h"
-#include "app/windows/AppContext.h"
-#include "app/windows/WindowRegistry.h"
+#include "ui/AppContext.h"
+#include "ui/WindowRegistry.h"
 
 #include <memory>
 

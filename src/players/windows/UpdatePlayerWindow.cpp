@@ -1,18 +1,18 @@
 #include "UpdatePlayerWindow.h"
 
-#include "app/toolkit/DistinctEntries.h"
-#include "app/toolkit/ElidedLabel.h"
-#include "app/toolkit/FocusEntryWatcher.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/SimpleCombo.h"
-#include "app/toolkit/TabChain.h"
-#include "app/toolkit/Toolkit.h"
-#include "app/windows/AppContext.h"
-#include "app/windows/ChangeUndoStack.h"
 #include "players/PlayerRecords.h"
 #include "store/FailureReason.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
+#include "ui/AppContext.h"
+#include "ui/ChangeUndoStack.h"
+#include "ui/DistinctEntries.h"
+#include "ui/ElidedLabel.h"
+#include "ui/FocusEntryWatcher.h"
+#include "ui/MessageService.h"
+#include "ui/SimpleCombo.h"
+#include "ui/TabChain.h"
+#include "ui/Toolkit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -3,8 +3,8 @@
 #include "RecordsWindow.h"
 #include "SeriesSearchWindow.h"
 #include "TeamSearchWindow.h"
-#include "app/windows/AppContext.h"
-#include "app/windows/WindowRegistry.h"
+#include "ui/AppContext.h"
+#include "ui/WindowRegistry.h"
 
 #include <memory>
 

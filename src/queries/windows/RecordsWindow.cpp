@@ -1,12 +1,6 @@
 #include "RecordsWindow.h"
 
-#include "MatchCardWindow.h"
 #include "RecordTableModel.h"
-#include "ShowReportPage.h"
-#include "ShowScorecard.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/Toolkit.h"
-#include "app/windows/AppContext.h"
 #include "matches/EntryLists.h"
 #include "players/PlayerRecords.h"
 #include "players/windows/PlayerCardWindow.h"
@@ -15,6 +9,12 @@
 #include "queries/TeamSearch.h"
 #include "store/SortedList.h"
 #include "store/StoreError.h"
+#include "ui/AppContext.h"
+#include "ui/MessageService.h"
+#include "ui/Toolkit.h"
+#include "views/MatchCardWindow.h"
+#include "views/ShowReportPage.h"
+#include "views/ShowScorecard.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/windows/WindowRegistry.h"
 #include "queries/Records.h"
 #include "queries/SvgChart.h"
+#include "ui/WindowRegistry.h"
 
 #include <QWidget>
 

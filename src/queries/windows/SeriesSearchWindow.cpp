@@ -1,17 +1,17 @@
 #include "SeriesSearchWindow.h"
 
-#include "ShowReportPage.h"
-#include "app/toolkit/DistinctEntries.h"
-#include "app/toolkit/FocusEntryWatcher.h"
-#include "app/toolkit/HtmlView.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/SimpleCombo.h"
-#include "app/toolkit/Toolkit.h"
-#include "app/windows/AppContext.h"
 #include "store/OpenTable.h"
 #include "store/SeriesLists.h"
 #include "store/Session.h"
 #include "store/StoreError.h"
+#include "ui/AppContext.h"
+#include "ui/DistinctEntries.h"
+#include "ui/FocusEntryWatcher.h"
+#include "ui/HtmlView.h"
+#include "ui/MessageService.h"
+#include "ui/SimpleCombo.h"
+#include "ui/Toolkit.h"
+#include "views/ShowReportPage.h"
 
 #include <QDir>
 #include <QGridLayout>

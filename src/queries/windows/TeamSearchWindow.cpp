@@ -1,18 +1,18 @@
 #include "TeamSearchWindow.h"
 
-#include "MatchCardView.h"
-#include "ShowReportPage.h"
-#include "ShowScorecard.h"
-#include "app/toolkit/FocusEntryWatcher.h"
-#include "app/toolkit/LineListModel.h"
-#include "app/toolkit/MessageService.h"
-#include "app/toolkit/Toolkit.h"
-#include "app/windows/AppContext.h"
 #include "matches/windows/MatchWindows.h"
 #include "queries/FullScorecard.h"
 #include "queries/TeamSearch.h"
 #include "store/History.h"
 #include "store/StoreError.h"
+#include "ui/AppContext.h"
+#include "ui/FocusEntryWatcher.h"
+#include "ui/LineListModel.h"
+#include "ui/MessageService.h"
+#include "ui/Toolkit.h"
+#include "views/MatchCardView.h"
+#include "views/ShowReportPage.h"
+#include "views/ShowScorecard.h"
 
 #include <QEvent>
 #include <QGridLayout>

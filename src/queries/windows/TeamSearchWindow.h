@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/windows/TipWindow.h"
-#include "app/windows/WindowRegistry.h"
 #include "queries/ReportPages.h"
 #include "queries/TeamSearch.h"
+#include "ui/TipWindow.h"
+#include "ui/WindowRegistry.h"
 
 #include <QWidget>
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/DesktopPanels.h"
+#include "ui/WindowRegistry.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace zorek {
+
+class AppContext;
+
+// The welcome panel: "Cricket System", two product names crossing it in
+// opposite directions, and the days left in the year.
+class WelcomePanel : public QWidget, public LoadableWindow
+{
+    Q_OBJECT
+
+public:
+    explicit WelcomePanel(AppContext& context);
+
+    void load() override;
+
+    QLabel* title() const { return m_label1; }
+    QLabel* movingDown() const { return m_label2; }
+    QLabel* movingUp() const { return m_label3; }
+    QLabel* daysLeft() const { return m_label4; }
+    ScrollPositions positions() const { return m_positions; }
+    bool isScrolling() const { return m_timer1.isActive(); }
+    int stepInterval() const { return m_timer1.interval(); } // ms
+
+    void tick(); // one step of the timer: the labels move as far as the time since the last
+    int frameInterval() const; // ms between frames of the panel's display
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void placeLabels();
+
+    AppContext& m_context;
+    QLabel* m_label1;
+    QLabel* m_label2;
+    QLabel* m_label3;
+    QLabel* m_label4;
+    QTimer m_timer1;
+    QElapsedTimer m_sinceLastTick;
+    int m_frameInterval = 40; // ms, for the screen the panel is on
+    ScrollPositions m_positions;
+};
+
+} // namespace zorek

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/MenuTable.h"
+#include "ui/WindowId.h"
+
+#include <QString>
+
+namespace zorek {
+
+class AppContext;
+
+// What the main window's menu items run. Every command catches its own failures:
+// a command that fails simply ends, and no failure leaves it.
+class WindowCommands
+{
+public:
+    explicit WindowCommands(AppContext& context);
+
+    void run(MenuCommand command);
+
+    // The six window-opening commands: each hides the start panel first, then
+    // brings its window to the normal state and shows it.
+    void OpenMatchEntry();
+    void OpenSeriesDetails();
+    void OpenMatchSearch(); // needs at least two matches to search
+    void OpenSeriesSearch();
+    void OpenMatchDeletion();
+    void OpenPlayersPerformance();
+
+    void ShowPrintSave();
+    void ShowInfoUpto();
+    void CloseCard();
+
+private:
+    void openNormal(WindowId window);
+    void showAsItStands(WindowId window);
+
+    AppContext& m_context;
+};
+
+} // namespace zorek
