@@ -47,6 +47,29 @@ std::vector<std::pair<Column, FieldValue>> changesOf(
     return changes;
 }
 
+// A row is taken back only as the change left it: a write since (a correction,
+// a revision's import, a career derived anew) would otherwise be lost without a
+// word. Columns the table no longer has are passed over, as the take-back does.
+void checkAsLeft(const OpenTable& table, std::int64_t rowId, const HistoryValues& after)
+{
+    for (const auto& [name, value] : after) {
+        const std::optional<Column> column = table.findColumn(name);
+        if (!column) {
+            continue;
+        }
+        const FieldValue now = table.field(*column);
+        const bool same = value ? now && now->toStdString() == *value : !now;
+        if (!same) {
+            const std::string row = table.name() == QStringLiteral("ODI") ? "the match"
+                : table.name() == QStringLiteral("Players")               ? "the player"
+                                                                          : "its row";
+            throw StoreError(StoreError::Kind::Refused,
+                row + " " + std::to_string(rowId) + " was changed after it (its "
+                    + name.toStdString() + ")");
+        }
+    }
+}
+
 } // namespace
 
 std::int64_t TakeBackChange(Session& session, std::int64_t change, const QString& what)
@@ -69,12 +92,14 @@ std::int64_t TakeBackChange(Session& session, std::int64_t change, const QString
             const HistoryValues after = HistoryValuesOf(line->after);
             if (before.empty() && !after.empty()) {
                 goTo(*table, line->rowId);
+                checkAsLeft(*table, line->rowId, after);
                 table->deleteCurrent();
             } else if (!before.empty() && after.empty()) {
                 table->restoreRow(line->rowId, before);
                 RestoreMatchDependents(session.connection(), line->dependents);
             } else if (!before.empty()) {
                 goTo(*table, line->rowId);
+                checkAsLeft(*table, line->rowId, after);
                 table->update(changesOf(*table, before));
             }
         }

@@ -43,6 +43,16 @@ ChangeUndoStack::ChangeUndoStack(AppContext& context)
 
 ChangeUndoStack::~ChangeUndoStack() = default;
 
+ChangeUndoStack::Pending ChangeUndoStack::begin()
+{
+    return Pending(*this, mark());
+}
+
+void ChangeUndoStack::Pending::landed(const QString& name) const
+{
+    m_stack.noteChange(m_mark, name);
+}
+
 std::int64_t ChangeUndoStack::mark() const
 {
     return m_context.hasSession() ? m_context.session().history().lastChange() : 0;

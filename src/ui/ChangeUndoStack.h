@@ -23,13 +23,26 @@ public:
     explicit ChangeUndoStack(AppContext& context);
     ~ChangeUndoStack() override;
 
-    // The history's last change before a write, to tell afterwards whether the
-    // write made one.
-    std::int64_t mark() const;
-    // After a write that landed: its change becomes the step to undo, named for
-    // the messages ("the stored match INDIA v KENYA"). A write that changed
-    // nothing makes no step.
-    void noteChange(std::int64_t mark, const QString& name);
+    // A write about to be made, which becomes the step to undo once it landed.
+    class Pending
+    {
+    public:
+        // The write landed: its change becomes the step, named for the messages
+        // ("the stored match INDIA v KENYA"). A write that changed nothing makes
+        // no step.
+        void landed(const QString& name) const;
+
+    private:
+        friend class ChangeUndoStack;
+        Pending(ChangeUndoStack& stack, std::int64_t mark)
+            : m_stack(stack)
+            , m_mark(mark)
+        { }
+        ChangeUndoStack& m_stack;
+        std::int64_t m_mark; // the history's last change before the write
+    };
+    // Called before the write.
+    Pending begin();
 
     // With a message naming what was undone (or redone), or that there is nothing.
     void undo();
@@ -44,6 +57,8 @@ Q_SIGNALS:
     void recordChanged();
 
 private:
+    std::int64_t mark() const;
+    void noteChange(std::int64_t mark, const QString& name);
     void step(bool undoing);
 
     AppContext& m_context;

@@ -193,6 +193,37 @@ TEST_F(HistoryTest, EachKindOfChangeIsTakenBackAndDoneAgain)
     });
 }
 
+// A change whose row was written again after it is not taken back over the later
+// write, which would be lost without a word: refused, the file as it was; once
+// the later one is taken back, it can be.
+TEST_F(HistoryTest, AChangeIsNotTakenBackOverALaterOne)
+{
+    const auto correctRuns = [&](const QString& runs) {
+        OpenTable& matches = session->matches();
+        matches.moveLast();
+        const std::int64_t id = matches.currentId();
+        MatchEntry entry = EntryOfStoredCard(MatchColumns(matches).read(matches));
+        entry.card.first.runs = runs;
+        EXPECT_TRUE(CorrectMatch(*session, id, entry));
+        return session->history().lastChange();
+    };
+    const std::vector<std::string> original = fileContents(session->connection());
+    const std::int64_t first = correctRuns(QStringLiteral("321"));
+    const std::int64_t second = correctRuns(QStringLiteral("322"));
+    const std::vector<std::string> both = fileContents(session->connection());
+    try {
+        TakeBackChange(*session, first, QStringLiteral("undone"));
+        ADD_FAILURE() << "taken back over the later correction";
+    } catch (const StoreError& error) {
+        EXPECT_NE(std::string(error.what()).find("changed after it"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(fileContents(session->connection()) == both);
+    TakeBackChange(*session, second, QStringLiteral("undone"));
+    TakeBackChange(*session, first, QStringLiteral("undone"));
+    EXPECT_TRUE(fileContents(session->connection()) == original);
+}
+
 TEST_F(HistoryTest, TheLinesOfAChangeHoldItsValuesBeforeAndAfter)
 {
     OpenTable& matches = session->matches();

@@ -212,7 +212,7 @@ void MatchDeletionWindow::deleteSelected()
         return;
     }
     bool deleted = false;
-    const std::int64_t mark = m_context.changes().mark();
+    const ChangeUndoStack::Pending change = m_context.changes().begin();
     try {
         deleted = DeleteMatch(m_context.session(), *id);
     } catch (const StoreError& error) {
@@ -230,9 +230,8 @@ void MatchDeletionWindow::deleteSelected()
                                       : QStringLiteral("The Match could not be deleted."),
         kMessageTitle);
     if (deleted) {
-        m_context.changes().noteChange(mark,
-            QStringLiteral("the deletion of ")
-                + QString(line.line).replace(u'\t', QStringLiteral(" v ")).simplified());
+        change.landed(QStringLiteral("the deletion of ")
+            + QString(line.line).replace(u'\t', QStringLiteral(" v ")).simplified());
         removeLine(row);
     } else {
         fillList(); // the table changed under the list: show it as it is

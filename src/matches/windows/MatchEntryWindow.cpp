@@ -684,7 +684,7 @@ void MatchEntryWindow::command1Click()
         return;
     }
     const MatchEntry checked = entry; // the boxes as they stand before the store
-    const std::int64_t mark = m_context.changes().mark();
+    const ChangeUndoStack::Pending change = m_context.changes().begin();
     try {
         StoreMatchEntry(entry, m_context.session().matches());
     } catch (const StoreError& error) {
@@ -707,9 +707,8 @@ void MatchEntryWindow::command1Click()
         return;
     }
     const MatchRecord stored = StoredRecordOf(entry);
-    m_context.changes().noteChange(mark,
-        QStringLiteral("the stored match ") + stored.first.team + QStringLiteral(" v ")
-            + stored.second.team);
+    change.landed(QStringLiteral("the stored match ") + stored.first.team + QStringLiteral(" v ")
+        + stored.second.team);
     resetAfterStore();
 }
 
@@ -747,7 +746,7 @@ bool MatchEntryWindow::holdsTyping() const
 void MatchEntryWindow::submitCorrection(MatchEntry& entry)
 {
     const MatchEntry checked = entry;
-    const std::int64_t mark = m_context.changes().mark();
+    const ChangeUndoStack::Pending change = m_context.changes().begin();
     bool found = false;
     try {
         found = CorrectMatch(m_context.session(), *m_correcting, entry);
@@ -768,9 +767,8 @@ void MatchEntryWindow::submitCorrection(MatchEntry& entry)
         tell(QStringLiteral("The match is no longer stored: nothing was changed."));
     } else {
         const MatchRecord corrected = StoredRecordOf(entry);
-        m_context.changes().noteChange(mark,
-            QStringLiteral("the correction of ") + corrected.first.team + QStringLiteral(" v ")
-                + corrected.second.team);
+        change.landed(QStringLiteral("the correction of ") + corrected.first.team
+            + QStringLiteral(" v ") + corrected.second.team);
         tell(QStringLiteral("Match Corrected."));
     }
     endCorrection();

@@ -213,7 +213,7 @@ void SeriesDetailsWindow::save()
     }
 
     std::optional<SeriesDetailsFailure> failure;
-    const std::int64_t mark = m_context.changes().mark();
+    const ChangeUndoStack::Pending change = m_context.changes().begin();
     try {
         failure = SaveSeriesDetails(m_context.session().matches(), entry);
     } catch (const StoreError& error) {
@@ -231,7 +231,7 @@ void SeriesDetailsWindow::save()
         focusBox(failure->focus);
         return;
     }
-    m_context.changes().noteChange(mark, QStringLiteral("the series details of ") + entry.series);
+    change.landed(QStringLiteral("the series details of ") + entry.series);
     m_context.messages().tell(SeriesDetailsUpdatedText(), QStringLiteral("Message"));
     m_context.windows().unloadLater(WindowId::SeriesDetails);
 }

@@ -256,7 +256,7 @@ NewPlayerEntry AddPlayerWindow::entry() const
 void AddPlayerWindow::submit()
 {
     std::optional<AddFailure> failure;
-    const std::int64_t mark = m_context.changes().mark();
+    const ChangeUndoStack::Pending change = m_context.changes().begin();
     const QString name = entry().name.trimmed();
     try {
         failure = AddPlayer(m_context.session().players(), entry(), QDate::currentDate());
@@ -275,7 +275,7 @@ void AddPlayerWindow::submit()
         }
         return;
     }
-    m_context.changes().noteChange(mark, QStringLiteral("the new player ") + name);
+    change.landed(QStringLiteral("the new player ") + name);
     m_context.messages().tell(QStringLiteral("Info. Added"));
     // Every box empties, the man-of-the-match count too: the next player must
     // not inherit the one just stored. The hands stay as chosen.

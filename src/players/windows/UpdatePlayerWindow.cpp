@@ -197,7 +197,7 @@ void UpdatePlayerWindow::update()
     }
 
     MatchUpdateResult result;
-    const std::int64_t mark = m_context.changes().mark();
+    const ChangeUndoStack::Pending change = m_context.changes().begin();
     try {
         result = UpdatePlayer(m_context.session().players(), entry);
     } catch (const StoreError& error) {
@@ -218,7 +218,7 @@ void UpdatePlayerWindow::update()
             m_figures[static_cast<std::size_t>(Figure::Best)]->setText(result.bestRuns);
         }
     }
-    m_context.changes().noteChange(mark, QStringLiteral("the update of ") + entry.name.trimmed());
+    change.landed(QStringLiteral("the update of ") + entry.name.trimmed());
     m_context.messages().tell(QStringLiteral("Updated"));
     // The match's figures go, so that a second click cannot count the match
     // again; the date and the opponent stay for the next player of the match.
