@@ -24,7 +24,6 @@ public:
 
     QToolButton* startButton() const { return m_image1; }
     QLabel* webAddress() const { return m_label1; }
-    QFrame* separator() const { return m_line1; }
 
     void openWebSite(); // a click on the web address
 

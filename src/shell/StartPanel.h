@@ -23,8 +23,6 @@ public:
     void load() override;
 
     QLabel* userName() const { return m_label1; }
-    QLabel* matchInfoItem() const { return m_label2; }
-    QLabel* passwordItem() const { return m_label3; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -25,8 +25,6 @@ public:
     void load() override;
 
     QLabel* title() const { return m_label1; }
-    QLabel* movingDown() const { return m_label2; }
-    QLabel* movingUp() const { return m_label3; }
     QLabel* daysLeft() const { return m_label4; }
     ScrollPositions positions() const { return m_positions; }
     bool isScrolling() const { return m_timer1.isActive(); }

@@ -24,7 +24,6 @@ public:
     void showScorecard(const FullScorecard& card);
     QTextBrowser* textView() const { return m_text; }
     QPushButton* printButton() const { return m_print; }
-    QPushButton* closeButton() const { return m_close; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

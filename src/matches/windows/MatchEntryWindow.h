@@ -62,7 +62,6 @@ public:
     bool holdsTyping() const;
 
     // The hidden lists.
-    const SortedList& seriesList() const { return m_list1; }
     const SortedList& teamList() const { return m_list2; }
     const SortedList& playerList() const { return m_list3; }
 

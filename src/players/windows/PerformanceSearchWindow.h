@@ -36,7 +36,6 @@ public:
 
     SimpleCombo* playerBox() const { return m_combo1; }
     QPushButton* searchButton() const { return m_command1; }
-    const SortedList& nameList() const { return m_list1; }
     // The found player's matches from the scorecards, one a line; shown when
     // there are any. A line opens its match's scorecard.
     QTreeWidget* matchList() const { return m_matches; }

@@ -24,9 +24,7 @@ public:
     void load() override;
 
     SimpleCombo* playerBox() const { return m_combo1; }
-    QRadioButton* battingOption() const { return m_option1; }
     QRadioButton* bowlingOption() const { return m_option2; }
-    QRadioButton* allOption() const { return m_option3; }
     QPushButton* searchButton() const { return m_command1; }
 
     void search(); // "&Search", Enter in the player box

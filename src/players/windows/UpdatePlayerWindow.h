@@ -30,9 +30,6 @@ public:
     SimpleCombo* nameBox() const { return m_combo1; }
     // "Text1" to "Text9".
     QLineEdit* textBox(const QString& name) const;
-    QCheckBox* onlyPlayedBox() const { return m_check1; }
-    QCheckBox* notOutBox() const { return m_check2; }
-    QCheckBox* manOfMatchBox() const { return m_man; }
     // "BowlAvg", "Economy", "Best", "Five", "Overs".
     QLabel* figureLabel(const QString& name) const;
     QPushButton* updateButton() const { return m_command1; }

@@ -37,12 +37,6 @@ public:
 
     QComboBox* kindBox() const { return m_kind; }
     QComboBox* teamBox() const { return m_team; }
-    QComboBox* oppositionBox() const { return m_opposition; }
-    QComboBox* groundBox() const { return m_ground; }
-    QLineEdit* fromBox() const { return m_from; }
-    QLineEdit* toBox() const { return m_to; }
-    QComboBox* resultBox() const { return m_result; }
-    QCheckBox* womenBox() const { return m_women; }
     QComboBox* sortBox() const { return m_sort; }
     QPushButton* showButton() const { return m_show; }
     QPushButton* printButton() const { return m_print; }
