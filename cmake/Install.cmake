@@ -50,6 +50,8 @@ install(FILES data/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The license is in the copyright file, as Debian keeps it.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The guides the README links, beside it as its links expect.
+install(FILES docs/administration.md docs/development.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 # "&Info Upto" is the menu's own caption, spelt as the operator knows it.
 install(FILES data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
   RENAME zorek)
