@@ -24,19 +24,21 @@ const QString kMessageTitle = QStringLiteral("Message");
 
 ChangePasswordWindow::ChangePasswordWindow(AppContext& context)
     : m_context(context)
-    , m_text1(new QLineEdit(this))
-    , m_text2(new QLineEdit(this))
-    , m_text3(new QLineEdit(this))
-    , m_command1(new QPushButton(QStringLiteral("Update"), this))
+    , m_oldPassword(new QLineEdit(this))
+    , m_newPassword(new QLineEdit(this))
+    , m_newPasswordAgain(new QLineEdit(this))
+    , m_updateButton(new QPushButton(QStringLiteral("Update"), this))
 {
     setObjectName(WindowObjectName(WindowId::ChangePassword));
     setWindowTitle(QStringLiteral("Change Password"));
     setFont(toolkit::WorkingWindowFont());
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text3->setObjectName(QStringLiteral("Text3"));
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    for (QLineEdit* box : { m_text1, m_text2, m_text3 }) {
+    toolkit::SetObjectNames({
+        { m_oldPassword, "Text1" },
+        { m_newPassword, "Text2" },
+        { m_newPasswordAgain, "Text3" },
+        { m_updateButton, "Command1" },
+    });
+    for (QLineEdit* box : { m_oldPassword, m_newPassword, m_newPasswordAgain }) {
         toolkit::MaskWithAsterisks(box);
     }
     auto* label1 = new QLabel(QStringLiteral("Old Password"), this);
@@ -46,30 +48,30 @@ ChangePasswordWindow::ChangePasswordWindow(AppContext& context)
     auto* label3 = new QLabel(QStringLiteral("Confirm:"), this);
     label3->setObjectName(QStringLiteral("Label3"));
 
-    toolkit::LabelFor(label1, m_text1);
-    toolkit::LabelFor(label2, m_text2);
-    toolkit::LabelFor(label3, m_text3);
+    toolkit::LabelFor(label1, m_oldPassword);
+    toolkit::LabelFor(label2, m_newPassword);
+    toolkit::LabelFor(label3, m_newPasswordAgain);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(label1, 0, 0);
-    layout->addWidget(m_text1, 0, 1);
+    layout->addWidget(m_oldPassword, 0, 1);
     layout->addWidget(label2, 1, 0);
-    layout->addWidget(m_text2, 1, 1);
+    layout->addWidget(m_newPassword, 1, 1);
     layout->addWidget(label3, 2, 0);
-    layout->addWidget(m_text3, 2, 1);
-    layout->addWidget(m_command1, 3, 1, Qt::AlignRight);
+    layout->addWidget(m_newPasswordAgain, 2, 1);
+    layout->addWidget(m_updateButton, 3, 1, Qt::AlignRight);
     layout->setColumnStretch(1, 1);
 
-    m_text2->installEventFilter(this);
-    m_text3->installEventFilter(this);
-    connect(m_command1, &QPushButton::clicked, this, &ChangePasswordWindow::update);
+    m_newPassword->installEventFilter(this);
+    m_newPasswordAgain->installEventFilter(this);
+    connect(m_updateButton, &QPushButton::clicked, this, &ChangePasswordWindow::update);
 }
 
 void ChangePasswordWindow::load()
 {
-    m_text1->clear();
-    m_text2->clear();
-    m_text3->clear();
+    m_oldPassword->clear();
+    m_newPassword->clear();
+    m_newPasswordAgain->clear();
     m_context.applyBackColour(this);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -82,8 +84,8 @@ void ChangePasswordWindow::update()
 {
     PasswordChangeOutcome outcome = PasswordChangeOutcome::EmptyBox;
     try {
-        outcome = ChangePassword(
-            m_context.session().login(), m_text1->text(), m_text2->text(), m_text3->text());
+        outcome = ChangePassword(m_context.session().login(), m_oldPassword->text(),
+            m_newPassword->text(), m_newPasswordAgain->text());
     } catch (const StoreError& error) {
         m_context.tellFailure(QStringLiteral("The password could not be changed"), error);
         return;
@@ -94,12 +96,12 @@ void ChangePasswordWindow::update()
     switch (outcome) {
     case PasswordChangeOutcome::EmptyBox:
         m_context.messages().tell(QStringLiteral("Empty Box"), kMessageTitle);
-        m_text1->setFocus();
+        m_oldPassword->setFocus();
         return;
     case PasswordChangeOutcome::NewPasswordsDiffer:
         m_context.messages().tell(QStringLiteral("The two new passwords differ."), kMessageTitle);
-        m_text3->clear();
-        m_text3->setFocus();
+        m_newPasswordAgain->clear();
+        m_newPasswordAgain->setFocus();
         return;
     case PasswordChangeOutcome::Changed:
         m_context.messages().tell(QStringLiteral("Password Changed."), kMessageTitle);
@@ -116,12 +118,13 @@ void ChangePasswordWindow::update()
 
 bool ChangePasswordWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_text2 || watched == m_text3) && event->type() == QEvent::KeyPress) {
+    if ((watched == m_newPassword || watched == m_newPasswordAgain)
+        && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter in the new password goes on to its confirmation.
-            if (watched == m_text2) {
-                m_text3->setFocus(Qt::TabFocusReason);
+            if (watched == m_newPassword) {
+                m_newPasswordAgain->setFocus(Qt::TabFocusReason);
             } else {
                 update();
             }

@@ -21,10 +21,10 @@ public:
 
     void load() override;
 
-    QLineEdit* oldPasswordBox() const { return m_text1; }
-    QLineEdit* newPasswordBox() const { return m_text2; }
-    QLineEdit* confirmBox() const { return m_text3; }
-    QPushButton* updateButton() const { return m_command1; }
+    QLineEdit* oldPasswordBox() const { return m_oldPassword; }
+    QLineEdit* newPasswordBox() const { return m_newPassword; }
+    QLineEdit* confirmBox() const { return m_newPasswordAgain; }
+    QPushButton* updateButton() const { return m_updateButton; }
 
     void update(); // "Update", Enter in the new-password box
 
@@ -33,10 +33,10 @@ protected:
 
 private:
     AppContext& m_context;
-    QLineEdit* m_text1;
-    QLineEdit* m_text2;
-    QLineEdit* m_text3; // the new password once more
-    QPushButton* m_command1;
+    QLineEdit* m_oldPassword;
+    QLineEdit* m_newPassword;
+    QLineEdit* m_newPasswordAgain; // the new password once more
+    QPushButton* m_updateButton;
 };
 
 } // namespace zorek

@@ -22,50 +22,52 @@ LoginWindow::LoginWindow(AppContext& context)
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_context(context)
-    , m_lblUserName(new QLabel(QStringLiteral("&User Name:"), this))
-    , m_lblPassword(new QLabel(QStringLiteral("&Password:"), this))
-    , m_txtUserName(new QLineEdit(this))
-    , m_txtPassword(new QLineEdit(this))
-    , m_cmdOK(new QPushButton(QStringLiteral("Login"), this))
-    , m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_userNameLabel(new QLabel(QStringLiteral("&User Name:"), this))
+    , m_passwordLabel(new QLabel(QStringLiteral("&Password:"), this))
+    , m_userNameBox(new QLineEdit(this))
+    , m_passwordBox(new QLineEdit(this))
+    , m_loginButton(new QPushButton(QStringLiteral("Login"), this))
+    , m_cancelButton(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(WindowObjectName(WindowId::Login));
     setWindowTitle(QStringLiteral("Login"));
-    m_lblUserName->setObjectName(QStringLiteral("lblLabels_0"));
-    m_lblPassword->setObjectName(QStringLiteral("lblLabels_1"));
-    m_txtUserName->setObjectName(QStringLiteral("txtUserName"));
-    m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    toolkit::SetObjectNames({
+        { m_userNameLabel, "lblLabels_0" },
+        { m_passwordLabel, "lblLabels_1" },
+        { m_userNameBox, "txtUserName" },
+        { m_passwordBox, "txtPassword" },
+        { m_loginButton, "cmdOK" },
+        { m_cancelButton, "cmdCancel" },
+    });
 
-    m_lblUserName->setBuddy(m_txtUserName);
-    m_lblPassword->setBuddy(m_txtPassword);
-    m_txtUserName->setText(QStringLiteral("Administrator"));
-    m_txtUserName->setReadOnly(true);
-    m_txtUserName->setFocusPolicy(Qt::NoFocus);
-    toolkit::MaskWithAsterisks(m_txtPassword);
-    m_cmdOK->setDefault(true);
-    m_cmdOK->setAutoDefault(true);
-    m_cmdCancel->setAutoDefault(false);
+    m_userNameLabel->setBuddy(m_userNameBox);
+    m_passwordLabel->setBuddy(m_passwordBox);
+    m_userNameBox->setText(QStringLiteral("Administrator"));
+    m_userNameBox->setReadOnly(true);
+    m_userNameBox->setFocusPolicy(Qt::NoFocus);
+    toolkit::MaskWithAsterisks(m_passwordBox);
+    m_loginButton->setDefault(true);
+    m_loginButton->setAutoDefault(true);
+    m_cancelButton->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(m_lblUserName, 0, 0);
-    grid->addWidget(m_txtUserName, 0, 1);
-    grid->addWidget(m_lblPassword, 1, 0);
-    grid->addWidget(m_txtPassword, 1, 1);
+    grid->addWidget(m_userNameLabel, 0, 0);
+    grid->addWidget(m_userNameBox, 0, 1);
+    grid->addWidget(m_passwordLabel, 1, 0);
+    grid->addWidget(m_passwordBox, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_cmdOK);
-    buttons->addWidget(m_cmdCancel);
+    buttons->addWidget(m_loginButton);
+    buttons->addWidget(m_cancelButton);
     grid->addLayout(buttons, 2, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QWidget* widget : { static_cast<QWidget*>(this), static_cast<QWidget*>(m_lblUserName),
-             static_cast<QWidget*>(m_lblPassword) }) {
+    for (QWidget* widget : { static_cast<QWidget*>(this), static_cast<QWidget*>(m_userNameLabel),
+             static_cast<QWidget*>(m_passwordLabel) }) {
         m_context.applyBackColour(widget);
     }
 
-    connect(m_cmdOK, &QPushButton::clicked, this, &LoginWindow::cmdOKClick);
+    connect(m_loginButton, &QPushButton::clicked, this, &LoginWindow::logIn);
     // Wrong passwords of an earlier run still count: their wait goes on.
     try {
         holdNextTry(
@@ -73,26 +75,26 @@ LoginWindow::LoginWindow(AppContext& context)
     } catch (const StoreError& error) {
         m_context.tellFailure(QStringLiteral("The login could not be read"), error);
     }
-    connect(m_cmdCancel, &QPushButton::clicked, this, &LoginWindow::cmdCancelClick);
-    m_txtPassword->setFocus();
+    connect(m_cancelButton, &QPushButton::clicked, this, &LoginWindow::cancel);
+    m_passwordBox->setFocus();
 }
 
-void LoginWindow::cmdOKClick()
+void LoginWindow::logIn()
 {
     LoginOutcome outcome = LoginOutcome::Rejected;
-    QString typed = m_txtPassword->text();
+    QString typed = m_passwordBox->text();
     try {
         // Whatever this run writes is the login's in the history.
-        m_context.session().history().setWho(m_txtUserName->text());
+        m_context.session().history().setWho(m_userNameBox->text());
         outcome = CheckLogin(m_context.session().login(), typed);
     } catch (const StoreError& error) {
         // Never told as a wrong password: the password was not looked at.
         m_context.tellFailure(QStringLiteral("The login could not be checked"), error);
-        m_txtPassword->setFocus();
-        toolkit::SelectWholeText(m_txtPassword);
+        m_passwordBox->setFocus();
+        toolkit::SelectWholeText(m_passwordBox);
         return;
     } catch (const std::exception& error) {
-        m_context.reportUnexpected(QStringLiteral("LoginWindow::cmdOKClick"), error);
+        m_context.reportUnexpected(QStringLiteral("LoginWindow::logIn"), error);
         return;
     }
     switch (outcome) {
@@ -100,14 +102,14 @@ void LoginWindow::cmdOKClick()
         // The copy shares the box's own characters: wiping it wipes both.
         WipeSharedSecret(typed);
         ClearFailedLogins(m_context.session().login());
-        m_txtPassword->clear();
+        m_passwordBox->clear();
         hide();
         Q_EMIT loggedIn();
         return;
     case LoginOutcome::NoAccount:
         m_context.messages().tell(
             QStringLiteral("No login account found in the database."), QStringLiteral("Login"));
-        cmdCancelClick();
+        cancel();
         return;
     case LoginOutcome::Rejected: {
         const FailedLogin failed = RecordFailedLogin(
@@ -119,8 +121,8 @@ void LoginWindow::cmdOKClick()
                                                 "written to Info.mdb (is the disk full?); "
                                                 "each further try waits all the same.")),
             QStringLiteral("Login"));
-        m_txtPassword->setFocus();
-        toolkit::SelectWholeText(m_txtPassword);
+        m_passwordBox->setFocus();
+        toolkit::SelectWholeText(m_passwordBox);
         holdNextTry(failed.wait);
         return;
     }
@@ -134,11 +136,11 @@ void LoginWindow::holdNextTry(std::chrono::milliseconds wait)
     }
     // The window stays responsive (the password can be retyped, Cancel ends the
     // program); only Login waits.
-    m_cmdOK->setEnabled(false);
-    QTimer::singleShot(wait, this, [this] { m_cmdOK->setEnabled(true); });
+    m_loginButton->setEnabled(false);
+    QTimer::singleShot(wait, this, [this] { m_loginButton->setEnabled(true); });
 }
 
-void LoginWindow::cmdCancelClick()
+void LoginWindow::cancel()
 {
     if (m_ended) {
         return;
@@ -152,7 +154,7 @@ void LoginWindow::cmdCancelClick()
 void LoginWindow::reject()
 {
     // Esc and the close box end the program as Cancel does.
-    cmdCancelClick();
+    cancel();
 }
 
 } // namespace zorek

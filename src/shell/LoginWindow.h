@@ -23,7 +23,7 @@ class LoginWindow : public QDialog
 public:
     explicit LoginWindow(AppContext& context);
 
-    QLineEdit* passwordBox() const { return m_txtPassword; }
+    QLineEdit* passwordBox() const { return m_passwordBox; }
 
 Q_SIGNALS:
     void loggedIn();
@@ -32,18 +32,18 @@ Q_SIGNALS:
     void ended();
 
 private:
-    void cmdOKClick();
-    void cmdCancelClick();
+    void logIn();
+    void cancel();
     void reject() override;
     void holdNextTry(std::chrono::milliseconds wait);
 
     AppContext& m_context;
-    QLabel* m_lblUserName;
-    QLabel* m_lblPassword;
-    QLineEdit* m_txtUserName;
-    QLineEdit* m_txtPassword;
-    QPushButton* m_cmdOK;
-    QPushButton* m_cmdCancel;
+    QLabel* m_userNameLabel;
+    QLabel* m_passwordLabel;
+    QLineEdit* m_userNameBox;
+    QLineEdit* m_passwordBox;
+    QPushButton* m_loginButton;
+    QPushButton* m_cancelButton;
     bool m_ended = false;
     // The wrong passwords of this run, which it counts itself should the file not
     // keep them.

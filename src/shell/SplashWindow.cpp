@@ -21,45 +21,47 @@ namespace zorek {
 SplashWindow::SplashWindow(AppContext& context)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_context(context)
-    , m_label1(new QLabel(QStringLiteral("Cricket Info........"), this))
-    , m_command1(new QPushButton(StartupInitialCaption(), this))
-    , m_label2(new QLabel(this))
-    , m_timer2(new QTimer(this))
+    , m_title(new QLabel(QStringLiteral("Cricket Info........"), this))
+    , m_progress(new QPushButton(StartupInitialCaption(), this))
+    , m_clock(new QLabel(this))
+    , m_firstStep(new QTimer(this))
 {
     setObjectName(WindowObjectName(WindowId::Splash));
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    toolkit::SetObjectNames({
+        { m_title, "Label1" },
+        { m_progress, "Command1" },
+        { m_clock, "Label2" },
+        { m_firstStep, "Timer2" },
+    });
 
-    QFont big = m_label1->font();
+    QFont big = m_title->font();
     big.setPointSize(24);
     big.setBold(true);
-    m_label1->setFont(big);
-    m_label1->setAlignment(Qt::AlignCenter);
-    m_label1->setStyleSheet(QStringLiteral("color: #0000c0;"));
+    m_title->setFont(big);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setStyleSheet(QStringLiteral("color: #0000c0;"));
     // The strip only shows the status; it takes no clicks or focus.
-    m_command1->setFocusPolicy(Qt::NoFocus);
-    m_command1->setMinimumHeight(toolkit::TwipsToPixels(450, this));
-    m_label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_label2->setStyleSheet(QStringLiteral("color: #404040;"));
+    m_progress->setFocusPolicy(Qt::NoFocus);
+    m_progress->setMinimumHeight(toolkit::TwipsToPixels(450, this));
+    m_clock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_clock->setStyleSheet(QStringLiteral("color: #404040;"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_label1, 1);
-    layout->addWidget(m_command1);
-    layout->addWidget(m_label2);
+    layout->addWidget(m_title, 1);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_clock);
     setFixedSize(toolkit::TwipsToPixels(6600, this), toolkit::TwipsToPixels(3300, this));
 
-    m_timer2->setSingleShot(true);
-    connect(m_timer2, &QTimer::timeout, this, [this] { runStep(1); });
+    m_firstStep->setSingleShot(true);
+    connect(m_firstStep, &QTimer::timeout, this, [this] { runStep(1); });
 }
 
 SplashWindow::~SplashWindow() = default;
 
 void SplashWindow::sessionOpened()
 {
-    for (QWidget* widget : { static_cast<QWidget*>(this), static_cast<QWidget*>(m_command1),
-             static_cast<QWidget*>(m_label1), static_cast<QWidget*>(m_label2) }) {
+    for (QWidget* widget : { static_cast<QWidget*>(this), static_cast<QWidget*>(m_progress),
+             static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_clock) }) {
         m_context.applyBackColour(widget);
     }
 }
@@ -80,17 +82,17 @@ void SplashWindow::end()
 
 void SplashWindow::start()
 {
-    m_label2->setText(text::GeneralDateText(QDateTime::currentDateTime()));
+    m_clock->setText(text::GeneralDateText(QDateTime::currentDateTime()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
     show();
-    m_timer2->start(m_context.schedule.firstTickMs);
+    m_firstStep->start(m_context.schedule.firstTickMs);
 }
 
 QString SplashWindow::statusCaption() const
 {
-    return m_command1->text();
+    return m_progress->text();
 }
 
 void SplashWindow::runStep(int step)
@@ -101,7 +103,7 @@ void SplashWindow::runStep(int step)
             m_hourglass.emplace();
         }
         const QString& caption = captions[static_cast<std::size_t>(step - 1)];
-        m_command1->setText(caption);
+        m_progress->setText(caption);
         Q_EMIT statusChanged(caption);
         QTimer::singleShot(m_context.schedule.pausesMs[static_cast<std::size_t>(step - 1)], this,
             [this, step] { runStep(step + 1); });

@@ -49,10 +49,10 @@ private:
     void runStep(int step);
 
     AppContext& m_context;
-    QLabel* m_label1;
-    QPushButton* m_command1;
-    QLabel* m_label2;
-    QTimer* m_timer2;
+    QLabel* m_title;
+    QPushButton* m_progress;
+    QLabel* m_clock;
+    QTimer* m_firstStep;
     std::optional<toolkit::WaitCursor> m_hourglass;
 };
 

@@ -30,47 +30,47 @@ int StartBarTop(const QWidget* onScreenOf)
 
 StartBar::StartBar(AppContext& context)
     : m_context(context)
-    , m_image1(new QToolButton(this))
-    , m_label1(new QLabel(context.settings().webAddress, this))
-    , m_line1(new QFrame(this))
+    , m_startButton(new QToolButton(this))
+    , m_webAddress(new QLabel(context.settings().webAddress, this))
+    , m_separator(new QFrame(this))
 {
     setObjectName(WindowObjectName(WindowId::StartBar));
     // Never shown (the frame has no title bar); what a screen reader calls it.
     setWindowTitle(QStringLiteral("Start bar"));
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setToolTip(QStringLiteral("Begins here"));
-    m_image1->setAccessibleName(QStringLiteral("Start panel"));
-    m_image1->setAutoRaise(true);
+    toolkit::SetObjectNames({
+        { m_startButton, "Image1" },
+        { m_webAddress, "Label1" },
+        { m_separator, "Line1" },
+    });
+    m_startButton->setToolTip(QStringLiteral("Begins here"));
+    m_startButton->setAccessibleName(QStringLiteral("Start panel"));
+    m_startButton->setAutoRaise(true);
     const int side = toolkit::TwipsToPixels(kBarHeight, this) - 6;
-    m_image1->setIcon(QIcon(StartButtonPicture(side * 2)));
-    m_image1->setIconSize(QSize(side - 4, side - 4));
-    m_image1->setFixedSize(side, side);
-
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setToolTip(QStringLiteral("Go to the Web Site"));
-    QFont bold = m_label1->font();
+    m_startButton->setIcon(QIcon(StartButtonPicture(side * 2)));
+    m_startButton->setIconSize(QSize(side - 4, side - 4));
+    m_startButton->setFixedSize(side, side);
+    m_webAddress->setToolTip(QStringLiteral("Go to the Web Site"));
+    QFont bold = m_webAddress->font();
     bold.setBold(true);
-    m_label1->setFont(bold);
-    m_label1->setAlignment(Qt::AlignCenter);
-    m_label1->setCursor(Qt::PointingHandCursor);
-    m_label1->adjustSize();
-    m_label1->installEventFilter(this);
-
-    m_line1->setObjectName(QStringLiteral("Line1"));
-    m_line1->setFrameShape(QFrame::NoFrame);
-    m_line1->setAutoFillBackground(true);
-    QPalette blue = m_line1->palette();
+    m_webAddress->setFont(bold);
+    m_webAddress->setAlignment(Qt::AlignCenter);
+    m_webAddress->setCursor(Qt::PointingHandCursor);
+    m_webAddress->adjustSize();
+    m_webAddress->installEventFilter(this);
+    m_separator->setFrameShape(QFrame::NoFrame);
+    m_separator->setAutoFillBackground(true);
+    QPalette blue = m_separator->palette();
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    m_line1->setPalette(blue);
+    m_separator->setPalette(blue);
 
-    connect(
-        m_image1, &QToolButton::clicked, this, [this] { m_context.windows().show(kStartPanel); });
+    connect(m_startButton, &QToolButton::clicked, this,
+        [this] { m_context.windows().show(kStartPanel); });
 }
 
 void StartBar::load()
 {
     m_context.applyBackColour(this);
-    m_context.applyBackColour(m_label1);
+    m_context.applyBackColour(m_webAddress);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         toolkit::RemoveTitleBar(frame);
         const int mainWidth = toolkit::MainWindowWidth(frame, 800);
@@ -83,11 +83,11 @@ void StartBar::load()
 void StartBar::placeControls()
 {
     const int h = height();
-    m_image1->move(2, (h - m_image1->height()) / 2);
-    m_label1->move(width() - (m_label1->width() + toolkit::TwipsToPixels(90, this)),
-        (h - m_label1->height()) / 2);
-    m_line1->setGeometry(
-        m_label1->x() - toolkit::TwipsToPixels(40, this), 0, 3, toolkit::TwipsToPixels(360, this));
+    m_startButton->move(2, (h - m_startButton->height()) / 2);
+    m_webAddress->move(width() - (m_webAddress->width() + toolkit::TwipsToPixels(90, this)),
+        (h - m_webAddress->height()) / 2);
+    m_separator->setGeometry(m_webAddress->x() - toolkit::TwipsToPixels(40, this), 0, 3,
+        toolkit::TwipsToPixels(360, this));
 }
 
 void StartBar::resizeEvent(QResizeEvent* event)
@@ -110,7 +110,7 @@ void StartBar::openWebSite()
 
 bool StartBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_label1) {
+    if (watched == m_webAddress) {
         if (event->type() == QEvent::MouseButtonRelease) {
             openWebSite();
             return true;

@@ -22,8 +22,8 @@ public:
 
     void load() override;
 
-    QToolButton* startButton() const { return m_image1; }
-    QLabel* webAddress() const { return m_label1; }
+    QToolButton* startButton() const { return m_startButton; }
+    QLabel* webAddress() const { return m_webAddress; }
 
     void openWebSite(); // a click on the web address
 
@@ -37,9 +37,9 @@ private:
     void placeControls();
 
     AppContext& m_context;
-    QToolButton* m_image1;
-    QLabel* m_label1;
-    QFrame* m_line1;
+    QToolButton* m_startButton;
+    QLabel* m_webAddress;
+    QFrame* m_separator;
 };
 
 // The start bar's top in the main window, in pixels.

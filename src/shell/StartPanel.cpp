@@ -35,10 +35,10 @@ void colour(QLabel* label, const QColor& background, const QColor& text)
 
 StartPanel::StartPanel(AppContext& context)
     : m_context(context)
-    , m_label1(new toolkit::ElidedLabel(this)) // the login's user name
-    , m_image1(new QLabel(this))
-    , m_label2(new QLabel(QStringLiteral("Match Info"), this))
-    , m_label3(new QLabel(QStringLiteral("Password"), this))
+    , m_userName(new toolkit::ElidedLabel(this)) // the login's user name
+    , m_picture(new QLabel(this))
+    , m_matchInfoItem(new QLabel(QStringLiteral("Match Info"), this))
+    , m_passwordItem(new QLabel(QStringLiteral("Password"), this))
 {
     setObjectName(WindowObjectName(WindowId::StartPanel));
     // Never shown (the frame has no title bar); what a screen reader calls it.
@@ -49,13 +49,19 @@ StartPanel::StartPanel(AppContext& context)
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    QFont name = m_label1->font();
+    toolkit::SetObjectNames({
+
+        { m_userName, "Label1" },
+
+        { m_picture, "Image1" },
+
+    });
+    QFont name = m_userName->font();
     name.setBold(true);
     name.setItalic(true);
-    m_label1->setFont(name);
-    m_label1->setAlignment(Qt::AlignCenter);
-    colour(m_label1, Qt::white, QColor(64, 64, 64));
+    m_userName->setFont(name);
+    m_userName->setAlignment(Qt::AlignCenter);
+    colour(m_userName, Qt::white, QColor(64, 64, 64));
 
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
@@ -66,22 +72,20 @@ StartPanel::StartPanel(AppContext& context)
     const int w = toolkit::TwipsToPixels(kWidth, this);
     const int h = toolkit::TwipsToPixels(kHeight, this);
     const int lineTop = toolkit::TwipsToPixels(360, this);
-    m_label1->setGeometry(0, 0, w, lineTop);
+    m_userName->setGeometry(0, 0, w, lineTop);
     line->setGeometry(0, lineTop, w, 4);
-
-    m_image1->setObjectName(QStringLiteral("Image1"));
     const int side = toolkit::TwipsToPixels(kSideWidth, this);
-    m_image1->setGeometry(0, lineTop + 4, side, h - lineTop - 4);
-    m_image1->setPixmap(StartPanelSidePicture(m_image1->size()));
+    m_picture->setGeometry(0, lineTop + 4, side, h - lineTop - 4);
+    m_picture->setPixmap(StartPanelSidePicture(m_picture->size()));
 
     QFont item = font();
     item.setPointSize(14);
     item.setBold(true);
     const int itemHeight = toolkit::TwipsToPixels(450, this);
     int top = h - 2 * itemHeight - toolkit::TwipsToPixels(300, this);
-    for (QLabel* label : { m_label2, m_label3 }) {
+    for (QLabel* label : { m_matchInfoItem, m_passwordItem }) {
         label->setObjectName(
-            label == m_label2 ? QStringLiteral("Label2") : QStringLiteral("Label3"));
+            label == m_matchInfoItem ? QStringLiteral("Label2") : QStringLiteral("Label3"));
         label->setFont(item);
         label->setAutoFillBackground(true);
         label->setMouseTracking(true);
@@ -106,13 +110,13 @@ void StartPanel::load()
         if (login.eof()) {
             login.moveFirst();
         }
-        m_label1->setText(login.eof() ? QString() : login.text(u"User"));
+        m_userName->setText(login.eof() ? QString() : login.text(u"User"));
     } catch (const StoreError& error) {
-        m_label1->clear();
+        m_userName->clear();
         m_context.tellFailure(QStringLiteral("The login could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("StartPanel::load"), error);
-        m_label1->clear();
+        m_userName->clear();
     }
 }
 
@@ -120,9 +124,9 @@ void StartPanel::showHighlight()
 {
     const bool matchInfo = m_highlight.highlighted() == StartPanelHighlight::Item::MatchInfo;
     const bool password = m_highlight.highlighted() == StartPanelHighlight::Item::Password;
-    colour(m_label2, matchInfo ? QColor(0, 0, 255) : QColor(Qt::white),
+    colour(m_matchInfoItem, matchInfo ? QColor(0, 0, 255) : QColor(Qt::white),
         matchInfo ? QColor(Qt::white) : QColor(Qt::black));
-    colour(m_label3, password ? QColor(0, 0, 255) : QColor(Qt::white),
+    colour(m_passwordItem, password ? QColor(0, 0, 255) : QColor(Qt::white),
         password ? QColor(Qt::white) : QColor(Qt::black));
 }
 
@@ -133,8 +137,8 @@ void StartPanel::popUpMenu(const QString& name)
 
 bool StartPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_label2 || watched == m_label3) {
-        const bool matchInfo = watched == m_label2;
+    if (watched == m_matchInfoItem || watched == m_passwordItem) {
+        const bool matchInfo = watched == m_matchInfoItem;
         if (event->type() == QEvent::MouseMove) {
             m_highlight.over(matchInfo ? StartPanelHighlight::Item::MatchInfo
                                        : StartPanelHighlight::Item::Password);

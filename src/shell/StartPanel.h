@@ -22,7 +22,7 @@ public:
 
     void load() override;
 
-    QLabel* userName() const { return m_label1; }
+    QLabel* userName() const { return m_userName; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,10 +34,10 @@ private:
     void popUpMenu(const QString& name);
 
     AppContext& m_context;
-    QLabel* m_label1;
-    QLabel* m_image1;
-    QLabel* m_label2;
-    QLabel* m_label3;
+    QLabel* m_userName;
+    QLabel* m_picture;
+    QLabel* m_matchInfoItem;
+    QLabel* m_passwordItem;
     StartPanelHighlight m_highlight;
 };
 

@@ -48,45 +48,47 @@ void setTextColour(QLabel* label, const QColor& colour)
 
 WelcomePanel::WelcomePanel(AppContext& context)
     : m_context(context)
-    , m_label1(new QLabel(QStringLiteral("Cricket System"), this))
-    , m_label2(new QLabel(QStringLiteral("ZOREK"), this))
-    , m_label3(new QLabel(QStringLiteral("ZOREK"), this))
-    , m_label4(new QLabel(this))
+    , m_title(new QLabel(QStringLiteral("Cricket System"), this))
+    , m_nameMovingDown(new QLabel(QStringLiteral("ZOREK"), this))
+    , m_nameMovingUp(new QLabel(QStringLiteral("ZOREK"), this))
+    , m_daysLeft(new QLabel(this))
 {
     setObjectName(WindowObjectName(WindowId::WelcomePanel));
     // Never shown (the frame has no title bar); what a screen reader calls it.
     setWindowTitle(QStringLiteral("Welcome"));
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label4->setObjectName(QStringLiteral("Label4"));
-    m_label1->setFont(serif(28));
-    m_label1->setAlignment(Qt::AlignCenter);
-    setTextColour(m_label1, Qt::black);
-    m_label2->setFont(serif(20));
-    setTextColour(m_label2, QColor(120, 170, 230));
-    m_label3->setFont(serif(20));
-    setTextColour(m_label3, QColor(220, 0, 0));
+    toolkit::SetObjectNames({
+        { m_title, "Label1" },
+        { m_nameMovingDown, "Label2" },
+        { m_nameMovingUp, "Label3" },
+        { m_daysLeft, "Label4" },
+    });
+    m_title->setFont(serif(28));
+    m_title->setAlignment(Qt::AlignCenter);
+    setTextColour(m_title, Qt::black);
+    m_nameMovingDown->setFont(serif(20));
+    setTextColour(m_nameMovingDown, QColor(120, 170, 230));
+    m_nameMovingUp->setFont(serif(20));
+    setTextColour(m_nameMovingUp, QColor(220, 0, 0));
     QFont green = serif(11);
-    m_label4->setFont(green);
-    m_label4->setAlignment(Qt::AlignCenter);
-    setTextColour(m_label4, QColor(0, 128, 0));
-    for (QLabel* label : { m_label1, m_label2, m_label3, m_label4 }) {
+    m_daysLeft->setFont(green);
+    m_daysLeft->setAlignment(Qt::AlignCenter);
+    setTextColour(m_daysLeft, QColor(0, 128, 0));
+    for (QLabel* label : { m_title, m_nameMovingDown, m_nameMovingUp, m_daysLeft }) {
         label->adjustSize();
     }
 
     setMouseTracking(true);
-    m_label1->setMouseTracking(true);
-    m_label1->installEventFilter(this);
-    m_timer1.setTimerType(Qt::PreciseTimer);
-    m_timer1.setInterval(kFrameInterval);
-    connect(&m_timer1, &QTimer::timeout, this, &WelcomePanel::tick);
+    m_title->setMouseTracking(true);
+    m_title->installEventFilter(this);
+    m_animation.setTimerType(Qt::PreciseTimer);
+    m_animation.setInterval(kFrameInterval);
+    connect(&m_animation, &QTimer::timeout, this, &WelcomePanel::tick);
 }
 
 void WelcomePanel::load()
 {
     m_context.applyBackColour(this);
-    for (QLabel* label : { m_label1, m_label2, m_label3, m_label4 }) {
+    for (QLabel* label : { m_title, m_nameMovingDown, m_nameMovingUp, m_daysLeft }) {
         m_context.applyBackColour(label);
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -95,22 +97,22 @@ void WelcomePanel::load()
         frame->setGeometry(mainWidth / 4, toolkit::TwipsToPixels(1500, this), mainWidth / 2,
             toolkit::TwipsToPixels(kPanelHeight, this));
     }
-    m_timer1.stop();
+    m_animation.stop();
     m_positions = ScrollPositions {};
-    m_timer1.start();
-    m_label4->setText(DaysLeftText(QDate::currentDate()).replace(u'\r', u'\n'));
-    m_label4->adjustSize();
+    m_animation.start();
+    m_daysLeft->setText(DaysLeftText(QDate::currentDate()).replace(u'\r', u'\n'));
+    m_daysLeft->adjustSize();
     placeLabels();
 }
 
 void WelcomePanel::placeLabels()
 {
     const int w = width();
-    m_label1->move(
-        (w - m_label1->width()) / 2, (height() - m_label1->height()) / 2 - m_label1->height());
-    m_label4->move((w - m_label4->width()) / 2, height() - m_label4->height() - 4);
-    m_label2->move(0, toolkit::TwipsToPixels(m_positions.down, this));
-    m_label3->move(w - m_label3->width(), toolkit::TwipsToPixels(m_positions.up, this));
+    m_title->move(
+        (w - m_title->width()) / 2, (height() - m_title->height()) / 2 - m_title->height());
+    m_daysLeft->move((w - m_daysLeft->width()) / 2, height() - m_daysLeft->height() - 4);
+    m_nameMovingDown->move(0, toolkit::TwipsToPixels(m_positions.down, this));
+    m_nameMovingUp->move(w - m_nameMovingUp->width(), toolkit::TwipsToPixels(m_positions.up, this));
 }
 
 int WelcomePanel::frameInterval() const
@@ -135,8 +137,8 @@ void WelcomePanel::tick()
     const bool covered = visible.isEmpty();
     // Setting the interval restarts the timer: only when it changes.
     const int interval = covered ? kCoveredInterval : m_frameInterval;
-    if (m_timer1.interval() != interval) {
-        m_timer1.setInterval(interval);
+    if (m_animation.interval() != interval) {
+        m_animation.setInterval(interval);
     }
     if (covered) {
         return;
@@ -148,19 +150,20 @@ void WelcomePanel::tick()
     // (The visible region leaves out the panel's own opaque labels: they are put
     // back.)
     QRegion hidden = QRegion(rect()) - visible;
-    for (const QLabel* label : { m_label1, m_label2, m_label3, m_label4 }) {
+    for (const QLabel* label : { m_title, m_nameMovingDown, m_nameMovingUp, m_daysLeft }) {
         if (label->autoFillBackground()) {
             hidden -= label->geometry();
         }
     }
     const bool wholly = hidden.isEmpty();
-    for (QLabel* label : { m_label2, m_label3 }) {
+    for (QLabel* label : { m_nameMovingDown, m_nameMovingUp }) {
         if (label->autoFillBackground() != wholly) {
             label->setAutoFillBackground(wholly);
         }
     }
-    m_label2->move(m_label2->x(), toolkit::TwipsToPixels(m_positions.down, this));
-    m_label3->move(width() - m_label3->width(), toolkit::TwipsToPixels(m_positions.up, this));
+    m_nameMovingDown->move(m_nameMovingDown->x(), toolkit::TwipsToPixels(m_positions.down, this));
+    m_nameMovingUp->move(
+        width() - m_nameMovingUp->width(), toolkit::TwipsToPixels(m_positions.up, this));
 }
 
 void WelcomePanel::showEvent(QShowEvent* event)
@@ -168,21 +171,21 @@ void WelcomePanel::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     placeLabels();
     m_frameInterval = frameInterval();
-    m_timer1.setInterval(m_frameInterval);
-    m_timer1.start();
+    m_animation.setInterval(m_frameInterval);
+    m_animation.start();
 }
 
 void WelcomePanel::hideEvent(QHideEvent* event)
 {
     // A hidden panel does not scroll, so it costs nothing.
-    m_timer1.stop();
+    m_animation.stop();
     QWidget::hideEvent(event);
 }
 
 bool WelcomePanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_label1 && event->type() == QEvent::MouseMove) {
-        setTextColour(m_label1, Qt::blue);
+    if (watched == m_title && event->type() == QEvent::MouseMove) {
+        setTextColour(m_title, Qt::blue);
         // Handled here: passed on to the panel it would turn the caption back at once.
         event->accept();
         return true;
@@ -192,8 +195,8 @@ bool WelcomePanel::eventFilter(QObject* watched, QEvent* event)
 
 void WelcomePanel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_label1->palette().color(QPalette::WindowText) == QColor(Qt::blue)) {
-        setTextColour(m_label1, Qt::black);
+    if (m_title->palette().color(QPalette::WindowText) == QColor(Qt::blue)) {
+        setTextColour(m_title, Qt::black);
     }
     QWidget::mouseMoveEvent(event);
 }

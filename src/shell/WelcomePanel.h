@@ -24,11 +24,11 @@ public:
 
     void load() override;
 
-    QLabel* title() const { return m_label1; }
-    QLabel* daysLeft() const { return m_label4; }
+    QLabel* title() const { return m_title; }
+    QLabel* daysLeft() const { return m_daysLeft; }
     ScrollPositions positions() const { return m_positions; }
-    bool isScrolling() const { return m_timer1.isActive(); }
-    int stepInterval() const { return m_timer1.interval(); } // ms
+    bool isScrolling() const { return m_animation.isActive(); }
+    int stepInterval() const { return m_animation.interval(); } // ms
 
     void tick(); // one step of the timer: the labels move as far as the time since the last
     int frameInterval() const; // ms between frames of the panel's display
@@ -43,11 +43,11 @@ private:
     void placeLabels();
 
     AppContext& m_context;
-    QLabel* m_label1;
-    QLabel* m_label2;
-    QLabel* m_label3;
-    QLabel* m_label4;
-    QTimer m_timer1;
+    QLabel* m_title;
+    QLabel* m_nameMovingDown;
+    QLabel* m_nameMovingUp;
+    QLabel* m_daysLeft;
+    QTimer m_animation;
     QElapsedTimer m_sinceLastTick;
     int m_frameInterval = 40; // ms, for the screen the panel is on
     ScrollPositions m_positions;

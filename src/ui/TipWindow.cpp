@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "ModalService.h"
+#include "Toolkit.h"
 #include "WindowRegistry.h"
 
 #include <QFrame>
@@ -17,24 +18,26 @@ namespace zorek {
 TipWindow::TipWindow(const QString& tip, QWidget* parent)
     : QDialog(parent,
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
-    , m_label1(new QLabel(QStringLiteral("Did you know..."), this))
+    , m_heading(new QLabel(QStringLiteral("Did you know..."), this))
     , m_tip(new QLabel(tip, this))
-    , m_cmdOK(new QPushButton(QStringLiteral("OK"), this))
+    , m_okButton(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("Tip of the Day"));
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_tip->setObjectName(QStringLiteral("Tip"));
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    toolkit::SetObjectNames({
+        { m_heading, "Label1" },
+        { m_tip, "Tip" },
+        { m_okButton, "cmdOK" },
+    });
 
     auto* picture1 = new QFrame(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setFrameShape(QFrame::StyledPanel);
     picture1->setStyleSheet(QStringLiteral("QFrame#Picture1 { background: white; }"));
-    QFont heading = m_label1->font();
+    QFont heading = m_heading->font();
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() * 1.3);
-    m_label1->setFont(heading);
+    m_heading->setFont(heading);
     m_tip->setWordWrap(true);
     m_tip->setTextFormat(Qt::PlainText);
     m_tip->setText(QString(tip).replace(u'\r', u'\n'));
@@ -42,20 +45,20 @@ TipWindow::TipWindow(const QString& tip, QWidget* parent)
     m_tip->setMinimumWidth(320);
 
     auto* pictureLayout = new QVBoxLayout(picture1);
-    pictureLayout->addWidget(m_label1);
+    pictureLayout->addWidget(m_heading);
     pictureLayout->addWidget(m_tip, 1);
-    m_label1->setParent(picture1);
+    m_heading->setParent(picture1);
     m_tip->setParent(picture1);
 
     // OK is both the default and the cancel button: Enter and Esc close the window.
-    m_cmdOK->setDefault(true);
-    connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picture1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_cmdOK);
+    buttons->addWidget(m_okButton);
     layout->addLayout(buttons);
     resize(420, 220);
 }

@@ -22,9 +22,9 @@ public:
     QString tipText() const;
 
 private:
-    QLabel* m_label1;
+    QLabel* m_heading;
     QLabel* m_tip;
-    QPushButton* m_cmdOK;
+    QPushButton* m_okButton;
 };
 
 // Shows the tip window modally over the main window; returns when it is closed.

@@ -378,6 +378,13 @@ void PopupMenuAtMouse(QMenu* menu)
     menu->popup(QCursor::pos());
 }
 
+void SetObjectNames(std::initializer_list<ObjectName> names)
+{
+    for (const ObjectName& entry : names) {
+        entry.object->setObjectName(QString::fromLatin1(entry.name));
+    }
+}
+
 void PopUpMainMenu(QMdiArea* area, const QString& name)
 {
     if (area == nullptr) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QAbstractItemModel;
@@ -17,6 +18,7 @@ class QListView;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QObject;
 class QWidget;
 
 // Small pieces of window behaviour that every window of the program relies on.
@@ -84,6 +86,16 @@ void ShowAsPlainText(QLabel* label);
 QString PlainToolTip(const QString& text);
 
 // Pops a menu up at the mouse pointer, from any window.
+// A control and the object name the window's table gives it.
+struct ObjectName
+{
+    QObject* object;
+    const char* name;
+};
+// Sets the object names of a window's controls from its one table: the names
+// the tests, the screen reader's scripts and the style sheets know them by.
+void SetObjectNames(std::initializer_list<ObjectName> names);
+
 void PopupMenuAtMouse(QMenu* menu);
 // Pops up one of the main window's menus ("Info", "Pword", "File", ...), found by
 // its object name, at the mouse pointer, from any child window of the area.

@@ -52,13 +52,15 @@ ScorecardWindow::ScorecardWindow(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("RecordScorecard"));
     setWindowTitle(QStringLiteral("Scorecard"));
     setFont(toolkit::WorkingWindowFont());
-    m_text->setObjectName(QStringLiteral("ScorecardText"));
+    toolkit::SetObjectNames({
+        { m_text, "ScorecardText" },
+        { m_print, "ScorecardPrint" },
+        { m_close, "ScorecardClose" },
+    });
     m_text->setAccessibleName(QStringLiteral("Scorecard"));
     m_text->setOpenLinks(false);
     m_text->document()->setDefaultStyleSheet(RecordPageStyle());
-    m_print->setObjectName(QStringLiteral("ScorecardPrint"));
     m_print->setToolTip(QStringLiteral("For Printing the Details..."));
-    m_close->setObjectName(QStringLiteral("ScorecardClose"));
     toolkit::PressButtonsOnReturn(this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

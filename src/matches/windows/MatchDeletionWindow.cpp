@@ -41,55 +41,57 @@ QString tipText()
 MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState& state)
     : m_context(context)
     , m_state(state)
-    , m_label1(new QLabel(QStringLiteral("Select a Match:"), this))
-    , m_list1(new QListView(this))
-    , m_lineModel(toolkit::ShowLazyLines(m_list1))
-    , m_command1(new QPushButton(QStringLiteral("Delete The Match"), this))
+    , m_selectLabel(new QLabel(QStringLiteral("Select a Match:"), this))
+    , m_matchList(new QListView(this))
+    , m_lineModel(toolkit::ShowLazyLines(m_matchList))
+    , m_deleteButton(new QPushButton(QStringLiteral("Delete The Match"), this))
     , m_correct(new QPushButton(QStringLiteral("&Correct…"), this))
-    , m_label2(new QLabel(QStringLiteral("Date:"), this))
+    , m_dateLabel(new QLabel(QStringLiteral("Date:"), this))
     , m_dates(new toolkit::ElidedLabel(QStringLiteral(" "), this))
-    , m_label3(new QLabel(QStringLiteral("Result:"), this))
+    , m_resultLabel(new QLabel(QStringLiteral("Result:"), this))
     , m_result(new toolkit::ElidedLabel(QStringLiteral(" "), this))
 {
     setObjectName(WindowObjectName(WindowId::MatchDeletion));
     setWindowTitle(QStringLiteral("Delete ODI Match..........."));
     setFont(toolkit::WorkingWindowFont());
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_list1->setObjectName(QStringLiteral("List1"));
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_correct->setObjectName(QStringLiteral("Correct"));
+    toolkit::SetObjectNames({
+        { m_selectLabel, "Label1" },
+        { m_matchList, "List1" },
+        { m_deleteButton, "Command1" },
+        { m_correct, "Correct" },
+        { m_dateLabel, "Label2" },
+        { m_dates, "Dates" },
+        { m_resultLabel, "Label3" },
+        { m_result, "Result" },
+    });
     m_correct->setToolTip(QStringLiteral("For Correcting the selected Match..."));
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_dates->setObjectName(QStringLiteral("Dates"));
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_result->setObjectName(QStringLiteral("Result"));
 
-    toolkit::LabelFor(m_label1, m_list1);
+    toolkit::LabelFor(m_selectLabel, m_matchList);
 
     // Result's left edge stands under Dates'.
     auto* layout = new QGridLayout(this);
-    layout->addWidget(m_label1, 0, 0, 1, 2);
-    layout->addWidget(m_list1, 1, 0, 1, 2);
+    layout->addWidget(m_selectLabel, 0, 0, 1, 2);
+    layout->addWidget(m_matchList, 1, 0, 1, 2);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_command1);
+    buttons->addWidget(m_deleteButton);
     buttons->addWidget(m_correct);
     buttons->addStretch();
     layout->addLayout(buttons, 1, 2);
-    layout->addWidget(m_label2, 2, 0);
+    layout->addWidget(m_dateLabel, 2, 0);
     layout->addWidget(m_dates, 2, 1);
-    layout->addWidget(m_label3, 3, 0);
+    layout->addWidget(m_resultLabel, 3, 0);
     layout->addWidget(m_result, 3, 1, 1, 2);
     layout->setColumnStretch(1, 1);
 
-    m_list1->installEventFilter(this);
-    connect(new FocusEntryWatcher(m_list1), &FocusEntryWatcher::entered, this,
+    m_matchList->installEventFilter(this);
+    connect(new FocusEntryWatcher(m_matchList), &FocusEntryWatcher::entered, this,
         [this] { m_state.listTip.firstBoxFocused(m_context, this); });
     // The date and result follow the selection, however it moves (click, arrow
     // keys, Home, End).
-    connect(m_list1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_matchList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &MatchDeletionWindow::showSelected);
-    connect(m_list1, &QListView::doubleClicked, this, &MatchDeletionWindow::deleteSelected);
-    connect(m_command1, &QPushButton::clicked, this, &MatchDeletionWindow::deleteSelected);
+    connect(m_matchList, &QListView::doubleClicked, this, &MatchDeletionWindow::deleteSelected);
+    connect(m_deleteButton, &QPushButton::clicked, this, &MatchDeletionWindow::deleteSelected);
     connect(m_correct, &QPushButton::clicked, this, &MatchDeletionWindow::correctSelected);
     // A change undone or redone elsewhere: the list shows the table as it now is.
     connect(&m_context.changes(), &ChangeUndoStack::recordChanged, this, [this] {
@@ -107,7 +109,7 @@ void MatchDeletionWindow::load()
         frame->resize(toolkit::TwipsToPixels(6825, this), toolkit::TwipsToPixels(3585, this));
     }
     m_context.applyBackColour(this);
-    for (QLabel* label : { m_label1, m_label2, m_dates, m_result, m_label3 }) {
+    for (QLabel* label : { m_selectLabel, m_dateLabel, m_dates, m_result, m_resultLabel }) {
         m_context.applyBackColour(label);
     }
     try {
@@ -144,18 +146,18 @@ void MatchDeletionWindow::removeLine(int row)
 {
     // Only the deleted match's line goes; the list is left as a new fill leaves it,
     // with no line chosen (and nothing shown for the line that moves up).
-    const QSignalBlocker quiet(m_list1->selectionModel());
+    const QSignalBlocker quiet(m_matchList->selectionModel());
     m_lines.remove(static_cast<std::size_t>(row));
     m_lineModel->removeLine(row);
-    m_list1->clearSelection();
-    m_list1->setCurrentIndex(QModelIndex());
+    m_matchList->clearSelection();
+    m_matchList->setCurrentIndex(QModelIndex());
 }
 
 std::optional<std::int64_t> MatchDeletionWindow::selectedId() const
 {
-    const int row = toolkit::CurrentRow(m_list1);
+    const int row = toolkit::CurrentRow(m_matchList);
     if (row < 0 || static_cast<std::size_t>(row) >= m_lines.size()
-        || !m_list1->selectionModel()->hasSelection()) {
+        || !m_matchList->selectionModel()->hasSelection()) {
         return std::nullopt;
     }
     return m_lines.id(static_cast<std::size_t>(row));
@@ -205,7 +207,7 @@ void MatchDeletionWindow::deleteSelected()
         return;
     }
     showSelected();
-    const int row = toolkit::CurrentRow(m_list1);
+    const int row = toolkit::CurrentRow(m_matchList);
     // Made now: once the match is gone its row can no longer make it.
     const MatchLine line { m_lines.line(static_cast<std::size_t>(row)), *id };
     if (!m_context.messages().ask(DeletionQuestion(line, m_dates->text()), kMessageTitle)) {
@@ -240,7 +242,7 @@ void MatchDeletionWindow::deleteSelected()
 
 bool MatchDeletionWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_matchList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             deleteSelected();
@@ -249,8 +251,8 @@ bool MatchDeletionWindow::eventFilter(QObject* watched, QEvent* event)
         // With no line chosen yet the first Down (or Home) chooses the first line,
         // where the list would otherwise move past it from its unselected cursor.
         if ((key == Qt::Key_Down || key == Qt::Key_Home)
-            && !m_list1->selectionModel()->hasSelection() && m_lineModel->rowCount() > 0) {
-            m_list1->selectionModel()->setCurrentIndex(
+            && !m_matchList->selectionModel()->hasSelection() && m_lineModel->rowCount() > 0) {
+            m_matchList->selectionModel()->setCurrentIndex(
                 m_lineModel->index(0), QItemSelectionModel::ClearAndSelect);
             return true;
         }

@@ -36,8 +36,8 @@ public:
 
     void load() override;
 
-    QListView* matchList() const { return m_list1; }
-    QPushButton* deleteButton() const { return m_command1; }
+    QListView* matchList() const { return m_matchList; }
+    QPushButton* deleteButton() const { return m_deleteButton; }
     QPushButton* correctButton() const { return m_correct; }
     QLabel* dateLabel() const { return m_dates; }
     QLabel* resultLabel() const { return m_result; }
@@ -56,15 +56,15 @@ private:
 
     AppContext& m_context;
     MatchDeletionState& m_state;
-    QLabel* m_label1;
+    QLabel* m_selectLabel;
     // The matches' lines, made as the list shows them: filled at once however many.
-    QListView* m_list1;
+    QListView* m_matchList;
     toolkit::LineListModel* m_lineModel;
-    QPushButton* m_command1;
+    QPushButton* m_deleteButton;
     QPushButton* m_correct;
-    QLabel* m_label2;
+    QLabel* m_dateLabel;
     QLabel* m_dates;
-    QLabel* m_label3;
+    QLabel* m_resultLabel;
     QLabel* m_result;
     MatchLineList m_lines; // line k of the list is the match m_lines.id(k)
 };

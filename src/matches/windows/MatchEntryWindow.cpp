@@ -149,7 +149,7 @@ void MatchEntryWindow::buildControls()
     auto* submit = qobject_cast<QPushButton*>(box(B::Submit));
     connect(combo(B::ManOfMatch), &SimpleCombo::textChanged, this,
         [submit](const QString& text) { submit->setEnabled(!text.isEmpty()); });
-    connect(submit, &QPushButton::clicked, this, &MatchEntryWindow::command1Click);
+    connect(submit, &QPushButton::clicked, this, &MatchEntryWindow::submit);
 }
 
 void MatchEntryWindow::buildLayout()
@@ -456,7 +456,7 @@ bool MatchEntryWindow::fail(const std::optional<EntryFailure>& failure)
 void MatchEntryWindow::loadSeriesNames()
 {
     SimpleCombo* series = combo(B::Series);
-    toolkit::OfferDistinct(series, EntrySeriesNames(m_context.session().matches(), m_list1));
+    toolkit::OfferDistinct(series, EntrySeriesNames(m_context.session().matches(), m_seriesNames));
 }
 
 void MatchEntryWindow::load()
@@ -503,9 +503,9 @@ void MatchEntryWindow::load()
         PrepareWindowLists(m_context.session());
         loadSeriesNames();
         OpenTable& matches = m_context.session().matches();
-        FillEntryTeamNames(matches, m_list2);
-        FillEntryPlayerNames(matches, m_list3);
-        m_playerNames = std::make_shared<const SortedList::Distinct>(m_list3.distinct(false));
+        FillEntryTeamNames(matches, m_teamNames);
+        FillEntryPlayerNames(matches, m_playerList);
+        m_playerNames = std::make_shared<const SortedList::Distinct>(m_playerList.distinct(false));
     } catch (const StoreError& error) {
         // Without lists the boxes still take typed names.
         m_context.tellFailure(QStringLiteral("The lists of names could not be read"), error);
@@ -550,7 +550,7 @@ bool MatchEntryWindow::gotFocus(EntryBox which)
         }
         SimpleCombo* teams = combo(which);
         teams->clear();
-        teams->addItems(UniqueEntries(m_list2));
+        teams->addItems(UniqueEntries(m_teamNames));
         return false;
     }
     case B::Venue:
@@ -663,13 +663,13 @@ bool MatchEntryWindow::keyDown(EntryBox which, int key)
         return true;
     }
     if (which == B::Submit && key == Qt::Key_S) {
-        command1Click();
+        submit();
         return true;
     }
     return false;
 }
 
-void MatchEntryWindow::command1Click()
+void MatchEntryWindow::submit()
 {
     MatchEntry entry = gather();
     const std::optional<EntryFailure> failure = CheckMatchEntry(entry);
@@ -703,7 +703,7 @@ void MatchEntryWindow::command1Click()
         return;
     } catch (const std::exception& error) {
         apply(checked);
-        m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::command1Click"), error);
+        m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::submit"), error);
         return;
     }
     const MatchRecord stored = StoredRecordOf(entry);
@@ -798,7 +798,7 @@ void MatchEntryWindow::resetAfterStore()
     m_state.tossWinner.clear();
     m_state.tossLoser.clear();
     try {
-        FillEntryTeamNames(m_context.session().matches(), m_list2);
+        FillEntryTeamNames(m_context.session().matches(), m_teamNames);
     } catch (const StoreError& error) {
         // The team list keeps the names it had; the match is stored.
         m_context.tellFailure(QStringLiteral("The team names could not be read again"), error);

@@ -62,8 +62,8 @@ public:
     bool holdsTyping() const;
 
     // The hidden lists.
-    const SortedList& teamList() const { return m_list2; }
-    const SortedList& playerList() const { return m_list3; }
+    const SortedList& teamList() const { return m_teamNames; }
+    const SortedList& playerList() const { return m_playerList; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,7 +96,7 @@ private:
     bool keyDown(EntryBox which, int key);
     void decisionChanged();
     void loadSeriesNames();
-    void command1Click();
+    void submit();
     void resetAfterStore();
 
     AppContext& m_context;
@@ -105,10 +105,10 @@ private:
     QHash<QObject*, EntryBox> m_boxOf; // focus targets (edit lines too) to their boxes
     std::vector<QLabel*> m_headings; // in the order of MatchEntryHeadings()
     QHash<EntryBox, OverlaySlot*> m_slots;
-    SortedList m_list1; // series
-    SortedList m_list2; // teams
-    SortedList m_list3; // players
-    std::shared_ptr<const SortedList::Distinct> m_playerNames; // the unique fill of m_list3
+    SortedList m_seriesNames; // series
+    SortedList m_teamNames; // teams
+    SortedList m_playerList; // players
+    std::shared_ptr<const SortedList::Distinct> m_playerNames; // the unique fill of m_playerList
     EntryBox m_currentBox = EntryBox::None;
     EntryBox m_restoreBox
         = EntryBox::None; // the box to give the focus back to once shown again // the box that last

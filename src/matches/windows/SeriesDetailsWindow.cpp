@@ -57,75 +57,77 @@ void refill(QComboBox* combo, const toolkit::SharedDistinct& entries)
 SeriesDetailsWindow::SeriesDetailsWindow(AppContext& context, SeriesDetailsState& state)
     : m_context(context)
     , m_state(state)
-    , m_label1(new QLabel(QStringLiteral("Series:"), this))
-    , m_combo1(editableCombo(QStringLiteral("Combo1"), this))
-    , m_label2(new QLabel(QStringLiteral("Man of the Series:"), this))
-    , m_text1(new QLineEdit(QStringLiteral(" "), this))
-    , m_label3(new QLabel(QStringLiteral("Winner:"), this))
-    , m_combo2(editableCombo(QStringLiteral("Combo2"), this))
-    , m_label4(new QLabel(QStringLiteral("Whcih is the Final:"), this))
-    , m_list3(new QListWidget(this))
-    , m_command1(new QPushButton(QStringLiteral("OK"), this))
+    , m_seriesLabel(new QLabel(QStringLiteral("Series:"), this))
+    , m_seriesBox(editableCombo(QStringLiteral("Combo1"), this))
+    , m_manOfSeriesLabel(new QLabel(QStringLiteral("Man of the Series:"), this))
+    , m_manOfSeriesBox(new QLineEdit(QStringLiteral(" "), this))
+    , m_winnerLabel(new QLabel(QStringLiteral("Winner:"), this))
+    , m_winnerBox(editableCombo(QStringLiteral("Combo2"), this))
+    , m_finalLabel(new QLabel(QStringLiteral("Whcih is the Final:"), this))
+    , m_finalList(new QListWidget(this))
+    , m_okButton(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(WindowObjectName(WindowId::SeriesDetails));
     setWindowTitle(QStringLiteral("Form2"));
     setFont(toolkit::WorkingWindowFont());
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label4->setObjectName(QStringLiteral("Label4"));
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_list3->setObjectName(QStringLiteral("List3"));
-    m_list3->setUniformItemSizes(true);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    toolkit::LabelFor(m_label1, m_combo1);
-    toolkit::LabelFor(m_label2, m_text1);
-    toolkit::LabelFor(m_label3, m_combo2);
-    toolkit::LabelFor(m_label4, m_list3);
+    toolkit::SetObjectNames({
+        { m_seriesLabel, "Label1" },
+        { m_manOfSeriesLabel, "Label2" },
+        { m_winnerLabel, "Label3" },
+        { m_finalLabel, "Label4" },
+        { m_manOfSeriesBox, "Text1" },
+        { m_finalList, "List3" },
+        { m_okButton, "Command1" },
+    });
+    m_finalList->setUniformItemSizes(true);
+    toolkit::LabelFor(m_seriesLabel, m_seriesBox);
+    toolkit::LabelFor(m_manOfSeriesLabel, m_manOfSeriesBox);
+    toolkit::LabelFor(m_winnerLabel, m_winnerBox);
+    toolkit::LabelFor(m_finalLabel, m_finalList);
     // These two captions keep the default label colour under the back colour.
-    toolkit::KeepOwnBackColour(m_label3);
-    toolkit::KeepOwnBackColour(m_label4);
+    toolkit::KeepOwnBackColour(m_winnerLabel);
+    toolkit::KeepOwnBackColour(m_finalLabel);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(m_label1, 0, 0, Qt::AlignTop);
-    layout->addWidget(m_combo1, 0, 1);
-    layout->addWidget(m_label2, 1, 0);
-    layout->addWidget(m_text1, 1, 1);
-    layout->addWidget(m_label3, 2, 0);
-    layout->addWidget(m_combo2, 2, 1);
-    layout->addWidget(m_label4, 3, 0, Qt::AlignTop);
-    layout->addWidget(m_list3, 3, 1);
-    layout->addWidget(m_command1, 4, 1, Qt::AlignRight);
+    layout->addWidget(m_seriesLabel, 0, 0, Qt::AlignTop);
+    layout->addWidget(m_seriesBox, 0, 1);
+    layout->addWidget(m_manOfSeriesLabel, 1, 0);
+    layout->addWidget(m_manOfSeriesBox, 1, 1);
+    layout->addWidget(m_winnerLabel, 2, 0);
+    layout->addWidget(m_winnerBox, 2, 1);
+    layout->addWidget(m_finalLabel, 3, 0, Qt::AlignTop);
+    layout->addWidget(m_finalList, 3, 1);
+    layout->addWidget(m_okButton, 4, 1, Qt::AlignRight);
     layout->setColumnStretch(1, 1);
-    setTabOrder(m_combo1, m_text1);
-    setTabOrder(m_text1, m_combo2);
-    setTabOrder(m_combo2, m_list3);
-    setTabOrder(m_list3, m_command1);
+    setTabOrder(m_seriesBox, m_manOfSeriesBox);
+    setTabOrder(m_manOfSeriesBox, m_winnerBox);
+    setTabOrder(m_winnerBox, m_finalList);
+    setTabOrder(m_finalList, m_okButton);
 
-    connect(new FocusEntryWatcher(m_combo1), &FocusEntryWatcher::entered, this,
+    connect(new FocusEntryWatcher(m_seriesBox), &FocusEntryWatcher::entered, this,
         &SeriesDetailsWindow::seriesBoxFocused);
-    connect(new FocusEntryWatcher(m_text1), &FocusEntryWatcher::entered, this,
-        [this] { toolkit::SelectWholeText(m_text1); });
-    connect(new FocusEntryWatcher(m_combo2), &FocusEntryWatcher::entered, this,
+    connect(new FocusEntryWatcher(m_manOfSeriesBox), &FocusEntryWatcher::entered, this,
+        [this] { toolkit::SelectWholeText(m_manOfSeriesBox); });
+    connect(new FocusEntryWatcher(m_winnerBox), &FocusEntryWatcher::entered, this,
         &SeriesDetailsWindow::winnerBoxFocused);
-    connect(new FocusEntryWatcher(m_list3), &FocusEntryWatcher::entered, this,
+    connect(new FocusEntryWatcher(m_finalList), &FocusEntryWatcher::entered, this,
         &SeriesDetailsWindow::finalListFocused);
-    connect(m_command1, &QPushButton::clicked, this, &SeriesDetailsWindow::save);
+    connect(m_okButton, &QPushButton::clicked, this, &SeriesDetailsWindow::save);
 }
 
 void SeriesDetailsWindow::load()
 {
     m_context.tipText = tipText();
     m_context.applyBackColour(this);
-    m_context.applyBackColour(m_label1);
-    m_context.applyBackColour(m_label2);
+    m_context.applyBackColour(m_seriesLabel);
+    m_context.applyBackColour(m_manOfSeriesLabel);
     resize(toolkit::TwipsToPixels(8400, this), toolkit::TwipsToPixels(4800, this));
     try {
         OpenTable& matches = m_context.session().matches();
         matches.moveLast();
         matches.moveFirst();
-        FillSeriesNames(matches, m_list1);
-        FillWinnerTeams(matches, m_list2);
+        FillSeriesNames(matches, m_seriesNames);
+        FillWinnerTeams(matches, m_teamNames);
     } catch (const StoreError& error) {
         // Without the lists the boxes still take typed names.
         m_context.tellFailure(QStringLiteral("The lists of names could not be read"), error);
@@ -138,29 +140,29 @@ void SeriesDetailsWindow::seriesBoxFocused()
 {
     // Coming back to the box keeps the series chosen or typed there, so that the
     // facts go to it; a first visit offers the first series.
-    const QString typed = m_combo1->currentText();
+    const QString typed = m_seriesBox->currentText();
     // Each series made into a string only as the list shows it: a million matches
     // name a few hundred thousand.
-    const auto series = std::make_shared<const SortedList::Distinct>(m_list1.distinct());
-    toolkit::FillCombo(m_combo1, series);
-    m_combo1->setEditText(series->contains(text::UpperCase(typed)) ? typed : series->at(0));
-    toolkit::SelectWholeText(m_combo1->lineEdit());
+    const auto series = std::make_shared<const SortedList::Distinct>(m_seriesNames.distinct());
+    toolkit::FillCombo(m_seriesBox, series);
+    m_seriesBox->setEditText(series->contains(text::UpperCase(typed)) ? typed : series->at(0));
+    toolkit::SelectWholeText(m_seriesBox->lineEdit());
     m_state.seriesTip.firstBoxFocused(m_context, this);
-    m_combo1->setFocus();
+    m_seriesBox->setFocus();
 }
 
 void SeriesDetailsWindow::winnerBoxFocused()
 {
-    refill(m_combo2, std::make_shared<const SortedList::Distinct>(m_list2.distinct()));
+    refill(m_winnerBox, std::make_shared<const SortedList::Distinct>(m_teamNames.distinct()));
 }
 
 void SeriesDetailsWindow::finalListFocused()
 {
-    m_list3->clear();
+    m_finalList->clear();
     m_finalIds.clear();
     std::vector<FinalChoice> choices;
     try {
-        choices = SeriesFinalChoices(m_context.session().matches(), m_combo1->currentText());
+        choices = SeriesFinalChoices(m_context.session().matches(), m_seriesBox->currentText());
     } catch (const StoreError& error) {
         m_context.tellFailure(QStringLiteral("The series' matches could not be read"), error);
         return;
@@ -170,11 +172,11 @@ void SeriesDetailsWindow::finalListFocused()
     }
     if (choices.empty()) {
         m_context.messages().tell(QStringLiteral("No Matches Found."));
-        m_combo1->setFocus(Qt::OtherFocusReason);
+        m_seriesBox->setFocus(Qt::OtherFocusReason);
         return;
     }
     for (const FinalChoice& choice : choices) {
-        m_list3->addItem(choice.line);
+        m_finalList->addItem(choice.line);
         m_finalIds.push_back(choice.id);
     }
 }
@@ -183,16 +185,16 @@ void SeriesDetailsWindow::focusBox(SeriesDetailsBox box)
 {
     switch (box) {
     case SeriesDetailsBox::Series:
-        m_combo1->setFocus(Qt::OtherFocusReason);
+        m_seriesBox->setFocus(Qt::OtherFocusReason);
         break;
     case SeriesDetailsBox::ManOfSeries:
-        m_text1->setFocus(Qt::OtherFocusReason);
+        m_manOfSeriesBox->setFocus(Qt::OtherFocusReason);
         break;
     case SeriesDetailsBox::Winner:
-        m_combo2->setFocus(Qt::OtherFocusReason);
+        m_winnerBox->setFocus(Qt::OtherFocusReason);
         break;
     case SeriesDetailsBox::FinalList:
-        m_list3->setFocus(Qt::OtherFocusReason);
+        m_finalList->setFocus(Qt::OtherFocusReason);
         break;
     }
 }
@@ -200,15 +202,15 @@ void SeriesDetailsWindow::focusBox(SeriesDetailsBox box)
 void SeriesDetailsWindow::save()
 {
     SeriesDetailsEntry entry;
-    entry.series = m_combo1->currentText();
-    entry.manOfSeries = m_text1->text();
-    entry.winner = m_combo2->currentText();
-    for (int i = 0; i < m_combo2->count(); ++i) {
-        entry.winnerEntries.append(m_combo2->itemText(i));
+    entry.series = m_seriesBox->currentText();
+    entry.manOfSeries = m_manOfSeriesBox->text();
+    entry.winner = m_winnerBox->currentText();
+    for (int i = 0; i < m_winnerBox->count(); ++i) {
+        entry.winnerEntries.append(m_winnerBox->itemText(i));
     }
-    const int line = m_list3->currentRow();
+    const int line = m_finalList->currentRow();
     if (line >= 0 && static_cast<std::size_t>(line) < m_finalIds.size()
-        && !m_list3->selectedItems().isEmpty()) {
+        && !m_finalList->selectedItems().isEmpty()) {
         entry.finalId = m_finalIds[static_cast<std::size_t>(line)];
     }
 
@@ -224,8 +226,8 @@ void SeriesDetailsWindow::save()
         m_context.reportUnexpected(QStringLiteral("SeriesDetailsWindow::save"), error);
         return;
     }
-    m_text1->setText(entry.manOfSeries);
-    m_combo2->setEditText(entry.winner);
+    m_manOfSeriesBox->setText(entry.manOfSeries);
+    m_winnerBox->setEditText(entry.winner);
     if (failure) {
         m_context.messages().tell(failure->message, failure->title);
         focusBox(failure->focus);

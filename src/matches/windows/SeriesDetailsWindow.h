@@ -35,11 +35,11 @@ public:
 
     void load() override;
 
-    QComboBox* seriesBox() const { return m_combo1; }
-    QLineEdit* manOfSeriesBox() const { return m_text1; }
-    QComboBox* winnerBox() const { return m_combo2; }
-    QListWidget* finalList() const { return m_list3; }
-    QPushButton* okButton() const { return m_command1; }
+    QComboBox* seriesBox() const { return m_seriesBox; }
+    QLineEdit* manOfSeriesBox() const { return m_manOfSeriesBox; }
+    QComboBox* winnerBox() const { return m_winnerBox; }
+    QListWidget* finalList() const { return m_finalList; }
+    QPushButton* okButton() const { return m_okButton; }
 
     void save(); // "OK"
 
@@ -51,17 +51,17 @@ private:
 
     AppContext& m_context;
     SeriesDetailsState& m_state;
-    QLabel* m_label1;
-    QComboBox* m_combo1;
-    QLabel* m_label2;
-    QLineEdit* m_text1;
-    QLabel* m_label3;
-    QComboBox* m_combo2;
-    QLabel* m_label4;
-    QListWidget* m_list3;
-    QPushButton* m_command1;
-    SortedList m_list1; // series names
-    SortedList m_list2; // team names
+    QLabel* m_seriesLabel;
+    QComboBox* m_seriesBox;
+    QLabel* m_manOfSeriesLabel;
+    QLineEdit* m_manOfSeriesBox;
+    QLabel* m_winnerLabel;
+    QComboBox* m_winnerBox;
+    QLabel* m_finalLabel;
+    QListWidget* m_finalList;
+    QPushButton* m_okButton;
+    SortedList m_seriesNames; // series names
+    SortedList m_teamNames; // team names
     std::vector<std::int64_t> m_finalIds; // line k of the final list is m_finalIds[k]
 };
 

@@ -109,24 +109,27 @@ QString boxText(QWidget* box)
 
 AddPlayerWindow::AddPlayerWindow(AppContext& context)
     : m_context(context)
-    , m_option1(new QRadioButton(QStringLiteral("First Time,I give info. about this player"), this))
-    , m_option2(
+    , m_firstTimeOption(
+          new QRadioButton(QStringLiteral("First Time,I give info. about this player"), this))
+    , m_notFirstTimeOption(
           new QRadioButton(QStringLiteral("Not First Time,I give info. about this Player"), this))
-    , m_command1(new QPushButton(QStringLiteral("&Submit"), this))
+    , m_submitButton(new QPushButton(QStringLiteral("&Submit"), this))
 {
     setObjectName(WindowObjectName(WindowId::AddPlayer));
     setWindowTitle(QStringLiteral("Add Players Info."));
     setFont(toolkit::WorkingWindowFont());
-    m_option1->setObjectName(QStringLiteral("Option1"));
-    m_option2->setObjectName(QStringLiteral("Option2"));
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_option1->setChecked(true);
+    toolkit::SetObjectNames({
+        { m_firstTimeOption, "Option1" },
+        { m_notFirstTimeOption, "Option2" },
+        { m_submitButton, "Command1" },
+    });
+    m_firstTimeOption->setChecked(true);
 
     auto* select = new QGroupBox(QStringLiteral("Select"), this);
     select->setObjectName(QStringLiteral("Frame1"));
     auto* selectLayout = new QHBoxLayout(select);
-    selectLayout->addWidget(m_option1);
-    selectLayout->addWidget(m_option2);
+    selectLayout->addWidget(m_firstTimeOption);
+    selectLayout->addWidget(m_notFirstTimeOption);
 
     buildBoxes();
     auto* identity = new QFormLayout;
@@ -161,17 +164,17 @@ AddPlayerWindow::AddPlayerWindow(AppContext& context)
     layout->addWidget(select);
     layout->addLayout(identity);
     layout->addLayout(columns);
-    layout->addWidget(m_command1, 0, Qt::AlignRight);
+    layout->addWidget(m_submitButton, 0, Qt::AlignRight);
 
     // Tab follows the window from the top: the choice, the identity, the batting
     // column, the bowling column, Submit.
-    QList<QWidget*> order { m_option1, m_option2 };
+    QList<QWidget*> order { m_firstTimeOption, m_notFirstTimeOption };
     order.append(QList<QWidget*>(m_boxes.begin(), m_boxes.end()));
-    order.append(m_command1);
+    order.append(m_submitButton);
     new TabChain(this, order);
 
-    connect(m_command1, &QPushButton::clicked, this, &AddPlayerWindow::submit);
-    connect(m_option2, &QRadioButton::clicked, this, [this] {
+    connect(m_submitButton, &QPushButton::clicked, this, &AddPlayerWindow::submit);
+    connect(m_notFirstTimeOption, &QRadioButton::clicked, this, [this] {
         // The window stays loaded with this choice; the update window takes over.
         // Once the click is over: an arrow key that chose the option gives it the
         // focus after the click, which would keep the keyboard in this window.

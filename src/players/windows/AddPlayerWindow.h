@@ -30,9 +30,9 @@ public:
     // A box by its name: "Combo1" to "Combo4", "Text1" to "Text20".
     QLineEdit* textBox(const QString& name) const;
     QComboBox* comboBox(const QString& name) const;
-    QRadioButton* firstTimeOption() const { return m_option1; }
-    QRadioButton* notFirstTimeOption() const { return m_option2; }
-    QPushButton* submitButton() const { return m_command1; }
+    QRadioButton* firstTimeOption() const { return m_firstTimeOption; }
+    QRadioButton* notFirstTimeOption() const { return m_notFirstTimeOption; }
+    QPushButton* submitButton() const { return m_submitButton; }
 
     void submit(); // "&Submit"
 
@@ -42,9 +42,9 @@ private:
     NewPlayerEntry entry() const;
 
     AppContext& m_context;
-    QRadioButton* m_option1;
-    QRadioButton* m_option2;
-    QPushButton* m_command1;
+    QRadioButton* m_firstTimeOption;
+    QRadioButton* m_notFirstTimeOption;
+    QPushButton* m_submitButton;
     std::vector<QWidget*> m_boxes; // in the order of the window's box table
 };
 

@@ -44,19 +44,21 @@ QString tipText()
 PerformanceSearchWindow::PerformanceSearchWindow(AppContext& context, PerformanceSearchState& state)
     : m_context(context)
     , m_state(state)
-    , m_label1(new QLabel(QStringLiteral("Player:"), this))
-    , m_combo1(new SimpleCombo(this))
-    , m_command1(new QPushButton(QStringLiteral("Search"), this))
+    , m_playerLabel(new QLabel(QStringLiteral("Player:"), this))
+    , m_playerBox(new SimpleCombo(this))
+    , m_searchButton(new QPushButton(QStringLiteral("Search"), this))
     , m_matches(new QTreeWidget(this))
 {
     setObjectName(WindowObjectName(WindowId::PerformanceSearch));
     setWindowTitle(QStringLiteral("Search for Players' Performance...."));
     setFont(toolkit::WorkingWindowFont());
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_combo1->setText(QStringLiteral(" "));
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_matches->setObjectName(QStringLiteral("InningsList"));
+    toolkit::SetObjectNames({
+        { m_playerLabel, "Label1" },
+        { m_playerBox, "Combo1" },
+        { m_searchButton, "Command1" },
+        { m_matches, "InningsList" },
+    });
+    m_playerBox->setText(QStringLiteral(" "));
     m_matches->setAccessibleName(QStringLiteral("Matches from the scorecards"));
     m_matches->setToolTip(
         QStringLiteral("Double-click a match, or press Enter, for its scorecard"));
@@ -67,22 +69,22 @@ PerformanceSearchWindow::PerformanceSearchWindow(AppContext& context, Performanc
     m_matches->setAllColumnsShowFocus(true);
     m_matches->hide();
 
-    toolkit::LabelFor(m_label1, m_combo1);
+    toolkit::LabelFor(m_playerLabel, m_playerBox);
     // The label keeps its own colour when the window takes the back colour.
-    toolkit::KeepOwnBackColour(m_label1);
+    toolkit::KeepOwnBackColour(m_playerLabel);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(m_label1, 0, 0, Qt::AlignTop);
-    layout->addWidget(m_combo1, 0, 1);
-    layout->addWidget(m_command1, 0, 2, Qt::AlignTop);
+    layout->addWidget(m_playerLabel, 0, 0, Qt::AlignTop);
+    layout->addWidget(m_playerBox, 0, 1);
+    layout->addWidget(m_searchButton, 0, 2, Qt::AlignTop);
     layout->addWidget(m_matches, 1, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
 
-    m_combo1->lineEdit()->installEventFilter(this);
-    connect(new FocusEntryWatcher(m_combo1->lineEdit()), &FocusEntryWatcher::entered, this,
+    m_playerBox->lineEdit()->installEventFilter(this);
+    connect(new FocusEntryWatcher(m_playerBox->lineEdit()), &FocusEntryWatcher::entered, this,
         &PerformanceSearchWindow::playerBoxFocused);
-    connect(m_command1, &QPushButton::clicked, this, &PerformanceSearchWindow::search);
+    connect(m_searchButton, &QPushButton::clicked, this, &PerformanceSearchWindow::search);
     // Double-click and Enter alike.
     connect(m_matches, &QTreeWidget::itemActivated, this, &PerformanceSearchWindow::openMatch);
 }
@@ -96,10 +98,10 @@ void PerformanceSearchWindow::load()
         frame->resize(toolkit::TwipsToPixels(5310, this), toolkit::TwipsToPixels(3330, this));
     }
     try {
-        SearchPlayers(m_context.session().matches(), m_list1);
+        SearchPlayers(m_context.session().matches(), m_playerNames);
     } catch (const StoreError& error) {
         // Without the list the box still takes a typed name.
-        m_list1.clear();
+        m_playerNames.clear();
         m_context.tellFailure(QStringLiteral("The players' names could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("PerformanceSearchWindow::load"), error);
@@ -108,17 +110,17 @@ void PerformanceSearchWindow::load()
 
 void PerformanceSearchWindow::fillPlayerBox()
 {
-    toolkit::OfferDistinct(m_combo1, PlayerBoxEntries(m_list1));
+    toolkit::OfferDistinct(m_playerBox, PlayerBoxEntries(m_playerNames));
 }
 
 void PerformanceSearchWindow::playerBoxFocused()
 {
     fillPlayerBox();
     m_state.playerTip.firstBoxFocused(m_context, this);
-    m_combo1->setFocus();
+    m_playerBox->setFocus();
     // A combo box selects its text when the focus enters it, so typing replaces
     // the initial blank instead of following it.
-    toolkit::SelectWholeText(m_combo1->lineEdit());
+    toolkit::SelectWholeText(m_playerBox->lineEdit());
 }
 
 void PerformanceSearchWindow::search()
@@ -128,8 +130,8 @@ void PerformanceSearchWindow::search()
     try {
         // A player with scorecards has his innings from them; the cards give the
         // matches typed by hand.
-        scorecards
-            = PersonInningsOf(m_context.session().connection(), text::UpperCase(m_combo1->text()));
+        scorecards = PersonInningsOf(
+            m_context.session().connection(), text::UpperCase(m_playerBox->text()));
         std::set<std::int64_t> fromScorecards;
         for (const InningsLine& line : scorecards.innings) {
             fromScorecards.insert(line.odi);
@@ -137,7 +139,8 @@ void PerformanceSearchWindow::search()
         for (const SpellLine& line : scorecards.spells) {
             fromScorecards.insert(line.odi);
         }
-        found = CollectPerformance(m_context.session().matches(), m_combo1->text(), fromScorecards);
+        found = CollectPerformance(
+            m_context.session().matches(), m_playerBox->text(), fromScorecards);
     } catch (const StoreError& error) {
         // Told as it is, never as a player not found.
         m_context.tellFailure(QStringLiteral("The player's performance could not be read"), error);
@@ -146,7 +149,7 @@ void PerformanceSearchWindow::search()
         m_context.reportUnexpected(QStringLiteral("PerformanceSearchWindow::search"), error);
         return;
     }
-    m_combo1->setText(found.name);
+    m_playerBox->setText(found.name);
     showMatchLines(scorecards);
     const std::size_t fromScorecards = scorecards.innings.size() + scorecards.spells.size();
     if (!found.record.foundAnything() && fromScorecards == 0) {
@@ -156,7 +159,7 @@ void PerformanceSearchWindow::search()
             PerformanceFoundText(found.record, fromScorecards), kMessageTitle);
         ShowReportPage(m_context, RenderPerformancePage(found.name, found.record, &scorecards));
     }
-    m_combo1->setFocus();
+    m_playerBox->setFocus();
 }
 
 void PerformanceSearchWindow::showMatchLines(const PersonInningsList& scorecards)
@@ -200,7 +203,7 @@ void PerformanceSearchWindow::openMatch(QTreeWidgetItem* line)
 
 bool PerformanceSearchWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_combo1->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == m_playerBox->lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             search();

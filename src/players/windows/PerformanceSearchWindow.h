@@ -34,8 +34,8 @@ public:
 
     void load() override;
 
-    SimpleCombo* playerBox() const { return m_combo1; }
-    QPushButton* searchButton() const { return m_command1; }
+    SimpleCombo* playerBox() const { return m_playerBox; }
+    QPushButton* searchButton() const { return m_searchButton; }
     // The found player's matches from the scorecards, one a line; shown when
     // there are any. A line opens its match's scorecard.
     QTreeWidget* matchList() const { return m_matches; }
@@ -53,11 +53,11 @@ private:
 
     AppContext& m_context;
     PerformanceSearchState& m_state;
-    QLabel* m_label1;
-    SimpleCombo* m_combo1;
-    QPushButton* m_command1;
+    QLabel* m_playerLabel;
+    SimpleCombo* m_playerBox;
+    QPushButton* m_searchButton;
     QTreeWidget* m_matches;
-    SortedList m_list1; // the hidden sorted name list
+    SortedList m_playerNames; // the hidden sorted name list
 };
 
 } // namespace zorek

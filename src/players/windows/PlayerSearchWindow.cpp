@@ -33,44 +33,46 @@ constexpr int kOpenBoxHeight = 1030;
 
 PlayerSearchWindow::PlayerSearchWindow(AppContext& context)
     : m_context(context)
-    , m_option1(new QRadioButton(QStringLiteral("Batting"), this))
-    , m_option2(new QRadioButton(QStringLiteral("Bowling"), this))
-    , m_option3(new QRadioButton(QStringLiteral("All"), this))
-    , m_combo1(new SimpleCombo(this))
-    , m_command1(new QPushButton(QStringLiteral("&Search"), this))
+    , m_battingOption(new QRadioButton(QStringLiteral("Batting"), this))
+    , m_bowlingOption(new QRadioButton(QStringLiteral("Bowling"), this))
+    , m_allOption(new QRadioButton(QStringLiteral("All"), this))
+    , m_nameBox(new SimpleCombo(this))
+    , m_searchButton(new QPushButton(QStringLiteral("&Search"), this))
 {
     setObjectName(WindowObjectName(WindowId::PlayerSearch));
     setWindowTitle(QStringLiteral("Search Players'"));
     setFont(toolkit::WorkingWindowFont());
-    m_option1->setObjectName(QStringLiteral("Option1"));
-    m_option2->setObjectName(QStringLiteral("Option2"));
-    m_option3->setObjectName(QStringLiteral("Option3"));
-    m_option1->setChecked(true);
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_combo1->setText(QStringLiteral(" "));
-    m_combo1->setFixedHeight(toolkit::TwipsToPixels(kClosedBoxHeight, this));
-    m_command1->setObjectName(QStringLiteral("Command1"));
+    toolkit::SetObjectNames({
+        { m_battingOption, "Option1" },
+        { m_bowlingOption, "Option2" },
+        { m_allOption, "Option3" },
+        { m_nameBox, "Combo1" },
+        { m_searchButton, "Command1" },
+    });
+    m_battingOption->setChecked(true);
+    m_nameBox->setText(QStringLiteral(" "));
+    m_nameBox->setFixedHeight(toolkit::TwipsToPixels(kClosedBoxHeight, this));
 
     auto* frame = new QGroupBox(QStringLiteral("Search Performace For"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* options = new QHBoxLayout(frame);
-    options->addWidget(m_option1);
-    options->addWidget(m_option2);
-    options->addWidget(m_option3);
+    options->addWidget(m_battingOption);
+    options->addWidget(m_bowlingOption);
+    options->addWidget(m_allOption);
 
     auto* label = new QLabel(QStringLiteral("Player:"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    toolkit::LabelFor(label, m_combo1);
+    toolkit::LabelFor(label, m_nameBox);
     auto* layout = new QGridLayout(this);
     layout->addWidget(frame, 0, 0, 1, 3);
     layout->addWidget(label, 1, 0, Qt::AlignTop);
-    layout->addWidget(m_combo1, 1, 1, Qt::AlignTop);
-    layout->addWidget(m_command1, 1, 2, Qt::AlignTop);
+    layout->addWidget(m_nameBox, 1, 1, Qt::AlignTop);
+    layout->addWidget(m_searchButton, 1, 2, Qt::AlignTop);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(2, 1);
 
-    m_combo1->lineEdit()->installEventFilter(this);
-    connect(m_command1, &QPushButton::clicked, this, &PlayerSearchWindow::search);
+    m_nameBox->lineEdit()->installEventFilter(this);
+    connect(m_searchButton, &QPushButton::clicked, this, &PlayerSearchWindow::search);
 }
 
 void PlayerSearchWindow::load()
@@ -89,9 +91,9 @@ void PlayerSearchWindow::load()
             toolkit::TwipsToPixels(5600, this), toolkit::TwipsToPixels(5550, this), height);
     }
     // The operator comes to type a name.
-    m_combo1->setFocus();
+    m_nameBox->setFocus();
     try {
-        m_combo1->addItems(FillPlayerNames(m_context.session().players(), m_names));
+        m_nameBox->addItems(FillPlayerNames(m_context.session().players(), m_names));
     } catch (const StoreError& error) {
         // The box still takes a typed name.
         m_context.tellFailure(QStringLiteral("The players' names could not be read"), error);
@@ -102,12 +104,13 @@ void PlayerSearchWindow::load()
 
 void PlayerSearchWindow::search()
 {
-    const PlayerCardWindow::Rows rows = m_option1->isChecked() ? PlayerCardWindow::Rows::Batting
-        : m_option2->isChecked()                               ? PlayerCardWindow::Rows::Bowling
-                                                               : PlayerCardWindow::Rows::All;
+    const PlayerCardWindow::Rows rows = m_battingOption->isChecked()
+        ? PlayerCardWindow::Rows::Batting
+        : m_bowlingOption->isChecked() ? PlayerCardWindow::Rows::Bowling
+                                       : PlayerCardWindow::Rows::All;
     std::optional<PlayerCard> card;
     try {
-        card = ShowPlayerCard(m_context.session().players(), m_combo1->text());
+        card = ShowPlayerCard(m_context.session().players(), m_nameBox->text());
     } catch (const StoreError& error) {
         m_context.tellFailure(QStringLiteral("The player's card could not be read"), error);
         return;
@@ -131,20 +134,20 @@ void PlayerSearchWindow::search()
     if (display->parentWidget() != nullptr) {
         display->parentWidget()->raise();
     }
-    m_combo1->setFocus(Qt::OtherFocusReason);
+    m_nameBox->setFocus(Qt::OtherFocusReason);
 }
 
 bool PlayerSearchWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_combo1->lineEdit()) {
+    if (watched == m_nameBox->lineEdit()) {
         switch (event->type()) {
         case QEvent::FocusIn:
-            m_combo1->setFixedHeight(toolkit::TwipsToPixels(kOpenBoxHeight, this));
+            m_nameBox->setFixedHeight(toolkit::TwipsToPixels(kOpenBoxHeight, this));
             // As a combo box does: typing replaces the initial blank.
-            toolkit::SelectWholeText(m_combo1->lineEdit());
+            toolkit::SelectWholeText(m_nameBox->lineEdit());
             break;
         case QEvent::FocusOut:
-            m_combo1->setFixedHeight(toolkit::TwipsToPixels(kClosedBoxHeight, this));
+            m_nameBox->setFixedHeight(toolkit::TwipsToPixels(kClosedBoxHeight, this));
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();

@@ -23,9 +23,9 @@ public:
 
     void load() override;
 
-    SimpleCombo* playerBox() const { return m_combo1; }
-    QRadioButton* bowlingOption() const { return m_option2; }
-    QPushButton* searchButton() const { return m_command1; }
+    SimpleCombo* playerBox() const { return m_nameBox; }
+    QRadioButton* bowlingOption() const { return m_bowlingOption; }
+    QPushButton* searchButton() const { return m_searchButton; }
 
     void search(); // "&Search", Enter in the player box
 
@@ -34,11 +34,11 @@ protected:
 
 private:
     AppContext& m_context;
-    QRadioButton* m_option1;
-    QRadioButton* m_option2;
-    QRadioButton* m_option3;
-    SimpleCombo* m_combo1;
-    QPushButton* m_command1;
+    QRadioButton* m_battingOption;
+    QRadioButton* m_bowlingOption;
+    QRadioButton* m_allOption;
+    SimpleCombo* m_nameBox;
+    QPushButton* m_searchButton;
     SortedList m_names;
 };
 

@@ -68,21 +68,23 @@ const char* const kFigures[] = { "BowlAvg", "Economy", "Best", "Five", "Overs" }
 
 UpdatePlayerWindow::UpdatePlayerWindow(AppContext& context)
     : m_context(context)
-    , m_check1(new QCheckBox(QStringLiteral("He played but did not bat and bowled."), this))
-    , m_combo1(new SimpleCombo(this))
-    , m_check2(new QCheckBox(QStringLiteral("Not Out"), this))
+    , m_playedOnlyBox(new QCheckBox(QStringLiteral("He played but did not bat and bowled."), this))
+    , m_nameBox(new SimpleCombo(this))
+    , m_notOutBox(new QCheckBox(QStringLiteral("Not Out"), this))
     , m_man(new QCheckBox(QStringLiteral("Man of the Match"), this))
-    , m_command1(new QPushButton(QStringLiteral("Update"), this))
+    , m_updateButton(new QPushButton(QStringLiteral("Update"), this))
 {
     setObjectName(WindowObjectName(WindowId::UpdatePlayer));
     setWindowTitle(QStringLiteral("Update Players Info."));
     setFont(toolkit::WorkingWindowFont());
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_combo1->setFixedHeight(toolkit::TwipsToPixels(1300, this));
-    m_check2->setObjectName(QStringLiteral("Check2"));
-    m_man->setObjectName(QStringLiteral("MAN"));
-    m_command1->setObjectName(QStringLiteral("Command1"));
+    toolkit::SetObjectNames({
+        { m_playedOnlyBox, "Check1" },
+        { m_nameBox, "Combo1" },
+        { m_notOutBox, "Check2" },
+        { m_man, "MAN" },
+        { m_updateButton, "Command1" },
+    });
+    m_nameBox->setFixedHeight(toolkit::TwipsToPixels(1300, this));
 
     for (const UpdateBox& def : kBoxes) {
         auto* box = new QLineEdit(this);
@@ -91,17 +93,17 @@ UpdatePlayerWindow::UpdatePlayerWindow(AppContext& context)
     }
     auto* match = new QFormLayout;
     auto* bowling = new QFormLayout;
-    match->addRow(m_check1);
+    match->addRow(m_playedOnlyBox);
     for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
         (kBoxes[i].bowling ? bowling : match)
             ->addRow(QString::fromLatin1(kBoxes[i].caption), m_texts[i]);
         if (i == 0) {
             auto* name = new QLabel(QStringLiteral("Name:"), this);
-            toolkit::LabelFor(name, m_combo1);
-            match->addRow(name, m_combo1);
+            toolkit::LabelFor(name, m_nameBox);
+            match->addRow(name, m_nameBox);
         }
     }
-    match->addRow(m_check2);
+    match->addRow(m_notOutBox);
     match->addRow(m_man);
 
     auto* figures = new QGridLayout;
@@ -115,7 +117,7 @@ UpdatePlayerWindow::UpdatePlayerWindow(AppContext& context)
     right->addLayout(figures);
     right->addLayout(bowling);
     right->addStretch();
-    right->addWidget(m_command1, 0, Qt::AlignRight);
+    right->addWidget(m_updateButton, 0, Qt::AlignRight);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::VLine);
@@ -131,22 +133,22 @@ UpdatePlayerWindow::UpdatePlayerWindow(AppContext& context)
 
     // Tab follows the window: the match and the player on the left, the figures
     // on the right, then Update.
-    QList<QWidget*> order { m_check1, m_texts[0], m_combo1 };
+    QList<QWidget*> order { m_playedOnlyBox, m_texts[0], m_nameBox };
     for (std::size_t i = 1; i < std::size(kBoxes); ++i) {
         if (kBoxes[i].bowling && !kBoxes[i - 1].bowling) {
-            order << m_check2 << m_man;
+            order << m_notOutBox << m_man;
         }
         order.append(m_texts[i]);
     }
-    order.append(m_command1);
+    order.append(m_updateButton);
     new TabChain(this, order);
 
-    connect(new FocusEntryWatcher(m_combo1->lineEdit()), &FocusEntryWatcher::entered, this,
+    connect(new FocusEntryWatcher(m_nameBox->lineEdit()), &FocusEntryWatcher::entered, this,
         &UpdatePlayerWindow::nameBoxFocused);
     QLineEdit* date = m_texts[0];
     connect(new FocusEntryWatcher(date), &FocusEntryWatcher::entered, this,
         [date] { toolkit::SelectWholeText(date); });
-    connect(m_command1, &QPushButton::clicked, this, &UpdatePlayerWindow::update);
+    connect(m_updateButton, &QPushButton::clicked, this, &UpdatePlayerWindow::update);
 }
 
 QLineEdit* UpdatePlayerWindow::textBox(const QString& name) const
@@ -162,35 +164,35 @@ QLabel* UpdatePlayerWindow::figureLabel(const QString& name) const
 void UpdatePlayerWindow::load()
 {
     try {
-        FillPlayerNames(m_context.session().players(), m_list1);
+        FillPlayerNames(m_context.session().players(), m_playerNames);
     } catch (const StoreError& error) {
-        m_list1.clear();
+        m_playerNames.clear();
         m_context.tellFailure(QStringLiteral("The players' names could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("UpdatePlayerWindow::load"), error);
-        m_list1.clear();
+        m_playerNames.clear();
     }
 }
 
 void UpdatePlayerWindow::nameBoxFocused()
 {
-    toolkit::OfferDistinct(m_combo1, m_list1.distinct(false));
+    toolkit::OfferDistinct(m_nameBox, m_playerNames.distinct(false));
     // A name already in the box stays (so re-entering never swaps the player);
     // the box emptied by an update stays empty, so that a second press of Update
     // reaches nobody. Only a first visit offers the first name.
-    if (m_combo1->text().isEmpty() && !m_emptiedByUpdate) {
-        m_combo1->setText(m_combo1->itemText(0));
+    if (m_nameBox->text().isEmpty() && !m_emptiedByUpdate) {
+        m_nameBox->setText(m_nameBox->itemText(0));
     }
     m_emptiedByUpdate = false;
-    m_combo1->setFocus();
+    m_nameBox->setFocus();
 }
 
 void UpdatePlayerWindow::update()
 {
     MatchUpdateEntry entry;
-    entry.name = m_combo1->text();
-    entry.onlyPlayed = m_check1->isChecked();
-    entry.notOut = m_check2->isChecked();
+    entry.name = m_nameBox->text();
+    entry.onlyPlayed = m_playedOnlyBox->isChecked();
+    entry.notOut = m_notOutBox->isChecked();
     entry.manOfMatch = m_man->isChecked();
     for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
         entry.*kBoxes[i].member = m_texts[i]->text();
@@ -227,12 +229,12 @@ void UpdatePlayerWindow::update()
             m_texts[i]->clear();
         }
     }
-    m_check1->setChecked(false);
-    m_check2->setChecked(false);
+    m_playedOnlyBox->setChecked(false);
+    m_notOutBox->setChecked(false);
     m_man->setChecked(false);
-    m_combo1->setText(QString());
+    m_nameBox->setText(QString());
     m_emptiedByUpdate = true;
-    m_combo1->setFocus(Qt::OtherFocusReason);
+    m_nameBox->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace zorek

@@ -27,12 +27,12 @@ public:
 
     void load() override;
 
-    SimpleCombo* nameBox() const { return m_combo1; }
+    SimpleCombo* nameBox() const { return m_nameBox; }
     // "Text1" to "Text9".
     QLineEdit* textBox(const QString& name) const;
     // "BowlAvg", "Economy", "Best", "Five", "Overs".
     QLabel* figureLabel(const QString& name) const;
-    QPushButton* updateButton() const { return m_command1; }
+    QPushButton* updateButton() const { return m_updateButton; }
 
     void update(); // "Update"
 
@@ -40,14 +40,14 @@ private:
     void nameBoxFocused();
 
     AppContext& m_context;
-    QCheckBox* m_check1;
-    SimpleCombo* m_combo1;
-    QCheckBox* m_check2;
+    QCheckBox* m_playedOnlyBox;
+    SimpleCombo* m_nameBox;
+    QCheckBox* m_notOutBox;
     QCheckBox* m_man;
-    QPushButton* m_command1;
+    QPushButton* m_updateButton;
     std::vector<QLineEdit*> m_texts; // in the order of the window's box table
     std::vector<QLabel*> m_figures; // in the order of its figure labels
-    SortedList m_list1; // the player names
+    SortedList m_playerNames; // the player names
     bool m_emptiedByUpdate = false; // the names box was emptied by the last update
 };
 

@@ -47,71 +47,74 @@ QString tipText()
 SeriesSearchWindow::SeriesSearchWindow(AppContext& context, SeriesSearchState& state)
     : m_context(context)
     , m_state(state)
-    , m_label1(new QLabel(QStringLiteral("Search Series"), this))
-    , m_combo1(new SimpleCombo(this))
-    , m_command1(new QPushButton(QStringLiteral("Search"), this))
-    , m_wb1(new TextBrowserView(this))
+    , m_seriesLabel(new QLabel(QStringLiteral("Search Series"), this))
+    , m_seriesBox(new SimpleCombo(this))
+    , m_searchButton(new QPushButton(QStringLiteral("Search"), this))
+    , m_listing(new TextBrowserView(this))
     , m_enter(new QLabel(QStringLiteral("Enter Id No."), this))
-    , m_text1(new QLineEdit(QStringLiteral(" "), this))
-    , m_command2(new QPushButton(QStringLiteral("Show in Detial"), this))
-    , m_label2(new QLabel(QStringLiteral("For Saving all the Match details in the "
-                                         "Series................................."),
+    , m_numberBox(new QLineEdit(QStringLiteral(" "), this))
+    , m_detailButton(new QPushButton(QStringLiteral("Show in Detial"), this))
+    , m_saveLabel(new QLabel(QStringLiteral("For Saving all the Match details in the "
+                                            "Series................................."),
           this))
-    , m_command3(new QPushButton(QStringLiteral("Save/Print Series"), this))
+    , m_saveButton(new QPushButton(QStringLiteral("Save/Print Series"), this))
 {
     setObjectName(WindowObjectName(WindowId::SeriesSearch));
     setWindowTitle(QStringLiteral("Search By Series..........."));
     setFont(toolkit::WorkingWindowFont());
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setToolTip(QStringLiteral("Searching for Series.."));
-    m_wb1->setObjectName(QStringLiteral("Wb1"));
-    m_enter->setObjectName(QStringLiteral("Enter"));
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setToolTip(QStringLiteral("\"Enter No. shown in the above Box."));
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setWordWrap(true);
-    m_command3->setObjectName(QStringLiteral("Command3"));
-    m_command3->setToolTip(QStringLiteral("For Saving or Printing Series Details..."));
+    toolkit::SetObjectNames({
+        { m_seriesLabel, "Label1" },
+        { m_seriesBox, "Combo1" },
+        { m_searchButton, "Command1" },
+        { m_listing, "Wb1" },
+        { m_enter, "Enter" },
+        { m_numberBox, "Text1" },
+        { m_detailButton, "Command2" },
+        { m_saveLabel, "Label2" },
+        { m_saveButton, "Command3" },
+    });
+    m_searchButton->setToolTip(QStringLiteral("Searching for Series.."));
+    m_numberBox->setToolTip(QStringLiteral("\"Enter No. shown in the above Box."));
+    m_saveLabel->setWordWrap(true);
+    m_saveButton->setToolTip(QStringLiteral("For Saving or Printing Series Details..."));
 
-    toolkit::LabelFor(m_label1, m_combo1);
-    toolkit::LabelFor(m_enter, m_text1);
-    toolkit::NameForScreenReader(m_wb1, QStringLiteral("Matches of the series"));
+    toolkit::LabelFor(m_seriesLabel, m_seriesBox);
+    toolkit::LabelFor(m_enter, m_numberBox);
+    toolkit::NameForScreenReader(m_listing, QStringLiteral("Matches of the series"));
 
     auto* top = new QGridLayout;
-    top->addWidget(m_label1, 0, 0, Qt::AlignTop);
-    m_combo1->setFixedHeight(toolkit::TwipsToPixels(1100, this));
-    top->addWidget(m_combo1, 0, 1);
-    top->addWidget(m_command1, 0, 2, Qt::AlignTop);
+    top->addWidget(m_seriesLabel, 0, 0, Qt::AlignTop);
+    m_seriesBox->setFixedHeight(toolkit::TwipsToPixels(1100, this));
+    top->addWidget(m_seriesBox, 0, 1);
+    top->addWidget(m_searchButton, 0, 2, Qt::AlignTop);
     top->setColumnStretch(1, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_enter);
-    m_text1->setMaximumWidth(toolkit::TwipsToPixels(900, this));
-    bottom->addWidget(m_text1);
-    bottom->addWidget(m_command2);
+    m_numberBox->setMaximumWidth(toolkit::TwipsToPixels(900, this));
+    bottom->addWidget(m_numberBox);
+    bottom->addWidget(m_detailButton);
     bottom->addSpacing(toolkit::TwipsToPixels(300, this));
-    bottom->addWidget(m_label2, 1);
-    bottom->addWidget(m_command3);
+    bottom->addWidget(m_saveLabel, 1);
+    bottom->addWidget(m_saveButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_wb1, 1);
+    layout->addWidget(m_listing, 1);
     layout->addLayout(bottom);
 
-    m_combo1->lineEdit()->installEventFilter(this);
-    m_text1->installEventFilter(this);
-    connect(new FocusEntryWatcher(m_combo1->lineEdit()), &FocusEntryWatcher::entered, this, [this] {
-        m_state.seriesTip.firstBoxFocused(m_context, this);
-        m_combo1->setFocus();
-    });
-    connect(new FocusEntryWatcher(m_text1), &FocusEntryWatcher::entered, this,
-        [this] { toolkit::SelectWholeText(m_text1); });
-    connect(m_command1, &QPushButton::clicked, this, &SeriesSearchWindow::search);
-    connect(m_command2, &QPushButton::clicked, this, &SeriesSearchWindow::showDetail);
-    connect(m_command3, &QPushButton::clicked, this, &SeriesSearchWindow::saveSeries);
+    m_seriesBox->lineEdit()->installEventFilter(this);
+    m_numberBox->installEventFilter(this);
+    connect(
+        new FocusEntryWatcher(m_seriesBox->lineEdit()), &FocusEntryWatcher::entered, this, [this] {
+            m_state.seriesTip.firstBoxFocused(m_context, this);
+            m_seriesBox->setFocus();
+        });
+    connect(new FocusEntryWatcher(m_numberBox), &FocusEntryWatcher::entered, this,
+        [this] { toolkit::SelectWholeText(m_numberBox); });
+    connect(m_searchButton, &QPushButton::clicked, this, &SeriesSearchWindow::search);
+    connect(m_detailButton, &QPushButton::clicked, this, &SeriesSearchWindow::showDetail);
+    connect(m_saveButton, &QPushButton::clicked, this, &SeriesSearchWindow::saveSeries);
 }
 
 void SeriesSearchWindow::load()
@@ -119,7 +122,7 @@ void SeriesSearchWindow::load()
     m_context.tipText = tipText();
     const QColor back = toolkit::ColourFromBgr(kBackColour);
     toolkit::ApplyBackColour(this, back);
-    for (QLabel* label : { m_label1, m_enter, m_label2 }) {
+    for (QLabel* label : { m_seriesLabel, m_enter, m_saveLabel }) {
         toolkit::ApplyBackColour(label, back);
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -127,8 +130,9 @@ void SeriesSearchWindow::load()
         // Wide enough for the listing's table (700 pixels, its columns whole) beside
         // the view's scroll bar and borders, and the window's own borders.
         constexpr int kListingWidth = 700;
-        const int view = kListingWidth + 2 * static_cast<int>(m_wb1->document()->documentMargin())
-            + m_wb1->verticalScrollBar()->sizeHint().width() + 2 * m_wb1->frameWidth();
+        const int view = kListingWidth
+            + 2 * static_cast<int>(m_listing->document()->documentMargin())
+            + m_listing->verticalScrollBar()->sizeHint().width() + 2 * m_listing->frameWidth();
         const QMargins margins = layout()->contentsMargins();
         const int border
             = 2 * frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
@@ -144,40 +148,40 @@ void SeriesSearchWindow::load()
         // The box offers each series once: the list of series runs (made ready at
         // start-up) holds the same names in the same order as every row's series,
         // the first row's counting even when empty, without a walk of its own.
-        m_list1 = SeriesRunList(matches, true);
+        m_seriesNames = SeriesRunList(matches, true);
         // Left past the last row, as a walk of the rows leaves it.
         matches.moveLast();
         matches.moveNext();
     } catch (const StoreError& error) {
-        m_list1.clear();
+        m_seriesNames.clear();
         m_context.tellFailure(QStringLiteral("The series names could not be read"), error);
     } catch (const std::exception& error) {
         m_context.reportUnexpected(QStringLiteral("SeriesSearchWindow::load"), error);
-        m_list1.clear();
+        m_seriesNames.clear();
     }
     showStartPage();
-    toolkit::OfferDistinct(m_combo1, m_list1.distinct());
+    toolkit::OfferDistinct(m_seriesBox, m_seriesNames.distinct());
 }
 
 void SeriesSearchWindow::showStartPage()
 {
-    m_wb1->showFile(QDir(m_context.folder()).filePath(kStartPage));
+    m_listing->showFile(QDir(m_context.folder()).filePath(kStartPage));
 }
 
 void SeriesSearchWindow::setResultControlsVisible(bool visible)
 {
-    for (QWidget* control :
-        std::initializer_list<QWidget*> { m_command3, m_enter, m_text1, m_command2, m_label2 }) {
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             m_saveButton, m_enter, m_numberBox, m_detailButton, m_saveLabel }) {
         control->setVisible(visible);
     }
 }
 
 void SeriesSearchWindow::search()
 {
-    const QString typed = m_combo1->text();
+    const QString typed = m_seriesBox->text();
     if (typed.isEmpty()) {
         m_context.messages().tell(QStringLiteral("You must enter a Series Name"), kMessageTitle);
-        m_combo1->setFocus();
+        m_seriesBox->setFocus();
         return;
     }
     const auto failed = [this] {
@@ -210,12 +214,12 @@ void SeriesSearchWindow::search()
         return;
     }
     m_last = std::move(*found);
-    m_wb1->showFile(listing);
+    m_listing->showFile(listing);
 }
 
 void SeriesSearchWindow::showDetail()
 {
-    const DetailLineChoice choice = ChooseDetailLine(m_text1->text(), m_last.cards.size());
+    const DetailLineChoice choice = ChooseDetailLine(m_numberBox->text(), m_last.cards.size());
     if (choice.refused) {
         m_context.messages().tell(QStringLiteral("Enter Id Number or The No. must be less than "
                                                  "equal to Id numbers..."),
@@ -244,11 +248,11 @@ bool SeriesSearchWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_combo1->lineEdit()) {
+            if (watched == m_seriesBox->lineEdit()) {
                 search();
                 return true;
             }
-            if (watched == m_text1) {
+            if (watched == m_numberBox) {
                 showDetail();
                 return true;
             }

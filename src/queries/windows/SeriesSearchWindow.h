@@ -33,12 +33,12 @@ public:
 
     void load() override;
 
-    SimpleCombo* seriesBox() const { return m_combo1; }
-    QPushButton* searchButton() const { return m_command1; }
-    TextBrowserView* view() const { return m_wb1; }
-    QLineEdit* numberBox() const { return m_text1; }
-    QPushButton* detailButton() const { return m_command2; }
-    QPushButton* seriesReportButton() const { return m_command3; }
+    SimpleCombo* seriesBox() const { return m_seriesBox; }
+    QPushButton* searchButton() const { return m_searchButton; }
+    TextBrowserView* view() const { return m_listing; }
+    QLineEdit* numberBox() const { return m_numberBox; }
+    QPushButton* detailButton() const { return m_detailButton; }
+    QPushButton* seriesReportButton() const { return m_saveButton; }
 
     void search(); // "Search", Enter in the series box
     void showDetail(); // "Show in Detial", Enter in the number box
@@ -53,16 +53,16 @@ private:
 
     AppContext& m_context;
     SeriesSearchState& m_state;
-    QLabel* m_label1;
-    SimpleCombo* m_combo1;
-    QPushButton* m_command1;
-    TextBrowserView* m_wb1;
+    QLabel* m_seriesLabel;
+    SimpleCombo* m_seriesBox;
+    QPushButton* m_searchButton;
+    TextBrowserView* m_listing;
     QLabel* m_enter;
-    QLineEdit* m_text1;
-    QPushButton* m_command2;
-    QLabel* m_label2;
-    QPushButton* m_command3;
-    SortedList m_list1; // series names, once a run
+    QLineEdit* m_numberBox;
+    QPushButton* m_detailButton;
+    QLabel* m_saveLabel;
+    QPushButton* m_saveButton;
+    SortedList m_seriesNames; // series names, once a run
     SeriesSearchResult m_last; // the last search that found matches
 };
 

@@ -45,12 +45,12 @@ QString tipText()
 TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     : m_context(context)
     , m_state(state)
-    , m_text1(new QLineEdit(this))
-    , m_command1(new QPushButton(QStringLiteral("&Search"), this))
-    , m_list1(new QListView(this))
-    , m_lines(toolkit::ShowLazyLines(m_list1))
-    , m_command3(new QPushButton(QStringLiteral("Show"), this))
-    , m_command2(new QPushButton(QStringLiteral("Print / Save"), this))
+    , m_teamBox(new QLineEdit(this))
+    , m_searchButton(new QPushButton(QStringLiteral("&Search"), this))
+    , m_resultList(new QListView(this))
+    , m_lines(toolkit::ShowLazyLines(m_resultList))
+    , m_showButton(new QPushButton(QStringLiteral("Show"), this))
+    , m_printButton(new QPushButton(QStringLiteral("Print / Save"), this))
     , m_card(new MatchCardView(this))
     , m_correct(new QPushButton(QStringLiteral("&Correct…"), this))
     , m_scorecard(new QPushButton(QStringLiteral("Sc&orecard…"), this))
@@ -60,39 +60,50 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     setWindowTitle(QStringLiteral("Form2"));
     setFont(toolkit::WorkingWindowFont());
 
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setToolTip(QStringLiteral("Enter Team...Eg:- India"));
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setToolTip(QStringLiteral("For Searching Matches of Nations..."));
-    m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setToolTip(QStringLiteral("Search Results.."));
-    m_command3->setObjectName(QStringLiteral("Command3"));
-    m_command3->setToolTip(QStringLiteral("For Seeing the Match Details.."));
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command2->setToolTip(QStringLiteral("For Printing the Details..."));
-    m_correct->setObjectName(QStringLiteral("Correct"));
+    toolkit::SetObjectNames({
+
+        { m_teamBox, "Text1" },
+
+        { m_searchButton, "Command1" },
+
+        { m_resultList, "List1" },
+
+        { m_showButton, "Command3" },
+
+        { m_printButton, "Command2" },
+
+        { m_correct, "Correct" },
+
+        { m_scorecard, "Scorecard" },
+
+        { m_times, "StoredTimes" },
+
+    });
+    m_teamBox->setToolTip(QStringLiteral("Enter Team...Eg:- India"));
+    m_searchButton->setToolTip(QStringLiteral("For Searching Matches of Nations..."));
+    m_resultList->setToolTip(QStringLiteral("Search Results.."));
+    m_showButton->setToolTip(QStringLiteral("For Seeing the Match Details.."));
+    m_printButton->setToolTip(QStringLiteral("For Printing the Details..."));
     m_correct->setToolTip(QStringLiteral("For Correcting the Match shown..."));
-    m_scorecard->setObjectName(QStringLiteral("Scorecard"));
-    m_times->setObjectName(QStringLiteral("StoredTimes"));
     buildLayout();
 
-    m_text1->installEventFilter(this);
-    connect(new FocusEntryWatcher(m_text1), &FocusEntryWatcher::entered, this, [this] {
+    m_teamBox->installEventFilter(this);
+    connect(new FocusEntryWatcher(m_teamBox), &FocusEntryWatcher::entered, this, [this] {
         m_state.teamTip.firstBoxFocused(m_context, this);
-        toolkit::SelectWholeText(m_text1);
+        toolkit::SelectWholeText(m_teamBox);
     });
-    m_list1->installEventFilter(this);
-    connect(m_command1, &QPushButton::clicked, this, &TeamSearchWindow::search);
-    connect(m_command3, &QPushButton::clicked, this, &TeamSearchWindow::showCard);
-    connect(m_command2, &QPushButton::clicked, this, &TeamSearchWindow::printSave);
+    m_resultList->installEventFilter(this);
+    connect(m_searchButton, &QPushButton::clicked, this, &TeamSearchWindow::search);
+    connect(m_showButton, &QPushButton::clicked, this, &TeamSearchWindow::showCard);
+    connect(m_printButton, &QPushButton::clicked, this, &TeamSearchWindow::printSave);
     connect(m_correct, &QPushButton::clicked, this, &TeamSearchWindow::correct);
     connect(m_scorecard, &QPushButton::clicked, this, &TeamSearchWindow::showScorecard);
-    connect(m_list1, &QListView::doubleClicked, this, &TeamSearchWindow::showCard);
-    connect(m_list1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(m_resultList, &QListView::doubleClicked, this, &TeamSearchWindow::showCard);
+    connect(m_resultList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) {
             const int row = current.isValid() ? current.row() : -1;
             if (row >= 0 && static_cast<std::size_t>(row) < m_results.size()) {
-                m_list1->setToolTip(
+                m_resultList->setToolTip(
                     toolkit::PlainToolTip(m_results.tip(static_cast<std::size_t>(row))));
             }
         });
@@ -114,18 +125,18 @@ void TeamSearchWindow::buildLayout()
     auto* label1 = caption("Enter Team:");
     label1->setObjectName(QStringLiteral("Label1"));
     search->addWidget(label1, 1, 0);
-    search->addWidget(m_text1, 1, 1);
-    search->addWidget(m_command1, 1, 2);
+    search->addWidget(m_teamBox, 1, 1);
+    search->addWidget(m_searchButton, 1, 2);
     auto* label2 = caption("Search Result:");
     label2->setObjectName(QStringLiteral("Label2"));
     search->addWidget(label2, 2, 0, Qt::AlignTop);
-    toolkit::LabelFor(label1, m_text1);
-    toolkit::LabelFor(label2, m_list1);
-    m_list1->setFixedHeight(toolkit::TwipsToPixels(1500, this));
-    search->addWidget(m_list1, 2, 1);
+    toolkit::LabelFor(label1, m_teamBox);
+    toolkit::LabelFor(label2, m_resultList);
+    m_resultList->setFixedHeight(toolkit::TwipsToPixels(1500, this));
+    search->addWidget(m_resultList, 2, 1);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_command3);
-    buttons->addWidget(m_command2);
+    buttons->addWidget(m_showButton);
+    buttons->addWidget(m_printButton);
     buttons->addWidget(m_correct);
     buttons->addWidget(m_scorecard);
     buttons->addStretch();
@@ -143,8 +154,8 @@ void TeamSearchWindow::buildLayout()
 void TeamSearchWindow::load()
 {
     m_context.tipText = tipText();
-    m_command3->setEnabled(false);
-    m_command2->setEnabled(false);
+    m_showButton->setEnabled(false);
+    m_printButton->setEnabled(false);
     m_correct->setEnabled(false);
     m_scorecard->setEnabled(false);
     m_context.applyBackColour(this);
@@ -157,7 +168,7 @@ void TeamSearchWindow::load()
     }
     resize(toolkit::TwipsToPixels(11000, this), toolkit::TwipsToPixels(9125, this));
     move(x(), top + toolkit::TwipsToPixels(100, this));
-    setTabOrder(m_text1, m_command1);
+    setTabOrder(m_teamBox, m_searchButton);
 }
 
 void TeamSearchWindow::search()
@@ -165,7 +176,7 @@ void TeamSearchWindow::search()
     m_lines->clear();
     m_results = FoundMatches();
     try {
-        m_results = SearchTeamMatches(m_context.session().matches(), m_text1->text());
+        m_results = SearchTeamMatches(m_context.session().matches(), m_teamBox->text());
     } catch (const StoreError& error) {
         m_results = FoundMatches();
         m_context.tellFailure(QStringLiteral("The matches could not be read"), error);
@@ -184,22 +195,22 @@ void TeamSearchWindow::search()
         static_cast<int>(m_results.size()),
         [this](int row) { return m_results.line(static_cast<std::size_t>(row)); },
         m_results.widestLine());
-    m_list1->setFocus();
-    m_list1->setCurrentIndex(m_lines->index(0));
-    m_command3->setEnabled(true);
+    m_resultList->setFocus();
+    m_resultList->setCurrentIndex(m_lines->index(0));
+    m_showButton->setEnabled(true);
 }
 
 void TeamSearchWindow::showCard()
 {
-    const int row = toolkit::CurrentRow(m_list1);
+    const int row = toolkit::CurrentRow(m_resultList);
     if (row < 0 || static_cast<std::size_t>(row) >= m_results.size()
-        || !m_list1->selectionModel()->isSelected(m_list1->currentIndex())) {
+        || !m_resultList->selectionModel()->isSelected(m_resultList->currentIndex())) {
         m_context.messages().tell(QStringLiteral("Select a Row and Click."));
         return;
     }
     const MatchCard card = m_results.card(static_cast<std::size_t>(row));
     m_card->showCard(card);
-    m_command2->setEnabled(true);
+    m_printButton->setEnabled(true);
     m_correct->setEnabled(true);
     std::optional<RowTimes> times;
     try {
@@ -258,11 +269,11 @@ bool TeamSearchWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_text1) {
+            if (watched == m_teamBox) {
                 search();
                 return true;
             }
-            if (watched == m_list1) {
+            if (watched == m_resultList) {
                 showCard();
                 return true;
             }

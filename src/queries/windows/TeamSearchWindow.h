@@ -39,10 +39,10 @@ public:
 
     void load() override;
 
-    QLineEdit* teamBox() const { return m_text1; }
-    QListView* resultList() const { return m_list1; }
-    QPushButton* showButton() const { return m_command3; }
-    QPushButton* printButton() const { return m_command2; }
+    QLineEdit* teamBox() const { return m_teamBox; }
+    QListView* resultList() const { return m_resultList; }
+    QPushButton* showButton() const { return m_showButton; }
+    QPushButton* printButton() const { return m_printButton; }
     QPushButton* correctButton() const { return m_correct; }
     QPushButton* scorecardButton() const { return m_scorecard; }
     // When the card's match was stored and last changed.
@@ -63,13 +63,13 @@ private:
 
     AppContext& m_context;
     TeamSearchState& m_state;
-    QLineEdit* m_text1;
-    QPushButton* m_command1;
+    QLineEdit* m_teamBox;
+    QPushButton* m_searchButton;
     // The found matches' lines, made as the list shows them.
-    QListView* m_list1;
+    QListView* m_resultList;
     toolkit::LineListModel* m_lines;
-    QPushButton* m_command3;
-    QPushButton* m_command2;
+    QPushButton* m_showButton;
+    QPushButton* m_printButton;
     MatchCardView* m_card;
     QPushButton* m_correct;
     QPushButton* m_scorecard;
