@@ -2,6 +2,7 @@
 
 #include "StoreError.h"
 
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -96,9 +97,23 @@ std::string Connection::errorMessage() const
     return sqlite3_errmsg(m_db.get());
 }
 
+namespace {
+
+std::atomic<PrepareObserver> g_prepareObserver { nullptr };
+
+} // namespace
+
+void ObservePrepares(PrepareObserver observer)
+{
+    g_prepareObserver.store(observer);
+}
+
 Statement::Statement(Connection& connection, std::string_view sqlText)
     : m_connection(connection)
 {
+    if (const PrepareObserver observer = g_prepareObserver.load(std::memory_order_relaxed)) {
+        observer(sqlText);
+    }
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v2(
         connection.handle(), sqlText.data(), static_cast<int>(sqlText.size()), &raw, nullptr);

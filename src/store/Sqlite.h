@@ -56,6 +56,12 @@ private:
     int m_transactionDepth = 0; // transactions open on it, the outermost first
 };
 
+// Called with the text of every statement prepared from then on (nothing to stop
+// it): the tests gather the program's statements with it, to prepare each again
+// on files of every layout. Null for none, as it is unless a test sets it.
+using PrepareObserver = void (*)(std::string_view sqlText);
+void ObservePrepares(PrepareObserver observer);
+
 // A prepared statement with bound parameters. Values are only ever bound,
 // never pasted into the statement text.
 class Statement

@@ -1,3 +1,4 @@
+#include "FirstLayout.h"
 #include "TestDatabase.h"
 #include "store/History.h"
 #include "store/InningsBalls.h"
@@ -17,43 +18,6 @@ using namespace zorek;
 using namespace zorek::testing;
 
 namespace {
-
-// The tables exactly as the first layout made them (versions 0 to 2 share them),
-// written out here rather than taken from today's definitions, so that a change
-// of today's layout meets a real older file. Each line is one column:
-// name, then I (the id), T (a text) or N (a number).
-const char* const kLayout1Match[] = { "id I", "Date T", "Team1 T", "Team2 T", "Venue T", "Toss T",
-    "Decision T", "TRuns1 T", "TRuns2 T", "Wkt1 T", "Wkt2 T", "Ovr1 T", "Ovr2 T", "AP1 T", "AP2 T",
-    "AP3 T", "AP4 T", "APR1 T", "APR2 T", "APR3 T", "APR4 T", "BP1 T", "BP2 T", "BP3 T", "BP4 T",
-    "BPR1 T", "BPR2 T", "BPR3 T", "BPR4 T", "AB1 T", "AB2 T", "ABR1 T", "ABR2 T", "ABW1 T",
-    "ABW2 T", "BB1 T", "BB2 T", "BBR1 T", "BBR2 T", "BBW1 T", "BBW2 T", "RESULT T", "MAN T",
-    "Series T", "Player T", "Win T", "Final T" };
-const char* const kLayout1Login[] = { "User T", "Pass T" };
-const char* const kLayout1Players[] = { "Name T", "Nation T", "Birth N", "Match N", "Bathand T",
-    "Inng N", "Notout N", "Runs N", "Avg T", "Balls N", "Fifty N", "Hundred N", "Highest T",
-    "BowlHand T", "Overs N", "Md N", "BowlRuns N", "Wkts N", "BowlAvg T", "Economy T", "Five N",
-    "Best T", "Catch N", "Man N", "Last T", "Date T" };
-
-template<std::size_t N> std::vector<std::string> columnsOf(const char* const (&lines)[N])
-{
-    return { std::begin(lines), std::end(lines) };
-}
-
-std::string createSql(const char* table, const std::vector<std::string>& columns)
-{
-    std::string sqlText = std::string("CREATE TABLE \"") + table + "\" (";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const std::string name = columns[i].substr(0, columns[i].find(' '));
-        const char kind = columns[i].back();
-        const std::string q = "\"" + name + "\"";
-        sqlText += (i == 0 ? "" : ", ") + q
-            + (kind == 'I' ? " INTEGER PRIMARY KEY AUTOINCREMENT"
-                    : kind == 'N'
-                    ? " NUMERIC CHECK (typeof(" + q + ") IN ('integer', 'real', 'null'))"
-                    : " TEXT CHECK (length(" + q + ") <= 255)");
-    }
-    return sqlText + ")";
-}
 
 // Every value of a table in row order, each column named, missing values as "<null>".
 std::vector<std::string> everyValue(sql::Connection& connection, const char* table)
@@ -89,9 +53,9 @@ struct OlderFile
 void makeOlderFile(const QString& path, const OlderFile& layout)
 {
     sql::Connection keyed(path, kTestPassword.toUtf8(), sql::Connection::Mode::CreateNew);
-    keyed.execute(createSql("ODI", layout.match).c_str());
-    keyed.execute(createSql("Login", layout.login).c_str());
-    keyed.execute(createSql("Players", layout.players).c_str());
+    keyed.execute(FirstLayoutCreateSql("ODI", layout.match).c_str());
+    keyed.execute(FirstLayoutCreateSql("Login", layout.login).c_str());
+    keyed.execute(FirstLayoutCreateSql("Players", layout.players).c_str());
     for (int row = 0; row < 3; ++row) {
         // The columns this row gets (the id is the file's) and their values.
         std::vector<std::pair<std::string, std::string>> values;
@@ -139,8 +103,8 @@ std::string declaration(sql::Connection& connection, const char* table)
     return statement.step() ? std::string(statement.columnText(0)) : std::string();
 }
 
-const OlderFile kLayout1 { 1, columnsOf(kLayout1Match), columnsOf(kLayout1Login),
-    columnsOf(kLayout1Players) };
+const OlderFile kLayout1 { 1, FirstLayoutMatchColumns(), FirstLayoutLoginColumns(),
+    FirstLayoutPlayerColumns() };
 
 TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
 {
