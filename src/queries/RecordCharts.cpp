@@ -65,15 +65,17 @@ constexpr const char* kTeamYears
       " sum(Outcome = 'no result') FROM filtered WHERE upper(Team) = upper(?8)"
       " AND (?9 = '' OR upper(Opp) = upper(?9)) GROUP BY Year ORDER BY Year";
 
-std::vector<BarChart> personCharts(YearValues years)
+// Titled with whose they are, so that a chart printed apart from its row still
+// says so.
+std::vector<BarChart> personCharts(const QString& person, const YearValues& years)
 {
     if (years.empty()) {
         return {};
     }
-    return { chartOf(
-                 QStringLiteral("Runs per year"), years, { QStringLiteral("Runs") }, { 0 }, false),
-        chartOf(QStringLiteral("Wickets per year"), years, { QStringLiteral("Wickets") }, { 1 },
-            false) };
+    return { chartOf(person + QStringLiteral(": runs per year"), years, { QStringLiteral("Runs") },
+                 { 0 }, false),
+        chartOf(person + QStringLiteral(": wickets per year"), years, { QStringLiteral("Wickets") },
+            { 1 }, false) };
 }
 
 YearValues personYears(
@@ -101,7 +103,7 @@ YearValues teamYears(sql::Connection& connection, const QString& team, const QSt
 std::vector<BarChart> PersonYearCharts(
     sql::Connection& connection, const QString& person, const RecordFilter& filter)
 {
-    return personCharts(personYears(connection, person, filter));
+    return personCharts(person, personYears(connection, person, filter));
 }
 
 std::vector<BarChart> PersonCareerCharts(sql::Connection& connection, const QString& person)
@@ -113,7 +115,7 @@ std::vector<BarChart> PersonCareerCharts(sql::Connection& connection, const QStr
         filter.women = true;
         years = personYears(connection, person, filter);
     }
-    return personCharts(std::move(years));
+    return personCharts(person, years);
 }
 
 std::vector<BarChart> TeamYearCharts(

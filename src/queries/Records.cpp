@@ -126,17 +126,18 @@ std::vector<RecordRow> rowsOf(sql::Statement& statement, const RecordFilter& fil
 }
 
 // The sides of the imported matches of the filter, one row a side: Odi, Year,
-// Team, Opp, Runs, Wkts, Outcome, Winner, ByRuns, ByWickets; and each team's
-// matches among them.
+// Outcome, Winner, ByRuns, ByWickets, Team, Opp, Runs, Wkts, Innings (1 for the
+// side batting first) and Overs; and each team's matches among them.
 constexpr const char* kSides
     = "WITH scope AS (SELECT c.Odi, substr(c.Played, 1, 4) AS Year, c.Outcome, c.Winner,"
       " c.ByRuns, c.ByWickets FROM CricsheetMatches c WHERE c.Women = ?1"
       " AND (?4 = '' OR c.Ground = ?4)"
       " AND (?5 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) >= ?5)"
       " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)),"
-      " sides AS (SELECT s.*, o.Team1 AS Team, o.Team2 AS Opp, o.TRuns1 AS Runs, o.Wkt1 AS Wkts"
-      " FROM scope s JOIN ODI o ON o.id = s.Odi UNION ALL SELECT s.*, o.Team2, o.Team1,"
-      " o.TRuns2, o.Wkt2 FROM scope s JOIN ODI o ON o.id = s.Odi),"
+      " sides AS (SELECT s.*, o.Team1 AS Team, o.Team2 AS Opp, o.TRuns1 AS Runs, o.Wkt1 AS Wkts,"
+      " 1 AS Innings, o.Ovr1 AS Overs FROM scope s JOIN ODI o ON o.id = s.Odi UNION ALL"
+      " SELECT s.*, o.Team2, o.Team1, o.TRuns2, o.Wkt2, 2, o.Ovr2 FROM scope s"
+      " JOIN ODI o ON o.id = s.Odi),"
       " filtered AS (SELECT * FROM sides WHERE (?2 = '' OR upper(Team) = upper(?2))"
       " AND (?3 = '' OR upper(Opp) = upper(?3))"
       " AND (?7 = '' OR (?7 = 'won' AND Outcome = 'won' AND Winner = upper(Team))"
@@ -158,10 +159,15 @@ constexpr std::array kTeamKinds = {
     TeamKindDef { TeamRecordKind::HighestTotals, "highest-totals",
         "SELECT Team AS Name, CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure,"
         " Odi FROM filtered WHERE Runs <> ''" },
-    // A no result's short innings is no low total.
+    // Completed innings only: a no result's short innings is none, nor a chase
+    // that won (it stopped at the target). An innings neither all out nor of
+    // the full fifty overs was of overs the umpires reduced: marked with them.
     TeamKindDef { TeamRecordKind::LowestTotals, "lowest-totals",
-        "SELECT Team AS Name, -CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts AS Figure,"
-        " Odi FROM filtered WHERE Runs <> '' AND Outcome <> 'no result'" },
+        "SELECT Team AS Name, -CAST(Runs AS INTEGER) AS Sort, Runs || '/' || Wkts ||"
+        " CASE WHEN CAST(Wkts AS INTEGER) < 10 AND CAST(Overs AS REAL) < 50"
+        " THEN ' (' || Overs || ' ov)' ELSE '' END AS Figure,"
+        " Odi FROM filtered WHERE Runs <> '' AND Outcome <> 'no result'"
+        " AND NOT (Innings = 2 AND Outcome = 'won' AND Winner = upper(Team))" },
     TeamKindDef { TeamRecordKind::LargestWins, "largest-wins",
         // Every win by runs ranks above every win by wickets.
         "SELECT Team AS Name, CASE WHEN ByRuns IS NOT NULL THEN 100000 + ByRuns"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 namespace zorek {
 
@@ -110,11 +111,45 @@ QString line(int x1, int y1, int x2, int y2, const char* colour)
         .arg(QString::fromLatin1(colour));
 }
 
+// A chart of more categories than its plot has room for, two pixels each, drawn
+// with consecutive categories in groups, their values and marks summed, each
+// group labelled by its first: whatever the span, the chart is drawn in time
+// bounded by its width.
+BarChart fitted(const BarChart& chart, int plotWidth)
+{
+    const auto categories = static_cast<int>(chart.categories.size());
+    const int room = std::max(1, plotWidth / 2);
+    if (categories <= room) {
+        return chart;
+    }
+    const int group = (categories + room - 1) / room;
+    BarChart grouped { chart.title, {}, {}, chart.stacked, chart.markName };
+    for (int c = 0; c < categories; c += group) {
+        grouped.categories.append(chart.categories[c]);
+    }
+    const auto summed = [group](const std::vector<int>& values) {
+        std::vector<int> sums;
+        for (std::size_t c = 0; c < values.size(); c += static_cast<std::size_t>(group)) {
+            long long sum = 0;
+            for (std::size_t k = c; k < std::min(values.size(), c + group); ++k) {
+                sum += std::max(0, values[k]);
+            }
+            sums.push_back(static_cast<int>(std::min<long long>(sum, INT_MAX)));
+        }
+        return sums;
+    };
+    for (const BarSeries& series : chart.series) {
+        grouped.series.push_back({ series.name, summed(series.values), summed(series.marks) });
+    }
+    return grouped;
+}
+
 } // namespace
 
-QString SvgBarChart(const BarChart& chart, int width, int height)
+QString SvgBarChart(const BarChart& given, int width, int height)
 {
     const int plotWidth = std::max(1, width - kLeft - kRight);
+    const BarChart chart = fitted(given, plotWidth);
     const int plotHeight = std::max(1, height - kTop - kBottom);
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
                                  "height=\"%2\" viewBox=\"0 0 %1 %2\" font-family=\"sans-serif\">")
@@ -180,7 +215,8 @@ QString SvgBarChart(const BarChart& chart, int width, int height)
                 const int count = static_cast<std::size_t>(c) < dots.size()
                     ? dots[static_cast<std::size_t>(c)]
                     : 0;
-                for (int m = 0; m < count; ++m) {
+                // A dot for each, as many as the plot's height holds.
+                for (int m = 0; m < std::min(count, 10); ++m) {
                     svg += dot(x + barWidth / 2, yOf(below + value) - 5 - 8 * m, colourOf(s));
                 }
                 if (chart.stacked) {

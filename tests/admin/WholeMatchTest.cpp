@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <span>
@@ -1071,8 +1072,11 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
     EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::HighestTotals, top2),
         (Rows { { 1, "ALAND", "10/0", 2, "2020-2021" }, { 2, "ALAND", "4/2", 2, "2020-2021" } }));
     EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::LowestTotals, {}),
-        (Rows { { 1, "BLAND", "1/0", 2, "2020-2021" }, { 1, "BLAND", "1/0", 2, "2020-2021" },
-            { 3, "ALAND", "4/2", 2, "2020-2021" }, { 4, "ALAND", "10/0", 2, "2020-2021" } }));
+        (Rows { { 1, "BLAND", "1/0 (2 ov)", 2, "2020-2021" },
+            { 1, "BLAND", "1/0 (2 ov)", 2, "2020-2021" },
+            { 3, "ALAND", "4/2 (2 ov)", 2, "2020-2021" },
+            { 4, "ALAND", "10/0 (2 ov)", 2, "2020-2021" } }))
+        << "innings of two overs, neither all out: overs the umpires reduced, marked so";
     EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::LargestWins, {}),
         (Rows { { 1, "ALAND", "11 runs", 2, "2020-2021" },
             { 1, "ALAND", "11 runs", 2, "2020-2021" } }));
@@ -1178,6 +1182,61 @@ TEST(RecordCharts, TheChartsAxisIsRoundAndItsTextsEscaped)
     EXPECT_FALSE(svg.contains(">200</text>"));
     EXPECT_EQ(svg, SvgBarChart(chart)) << "the same chart, the same bytes";
     EXPECT_EQ(SvgBarChart(BarChart {}).count("<rect"), 1) << "an empty chart is its background";
+}
+
+// The lowest totals of real matches are completed innings: all out, or of the
+// overs bowled to the end, never a chase that stopped at its target; an innings
+// of reduced overs says so.
+TEST(RecordOfTeams, TheLowestTotalsAreCompletedInnings)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { kRecord }).stored, 36);
+    sql::Connection& db = session->connection();
+    const std::vector<RecordRow> lowest = RecordOfTeams(db, TeamRecordKind::LowestTotals, {});
+    ASSERT_FALSE(lowest.empty());
+    for (const RecordRow& row : lowest) {
+        SCOPED_TRACE(row.person.toStdString() + " " + row.figure.toStdString());
+        sql::Statement chased(db,
+            "SELECT o.Team2 = ?2 AND c.Outcome = 'won' AND c.Winner = ?2 FROM ODI o"
+            " JOIN CricsheetMatches c ON c.Odi = o.id WHERE o.id = ?1");
+        chased.bindInt(1, row.about.odi);
+        chased.bindText(2, row.person);
+        ASSERT_TRUE(chased.step());
+        EXPECT_EQ(chased.columnInt(0), 0) << "a winning chase";
+    }
+    const auto shown = [&](const QString& figure) {
+        return std::any_of(lowest.begin(), lowest.end(),
+            [&](const RecordRow& row) { return row.figure == figure; });
+    };
+    EXPECT_TRUE(shown("82/10")) << "all out";
+    EXPECT_FALSE(shown("191/3")) << "Pakistan's chase of 187 that won (1311738.json)";
+    EXPECT_FALSE(shown("165/5")) << "Papua New Guinea's winning chase (1174844.json)";
+    EXPECT_TRUE(shown("337/6 (47 ov)")) << "a first innings cut to 47 overs";
+}
+
+// Any span of years draws, in time bounded by the chart's width: two files 350
+// years apart, or a hundred thousand categories, group their years.
+TEST(RecordCharts, ASpanWiderThanThePlotDrawsWithItsYearsGrouped)
+{
+    for (const int years : { 351, 100000 }) {
+        SCOPED_TRACE(years);
+        BarChart chart;
+        chart.title = "Runs per year";
+        std::vector<int> runs;
+        for (int year = 0; year < years; ++year) {
+            chart.categories.append(QString::number(1650 + year));
+            runs.push_back(year == 0 || year == years - 1 ? 100 : 0);
+        }
+        chart.series = { { "Runs", runs, {} } };
+        const QString svg = SvgBarChart(chart);
+        EXPECT_TRUE(svg.endsWith("</svg>"));
+        EXPECT_TRUE(svg.contains(">1650</text>"))
+            << "the first group is labelled by its first year";
+        EXPECT_LE(svg.count("<rect"), 1 + 1 + 2) << "the background, the legend, two bars";
+        EXPECT_LT(svg.size(), 40000);
+    }
 }
 
 TEST(RecordPages, AMostRunsPageWithItsChartPrintsAsKept)
