@@ -10,6 +10,7 @@
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/PageCache.h"
+#include "store/RecordTables.h"
 #include "store/Schema.h"
 #include "store/Session.h"
 #include "store/Sqlite.h"
@@ -249,6 +250,7 @@ struct BatchWriter
                 return;
             }
             relabel(record.settleNames(people));
+            schema::JoinCitylessGrounds(session.connection());
             deriveCareers(people);
             ClearPendingPeople(session.connection());
         });

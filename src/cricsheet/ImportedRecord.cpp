@@ -210,12 +210,13 @@ void ImportedRecord::storeMatch(std::int64_t odi, const QString& matchId,
     const MatchScorecard& card, const std::vector<CardPlace>& places, const QString& cardHash)
 {
     using I = std::int64_t;
+    const QString ground = GroundOf(card.venue, card.city).label();
     runWith(statement("INSERT INTO CricsheetMatches (MatchId, Odi, Revision, Played, CardHash, "
-                      "Ground, Women, Outcome, Winner, ByRuns, ByWickets) VALUES (?, ?, ?, ?, ?, "
-                      "?, ?, ?, ?, ?, ?)"),
-        matchId, odi, I { card.revision }, card.played.toString(Qt::ISODate), cardHash,
-        GroundOf(card.venue, card.city).label(), I { card.women ? 1 : 0 }, card.outcome,
-        card.winner, card.byRuns, card.byWickets);
+                      "Ground, GroundKey, Women, Outcome, Winner, ByRuns, ByWickets) VALUES (?, ?, "
+                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        matchId, odi, I { card.revision }, card.played.toString(Qt::ISODate), cardHash, ground,
+        GroundKeyOf(ground), I { card.women ? 1 : 0 }, card.outcome, card.winner, card.byRuns,
+        card.byWickets);
     for (const BattingLine& line : card.batting) {
         runWith(statement("INSERT INTO Batting (Odi, Innings, Position, Person, Runs, Balls, "
                           "Fours, Sixes, Out, HowOut, Bowler) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "

@@ -1,6 +1,7 @@
 #include "Records.h"
 
 #include "store/CsvField.h"
+#include "store/Grounds.h"
 #include "store/Sqlite.h"
 
 #include <array>
@@ -18,7 +19,8 @@ constexpr const char* kSheetConditionsText
       " AND (?2 = '' OR upper(t.Team) = upper(?2))"
       " AND (?3 = '' OR EXISTS (SELECT 1 FROM TeamSheets o WHERE o.Odi = t.Odi"
       " AND o.Team <> t.Team AND upper(o.Team) = upper(?3)))"
-      " AND (?4 = '' OR c.Ground = ?4)"
+      " AND (?4 = '' OR c.GroundKey = ?4 OR (substr(?4, -1) = '|' AND c.GroundKey > ?4"
+      " AND c.GroundKey < ?4 || char(1114111)))"
       " AND (?5 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) >= ?5)"
       " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)"
       " AND (?7 = '' OR (?7 = 'won' AND c.Outcome = 'won' AND c.Winner = upper(t.Team))"
@@ -131,7 +133,8 @@ std::vector<RecordRow> rowsOf(sql::Statement& statement, const RecordFilter& fil
 constexpr const char* kSides
     = "WITH scope AS (SELECT c.Odi, substr(c.Played, 1, 4) AS Year, c.Outcome, c.Winner,"
       " c.ByRuns, c.ByWickets FROM CricsheetMatches c WHERE c.Women = ?1"
-      " AND (?4 = '' OR c.Ground = ?4)"
+      " AND (?4 = '' OR c.GroundKey = ?4 OR (substr(?4, -1) = '|' AND c.GroundKey > ?4"
+      " AND c.GroundKey < ?4 || char(1114111)))"
       " AND (?5 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) >= ?5)"
       " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)),"
       " sides AS (SELECT s.*, o.Team1 AS Team, o.Team2 AS Opp, o.TRuns1 AS Runs, o.Wkt1 AS Wkts,"
@@ -213,7 +216,10 @@ void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
     statement.bindInt(1, filter.women ? 1 : 0);
     statement.bindText(2, filter.team.trimmed());
     statement.bindText(3, filter.opposition.trimmed());
-    statement.bindText(4, filter.ground.trimmed());
+    // A ground by its key, whatever its spelling; one typed without its city is
+    // the ground of that name in any city.
+    statement.bindText(
+        4, filter.ground.trimmed().isEmpty() ? QString() : GroundKeyOf(filter.ground.trimmed()));
     statement.bindInt(5, filter.fromYear);
     statement.bindInt(6, filter.toYear);
     statement.bindText(7, filter.result);
@@ -294,8 +300,11 @@ QString RecordTitle(const RecordChoice& choice)
 
 QStringList RecordGrounds(sql::Connection& connection)
 {
+    // Each ground once, by the name of its latest match that names its city.
     sql::Statement statement(connection,
-        "SELECT DISTINCT Ground FROM CricsheetMatches WHERE Ground <> '' ORDER BY Ground");
+        "SELECT (SELECT g.Ground FROM CricsheetMatches g WHERE g.GroundKey = c.GroundKey"
+        " ORDER BY instr(g.Ground, ',') > 0 DESC, g.Played DESC LIMIT 1) AS Name"
+        " FROM CricsheetMatches c WHERE c.Ground <> '' GROUP BY c.GroundKey ORDER BY Name");
     QStringList grounds;
     while (statement.step()) {
         grounds.append(statement.columnQString(0));

@@ -1,7 +1,12 @@
 #include "RecordTables.h"
 
+#include "Grounds.h"
 #include "Schema.h"
 #include "Sqlite.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace zorek::schema {
 
@@ -120,6 +125,45 @@ void CreateRecordTables(sql::Connection& connection)
     for (const char* statement : kStatements) {
         connection.execute(statement);
     }
+}
+
+void AddGroundKeys(sql::Connection& connection)
+{
+    if (TableHasColumn(connection, "CricsheetMatches", "GroundKey")) {
+        return;
+    }
+    connection.execute(
+        "ALTER TABLE CricsheetMatches ADD COLUMN GroundKey TEXT NOT NULL DEFAULT ''");
+    std::vector<std::pair<std::int64_t, QString>> keys;
+    {
+        sql::Statement grounds(connection, "SELECT Odi, Ground FROM CricsheetMatches");
+        while (grounds.step()) {
+            keys.emplace_back(grounds.columnInt(0), GroundKeyOf(grounds.columnQString(1)));
+        }
+    }
+    sql::Statement key(connection, "UPDATE CricsheetMatches SET GroundKey = ?2 WHERE Odi = ?1");
+    for (const auto& [odi, ground] : keys) {
+        key.reset();
+        key.bindInt(1, odi);
+        key.bindText(2, ground);
+        key.run();
+    }
+    connection.execute(
+        "CREATE INDEX IF NOT EXISTS CricsheetMatchesByGroundKey ON CricsheetMatches (GroundKey)");
+    JoinCitylessGrounds(connection);
+}
+
+void JoinCitylessGrounds(sql::Connection& connection)
+{
+    // The keys that begin with a city-less key's text are its name's in a city;
+    // char(1114111) is the highest character, so the range holds them all.
+    connection.execute(
+        "UPDATE CricsheetMatches SET GroundKey = (SELECT min(g.GroundKey) FROM CricsheetMatches g"
+        " WHERE g.GroundKey > CricsheetMatches.GroundKey"
+        " AND g.GroundKey < CricsheetMatches.GroundKey || char(1114111))"
+        " WHERE substr(GroundKey, -1) = '|' AND (SELECT count(DISTINCT g.GroundKey)"
+        " FROM CricsheetMatches g WHERE g.GroundKey > CricsheetMatches.GroundKey"
+        " AND g.GroundKey < CricsheetMatches.GroundKey || char(1114111)) = 1");
 }
 
 void AddTeamSheetPlaces(sql::Connection& connection)

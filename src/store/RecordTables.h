@@ -21,4 +21,12 @@ void CreateRecordTables(sql::Connection& connection);
 // again; such rows read by the person's identifier, as they did.
 void AddTeamSheetPlaces(sql::Connection& connection);
 
+// Gives each imported match its ground's key (GroundKeyOf its label), indexed,
+// so that the records take a ground's spellings as one ground.
+void AddGroundKeys(sql::Connection& connection);
+
+// A match whose file named no city, at a ground its name is known in one city
+// only, joins that city's ground.
+void JoinCitylessGrounds(sql::Connection& connection);
+
 } // namespace zorek::schema

@@ -23,8 +23,9 @@ namespace {
 // 3: the login's count of wrong passwords and the time of the last. 4: the
 // record beyond the card (scorecards and people of imported matches) and the
 // person a player row was derived for. 5: the history of every write. 6: every
-// delivery of the imported innings. 7: each player's place in his XI.
-constexpr int kVersion = 7;
+// delivery of the imported innings. 7: each player's place in his XI. 8: each
+// imported match's ground key.
+constexpr int kVersion = 8;
 
 using K = ColumnKind;
 
@@ -155,6 +156,7 @@ const LayoutStep kSteps[] = {
     { 5, {}, {}, CreateHistoryTable },
     { 6, {}, {}, CreateBallTables },
     { 7, {}, {}, AddTeamSheetPlaces },
+    { 8, {}, {}, AddGroundKeys },
 };
 
 static_assert(std::size(kSteps) == kVersion, "one step to each version");
@@ -215,6 +217,7 @@ void CreateTables(sql::Connection& connection)
     CreateHistoryTable(connection);
     CreateBallTables(connection);
     AddTeamSheetPlaces(connection);
+    AddGroundKeys(connection);
     connection.execute(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     transaction.commit();
 }

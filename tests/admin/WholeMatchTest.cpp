@@ -1184,6 +1184,65 @@ TEST(RecordCharts, TheChartsAxisIsRoundAndItsTextsEscaped)
     EXPECT_EQ(SvgBarChart(BarChart {}).count("<rect"), 1) << "an empty chart is its background";
 }
 
+// One ground whatever its spelling: letter case, stops and blanks, a former
+// name, a file that names no city; two grounds of one name in two cities stay two.
+TEST(RecordGrounds, AGroundsSpellingsAreOneGround)
+{
+    EXPECT_EQ(GroundKeyOf("R.Premadasa Stadium, Colombo"), "r premadasa stadium|colombo");
+    EXPECT_EQ(
+        GroundKeyOf("r premadasa  Stadium, COLOMBO"), GroundKeyOf("R Premadasa Stadium, Colombo"));
+    EXPECT_EQ(GroundKeyOf("Feroz Shah Kotla, Delhi"), GroundKeyOf("Arun Jaitley Stadium, Delhi"))
+        << "renamed in 2019";
+    EXPECT_EQ(GroundKeyOf("Feroz Shah Kotla"), "arun jaitley stadium|delhi");
+    EXPECT_NE(GroundKeyOf("National Stadium, Karachi"), GroundKeyOf("National Stadium, Dhaka"));
+    EXPECT_EQ(GroundOf("Melbourne Cricket Ground, Melbourne", "").label(),
+        "Melbourne Cricket Ground, Melbourne")
+        << "the city from the venue's own text";
+
+    // Three matches at the MCG as files spell it: with its city, with the city in
+    // the venue's text alone, and with no city at all.
+    TestFolder folder;
+    folder.createDatabase();
+    struct Spelling
+    {
+        const char* file;
+        const char* venue;
+        const char* city;
+    };
+    const Spelling spellings[] = { { "1000887.json", "Melbourne Cricket Ground", "Melbourne" },
+        { "913649.json", "Melbourne Cricket Ground, Melbourne", nullptr },
+        { "1311738.json", "Melbourne Cricket Ground", nullptr } };
+    QStringList files;
+    for (const Spelling& spelling : spellings) {
+        QJsonObject match = jsonOf(kRecord + "/" + spelling.file);
+        QJsonObject info = match.value("info").toObject();
+        info.insert("venue", spelling.venue);
+        if (spelling.city != nullptr) {
+            info.insert("city", spelling.city);
+        } else {
+            info.remove("city");
+        }
+        match.insert("info", info);
+        files.append(folder.path() + "/" + spelling.file);
+        WriteFile(files.back(), QJsonDocument(match).toJson());
+    }
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, files).stored, 3);
+    sql::Connection& db = session->connection();
+    EXPECT_EQ(RecordGrounds(db), QStringList { "Melbourne Cricket Ground, Melbourne" });
+    for (const char* typed :
+        { "Melbourne Cricket Ground", "melbourne cricket ground, MELBOURNE" }) {
+        SCOPED_TRACE(typed);
+        RecordFilter filter;
+        filter.ground = typed;
+        std::set<std::int64_t> matches;
+        for (const RecordRow& row : RecordOfTeams(db, TeamRecordKind::HighestTotals, filter)) {
+            matches.insert(row.about.odi);
+        }
+        EXPECT_EQ(matches.size(), 3U);
+    }
+}
+
 // The lowest totals of real matches are completed innings: all out, or of the
 // overs bowled to the end, never a chase that stopped at its target; an innings
 // of reduced overs says so.

@@ -108,7 +108,7 @@ const OlderFile kLayout1 { 1, FirstLayoutMatchColumns(), FirstLayoutLoginColumns
 
 TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
 {
-    for (const int version : { 0, 1, 2, 3, 4, 5, 6 }) {
+    for (const int version : { 0, 1, 2, 3, 4, 5, 6, 7 }) {
         SCOPED_TRACE("version " + std::to_string(version));
         OlderFile layout = kLayout1;
         layout.version = version;
@@ -134,6 +134,10 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
             if (version >= 6) {
                 // Layout 6 the deliveries.
                 schema::CreateBallTables(keyed);
+            }
+            if (version >= 7) {
+                // Layout 7 the places in the XIs.
+                schema::AddTeamSheetPlaces(keyed);
             }
         }
         const char* const tables[] = { "ODI", "Login", "Players" };
@@ -172,6 +176,8 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
         EXPECT_NE(declaration(keyed, "Players").find("\"Person\" TEXT"), std::string::npos);
         // Layout 7's places in the XIs.
         EXPECT_TRUE(schema::TableHasColumn(keyed, "TeamSheets", "Place"));
+        // Layout 8's ground keys.
+        EXPECT_TRUE(schema::TableHasColumn(keyed, "CricsheetMatches", "GroundKey"));
         // Layout 6's deliveries of imported innings, empty.
         for (const char* table : { "InningsBalls" }) {
             sql::Statement rows(keyed, std::string("SELECT count(*) FROM ") + table);
@@ -190,6 +196,41 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
             EXPECT_EQ(nonMissing(everyValue(keyed, tables[t])), nonMissing(before[t])) << tables[t];
         }
     }
+}
+
+// Layout 8 keys the grounds of the matches imported before: each from its label,
+// a city-less one joined to the one city its name is known in.
+TEST(LayoutUpgrade, TheGroundKeysOfMatchesImportedBefore)
+{
+    TestFolder folder;
+    MakeFirstLayoutFile(folder.databasePath());
+    sql::Connection keyed(
+        folder.databasePath(), kTestPassword.toUtf8(), sql::Connection::Mode::OpenExisting);
+    schema::CreateRecordTables(keyed);
+    const char* const grounds[] = { "Melbourne Cricket Ground, Melbourne",
+        "Melbourne Cricket Ground", "R.Premadasa Stadium, Colombo", "National Stadium, Karachi",
+        "National Stadium, Dhaka", "National Stadium" };
+    for (std::size_t i = 0; i < std::size(grounds); ++i) {
+        sql::Statement row(keyed,
+            "INSERT INTO CricsheetMatches (MatchId, Odi, Revision, Played, CardHash, Ground, Women,"
+            " Outcome, Winner) VALUES (?1, ?2, 1, '2020-01-01', '', ?3, 0, 'won', 'A')");
+        row.bindText(1, std::to_string(i));
+        row.bindInt(2, static_cast<std::int64_t>(i) + 1);
+        row.bindText(3, grounds[i]);
+        row.run();
+    }
+    schema::AddGroundKeys(keyed);
+    schema::AddGroundKeys(keyed); // a second run finds the column there
+    std::vector<std::string> keys;
+    sql::Statement read(keyed, "SELECT GroundKey FROM CricsheetMatches ORDER BY Odi");
+    while (read.step()) {
+        keys.emplace_back(read.columnText(0));
+    }
+    EXPECT_EQ(keys,
+        (std::vector<std::string> { "melbourne cricket ground|melbourne",
+            "melbourne cricket ground|melbourne", "r premadasa stadium|colombo",
+            "national stadium|karachi", "national stadium|dhaka", "national stadium|" }))
+        << "a name known in two cities is not guessed";
 }
 
 TEST(LayoutUpgrade, AStepAddsOnlyWhatTheFileLacks)
