@@ -10,6 +10,7 @@
 #include "cricsheet/CricsheetImport.h"
 #include "cricsheet/ImportSummary.h"
 #include "queries/FullScorecard.h"
+#include "queries/RecordNames.h"
 #include "queries/Records.h"
 #include "queries/ScorecardPage.h"
 #include "store/FailureReason.h"
@@ -409,6 +410,12 @@ int records(const QCommandLineParser& parser)
     }
     auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // queries only
     const zorek::PageCache cache(session->connection(), 64);
+    // A typo is told, with the names it may have meant, never answered with an
+    // empty record.
+    if (const auto unknown = zorek::UnknownFilterName(session->connection(), filter)) {
+        complain("records: " + unknown->text().toStdString());
+        return kUsage;
+    }
     const std::vector<zorek::RecordRow> rows = kind
         ? zorek::RecordOfPlayers(session->connection(), *kind, filter)
         : zorek::RecordOfTeams(session->connection(), *teamKind, filter);
@@ -530,13 +537,14 @@ std::vector<Command> commands()
             { folderOption() }, changeKey },
         { "records",
             "[--folder DIR] [--team T] [--opposition O] [--ground G] [--from YEAR] "
-            "[--to YEAR] [--women] [--limit N] KIND",
+            "[--to YEAR] [--women] [--result R] [--limit N] KIND",
             "Prints a record of the imported matches as CSV on standard output: a header\n"
             "row, then rank, person or team, figure, matches and span of years. KIND is one\n"
             "of most-runs, most-wickets, highest-innings, best-bowling, most-hundreds,\n"
             "most-awards, highest-totals, lowest-totals, largest-wins, head-to-head. Men's\n"
-            "matches unless --women; a ground as the record names it (\"Eden Gardens,\n"
-            "Kolkata\").",
+            "matches unless --women (where \"India\" is \"India Women\"); a ground by any of\n"
+            "its spellings (\"Eden Gardens, Kolkata\"). A team or ground the record does not\n"
+            "hold is refused with the closest names it does, exit 2.",
             { folderOption(),
                 { QStringLiteral("team"), QStringLiteral("the players' team"),
                     QStringLiteral("T") },

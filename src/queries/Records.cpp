@@ -214,8 +214,16 @@ std::vector<decltype(Def::kind)> kindsOf(const std::array<Def, N>& defs)
 void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
 {
     statement.bindInt(1, filter.women ? 1 : 0);
-    statement.bindText(2, filter.team.trimmed());
-    statement.bindText(3, filter.opposition.trimmed());
+    // In women's matches "India" is "India Women", as their cards name the side.
+    const auto team = [&filter](const QString& typed) {
+        const QString name = typed.trimmed();
+        return filter.women && !name.isEmpty()
+                && !name.endsWith(QStringLiteral(" Women"), Qt::CaseInsensitive)
+            ? name + QStringLiteral(" Women")
+            : name;
+    };
+    statement.bindText(2, team(filter.team));
+    statement.bindText(3, team(filter.opposition));
     // A ground by its key, whatever its spelling; one typed without its city is
     // the ground of that name in any city.
     statement.bindText(

@@ -139,6 +139,36 @@ TEST(AdminCommandLine, ADamagedFileAndAFullDiskAreToldInTheProgramsWords)
     }
 }
 
+// A database made by the command line and the files imported into it by the
+// command line.
+bool createdWithImported(TestFolder& folder, const QString& files)
+{
+    return admin({ QStringLiteral("create"), QStringLiteral("--folder"), folder.path() },
+               QStringLiteral("pw"))
+               .exitCode
+        == 0
+        && admin({ QStringLiteral("import-cricsheet"), QStringLiteral("--folder"), folder.path(),
+                     files })
+               .exitCode
+        == 0;
+}
+
+// A team the record does not hold is refused on the command line with the
+// closest names, exit 2, and nothing on standard output.
+TEST(AdminCommandLine, RecordsRefuseATeamTheRecordDoesNotHold)
+{
+    TestFolder folder;
+    ASSERT_TRUE(createdWithImported(folder, QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR)));
+    const AdminRun run = admin(
+        { QStringLiteral("records"), QStringLiteral("most-runs"), QStringLiteral("--folder"),
+            folder.path(), QStringLiteral("--team"), QStringLiteral("Inda") });
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(
+        QStringLiteral("records: no team 'Inda' in the record; did you mean India?")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+}
+
 // Commands started together take their turns at the file: three imports at once
 // all complete, and the matches are stored once.
 TEST(AdminCommandLine, ImportsStartedTogetherTakeTheirTurns)
@@ -170,14 +200,7 @@ TEST(AdminCommandLine, ImportsStartedTogetherTakeTheirTurns)
 TEST(AdminCommandLine, TheScorecardOfAMatchIsAPage)
 {
     TestFolder folder;
-    ASSERT_EQ(admin({ QStringLiteral("create"), QStringLiteral("--folder"), folder.path() },
-                  QStringLiteral("pw"))
-                  .exitCode,
-        0);
-    ASSERT_EQ(admin({ QStringLiteral("import-cricsheet"), QStringLiteral("--folder"), folder.path(),
-                        QStringLiteral(ZOREK_CRICSHEET_DIR "/433606.json") })
-                  .exitCode,
-        0);
+    ASSERT_TRUE(createdWithImported(folder, QStringLiteral(ZOREK_CRICSHEET_DIR "/433606.json")));
     const AdminRun page = admin({ QStringLiteral("scorecard"), QStringLiteral("--folder"),
         folder.path(), QStringLiteral("1") });
     EXPECT_EQ(page.exitCode, 0) << page.err.toStdString();

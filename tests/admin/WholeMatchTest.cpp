@@ -10,6 +10,7 @@
 #include "players/PlayerRecords.h"
 #include "players/RecordCoverage.h"
 #include "queries/RecordCharts.h"
+#include "queries/RecordNames.h"
 #include "queries/RecordPage.h"
 #include "queries/Records.h"
 #include "store/Grounds.h"
@@ -980,6 +981,15 @@ void PrintTo(const RecordRow& row, std::ostream* out)
 
 namespace {
 
+// A new database of the folder holding the matches of the paths, so many stored.
+std::unique_ptr<Session> importedInto(TestFolder& folder, const QStringList& paths, int stored)
+{
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    EXPECT_EQ(ImportCricsheet(*session, paths).stored, stored);
+    return session;
+}
+
 // Two made-up matches of Aland against Bland a year apart, Aland winning both by
 // 11 runs: the record whose every figure is known.
 std::unique_ptr<Session> importMadeUpRecord(TestFolder& folder)
@@ -1001,10 +1011,7 @@ std::unique_ptr<Session> importMadeUpRecord(TestFolder& folder)
     };
     WriteFile(files + "1.json", matchFile("2020-01-01", first, kReply, "Cup"));
     WriteFile(files + "2.json", matchFile("2021-02-01", later, kReply, "Cup"));
-    folder.createDatabase();
-    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-    EXPECT_EQ(ImportCricsheet(*session, { files }).stored, 2);
-    return session;
+    return importedInto(folder, { files }, 2);
 }
 
 TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
@@ -1243,15 +1250,69 @@ TEST(RecordGrounds, AGroundsSpellingsAreOneGround)
     }
 }
 
+// A new database of the folder holding the 36 matches of the test record.
+std::unique_ptr<Session> withTheRecord(TestFolder& folder)
+{
+    return importedInto(folder, { kRecord }, 36);
+}
+
+// A team or ground the record does not hold is refused with the names closest to
+// it; any spelling the record takes passes, "India" in women's matches too.
+TEST(RecordNames, ANameTheRecordDoesNotHoldIsRefusedWithTheClosest)
+{
+    TestFolder folder;
+    auto session = withTheRecord(folder);
+    sql::Connection& db = session->connection();
+    struct Case
+    {
+        const char* team;
+        const char* opposition;
+        const char* ground;
+        bool women;
+        const char* refused; // nullptr when the filter passes
+    };
+    const Case cases[] = {
+        { "Inda", "", "", false, "no team 'Inda' in the record; did you mean India?" },
+        { "", "Austrlia", "", false,
+            "no opposition 'Austrlia' in the record; did you mean Australia?" },
+        { "", "", "Sophia Gardns", false,
+            "no ground 'Sophia Gardns' in the record; did you mean Sophia Gardens, Cardiff?" },
+        { "Xyzzy", "", "", false, "no team 'Xyzzy' in the record" },
+        { "India Women", "", "", false, "no team 'India Women' in the record" },
+        { "india", "AUSTRALIA", "Sophia Gardens", false, nullptr },
+        { "India", "", "", true, nullptr },
+        { "", "", "sophia gardens, CARDIFF", false, nullptr },
+        { "", "", "Sydney Cricket Ground", false, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.team) + "/" + c.opposition + "/" + c.ground);
+        RecordFilter filter;
+        filter.team = c.team;
+        filter.opposition = c.opposition;
+        filter.ground = c.ground;
+        filter.women = c.women;
+        const std::optional<UnknownName> unknown = UnknownFilterName(db, filter);
+        if (c.refused == nullptr) {
+            EXPECT_FALSE(unknown.has_value()) << unknown->text().toStdString();
+        } else {
+            ASSERT_TRUE(unknown.has_value());
+            EXPECT_EQ(unknown->text(), QString::fromLatin1(c.refused));
+        }
+    }
+    // In women's matches "India" is the side the cards call "India Women".
+    RecordFilter women;
+    women.women = true;
+    women.team = "India";
+    EXPECT_FALSE(RecordOfPlayers(db, RecordKind::MostRuns, women).empty());
+}
+
 // The lowest totals of real matches are completed innings: all out, or of the
 // overs bowled to the end, never a chase that stopped at its target; an innings
 // of reduced overs says so.
 TEST(RecordOfTeams, TheLowestTotalsAreCompletedInnings)
 {
     TestFolder folder;
-    folder.createDatabase();
-    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-    ASSERT_EQ(ImportCricsheet(*session, { kRecord }).stored, 36);
+    auto session = withTheRecord(folder);
     sql::Connection& db = session->connection();
     const std::vector<RecordRow> lowest = RecordOfTeams(db, TeamRecordKind::LowestTotals, {});
     ASSERT_FALSE(lowest.empty());

@@ -112,10 +112,13 @@ TEST_F(RecordsWindowTest, TheFiltersByKeysGiveTheStoredRecordAndItsChart)
     Retype(QStringLiteral(""));
     Press(Qt::Key_W, Qt::AltModifier); // the women's matches
     Press(Qt::Key_Space);
+    const std::vector<RecordRow> men = window->shownRows();
     Press(Qt::Key_Return);
-    filter.women = true;
-    EXPECT_EQ(window->shownRows().size(),
-        stored({ RecordKind::BestBowling, std::nullopt }, filter).size());
+    // No women's side of Pakistan in the record: said so, not an empty table.
+    EXPECT_TRUE(desktop.app.messages.shown.back().text.startsWith(
+        QStringLiteral("No team 'PAKISTAN' in the record")))
+        << desktop.app.messages.shown.back().text.toStdString();
+    EXPECT_EQ(window->shownRows(), men);
 }
 
 TEST_F(RecordsWindowTest, SortedByAnyColumnByKeysAndByTheHeadings)
@@ -222,6 +225,23 @@ TEST_F(RecordsWindowTest, AReadThatFailsIsToldNotShownAsNoMatch)
     EXPECT_TRUE(desktop.app.messages.shown.back().text.startsWith(
         QStringLiteral("The record could not be read: ")))
         << desktop.app.messages.shown.back().text.toStdString();
+    EXPECT_EQ(window->shownRows(), shown);
+}
+
+// A team the record does not hold is told with the closest names, and the team
+// box takes the keys again; the record shown stays.
+TEST_F(RecordsWindowTest, ATeamTheRecordDoesNotHoldIsToldWithTheClosest)
+{
+    Press(Qt::Key_Return);
+    const std::vector<RecordRow> shown = window->shownRows();
+    Press(Qt::Key_T, Qt::AltModifier);
+    Type(QStringLiteral("Inda"));
+    const std::size_t told = desktop.app.messages.shown.size();
+    Press(Qt::Key_Return);
+    ASSERT_EQ(desktop.app.messages.shown.size(), told + 1) << "Return in the team box";
+    EXPECT_EQ(desktop.app.messages.shown.back().text,
+        QStringLiteral("No team 'Inda' in the record; did you mean India?"));
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Team"));
     EXPECT_EQ(window->shownRows(), shown);
 }
 

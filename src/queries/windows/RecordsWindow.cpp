@@ -5,6 +5,7 @@
 #include "players/PlayerRecords.h"
 #include "players/windows/PlayerCardWindow.h"
 #include "queries/RecordCharts.h"
+#include "queries/RecordNames.h"
 #include "queries/RecordPage.h"
 #include "queries/TeamSearch.h"
 #include "store/SortedList.h"
@@ -172,8 +173,11 @@ RecordsWindow::RecordsWindow(AppContext& context)
     buildLayout();
     toolkit::PressButtonsOnReturn(this);
 
-    for (QWidget* box : std::initializer_list<QWidget*> { m_kind, m_team->lineEdit(),
-             m_opposition->lineEdit(), m_ground, m_from, m_to, m_result, m_women, m_table }) {
+    // An editable box passes its keys to its line on its own, past any filter of
+    // the line's: Return is caught at the box itself as well.
+    for (QWidget* box :
+        std::initializer_list<QWidget*> { m_kind, m_team, m_team->lineEdit(), m_opposition,
+            m_opposition->lineEdit(), m_ground, m_from, m_to, m_result, m_women, m_table }) {
         box->installEventFilter(this);
     }
     connect(m_show, &QPushButton::clicked, this, &RecordsWindow::showRecord);
@@ -320,6 +324,19 @@ void RecordsWindow::showRecord()
     const RecordChoice choice = chosenKind();
     std::vector<RecordRow> rows;
     try {
+        // A team or ground the record does not hold is a typo to tell, with the
+        // names it may have meant, and the box at fault takes the keys again.
+        if (const auto unknown = UnknownFilterName(m_context.session().connection(), *filter)) {
+            QString said = unknown->text();
+            said[0] = said[0].toUpper();
+            m_context.messages().tell(said.endsWith(u'?') ? said : said + u'.', kMessageTitle);
+            QWidget* box = unknown->what == QStringLiteral("ground")
+                ? static_cast<QWidget*>(m_ground)
+                : unknown->what == QStringLiteral("team") ? static_cast<QWidget*>(m_team)
+                                                          : static_cast<QWidget*>(m_opposition);
+            box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         rows = RecordOf(m_context.session().connection(), choice, *filter);
     } catch (const StoreError& error) {
         // Told as it is, never as "No Match Found....": the record stays as shown.
