@@ -419,7 +419,7 @@ int records(const QCommandLineParser& parser)
     const std::vector<zorek::RecordRow> rows = kind
         ? zorek::RecordOfPlayers(session->connection(), *kind, filter)
         : zorek::RecordOfTeams(session->connection(), *teamKind, filter);
-    std::cout << zorek::RecordCsv(rows).toStdString();
+    std::cout << zorek::RecordCsv(rows, zorek::IsOneMatchRecord({ kind, teamKind })).toStdString();
     return kDone;
 }
 
@@ -539,7 +539,8 @@ std::vector<Command> commands()
             "[--folder DIR] [--team T] [--opposition O] [--ground G] [--from YEAR] "
             "[--to YEAR] [--women] [--result R] [--limit N] KIND",
             "Prints a record of the imported matches as CSV on standard output: a header\n"
-            "row, then rank, person or team, figure, matches and span of years. KIND is one\n"
+            "row, then rank, person or team, figure, matches and span of years (for one-match\n"
+            "rows, the side it was against, the ground and the day). KIND is one\n"
             "of most-runs, most-wickets, highest-innings, best-bowling, most-hundreds,\n"
             "most-awards, highest-totals, lowest-totals, largest-wins, head-to-head. Men's\n"
             "matches unless --women (where \"India\" is \"India Women\"); a ground by any of\n"

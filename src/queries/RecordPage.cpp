@@ -83,15 +83,22 @@ QString RecordPage(const RecordChoice& choice, const RecordFilter& filter,
     if (rows.empty()) {
         page += QStringLiteral("<p><b>No Match Found....</b></p>");
     } else {
+        // A record of one-match rows names each row's match; a sum, its matches.
+        const bool oneMatch = IsOneMatchRecord(choice);
         page += QStringLiteral("<table class=record cellspacing=0 width=700><tr class=head>")
             + cell(QStringLiteral("Rank"))
             + cell(choice.players ? QStringLiteral("Player") : QStringLiteral("Team"))
-            + cell(QStringLiteral("Figure")) + cell(QStringLiteral("Matches"))
-            + cell(QStringLiteral("Span")) + QStringLiteral("</tr>");
+            + cell(QStringLiteral("Figure"))
+            + (oneMatch ? QString(cell(QStringLiteral("Against")) + cell(QStringLiteral("Ground"))
+                   + cell(QStringLiteral("Date")))
+                        : QString(cell(QStringLiteral("Matches")) + cell(QStringLiteral("Span"))))
+            + QStringLiteral("</tr>");
         for (const RecordRow& row : rows) {
             page += QStringLiteral("<tr>") + cell(QString::number(row.rank), true)
                 + cell(row.person) + cell(row.figure, true)
-                + cell(QString::number(row.matches), true) + cell(row.span)
+                + (oneMatch ? QString(
+                       cell(row.about.opposition) + cell(row.about.ground) + cell(row.about.date))
+                            : QString(cell(QString::number(row.matches), true) + cell(row.span)))
                 + QStringLiteral("</tr>");
         }
         page += QStringLiteral("</table>");

@@ -348,26 +348,74 @@ std::string TeamRecordQueryText(TeamRecordKind kind)
         + def.query + ") f JOIN played pl ON pl.Team = f.Name ORDER BY f.Sort DESC," + " f.Name";
 }
 
+namespace {
+
+// Names the match of each one-match row: the side the person's (or the team's)
+// was against, the ground and the day; read for the rows given only.
+void nameTheMatches(sql::Connection& connection, std::vector<RecordRow>& rows, bool teams)
+{
+    sql::Statement match(connection,
+        teams ? "SELECT CASE WHEN upper(o.Team1) = upper(?2) THEN o.Team2 ELSE o.Team1 END,"
+                " c.Ground, c.Played FROM CricsheetMatches c JOIN ODI o ON o.id = c.Odi"
+                " WHERE c.Odi = ?1"
+              : "SELECT CASE WHEN upper(o.Team1) = upper(t.Team) THEN o.Team2 ELSE o.Team1 END,"
+                " c.Ground, c.Played FROM CricsheetMatches c JOIN ODI o ON o.id = c.Odi"
+                " LEFT JOIN TeamSheets t ON t.Odi = c.Odi AND t.Person ="
+                " (SELECT Person FROM People WHERE Name = ?2) WHERE c.Odi = ?1");
+    for (RecordRow& row : rows) {
+        if (row.about.odi == 0) {
+            continue;
+        }
+        match.reset();
+        match.bindInt(1, row.about.odi);
+        match.bindText(2, row.person);
+        if (match.step()) {
+            row.about.opposition = match.columnQString(0);
+            row.about.ground = match.columnQString(1);
+            row.about.date = match.columnQString(2);
+        }
+    }
+}
+
+} // namespace
+
 std::vector<RecordRow> RecordOfPlayers(
     sql::Connection& connection, RecordKind kind, const RecordFilter& filter)
 {
     sql::Statement statement(connection, RecordQueryText(kind));
-    return rowsOf(statement, filter);
+    std::vector<RecordRow> rows = rowsOf(statement, filter);
+    nameTheMatches(connection, rows, false);
+    return rows;
 }
 
 std::vector<RecordRow> RecordOfTeams(
     sql::Connection& connection, TeamRecordKind kind, const RecordFilter& filter)
 {
     sql::Statement statement(connection, TeamRecordQueryText(kind));
-    return rowsOf(statement, filter);
+    std::vector<RecordRow> rows = rowsOf(statement, filter);
+    nameTheMatches(connection, rows, true);
+    return rows;
 }
 
-QString RecordCsv(const std::vector<RecordRow>& rows)
+bool IsOneMatchRecord(const RecordChoice& choice)
 {
-    QString csv = QStringLiteral("Rank,Person,Figure,Matches,Span\r\n");
+    if (choice.players) {
+        return *choice.players == RecordKind::HighestInnings
+            || *choice.players == RecordKind::BestBowling;
+    }
+    return choice.teams && *choice.teams != TeamRecordKind::HeadToHead;
+}
+
+QString RecordCsv(const std::vector<RecordRow>& rows, bool oneMatch)
+{
+    QString csv = oneMatch ? QStringLiteral("Rank,Person,Figure,Against,Ground,Date\r\n")
+                           : QStringLiteral("Rank,Person,Figure,Matches,Span\r\n");
     for (const RecordRow& row : rows) {
         csv += QString::number(row.rank) + u',' + CsvField(row.person) + u',' + CsvField(row.figure)
-            + u',' + QString::number(row.matches) + u',' + CsvField(row.span)
+            + u','
+            + (oneMatch ? QString(CsvField(row.about.opposition) + u',' + CsvField(row.about.ground)
+                   + u',' + CsvField(row.about.date))
+                        : QString(QString::number(row.matches) + u',' + CsvField(row.span)))
             + QStringLiteral("\r\n");
     }
     return csv;

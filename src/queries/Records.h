@@ -63,6 +63,9 @@ struct RecordRow
     {
         std::int64_t odi = 0;
         QString team, opposition;
+        // A one-match row's match, named: its ground and day ("2011-04-02");
+        // opposition is then the side it was against.
+        QString ground, date;
     } about = {};
 
     // Rows are equal when they print alike.
@@ -134,6 +137,10 @@ std::string TeamSidesText();
 QStringList RecordGrounds(sql::Connection& connection);
 
 // The rows as CSV (a header row, then rank, person, figure, matches, span).
-QString RecordCsv(const std::vector<RecordRow>& rows);
+QString RecordCsv(const std::vector<RecordRow>& rows, bool oneMatch = false);
+
+// Whether each row of the record is one match (an innings, a spell, a total, a
+// win), named by its opposition, ground and day, rather than a sum over many.
+bool IsOneMatchRecord(const RecordChoice& choice);
 
 } // namespace zorek

@@ -1306,6 +1306,40 @@ TEST(RecordNames, ANameTheRecordDoesNotHoldIsRefusedWithTheClosest)
     EXPECT_FALSE(RecordOfPlayers(db, RecordKind::MostRuns, women).empty());
 }
 
+// A record whose rows are one match each names the match of each row: the side
+// it was against, the ground, the day; its CSV says so in its header.
+TEST(RecordOfPlayers, AOneMatchRowNamesItsMatch)
+{
+    TestFolder folder;
+    auto session = withTheRecord(folder);
+    sql::Connection& db = session->connection();
+    for (const RecordChoice& choice : AllRecordChoices()) {
+        if (!IsOneMatchRecord(choice)) {
+            continue;
+        }
+        SCOPED_TRACE(RecordChoiceName(choice).toStdString());
+        RecordFilter top;
+        top.limit = 5;
+        const std::vector<RecordRow> rows = RecordOf(db, choice, top);
+        ASSERT_FALSE(rows.empty());
+        for (const RecordRow& row : rows) {
+            sql::Statement match(db,
+                "SELECT c.Ground, c.Played, o.Team1, o.Team2 FROM CricsheetMatches c"
+                " JOIN ODI o ON o.id = c.Odi WHERE c.Odi = ?1");
+            match.bindInt(1, row.about.odi);
+            ASSERT_TRUE(match.step());
+            EXPECT_EQ(row.about.ground, match.columnQString(0));
+            EXPECT_EQ(row.about.date, match.columnQString(1));
+            const QStringList sides { match.columnQString(2), match.columnQString(3) };
+            EXPECT_TRUE(sides.contains(row.about.opposition)) << row.about.opposition.toStdString();
+            EXPECT_NE(row.about.opposition, row.person) << "the side it was against";
+        }
+        EXPECT_TRUE(RecordCsv(rows, true).startsWith("Rank,Person,Figure,Against,Ground,Date\r\n"));
+    }
+    EXPECT_FALSE(IsOneMatchRecord({ RecordKind::MostRuns, std::nullopt }));
+    EXPECT_FALSE(IsOneMatchRecord({ std::nullopt, TeamRecordKind::HeadToHead }));
+}
+
 // The lowest totals of real matches are completed innings: all out, or of the
 // overs bowled to the end, never a chase that stopped at its target; an innings
 // of reduced overs says so.

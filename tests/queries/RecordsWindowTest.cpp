@@ -182,6 +182,10 @@ TEST_F(RecordsWindowTest, ReturnOnARowOpensThePlayersCardOrTheMatchsCard)
     }
     ASSERT_EQ(window->kindBox()->currentText(), QStringLiteral("Highest totals"));
     Press(Qt::Key_Return);
+    // A total is one match: the table names the side it was against and where.
+    auto* heads = window->findChild<QTableView*>()->model();
+    EXPECT_EQ(heads->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Against"));
+    EXPECT_EQ(heads->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Date, ground"));
     const RecordRow top = window->shownRows().at(0);
     Press(Qt::Key_Return);
     ASSERT_NE(window->matchCard(), nullptr);

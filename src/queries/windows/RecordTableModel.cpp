@@ -6,13 +6,24 @@ RecordTableModel::RecordTableModel(QObject* parent)
     : QAbstractTableModel(parent)
 { }
 
-void RecordTableModel::setRows(std::vector<RecordRow> rows, bool teams)
+void RecordTableModel::setRows(std::vector<RecordRow> rows, bool teams, bool oneMatch)
 {
     beginResetModel();
     m_rows = std::move(rows);
     m_teams = teams;
+    m_oneMatch = oneMatch;
     endResetModel();
 }
+
+namespace {
+
+// A one-match row's day and ground, the day first so that the column sorts by it.
+QString dayAndGround(const RecordRow& row)
+{
+    return row.about.date + QStringLiteral(", ") + row.about.ground;
+}
+
+} // namespace
 
 const RecordRow* RecordTableModel::row(int index) const
 {
@@ -39,8 +50,8 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::TextAlignmentRole) {
-        const bool number
-            = index.column() == Rank || index.column() == Figure || index.column() == Matches;
+        const bool number = index.column() == Rank || index.column() == Figure
+            || (index.column() == Matches && !m_oneMatch);
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     if (role == Qt::UserRole) {
@@ -49,11 +60,11 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
         case Figure:
             return shown->rank;
         case Matches:
-            return shown->matches;
+            return m_oneMatch ? QVariant(shown->about.opposition) : QVariant(shown->matches);
         case Name:
             return shown->person;
         case Span:
-            return shown->span;
+            return m_oneMatch ? dayAndGround(*shown) : shown->span;
         }
         return {};
     }
@@ -68,9 +79,9 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
     case Figure:
         return shown->figure;
     case Matches:
-        return QString::number(shown->matches);
+        return m_oneMatch ? shown->about.opposition : QString::number(shown->matches);
     case Span:
-        return shown->span;
+        return m_oneMatch ? dayAndGround(*shown) : shown->span;
     }
     return {};
 }
@@ -91,9 +102,9 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     case Figure:
         return QStringLiteral("Figure");
     case Matches:
-        return QStringLiteral("Matches");
+        return m_oneMatch ? QStringLiteral("Against") : QStringLiteral("Matches");
     case Span:
-        return QStringLiteral("Span");
+        return m_oneMatch ? QStringLiteral("Date, ground") : QStringLiteral("Span");
     }
     return {};
 }

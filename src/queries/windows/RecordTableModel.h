@@ -9,7 +9,8 @@
 namespace zorek {
 
 // The rows of a record as a table of five columns (rank, person or team, figure,
-// matches, span), each line made when the view asks for it. Sorting goes by
+// matches, span; for a record of one-match rows, the last two the side it was
+// against and the day and ground), each line made when the view asks for it. Sorting goes by
 // Qt::UserRole: the rank for the rank and the figure (a figure such as "183*"
 // or "7/12" ranks as its record does), the number of matches, the texts.
 class RecordTableModel : public QAbstractTableModel
@@ -29,7 +30,8 @@ public:
 
     explicit RecordTableModel(QObject* parent = nullptr);
 
-    void setRows(std::vector<RecordRow> rows, bool teams);
+    void setRows(std::vector<RecordRow> rows, bool teams, bool oneMatch = false);
+    bool oneMatch() const { return m_oneMatch; }
     const std::vector<RecordRow>& rows() const { return m_rows; }
     const RecordRow* row(int index) const;
 
@@ -42,6 +44,7 @@ public:
 private:
     std::vector<RecordRow> m_rows;
     bool m_teams = false;
+    bool m_oneMatch = false;
 };
 
 } // namespace zorek

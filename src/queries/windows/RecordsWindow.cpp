@@ -348,7 +348,11 @@ void RecordsWindow::showRecord()
     }
     m_shownKind = choice;
     m_shownFilter = *filter;
-    m_rows->setRows(std::move(rows), !choice.players);
+    m_rows->setRows(std::move(rows), !choice.players, IsOneMatchRecord(choice));
+    // The sort box names the columns as the table heads them.
+    m_sort->setItemText(
+        3, m_rows->headerData(RecordTableModel::Matches, Qt::Horizontal).toString());
+    m_sort->setItemText(4, m_rows->headerData(RecordTableModel::Span, Qt::Horizontal).toString());
     m_count->setText(QStringLiteral("%1 rows").arg(m_rows->rowCount()));
     m_print->setEnabled(true);
     if (m_rows->rowCount() == 0) {
