@@ -394,8 +394,9 @@ int records(const QCommandLineParser& parser)
             + filter.result.toStdString() + "'");
         return kUsage;
     }
-    for (auto [name, target] : { std::pair { "from", &filter.fromYear },
-             std::pair { "to", &filter.toYear }, std::pair { "limit", &filter.limit } }) {
+    for (auto [name, target] :
+        { std::pair { "from", &filter.fromYear }, std::pair { "to", &filter.toYear },
+            std::pair { "limit", &filter.limit }, std::pair { "min", &filter.minimum } }) {
         const QString option = QString::fromLatin1(name);
         if (!parser.isSet(option)) {
             continue;
@@ -537,12 +538,16 @@ std::vector<Command> commands()
             { folderOption() }, changeKey },
         { "records",
             "[--folder DIR] [--team T] [--opposition O] [--ground G] [--from YEAR] "
-            "[--to YEAR] [--women] [--result R] [--limit N] KIND",
+            "[--to YEAR] [--women] [--result R] [--min N] [--limit N] KIND",
             "Prints a record of the imported matches as CSV on standard output: a header\n"
             "row, then rank, person or team, figure, matches and span of years (for one-match\n"
             "rows, the side it was against, the ground and the day). KIND is one\n"
             "of most-runs, most-wickets, highest-innings, best-bowling, most-hundreds,\n"
-            "most-awards, highest-totals, lowest-totals, largest-wins, head-to-head. Men's\n"
+            "most-awards, most-fifties, most-ducks, most-fours, most-sixes, highest-average\n"
+            "(over --min innings, 20 unless given), best-strike-rate (--min balls faced,\n"
+            "500), most-maidens, best-economy (--min balls bowled, 600), most-four-wickets,\n"
+            "most-five-wickets, most-catches, most-stumpings, highest-totals, lowest-totals,\n"
+            "largest-wins, head-to-head. Men's\n"
             "matches unless --women (where \"India\" is \"India Women\"); a ground by any of\n"
             "its spellings (\"Eden Gardens, Kolkata\"). A team or ground the record does not\n"
             "hold is refused with the closest names it does, exit 2.",
@@ -559,6 +564,9 @@ std::vector<Command> commands()
                 { QStringLiteral("result"),
                     QStringLiteral("the side's result: won, lost, tied, \"no result\""),
                     QStringLiteral("R") },
+                { QStringLiteral("min"),
+                    QStringLiteral("the least innings or balls an average or a rate is over"),
+                    QStringLiteral("N") },
                 { QStringLiteral("limit"), QStringLiteral("the first N rows only"),
                     QStringLiteral("N") } },
             records, true },

@@ -63,6 +63,63 @@ constexpr std::array kKinds = {
     KindDef { RecordKind::MostAwards, "most-awards",
         "SELECT a.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi", "Awards", "a",
         " GROUP BY a.Person" },
+    KindDef { RecordKind::MostFifties, "most-fifties",
+        "SELECT b.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi", "Batting", "b",
+        " AND b.Runs >= 50 AND b.Runs < 100 GROUP BY b.Person" },
+    KindDef { RecordKind::MostDucks, "most-ducks",
+        "SELECT b.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi", "Batting", "b",
+        " AND b.Runs = 0 AND b.Out = 1 GROUP BY b.Person" },
+    KindDef { RecordKind::MostFours, "most-fours",
+        "SELECT b.Person, sum(b.Fours) AS Sort, sum(b.Fours) AS Figure, 0 AS Odi", "Batting", "b",
+        " GROUP BY b.Person HAVING sum(b.Fours) > 0" },
+    KindDef { RecordKind::MostSixes, "most-sixes",
+        "SELECT b.Person, sum(b.Sixes) AS Sort, sum(b.Sixes) AS Figure, 0 AS Odi", "Batting", "b",
+        " GROUP BY b.Person HAVING sum(b.Sixes) > 0" },
+    // Runs per dismissal, over at least ?10 innings (20 unless given).
+    KindDef { RecordKind::HighestAverage, "highest-average",
+        "SELECT b.Person, CAST(round(sum(b.Runs) * 10000.0 / sum(b.Out)) AS INTEGER) AS Sort,"
+        " printf('%.2f', sum(b.Runs) * 1.0 / sum(b.Out)) AS Figure, 0 AS Odi",
+        "Batting", "b",
+        " GROUP BY b.Person HAVING sum(b.Out) > 0"
+        " AND count(*) >= CASE WHEN ?10 > 0 THEN ?10 ELSE 20 END" },
+    // Runs per hundred balls, over at least ?10 balls faced (500 unless given).
+    KindDef { RecordKind::BestStrikeRate, "best-strike-rate",
+        "SELECT b.Person, CAST(round(sum(b.Runs) * 1000000.0 / sum(b.Balls)) AS INTEGER) AS Sort,"
+        " printf('%.2f', sum(b.Runs) * 100.0 / sum(b.Balls)) AS Figure, 0 AS Odi",
+        "Batting", "b",
+        " GROUP BY b.Person HAVING sum(b.Balls) > 0"
+        " AND sum(b.Balls) >= CASE WHEN ?10 > 0 THEN ?10 ELSE 500 END" },
+    KindDef { RecordKind::MostMaidens, "most-maidens",
+        "SELECT w.Person, sum(w.Maidens) AS Sort, sum(w.Maidens) AS Figure, 0 AS Odi", "Bowling",
+        "w", " GROUP BY w.Person HAVING sum(w.Maidens) > 0" },
+    // Runs per over as bowled, fewest first, over at least ?10 balls bowled (600,
+    // a hundred overs, unless given).
+    KindDef { RecordKind::BestEconomy, "best-economy",
+        "SELECT w.Person, -CAST(round(sum(w.Runs) * 60000.0 / sum(w.OverBalls)) AS INTEGER) AS "
+        "Sort,"
+        " printf('%.2f', sum(w.Runs) * 6.0 / sum(w.OverBalls)) AS Figure, 0 AS Odi",
+        "Bowling", "w",
+        " GROUP BY w.Person HAVING sum(w.OverBalls) > 0"
+        " AND sum(w.OverBalls) >= CASE WHEN ?10 > 0 THEN ?10 ELSE 600 END" },
+    KindDef { RecordKind::MostFourWickets, "most-four-wickets",
+        "SELECT w.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi", "Bowling", "w",
+        " AND w.Wickets = 4 GROUP BY w.Person" },
+    KindDef { RecordKind::MostFiveWickets, "most-five-wickets",
+        "SELECT w.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi", "Bowling", "w",
+        " AND w.Wickets >= 5 GROUP BY w.Person" },
+    // A catch in the field (a substitute's is no player's) or off his own bowling.
+    KindDef { RecordKind::MostCatches, "most-catches",
+        "SELECT k.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi",
+        "(SELECT x.Odi, x.Person FROM Fielding x JOIN Batting d ON d.Odi = x.Odi"
+        " AND d.Innings = x.Innings AND d.Position = x.Position WHERE x.Substitute = 0"
+        " AND d.HowOut = 'caught' UNION ALL SELECT Odi, Bowler FROM Batting"
+        " WHERE HowOut = 'caught and bowled')",
+        "k", " GROUP BY k.Person" },
+    KindDef { RecordKind::MostStumpings, "most-stumpings",
+        "SELECT k.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi",
+        "(SELECT x.Odi, x.Person FROM Fielding x JOIN Batting d ON d.Odi = x.Odi"
+        " AND d.Innings = x.Innings AND d.Position = x.Position WHERE d.HowOut = 'stumped')",
+        "k", " GROUP BY k.Person" },
 };
 
 // The figures' statement. The matches come first, then their scorecard rows by
@@ -231,6 +288,10 @@ void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
     statement.bindInt(5, filter.fromYear);
     statement.bindInt(6, filter.toYear);
     statement.bindText(7, filter.result);
+    // Only the averages and rates take a minimum.
+    if (statement.parameterCount() >= 10) {
+        statement.bindInt(10, filter.minimum);
+    }
 }
 
 bool IsRecordResult(const QString& result)

@@ -24,6 +24,18 @@ enum class RecordKind
     BestBowling,
     MostHundreds,
     MostAwards,
+    MostFifties,
+    MostDucks,
+    MostFours,
+    MostSixes,
+    HighestAverage, // over a minimum of innings
+    BestStrikeRate, // over a minimum of balls faced
+    MostMaidens,
+    BestEconomy, // over a minimum of balls bowled
+    MostFourWickets,
+    MostFiveWickets,
+    MostCatches, // substitutes' apart
+    MostStumpings,
 };
 
 // Its command-line name ("most-runs"), and the kind of a name.
@@ -42,6 +54,9 @@ struct RecordFilter
     bool women = false;
     // The result for the row's side: "won", "lost", "tied", "no result", or empty.
     QString result;
+    // The least an average or a rate is taken over (innings, or balls faced or
+    // bowled); 0 for the record's own.
+    int minimum = 0;
     int limit = 0; // the first rows only; 0 for all
 };
 

@@ -155,6 +155,11 @@ void Statement::bindBlob(int index, const QByteArray& bytes)
     }
 }
 
+int Statement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(m_stmt.get());
+}
+
 void Statement::bindInt(int index, std::int64_t value)
 {
     const int rc = sqlite3_bind_int64(m_stmt.get(), index, value);

@@ -85,6 +85,8 @@ public:
     void run();
     void reset();
 
+    // The highest parameter the statement takes (?10 gives 10).
+    int parameterCount() const;
     int columnCount() const;
     std::string_view columnName(int column) const;
     bool isNull(int column) const;

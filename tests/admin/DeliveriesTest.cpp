@@ -5,6 +5,7 @@
 #include "players/PersonInnings.h"
 #include "queries/FullScorecard.h"
 #include "queries/Partnerships.h"
+#include "queries/Records.h"
 #include "queries/ScorecardPage.h"
 #include "store/InningsBalls.h"
 #include "store/OpenTable.h"
@@ -12,6 +13,8 @@
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +24,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 using namespace zorek;
 using namespace zorek::testing;
@@ -284,6 +288,97 @@ std::vector<FileInnings> inningsOfFile(const QString& path)
         all.push_back(std::move(one));
     }
     return all;
+}
+
+// The players' counting records over the men's matches of the test record,
+// worked out again from the files with another JSON reader: each person's
+// fours, sixes, fifties, ducks, catches (a substitute's apart, a caught and
+// bowled the bowler's) and stumpings, by the file's registry of people.
+TEST(Deliveries, TheCountingRecordsAgreeWithTheFiles)
+{
+    const QString record = QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR);
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { record }).stored, 36);
+
+    using Counts = std::map<QString, int>; // by the person's identifier
+    std::map<RecordKind, Counts> derived;
+    for (const QFileInfo& file : QDir(record).entryInfoList({ QStringLiteral("*.json") })) {
+        const QJsonObject root = QJsonDocument::fromJson(FileBytes(file.filePath())).object();
+        const QJsonObject info = root.value(u"info").toObject();
+        if (info.value(u"gender").toString() == QStringLiteral("female")) {
+            continue;
+        }
+        const QJsonObject registry = info.value(u"registry").toObject().value(u"people").toObject();
+        const auto id = [&registry](const QJsonValue& name) {
+            return registry.value(name.toString()).toString();
+        };
+        for (const QJsonValue& innings : root.value(u"innings").toArray()) {
+            std::map<QString, int> runs;
+            std::set<QString> out;
+            for (const QJsonValue& over : innings.toObject().value(u"overs").toArray()) {
+                for (const QJsonValue& item : over.toObject().value(u"deliveries").toArray()) {
+                    const QJsonObject ball = item.toObject();
+                    const QJsonObject scored = ball.value(u"runs").toObject();
+                    const QString batter = id(ball.value(u"batter"));
+                    const int bat = scored.value(u"batter").toInt();
+                    runs[batter] += bat;
+                    if (!scored.value(u"non_boundary").toBool()) {
+                        derived[RecordKind::MostFours][batter] += bat == 4 ? 1 : 0;
+                        derived[RecordKind::MostSixes][batter] += bat == 6 ? 1 : 0;
+                    }
+                    for (const QJsonValue& w : ball.value(u"wickets").toArray()) {
+                        const QJsonObject wicket = w.toObject();
+                        const QString kind = wicket.value(u"kind").toString();
+                        if (!kind.startsWith(QStringLiteral("retired"))
+                            || kind == QStringLiteral("retired out")) {
+                            out.insert(id(wicket.value(u"player_out")));
+                        }
+                        for (const QJsonValue& f : wicket.value(u"fielders").toArray()) {
+                            const QJsonObject fielder = f.toObject();
+                            if (kind == QStringLiteral("caught")
+                                && !fielder.value(u"substitute").toBool()) {
+                                ++derived[RecordKind::MostCatches][id(fielder.value(u"name"))];
+                            }
+                            if (kind == QStringLiteral("stumped")) {
+                                ++derived[RecordKind::MostStumpings][id(fielder.value(u"name"))];
+                            }
+                        }
+                        if (kind == QStringLiteral("caught and bowled")) {
+                            ++derived[RecordKind::MostCatches][id(ball.value(u"bowler"))];
+                        }
+                    }
+                }
+            }
+            // Out without facing a ball (run out at the other end) is a duck too.
+            for (const QString& batter : out) {
+                runs.try_emplace(batter, 0);
+            }
+            for (const auto& [batter, total] : runs) {
+                derived[RecordKind::MostFifties][batter] += total >= 50 && total < 100 ? 1 : 0;
+                derived[RecordKind::MostDucks][batter]
+                    += total == 0 && out.contains(batter) ? 1 : 0;
+            }
+        }
+    }
+
+    // The record's rows, by the person their printed name is.
+    std::map<QString, QString> personOf;
+    sql::Statement people(session->connection(), "SELECT Person, Name FROM People");
+    while (people.step()) {
+        personOf[people.columnQString(1)] = people.columnQString(0);
+    }
+    for (auto& [kind, counts] : derived) {
+        SCOPED_TRACE(RecordKindName(kind).toStdString());
+        std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
+        Counts stored;
+        for (const RecordRow& row : RecordOfPlayers(session->connection(), kind, {})) {
+            stored[personOf.at(row.person)] = row.figure.toInt();
+        }
+        EXPECT_EQ(stored, counts);
+        EXPECT_FALSE(counts.empty());
+    }
 }
 
 // Three real matches, figure by figure against their files: a rain-ruled chase,

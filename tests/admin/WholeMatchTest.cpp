@@ -1046,6 +1046,18 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
     EXPECT_EQ(record(RecordKind::MostAwards).at(0), (RecordRow { 1, "B4", "2", 2, "2020-2021" }))
         << "the award is the file's, whoever played";
     EXPECT_TRUE(record(RecordKind::MostHundreds).empty()) << "no hundred: an empty record";
+    // An average is over a minimum of innings: A1's 10 runs for one dismissal in
+    // two innings, over two and not over three.
+    RecordFilter least;
+    least.minimum = 2;
+    const auto averages = record(RecordKind::HighestAverage, least);
+    const auto a1 = std::find_if(
+        averages.begin(), averages.end(), [](const RecordRow& row) { return row.person == "A1"; });
+    ASSERT_NE(a1, averages.end());
+    EXPECT_EQ(a1->figure, "10.00");
+    least.minimum = 3;
+    EXPECT_TRUE(record(RecordKind::HighestAverage, least).empty());
+    EXPECT_TRUE(record(RecordKind::HighestAverage).empty()) << "twenty innings unless given";
 
     // The filters: a year, a team (any letter case), the opposition, the women's.
     RecordFilter filter;

@@ -249,4 +249,25 @@ TEST_F(RecordsWindowTest, ATeamTheRecordDoesNotHoldIsToldWithTheClosest)
     EXPECT_EQ(window->shownRows(), shown);
 }
 
+// An average is over the minimum typed in its box, as the command line's --min.
+TEST_F(RecordsWindowTest, AnAverageIsOverTheMinimumTyped)
+{
+    Press(Qt::Key_R, Qt::AltModifier);
+    while (window->kindBox()->currentText() != QStringLiteral("Highest average")) {
+        const int before = window->kindBox()->currentIndex();
+        Press(Qt::Key_Down);
+        ASSERT_NE(window->kindBox()->currentIndex(), before) << "no Highest average";
+    }
+    Press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Minimum"));
+    Type(QStringLiteral("3x"));
+    Press(Qt::Key_Return);
+    RecordFilter three;
+    three.minimum = 3;
+    const std::vector<RecordRow> expected
+        = stored({ RecordKind::HighestAverage, std::nullopt }, three);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(window->shownRows(), expected) << "a letter is no part of a number";
+}
+
 } // namespace

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,7 @@ RecordsWindow::RecordsWindow(AppContext& context)
     , m_ground(new QComboBox(this))
     , m_from(new QLineEdit(this))
     , m_to(new QLineEdit(this))
+    , m_minimum(new QLineEdit(this))
     , m_result(new QComboBox(this))
     , m_women(new QCheckBox(QStringLiteral("&Women's matches"), this))
     , m_show(new QPushButton(QStringLiteral("&Show"), this))
@@ -116,6 +118,9 @@ RecordsWindow::RecordsWindow(AppContext& context)
         { m_ground, "Ground", "Only the matches at this ground..." },
         { m_from, "FromYear", "The first year, Eg:- 2011; empty for all..." },
         { m_to, "ToYear", "The last year, Eg:- 2019; empty for all..." },
+        { m_minimum, "Minimum",
+            "The least innings (or balls faced or bowled) an average or a rate is over; empty "
+            "for the record's own..." },
         { m_result, "Result", "Only the matches the team won, lost, tied or had no result..." },
         { m_women, "Women", "The women's matches in place of the men's..." },
         { m_show, "Show", "For Showing the Record..." },
@@ -147,6 +152,7 @@ RecordsWindow::RecordsWindow(AppContext& context)
     }
     m_from->setMaxLength(4);
     m_to->setMaxLength(4);
+    m_minimum->setValidator(new QIntValidator(0, 1000000, m_minimum));
 
     m_sorted->setSourceModel(m_rows);
     m_sorted->setSortRole(Qt::UserRole);
@@ -175,9 +181,9 @@ RecordsWindow::RecordsWindow(AppContext& context)
 
     // An editable box passes its keys to its line on its own, past any filter of
     // the line's: Return is caught at the box itself as well.
-    for (QWidget* box :
-        std::initializer_list<QWidget*> { m_kind, m_team, m_team->lineEdit(), m_opposition,
-            m_opposition->lineEdit(), m_ground, m_from, m_to, m_result, m_women, m_table }) {
+    for (QWidget* box : std::initializer_list<QWidget*> { m_kind, m_team, m_team->lineEdit(),
+             m_opposition, m_opposition->lineEdit(), m_ground, m_from, m_to, m_minimum, m_result,
+             m_women, m_table }) {
         box->installEventFilter(this);
     }
     connect(m_show, &QPushButton::clicked, this, &RecordsWindow::showRecord);
@@ -216,6 +222,8 @@ void RecordsWindow::buildLayout()
     filters->addWidget(captionFor("T&o year:", m_to, this), 2, 2);
     filters->addWidget(m_to, 2, 3);
     filters->addWidget(m_women, 2, 4, 1, 2);
+    filters->addWidget(captionFor("Mi&nimum:", m_minimum, this), 3, 0);
+    filters->addWidget(m_minimum, 3, 1);
     filters->addWidget(m_show, 0, 6);
     filters->setColumnStretch(1, 1);
     filters->setColumnStretch(3, 1);
@@ -295,6 +303,7 @@ std::optional<RecordFilter> RecordsWindow::typedFilter()
     filter.ground = m_ground->currentIndex() > 0 ? m_ground->currentText() : QString();
     filter.women = m_women->isChecked();
     filter.result = m_result->currentIndex() > 0 ? m_result->currentText() : QString();
+    filter.minimum = m_minimum->text().toInt();
     for (QLineEdit* box : { m_from, m_to }) {
         const std::optional<int> year = yearOf(box->text());
         if (!year) {

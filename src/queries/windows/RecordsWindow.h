@@ -73,6 +73,7 @@ private:
     QComboBox* m_ground;
     QLineEdit* m_from;
     QLineEdit* m_to;
+    QLineEdit* m_minimum;
     QComboBox* m_result;
     QCheckBox* m_women;
     QPushButton* m_show;
