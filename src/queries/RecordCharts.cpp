@@ -149,7 +149,9 @@ std::vector<BarChart> RecordRowCharts(sql::Connection& connection, const RecordC
     const RecordRow& row, const RecordFilter& filter)
 {
     if (choice.players) {
-        return PersonYearCharts(connection, row.person, filter);
+        // A pair's row has no person's years to chart.
+        return IsPersonRecord(choice) ? PersonYearCharts(connection, row.person, filter)
+                                      : std::vector<BarChart> {};
     }
     if (choice.teams == TeamRecordKind::HeadToHead) {
         return HeadToHeadCharts(connection, row.about.team, row.about.opposition, filter);

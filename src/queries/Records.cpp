@@ -1,5 +1,6 @@
 #include "Records.h"
 
+#include "PartnershipRecord.h"
 #include "store/CsvField.h"
 #include "store/Grounds.h"
 #include "store/Sqlite.h"
@@ -120,6 +121,10 @@ constexpr std::array kKinds = {
         "(SELECT x.Odi, x.Person FROM Fielding x JOIN Batting d ON d.Odi = x.Odi"
         " AND d.Innings = x.Innings AND d.Position = x.Position WHERE d.HowOut = 'stumped')",
         "k", " GROUP BY k.Person" },
+    // Worked out from the balls of the filter's innings, not by a statement of its
+    // own (HighestPartnerships).
+    KindDef { RecordKind::HighestPartnerships, "highest-partnerships", nullptr, nullptr, nullptr,
+        nullptr },
 };
 
 // The figures' statement. The matches come first, then their scorecard rows by
@@ -390,6 +395,9 @@ std::vector<RecordRow> RecordOf(
 
 std::string RecordQueryText(RecordKind kind)
 {
+    if (kind == RecordKind::HighestPartnerships) {
+        return PartnershipInningsText();
+    }
     return scopeText()
         + "SELECT p.Name, f.Sort, f.Figure, pl.Matches,"
           " pl.First, pl.Last, f.Odi FROM ("
@@ -443,6 +451,9 @@ void nameTheMatches(sql::Connection& connection, std::vector<RecordRow>& rows, b
 std::vector<RecordRow> RecordOfPlayers(
     sql::Connection& connection, RecordKind kind, const RecordFilter& filter)
 {
+    if (kind == RecordKind::HighestPartnerships) {
+        return HighestPartnerships(connection, filter);
+    }
     sql::Statement statement(connection, RecordQueryText(kind));
     std::vector<RecordRow> rows = rowsOf(statement, filter);
     nameTheMatches(connection, rows, false);
@@ -462,9 +473,15 @@ bool IsOneMatchRecord(const RecordChoice& choice)
 {
     if (choice.players) {
         return *choice.players == RecordKind::HighestInnings
-            || *choice.players == RecordKind::BestBowling;
+            || *choice.players == RecordKind::BestBowling
+            || *choice.players == RecordKind::HighestPartnerships;
     }
     return choice.teams && *choice.teams != TeamRecordKind::HeadToHead;
+}
+
+bool IsPersonRecord(const RecordChoice& choice)
+{
+    return choice.players && *choice.players != RecordKind::HighestPartnerships;
 }
 
 QString RecordCsv(const std::vector<RecordRow>& rows, bool oneMatch)

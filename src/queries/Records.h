@@ -36,6 +36,7 @@ enum class RecordKind
     MostFiveWickets,
     MostCatches, // substitutes' apart
     MostStumpings,
+    HighestPartnerships, // a row a pair at the crease, from the balls
 };
 
 // Its command-line name ("most-runs"), and the kind of a name.
@@ -157,5 +158,8 @@ QString RecordCsv(const std::vector<RecordRow>& rows, bool oneMatch = false);
 // Whether each row of the record is one match (an innings, a spell, a total, a
 // win), named by its opposition, ground and day, rather than a sum over many.
 bool IsOneMatchRecord(const RecordChoice& choice);
+// Whether each row of the record is one person (whose card a row opens), rather
+// than a team, a pair or a match.
+bool IsPersonRecord(const RecordChoice& choice);
 
 } // namespace zorek

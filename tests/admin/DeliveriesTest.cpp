@@ -290,26 +290,57 @@ std::vector<FileInnings> inningsOfFile(const QString& path)
     return all;
 }
 
+// A new database of the folder holding the 36 matches of the test record.
+std::unique_ptr<Session> withTheRecord(TestFolder& folder)
+{
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    if (ImportCricsheet(*session, { QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR) }).stored != 36) {
+        return nullptr;
+    }
+    return session;
+}
+
+// The men's matches of the test record as their files hold them.
+std::vector<QJsonObject> menOfTheRecord()
+{
+    std::vector<QJsonObject> roots;
+    for (const QFileInfo& file : QDir(QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR))
+                                     .entryInfoList({ QStringLiteral("*.json") })) {
+        const QJsonObject root = QJsonDocument::fromJson(FileBytes(file.filePath())).object();
+        if (root.value(u"info").toObject().value(u"gender").toString()
+            != QStringLiteral("female")) {
+            roots.push_back(root);
+        }
+    }
+    return roots;
+}
+
+// Every person's printed name, by the person.
+std::map<QString, QString> printedNames(Session& session)
+{
+    std::map<QString, QString> names;
+    sql::Statement people(session.connection(), "SELECT Person, Name FROM People");
+    while (people.step()) {
+        names[people.columnQString(0)] = people.columnQString(1);
+    }
+    return names;
+}
+
 // The players' counting records over the men's matches of the test record,
 // worked out again from the files with another JSON reader: each person's
 // fours, sixes, fifties, ducks, catches (a substitute's apart, a caught and
 // bowled the bowler's) and stumpings, by the file's registry of people.
 TEST(Deliveries, TheCountingRecordsAgreeWithTheFiles)
 {
-    const QString record = QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR);
     TestFolder folder;
-    folder.createDatabase();
-    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
-    ASSERT_EQ(ImportCricsheet(*session, { record }).stored, 36);
+    auto session = withTheRecord(folder);
+    ASSERT_NE(session, nullptr);
 
     using Counts = std::map<QString, int>; // by the person's identifier
     std::map<RecordKind, Counts> derived;
-    for (const QFileInfo& file : QDir(record).entryInfoList({ QStringLiteral("*.json") })) {
-        const QJsonObject root = QJsonDocument::fromJson(FileBytes(file.filePath())).object();
+    for (const QJsonObject& root : menOfTheRecord()) {
         const QJsonObject info = root.value(u"info").toObject();
-        if (info.value(u"gender").toString() == QStringLiteral("female")) {
-            continue;
-        }
         const QJsonObject registry = info.value(u"registry").toObject().value(u"people").toObject();
         const auto id = [&registry](const QJsonValue& name) {
             return registry.value(name.toString()).toString();
@@ -365,9 +396,8 @@ TEST(Deliveries, TheCountingRecordsAgreeWithTheFiles)
 
     // The record's rows, by the person their printed name is.
     std::map<QString, QString> personOf;
-    sql::Statement people(session->connection(), "SELECT Person, Name FROM People");
-    while (people.step()) {
-        personOf[people.columnQString(1)] = people.columnQString(0);
+    for (const auto& [person, name] : printedNames(*session)) {
+        personOf[name] = person;
     }
     for (auto& [kind, counts] : derived) {
         SCOPED_TRACE(RecordKindName(kind).toStdString());
@@ -379,6 +409,72 @@ TEST(Deliveries, TheCountingRecordsAgreeWithTheFiles)
         EXPECT_EQ(stored, counts);
         EXPECT_FALSE(counts.empty());
     }
+}
+
+// The highest partnerships of the record come from its balls: the top ten equal
+// the pairs worked out again from the files, a pair being the two at the crease
+// until either changes, its runs every run scored meanwhile.
+TEST(Deliveries, TheHighestPartnershipsAreThoseOfTheFiles)
+{
+    TestFolder folder;
+    auto session = withTheRecord(folder);
+    ASSERT_NE(session, nullptr);
+    const std::map<QString, QString> nameOf = printedNames(*session);
+    std::multiset<int, std::greater<>> runs;
+    int best = -1;
+    QStringList bestPair;
+    for (const QJsonObject& root : menOfTheRecord()) {
+        const QJsonObject info = root.value(u"info").toObject();
+        const QJsonObject registry = info.value(u"registry").toObject().value(u"people").toObject();
+        for (const QJsonValue& innings : root.value(u"innings").toArray()) {
+            QStringList pair;
+            int scored = 0;
+            const auto close = [&] {
+                if (!pair.isEmpty()) {
+                    runs.insert(scored);
+                    if (scored > best) {
+                        best = scored;
+                        bestPair = pair;
+                    }
+                }
+            };
+            for (const QJsonValue& over : innings.toObject().value(u"overs").toArray()) {
+                for (const QJsonValue& item : over.toObject().value(u"deliveries").toArray()) {
+                    const QJsonObject ball = item.toObject();
+                    QStringList now { registry.value(ball.value(u"batter").toString()).toString(),
+                        registry.value(ball.value(u"non_striker").toString()).toString() };
+                    now.sort();
+                    if (now != pair) {
+                        close();
+                        pair = now;
+                        scored = 0;
+                    }
+                    scored += ball.value(u"runs").toObject().value(u"total").toInt();
+                }
+            }
+            close();
+        }
+    }
+    RecordFilter top;
+    top.limit = 10;
+    const std::vector<RecordRow> rows
+        = RecordOfPlayers(session->connection(), RecordKind::HighestPartnerships, top);
+    ASSERT_EQ(rows.size(), 10U);
+    std::vector<int> fromFiles(runs.begin(), std::next(runs.begin(), 10));
+    std::vector<int> fromRecord;
+    for (const RecordRow& row : rows) {
+        fromRecord.push_back(row.figure.chopped(row.figure.endsWith(u'*') ? 1 : 0).toInt());
+    }
+    EXPECT_EQ(fromRecord, fromFiles);
+    // The highest, by its two batters' printed names.
+    ASSERT_EQ(bestPair.size(), 2);
+    QStringList expected { nameOf.at(bestPair[0]), nameOf.at(bestPair[1]) };
+    QStringList shown = rows.front().person.split(QStringLiteral(" & "));
+    expected.sort();
+    shown.sort();
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(IsOneMatchRecord({ RecordKind::HighestPartnerships, std::nullopt }));
+    EXPECT_FALSE(rows.front().about.ground.isEmpty());
 }
 
 // Three real matches, figure by figure against their files: a rain-ruled chase,

@@ -443,7 +443,7 @@ void RecordsWindow::openRow()
         return;
     }
     try {
-        if (m_shownKind.players) {
+        if (IsPersonRecord(m_shownKind)) {
             const std::optional<PlayerCard> card
                 = ShowPlayerCard(m_context.session().players(), row->person);
             if (!card) {

@@ -1,0 +1,98 @@
+#include "PartnershipRecord.h"
+
+#include "Partnerships.h"
+#include "store/InningsBalls.h"
+#include "store/Sqlite.h"
+
+#include <algorithm>
+#include <map>
+
+namespace zorek {
+
+namespace {
+
+struct Found
+{
+    int runs = 0, balls = 0;
+    bool unbroken = false;
+    std::int64_t odi = 0;
+    int innings = 0, first = 0, second = 0;
+    QString team, opposition;
+};
+
+} // namespace
+
+std::string PartnershipInningsText()
+{
+    return TeamSidesText()
+        + "SELECT f.Odi, f.Innings, f.Team, f.Opp, ib.Deliveries, ib.Wickets FROM filtered f"
+          " JOIN InningsBalls ib ON ib.Odi = f.Odi AND ib.Innings = f.Innings";
+}
+
+std::vector<RecordRow> HighestPartnerships(sql::Connection& connection, const RecordFilter& filter)
+{
+    std::vector<Found> found;
+    {
+        sql::Statement innings(connection, PartnershipInningsText());
+        BindRecordFilter(innings, filter);
+        while (innings.step()) {
+            InningsBalls balls;
+            balls.innings = static_cast<int>(innings.columnInt(1));
+            balls.deliveries = UnpackDeliveries(innings.columnBlob(4));
+            balls.wickets = UnpackBallWickets(innings.columnBlob(5));
+            const std::vector<Partnership> pairs = StoryOf(balls).partnerships;
+            for (std::size_t i = 0; i < pairs.size(); ++i) {
+                const Partnership& pair = pairs[i];
+                // The pair still together when the innings ended.
+                const bool unbroken = i + 1 == pairs.size() && pair.endedByWicket == 0;
+                found.push_back({ pair.runs, pair.balls, unbroken, innings.columnInt(0),
+                    balls.innings, pair.first, pair.second, innings.columnQString(2),
+                    innings.columnQString(3) });
+            }
+        }
+    }
+    // Most runs first; of equal runs, the fewer balls, then the earlier match.
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.runs != b.runs) {
+            return a.runs > b.runs;
+        }
+        return a.balls != b.balls ? a.balls < b.balls : a.odi < b.odi;
+    });
+    if (filter.limit > 0 && found.size() > static_cast<std::size_t>(filter.limit)) {
+        found.resize(static_cast<std::size_t>(filter.limit));
+    }
+    sql::Statement names(connection,
+        "SELECT b.Position, p.Name FROM Batting b JOIN People p ON p.Person = b.Person"
+        " WHERE b.Odi = ?1 AND b.Innings = ?2");
+    sql::Statement match(connection, "SELECT Ground, Played FROM CricsheetMatches WHERE Odi = ?1");
+    std::vector<RecordRow> rows;
+    int previous = -1;
+    for (const Found& pair : found) {
+        names.reset();
+        names.bindInt(1, pair.odi);
+        names.bindInt(2, pair.innings);
+        std::map<int, QString> batters;
+        while (names.step()) {
+            batters[static_cast<int>(names.columnInt(0))] = names.columnQString(1);
+        }
+        RecordRow row;
+        // Equal runs share a rank; the next rank counts them all.
+        row.rank = pair.runs != previous ? static_cast<int>(rows.size()) + 1 : rows.back().rank;
+        previous = pair.runs;
+        row.person = batters[pair.first] + QStringLiteral(" & ") + batters[pair.second];
+        row.figure = QString::number(pair.runs) + (pair.unbroken ? QStringLiteral("*") : QString());
+        row.about.odi = pair.odi;
+        row.about.team = pair.team;
+        row.about.opposition = pair.opposition;
+        match.reset();
+        match.bindInt(1, pair.odi);
+        if (match.step()) {
+            row.about.ground = match.columnQString(0);
+            row.about.date = match.columnQString(1);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace zorek
