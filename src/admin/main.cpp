@@ -389,14 +389,15 @@ int records(const QCommandLineParser& parser)
     filter.ground = parser.value(QStringLiteral("ground"));
     filter.women = parser.isSet(QStringLiteral("women"));
     filter.result = parser.value(QStringLiteral("result"));
+    filter.series = parser.value(QStringLiteral("series"));
     if (!zorek::IsRecordResult(filter.result)) {
         complain("records: --result takes won, lost, tied or \"no result\", not '"
             + filter.result.toStdString() + "'");
         return kUsage;
     }
-    for (auto [name, target] :
-        { std::pair { "from", &filter.fromYear }, std::pair { "to", &filter.toYear },
-            std::pair { "limit", &filter.limit }, std::pair { "min", &filter.minimum } }) {
+    for (auto [name, target] : { std::pair { "from", &filter.fromYear },
+             std::pair { "to", &filter.toYear }, std::pair { "limit", &filter.limit },
+             std::pair { "min", &filter.minimum }, std::pair { "innings", &filter.innings } }) {
         const QString option = QString::fromLatin1(name);
         if (!parser.isSet(option)) {
             continue;
@@ -408,6 +409,11 @@ int records(const QCommandLineParser& parser)
                 + parser.value(option).toStdString() + "'");
             return kUsage;
         }
+    }
+    if (filter.innings > 2) {
+        complain("records: --innings takes 1 (batting first) or 2 (batting second), not '"
+            + parser.value(QStringLiteral("innings")).toStdString() + "'");
+        return kUsage;
     }
     auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // queries only
     const zorek::PageCache cache(session->connection(), 64);
@@ -538,7 +544,8 @@ std::vector<Command> commands()
             { folderOption() }, changeKey },
         { "records",
             "[--folder DIR] [--team T] [--opposition O] [--ground G] [--from YEAR] "
-            "[--to YEAR] [--women] [--result R] [--min N] [--limit N] KIND",
+            "[--to YEAR] [--women] [--result R] [--innings 1|2] [--series S] [--min N] "
+            "[--limit N] KIND",
             "Prints a record of the imported matches as CSV on standard output: a header\n"
             "row, then rank, person or team, figure, matches and span of years (for one-match\n"
             "rows, the side it was against, the ground and the day). KIND is one\n"
@@ -565,6 +572,11 @@ std::vector<Command> commands()
                 { QStringLiteral("result"),
                     QStringLiteral("the side's result: won, lost, tied, \"no result\""),
                     QStringLiteral("R") },
+                { QStringLiteral("innings"),
+                    QStringLiteral("the side batting first (1) or second (2)"),
+                    QStringLiteral("1|2") },
+                { QStringLiteral("series"), QStringLiteral("the series, as the cards name it"),
+                    QStringLiteral("S") },
                 { QStringLiteral("min"),
                     QStringLiteral("the least innings or balls an average or a rate is over"),
                     QStringLiteral("N") },

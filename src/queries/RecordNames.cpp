@@ -127,6 +127,20 @@ std::optional<UnknownName> UnknownFilterName(
             return UnknownName { what, typed.trimmed(), ClosestNames(typed, teams) };
         }
     }
+    if (!filter.series.trimmed().isEmpty()) {
+        sql::Statement series(connection,
+            "SELECT DISTINCT o.Series FROM ODI o JOIN CricsheetMatches c ON c.Odi = o.id"
+            " WHERE c.Women = ?1 ORDER BY o.Series");
+        series.bindInt(1, filter.women ? 1 : 0);
+        const QStringList known = column(series);
+        const bool found = std::any_of(known.begin(), known.end(), [&filter](const QString& name) {
+            return name.compare(filter.series.trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        if (!found) {
+            return UnknownName { QStringLiteral("series"), filter.series.trimmed(),
+                ClosestNames(filter.series, known) };
+        }
+    }
     if (!filter.ground.trimmed().isEmpty() && !isGround(connection, filter.ground)) {
         return UnknownName { QStringLiteral("ground"), filter.ground.trimmed(),
             ClosestNames(filter.ground, RecordGrounds(connection)) };

@@ -57,6 +57,16 @@ QString RecordFilterText(const RecordFilter& filter)
     if (!filter.result.isEmpty()) {
         parts.append(filter.result);
     }
+    if (filter.innings == 1 || filter.innings == 2) {
+        parts.append(filter.innings == 1 ? QStringLiteral("batting first")
+                                         : QStringLiteral("batting second"));
+    }
+    if (!filter.series.trimmed().isEmpty()) {
+        parts.append(QStringLiteral("in ") + filter.series.trimmed());
+    }
+    if (filter.minimum > 0) {
+        parts.append(QStringLiteral("at least ") + QString::number(filter.minimum));
+    }
     return parts.join(QStringLiteral(", "));
 }
 

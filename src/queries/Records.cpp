@@ -14,7 +14,8 @@ namespace {
 
 // The filter over a team sheet's row t of a match c: ?1 women, ?2 team, ?3
 // opposition, ?4 ground, ?5 and ?6 the years (0 for none), ?7 the result ('' for
-// none).
+// none), ?11 the innings of the row's side (1 batting first, 2 second, 0 either),
+// ?12 the series ('' for any). ?8 to ?10 are the statements' own.
 constexpr const char* kSheetConditionsText
     = " c.Women = ?1"
       " AND (?2 = '' OR upper(t.Team) = upper(?2))"
@@ -26,7 +27,10 @@ constexpr const char* kSheetConditionsText
       " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)"
       " AND (?7 = '' OR (?7 = 'won' AND c.Outcome = 'won' AND c.Winner = upper(t.Team))"
       " OR (?7 = 'lost' AND c.Outcome = 'won' AND c.Winner <> upper(t.Team))"
-      " OR (?7 = 'tied' AND c.Outcome = 'tied') OR (?7 = 'no result' AND c.Outcome = ?7))";
+      " OR (?7 = 'tied' AND c.Outcome = 'tied') OR (?7 = 'no result' AND c.Outcome = ?7))"
+      " AND (?11 = 0 OR (?11 = 1) = (SELECT upper(m.Team1) = upper(t.Team) FROM ODI m"
+      " WHERE m.id = t.Odi))"
+      " AND (?12 = '' OR (SELECT upper(m.Series) FROM ODI m WHERE m.id = c.Odi) = upper(?12))";
 
 struct KindDef
 {
@@ -198,13 +202,14 @@ constexpr const char* kSides
       " AND (?4 = '' OR c.GroundKey = ?4 OR (substr(?4, -1) = '|' AND c.GroundKey > ?4"
       " AND c.GroundKey < ?4 || char(1114111)))"
       " AND (?5 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) >= ?5)"
-      " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)),"
+      " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)"
+      " AND (?12 = '' OR (SELECT upper(m.Series) FROM ODI m WHERE m.id = c.Odi) = upper(?12))),"
       " sides AS (SELECT s.*, o.Team1 AS Team, o.Team2 AS Opp, o.TRuns1 AS Runs, o.Wkt1 AS Wkts,"
       " 1 AS Innings, o.Ovr1 AS Overs FROM scope s JOIN ODI o ON o.id = s.Odi UNION ALL"
       " SELECT s.*, o.Team2, o.Team1, o.TRuns2, o.Wkt2, 2, o.Ovr2 FROM scope s"
       " JOIN ODI o ON o.id = s.Odi),"
       " filtered AS (SELECT * FROM sides WHERE (?2 = '' OR upper(Team) = upper(?2))"
-      " AND (?3 = '' OR upper(Opp) = upper(?3))"
+      " AND (?3 = '' OR upper(Opp) = upper(?3)) AND (?11 = 0 OR Innings = ?11)"
       " AND (?7 = '' OR (?7 = 'won' AND Outcome = 'won' AND Winner = upper(Team))"
       " OR (?7 = 'lost' AND Outcome = 'won' AND Winner <> upper(Team))"
       " OR (?7 = 'tied' AND Outcome = 'tied') OR (?7 = 'no result' AND Outcome = ?7))),"
@@ -293,9 +298,14 @@ void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
     statement.bindInt(5, filter.fromYear);
     statement.bindInt(6, filter.toYear);
     statement.bindText(7, filter.result);
-    // Only the averages and rates take a minimum.
+    // Only the averages and rates take a minimum; a statement of its own may take
+    // none of the rest.
     if (statement.parameterCount() >= 10) {
         statement.bindInt(10, filter.minimum);
+    }
+    if (statement.parameterCount() >= 12) {
+        statement.bindInt(11, filter.innings);
+        statement.bindText(12, filter.series.trimmed());
     }
 }
 

@@ -59,6 +59,9 @@ struct RecordFilter
     // bowled); 0 for the record's own.
     int minimum = 0;
     int limit = 0; // the first rows only; 0 for all
+    // The innings of the row's side: 1 batting first, 2 batting second, 0 either.
+    int innings = 0;
+    QString series; // as the cards name it, letter case aside; empty for any
 };
 
 // One line of a record: its rank (shared by equal figures, as "1, 2, 2, 4"),

@@ -1352,6 +1352,41 @@ TEST(RecordOfPlayers, AOneMatchRowNamesItsMatch)
     EXPECT_FALSE(IsOneMatchRecord({ std::nullopt, TeamRecordKind::HeadToHead }));
 }
 
+// The side batting first or second, and one series, narrow every record.
+TEST(RecordOfTeams, TheInningsAndTheSeriesNarrowTheRecord)
+{
+    TestFolder folder;
+    auto session = withTheRecord(folder);
+    sql::Connection& db = session->connection();
+    for (const int innings : { 1, 2 }) {
+        RecordFilter side;
+        side.innings = innings;
+        const std::vector<RecordRow> totals
+            = RecordOfTeams(db, TeamRecordKind::HighestTotals, side);
+        ASSERT_FALSE(totals.empty());
+        for (const RecordRow& row : totals) {
+            sql::Statement batted(db, "SELECT Team1, Team2 FROM ODI WHERE id = ?1");
+            batted.bindInt(1, row.about.odi);
+            ASSERT_TRUE(batted.step());
+            EXPECT_EQ(batted.columnQString(innings - 1), row.person) << innings;
+        }
+    }
+    RecordFilter series;
+    series.series = "world cup 2019";
+    const std::vector<RecordRow> runs = RecordOfPlayers(db, RecordKind::HighestInnings, series);
+    ASSERT_FALSE(runs.empty());
+    for (const RecordRow& row : runs) {
+        sql::Statement of(db, "SELECT Series FROM ODI WHERE id = ?1");
+        of.bindInt(1, row.about.odi);
+        ASSERT_TRUE(of.step());
+        EXPECT_EQ(of.columnQString(0), "WORLD CUP 2019");
+    }
+    series.series = "World Cup 2091";
+    ASSERT_TRUE(UnknownFilterName(db, series).has_value());
+    EXPECT_TRUE(UnknownFilterName(db, series)->text().contains("did you mean WORLD CUP 2019"));
+    EXPECT_EQ(RecordFilterText(series), "Men's matches, in World Cup 2091");
+}
+
 // The lowest totals of real matches are completed innings: all out, or of the
 // overs bowled to the end, never a chase that stopped at its target; an innings
 // of reduced overs says so.

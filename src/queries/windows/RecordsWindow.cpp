@@ -8,6 +8,7 @@
 #include "queries/RecordNames.h"
 #include "queries/RecordPage.h"
 #include "queries/TeamSearch.h"
+#include "store/SeriesLists.h"
 #include "store/SortedList.h"
 #include "store/StoreError.h"
 #include "ui/AppContext.h"
@@ -90,6 +91,8 @@ RecordsWindow::RecordsWindow(AppContext& context)
     , m_from(new QLineEdit(this))
     , m_to(new QLineEdit(this))
     , m_minimum(new QLineEdit(this))
+    , m_series(new QComboBox(this))
+    , m_innings(new QComboBox(this))
     , m_result(new QComboBox(this))
     , m_women(new QCheckBox(QStringLiteral("&Women's matches"), this))
     , m_show(new QPushButton(QStringLiteral("&Show"), this))
@@ -118,6 +121,8 @@ RecordsWindow::RecordsWindow(AppContext& context)
         { m_ground, "Ground", "Only the matches at this ground..." },
         { m_from, "FromYear", "The first year, Eg:- 2011; empty for all..." },
         { m_to, "ToYear", "The last year, Eg:- 2019; empty for all..." },
+        { m_series, "Series", "Only the matches of this series, as the cards name it..." },
+        { m_innings, "Innings", "Only the side batting first, or second..." },
         { m_minimum, "Minimum",
             "The least innings (or balls faced or bowled) an average or a rate is over; empty "
             "for the record's own..." },
@@ -141,10 +146,12 @@ RecordsWindow::RecordsWindow(AppContext& context)
     for (const RecordChoice& choice : AllRecordChoices()) {
         m_kind->addItem(RecordTitle(choice));
     }
-    for (QComboBox* team : { m_team, m_opposition }) {
-        team->setEditable(true);
-        team->setInsertPolicy(QComboBox::NoInsert);
+    for (QComboBox* named : { m_team, m_opposition, m_series }) {
+        named->setEditable(true);
+        named->setInsertPolicy(QComboBox::NoInsert);
     }
+    m_innings->addItems({ QStringLiteral("either innings"), QStringLiteral("batting first"),
+        QStringLiteral("batting second") });
     m_result->addItems({ QStringLiteral("any result"), QStringLiteral("won"),
         QStringLiteral("lost"), QStringLiteral("tied"), QStringLiteral("no result") });
     for (const SortDef& sort : kSorts) {
@@ -182,8 +189,8 @@ RecordsWindow::RecordsWindow(AppContext& context)
     // An editable box passes its keys to its line on its own, past any filter of
     // the line's: Return is caught at the box itself as well.
     for (QWidget* box : std::initializer_list<QWidget*> { m_kind, m_team, m_team->lineEdit(),
-             m_opposition, m_opposition->lineEdit(), m_ground, m_from, m_to, m_minimum, m_result,
-             m_women, m_table }) {
+             m_opposition, m_opposition->lineEdit(), m_ground, m_from, m_to, m_minimum, m_series,
+             m_series->lineEdit(), m_innings, m_result, m_women, m_table }) {
         box->installEventFilter(this);
     }
     connect(m_show, &QPushButton::clicked, this, &RecordsWindow::showRecord);
@@ -224,6 +231,10 @@ void RecordsWindow::buildLayout()
     filters->addWidget(m_women, 2, 4, 1, 2);
     filters->addWidget(captionFor("Mi&nimum:", m_minimum, this), 3, 0);
     filters->addWidget(m_minimum, 3, 1);
+    filters->addWidget(captionFor("Ser&ies:", m_series, this), 3, 2);
+    filters->addWidget(m_series, 3, 3);
+    filters->addWidget(captionFor("Si&de batting:", m_innings, this), 3, 4);
+    filters->addWidget(m_innings, 3, 5);
     filters->addWidget(m_show, 0, 6);
     filters->setColumnStretch(1, 1);
     filters->setColumnStretch(3, 1);
@@ -275,6 +286,10 @@ void RecordsWindow::load()
             team->addItem(QString());
             team->addItems(teams);
         }
+        // The series from the list the start-up made ready, as the teams.
+        m_series->clear();
+        m_series->addItem(QString());
+        m_series->addItems(UniqueEntries(SeriesRunList(m_context.session().matches(), false)));
         m_ground->clear();
         m_ground->addItem(QStringLiteral("any ground"));
         m_ground->addItems(RecordGrounds(connection));
@@ -304,6 +319,8 @@ std::optional<RecordFilter> RecordsWindow::typedFilter()
     filter.women = m_women->isChecked();
     filter.result = m_result->currentIndex() > 0 ? m_result->currentText() : QString();
     filter.minimum = m_minimum->text().toInt();
+    filter.series = m_series->currentText().trimmed();
+    filter.innings = m_innings->currentIndex();
     for (QLineEdit* box : { m_from, m_to }) {
         const std::optional<int> year = yearOf(box->text());
         if (!year) {
@@ -339,10 +356,14 @@ void RecordsWindow::showRecord()
             QString said = unknown->text();
             said[0] = said[0].toUpper();
             m_context.messages().tell(said.endsWith(u'?') ? said : said + u'.', kMessageTitle);
-            QWidget* box = unknown->what == QStringLiteral("ground")
-                ? static_cast<QWidget*>(m_ground)
-                : unknown->what == QStringLiteral("team") ? static_cast<QWidget*>(m_team)
-                                                          : static_cast<QWidget*>(m_opposition);
+            const std::pair<const char*, QWidget*> boxes[] = { { "team", m_team },
+                { "opposition", m_opposition }, { "series", m_series }, { "ground", m_ground } };
+            QWidget* box = m_ground;
+            for (const auto& [what, named] : boxes) {
+                if (unknown->what == QString::fromLatin1(what)) {
+                    box = named;
+                }
+            }
             box->setFocus(Qt::OtherFocusReason);
             return;
         }

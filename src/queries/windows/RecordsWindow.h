@@ -74,6 +74,8 @@ private:
     QLineEdit* m_from;
     QLineEdit* m_to;
     QLineEdit* m_minimum;
+    QComboBox* m_series;
+    QComboBox* m_innings; // either, batting first, batting second
     QComboBox* m_result;
     QCheckBox* m_women;
     QPushButton* m_show;
