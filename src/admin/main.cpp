@@ -390,6 +390,23 @@ int records(const QCommandLineParser& parser)
     filter.women = parser.isSet(QStringLiteral("women"));
     filter.result = parser.value(QStringLiteral("result"));
     filter.series = parser.value(QStringLiteral("series"));
+    filter.player = parser.value(QStringLiteral("player"));
+    if (parser.isSet(QStringLiteral("view"))) {
+        const auto view = zorek::RecordViewNamed(parser.value(QStringLiteral("view")));
+        if (!view) {
+            complain("records: --view takes overall, year, opposition, ground or series, not '"
+                + parser.value(QStringLiteral("view")).toStdString() + "'");
+            return kUsage;
+        }
+        filter.view = *view;
+    }
+    if (filter.view != zorek::RecordView::Overall
+        && (!kind || !zorek::HasGroupedViews(*kind) || filter.player.trimmed().isEmpty())) {
+        complain("records: --view " + zorek::RecordViewName(filter.view).toStdString()
+            + " takes --player and one of the players' records that add up (most-runs, "
+              "most-wickets, most-sixes, ...)");
+        return kUsage;
+    }
     if (!zorek::IsRecordResult(filter.result)) {
         complain("records: --result takes won, lost, tied or \"no result\", not '"
             + filter.result.toStdString() + "'");
@@ -426,7 +443,10 @@ int records(const QCommandLineParser& parser)
     const std::vector<zorek::RecordRow> rows = kind
         ? zorek::RecordOfPlayers(session->connection(), *kind, filter)
         : zorek::RecordOfTeams(session->connection(), *teamKind, filter);
-    std::cout << zorek::RecordCsv(rows, zorek::IsOneMatchRecord({ kind, teamKind })).toStdString();
+    std::cout << (filter.view != zorek::RecordView::Overall
+            ? zorek::RecordViewCsv(rows, filter.view)
+            : zorek::RecordCsv(rows, zorek::IsOneMatchRecord({ kind, teamKind })))
+                     .toStdString();
     return kDone;
 }
 
@@ -545,6 +565,7 @@ std::vector<Command> commands()
         { "records",
             "[--folder DIR] [--team T] [--opposition O] [--ground G] [--from YEAR] "
             "[--to YEAR] [--women] [--result R] [--innings 1|2] [--series S] [--min N] "
+            "[--view V --player P] "
             "[--limit N] KIND",
             "Prints a record of the imported matches as CSV on standard output: a header\n"
             "row, then rank, person or team, figure, matches and span of years (for one-match\n"
@@ -577,6 +598,12 @@ std::vector<Command> commands()
                     QStringLiteral("1|2") },
                 { QStringLiteral("series"), QStringLiteral("the series, as the cards name it"),
                     QStringLiteral("S") },
+                { QStringLiteral("view"),
+                    QStringLiteral("overall, or one player's figures by year, opposition, "
+                                   "ground or series"),
+                    QStringLiteral("V") },
+                { QStringLiteral("player"), QStringLiteral("the player a view is of"),
+                    QStringLiteral("P") },
                 { QStringLiteral("min"),
                     QStringLiteral("the least innings or balls an average or a rate is over"),
                     QStringLiteral("N") },

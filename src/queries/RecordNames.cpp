@@ -141,6 +141,16 @@ std::optional<UnknownName> UnknownFilterName(
                 ClosestNames(filter.series, known) };
         }
     }
+    if (!filter.player.trimmed().isEmpty()) {
+        sql::Statement person(
+            connection, "SELECT 1 FROM People WHERE upper(Name) = upper(?1) LIMIT 1");
+        person.bindText(1, filter.player.trimmed());
+        if (!person.step()) {
+            sql::Statement names(connection, "SELECT Name FROM People ORDER BY Name");
+            return UnknownName { QStringLiteral("player"), filter.player.trimmed(),
+                ClosestNames(filter.player, column(names)) };
+        }
+    }
     if (!filter.ground.trimmed().isEmpty() && !isGround(connection, filter.ground)) {
         return UnknownName { QStringLiteral("ground"), filter.ground.trimmed(),
             ClosestNames(filter.ground, RecordGrounds(connection)) };

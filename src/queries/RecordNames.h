@@ -17,7 +17,7 @@ class Connection;
 // it holds, so that a typo is told rather than answered with an empty record.
 struct UnknownName
 {
-    QString what; // "team", "opposition", "series", "ground"
+    QString what; // "team", "opposition", "series", "player", "ground"
     QString typed;
     QStringList closest; // at most three, the closest first
 

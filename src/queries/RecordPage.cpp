@@ -64,6 +64,10 @@ QString RecordFilterText(const RecordFilter& filter)
     if (!filter.series.trimmed().isEmpty()) {
         parts.append(QStringLiteral("in ") + filter.series.trimmed());
     }
+    if (filter.view != RecordView::Overall && !filter.player.trimmed().isEmpty()) {
+        parts.append(filter.player.trimmed().toUpper() + QStringLiteral(" by ")
+            + RecordViewName(filter.view));
+    }
     if (filter.minimum > 0) {
         parts.append(QStringLiteral("at least ") + QString::number(filter.minimum));
     }

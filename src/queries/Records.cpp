@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace zorek {
 
@@ -141,6 +142,53 @@ std::string figuresText(const KindDef& def)
     return std::string(def.select) + " FROM CricsheetMatches c CROSS JOIN " + def.table + " "
         + alias + " ON " + alias + ".Odi = c.Odi CROSS JOIN TeamSheets t ON t.Odi = " + alias
         + ".Odi AND t.Person = " + alias + ".Person WHERE" + kSheetConditionsText + def.rest;
+}
+
+// The group of a team sheet's row t of a match c, for each view.
+const char* groupOf(RecordView view)
+{
+    switch (view) {
+    case RecordView::Year:
+        return "substr(c.Played, 1, 4)";
+    case RecordView::Opposition:
+        return "(SELECT o.Team FROM TeamSheets o WHERE o.Odi = t.Odi AND o.Team <> t.Team LIMIT 1)";
+    case RecordView::Ground:
+        // A ground by the name of its latest match that names its city.
+        return "(SELECT g.Ground FROM CricsheetMatches g WHERE g.GroundKey = c.GroundKey"
+               " ORDER BY instr(g.Ground, ',') > 0 DESC, g.Played DESC LIMIT 1)";
+    case RecordView::Series:
+        return "(SELECT m.Series FROM ODI m WHERE m.id = c.Odi)";
+    case RecordView::Overall:
+        break;
+    }
+    return "''";
+}
+
+constexpr const char* kTheViewsPlayer
+    = " AND t.Person = (SELECT Person FROM People WHERE upper(Name) = upper(?13))";
+
+// One player's figures of a record that adds up, a row a group: the group, the
+// figure, the player's matches in the group, in the order of the groups (years
+// in time, the rest by the figure).
+std::string viewText(const KindDef& def, RecordView view)
+{
+    const std::string alias = def.alias;
+    const std::string group = groupOf(view);
+    std::string select = def.select;
+    select.insert(select.find(',') + 1, " " + group + " AS Grp,");
+    std::string rest = def.rest;
+    const std::string by = "GROUP BY " + alias + ".Person";
+    rest.insert(rest.find(by) + by.size(), ", Grp");
+    return "WITH scope AS (SELECT t.Odi, " + group
+        + " AS Grp FROM CricsheetMatches c CROSS JOIN TeamSheets t ON t.Odi = c.Odi WHERE"
+        + kSheetConditionsText + kTheViewsPlayer
+        + "), played AS (SELECT Grp, count(*) AS Matches FROM scope GROUP BY Grp) SELECT f.Grp,"
+          " f.Sort, f.Figure, pl.Matches, f.Grp, f.Grp, 0 FROM ("
+        + select + " FROM CricsheetMatches c CROSS JOIN " + def.table + " " + alias + " ON " + alias
+        + ".Odi = c.Odi CROSS JOIN TeamSheets t ON t.Odi = " + alias
+        + ".Odi AND t.Person = " + alias + ".Person WHERE" + kSheetConditionsText + kTheViewsPlayer
+        + rest + ") f JOIN played pl ON pl.Grp IS f.Grp ORDER BY "
+        + (view == RecordView::Year ? "f.Grp" : "f.Sort DESC, f.Grp");
 }
 
 const KindDef& defOf(RecordKind kind)
@@ -307,6 +355,9 @@ void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
         statement.bindInt(11, filter.innings);
         statement.bindText(12, filter.series.trimmed());
     }
+    if (statement.parameterCount() >= 13) {
+        statement.bindText(13, filter.player.trimmed());
+    }
 }
 
 bool IsRecordResult(const QString& result)
@@ -464,6 +515,13 @@ std::vector<RecordRow> RecordOfPlayers(
     if (kind == RecordKind::HighestPartnerships) {
         return HighestPartnerships(connection, filter);
     }
+    if (filter.view != RecordView::Overall) {
+        if (!HasGroupedViews(kind)) {
+            return {};
+        }
+        sql::Statement view(connection, viewText(defOf(kind), filter.view));
+        return rowsOf(view, filter);
+    }
     sql::Statement statement(connection, RecordQueryText(kind));
     std::vector<RecordRow> rows = rowsOf(statement, filter);
     nameTheMatches(connection, rows, false);
@@ -479,6 +537,20 @@ std::vector<RecordRow> RecordOfTeams(
     return rows;
 }
 
+QString RecordViewCsv(const std::vector<RecordRow>& rows, RecordView view)
+{
+    QString group = RecordViewName(view);
+    if (!group.isEmpty()) {
+        group[0] = group[0].toUpper();
+    }
+    QString csv = QStringLiteral("Rank,") + group + QStringLiteral(",Figure,Matches\r\n");
+    for (const RecordRow& row : rows) {
+        csv += QString::number(row.rank) + u',' + CsvField(row.person) + u',' + CsvField(row.figure)
+            + u',' + QString::number(row.matches) + QStringLiteral("\r\n");
+    }
+    return csv;
+}
+
 bool IsOneMatchRecord(const RecordChoice& choice)
 {
     if (choice.players) {
@@ -487,6 +559,47 @@ bool IsOneMatchRecord(const RecordChoice& choice)
             || *choice.players == RecordKind::HighestPartnerships;
     }
     return choice.teams && *choice.teams != TeamRecordKind::HeadToHead;
+}
+
+bool HasGroupedViews(RecordKind kind)
+{
+    const KindDef& def = defOf(kind);
+    // A sum over many matches; an average or a rate has a minimum (?10) of its own.
+    return def.select != nullptr
+        && std::string_view(def.rest).find("GROUP BY") != std::string_view::npos
+        && std::string_view(def.rest).find("?10") == std::string_view::npos;
+}
+
+namespace {
+
+constexpr std::array<std::pair<RecordView, const char*>, 5> kViews = { {
+    { RecordView::Overall, "overall" },
+    { RecordView::Year, "year" },
+    { RecordView::Opposition, "opposition" },
+    { RecordView::Ground, "ground" },
+    { RecordView::Series, "series" },
+} };
+
+} // namespace
+
+QString RecordViewName(RecordView view)
+{
+    for (const auto& [each, name] : kViews) {
+        if (each == view) {
+            return QString::fromLatin1(name);
+        }
+    }
+    return {};
+}
+
+std::optional<RecordView> RecordViewNamed(const QString& name)
+{
+    for (const auto& [view, each] : kViews) {
+        if (name == QString::fromLatin1(each)) {
+            return view;
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsPersonRecord(const RecordChoice& choice)

@@ -44,6 +44,20 @@ QString RecordKindName(RecordKind kind);
 std::optional<RecordKind> RecordKindNamed(const QString& name);
 std::vector<RecordKind> RecordKinds();
 
+// How a record's rows are made: over the whole filter, a row a person (or team);
+// or for one player, a row a year, an opposition, a ground or a series.
+enum class RecordView
+{
+    Overall,
+    Year,
+    Opposition,
+    Ground,
+    Series,
+};
+// Its command-line name ("year"), and the view of a name.
+QString RecordViewName(RecordView view);
+std::optional<RecordView> RecordViewNamed(const QString& name);
+
 // Which matches a record is over; an empty text or a zero is no filter. Team and
 // opposition are matched without regard to letter case ("India", "INDIA"); the
 // ground is a ground's label ("Eden Gardens, Kolkata"). Men's and women's
@@ -62,7 +76,15 @@ struct RecordFilter
     // The innings of the row's side: 1 batting first, 2 batting second, 0 either.
     int innings = 0;
     QString series; // as the cards name it, letter case aside; empty for any
+    // A view other than the overall one is of this player's figures (his printed
+    // name), group by group.
+    RecordView view = RecordView::Overall;
+    QString player;
 };
+
+// Whether the record adds up over matches, so that it can be viewed group by
+// group (most runs, most sixes, ...): not a best innings or spell, nor an average.
+bool HasGroupedViews(RecordKind kind);
 
 // One line of a record: its rank (shared by equal figures, as "1, 2, 2, 4"),
 // the person, the figure as scorecards print it ("264", "183*", "7/12"), the
@@ -157,6 +179,9 @@ QStringList RecordGrounds(sql::Connection& connection);
 
 // The rows as CSV (a header row, then rank, person, figure, matches, span).
 QString RecordCsv(const std::vector<RecordRow>& rows, bool oneMatch = false);
+// A view's rows as CSV: rank, the group under its heading ("Year"), figure and the
+// player's matches in the group.
+QString RecordViewCsv(const std::vector<RecordRow>& rows, RecordView view);
 
 // Whether each row of the record is one match (an innings, a spell, a total, a
 // win), named by its opposition, ground and day, rather than a sum over many.

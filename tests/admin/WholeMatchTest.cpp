@@ -1387,6 +1387,54 @@ TEST(RecordOfTeams, TheInningsAndTheSeriesNarrowTheRecord)
     EXPECT_EQ(RecordFilterText(series), "Men's matches, in World Cup 2091");
 }
 
+// A player's figures group by group: by year, opposition, ground or series, the
+// groups adding up to his figure over the whole filter, each with his matches.
+TEST(RecordOfPlayers, APlayersFiguresGroupByGroupAddUpToTheWhole)
+{
+    TestFolder folder;
+    auto session = withTheRecord(folder);
+    sql::Connection& db = session->connection();
+    for (const RecordKind kind : { RecordKind::MostRuns, RecordKind::MostWickets,
+             RecordKind::MostSixes, RecordKind::MostCatches }) {
+        const std::vector<RecordRow> overall = RecordOfPlayers(db, kind, {});
+        ASSERT_FALSE(overall.empty());
+        const RecordRow& top = overall.front();
+        for (const RecordView view :
+            { RecordView::Year, RecordView::Opposition, RecordView::Ground, RecordView::Series }) {
+            SCOPED_TRACE(
+                RecordKindName(kind).toStdString() + " by " + RecordViewName(view).toStdString());
+            RecordFilter of;
+            of.view = view;
+            of.player = top.person.toLower();
+            int sum = 0;
+            int matches = 0;
+            QStringList groups;
+            for (const RecordRow& row : RecordOfPlayers(db, kind, of)) {
+                sum += row.figure.toInt();
+                matches += row.matches;
+                groups.append(row.person);
+            }
+            EXPECT_EQ(QString::number(sum), top.figure);
+            EXPECT_LE(matches, top.matches) << "a group's matches are his there";
+            if (view == RecordView::Year) {
+                QStringList inTime = groups;
+                inTime.sort();
+                EXPECT_EQ(groups, inTime);
+            }
+        }
+    }
+    EXPECT_FALSE(HasGroupedViews(RecordKind::HighestInnings));
+    EXPECT_FALSE(HasGroupedViews(RecordKind::HighestAverage));
+    RecordFilter typo;
+    typo.view = RecordView::Year;
+    typo.player = "BABAR AZAN";
+    ASSERT_TRUE(UnknownFilterName(db, typo).has_value());
+    EXPECT_EQ(UnknownFilterName(db, typo)->text(),
+        "no player 'BABAR AZAN' in the record; did you mean BABAR AZAM?");
+    EXPECT_EQ(RecordViewCsv({ { 1, "2019", "443", 9, "2019" } }, RecordView::Year),
+        "Rank,Year,Figure,Matches\r\n1,2019,443,9\r\n");
+}
+
 // The lowest totals of real matches are completed innings: all out, or of the
 // overs bowled to the end, never a chase that stopped at its target; an innings
 // of reduced overs says so.
