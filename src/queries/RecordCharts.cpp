@@ -148,6 +148,12 @@ std::vector<BarChart> HeadToHeadCharts(sql::Connection& connection, const QStrin
 std::vector<BarChart> RecordRowCharts(sql::Connection& connection, const RecordChoice& choice,
     const RecordRow& row, const RecordFilter& filter)
 {
+    if (choice.players && filter.view != RecordView::Overall) {
+        // A view's rows are one player's groups: his years are its charts.
+        RecordFilter whole = filter;
+        whole.view = RecordView::Overall;
+        return PersonYearCharts(connection, filter.player.trimmed().toUpper(), whole);
+    }
     if (choice.players) {
         // A pair's row has no person's years to chart.
         return IsPersonRecord(choice) ? PersonYearCharts(connection, row.person, filter)

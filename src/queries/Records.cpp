@@ -520,7 +520,12 @@ std::vector<RecordRow> RecordOfPlayers(
             return {};
         }
         sql::Statement view(connection, viewText(defOf(kind), filter.view));
-        return rowsOf(view, filter);
+        std::vector<RecordRow> rows = rowsOf(view, filter);
+        // The group is the row's name; it has no span of its own to show.
+        for (RecordRow& row : rows) {
+            row.span.clear();
+        }
+        return rows;
     }
     sql::Statement statement(connection, RecordQueryText(kind));
     std::vector<RecordRow> rows = rowsOf(statement, filter);

@@ -270,4 +270,28 @@ TEST_F(RecordsWindowTest, AnAverageIsOverTheMinimumTyped)
     EXPECT_EQ(window->shownRows(), expected) << "a letter is no part of a number";
 }
 
+// A view of the row's player, year by year: the player of the row in hand, the
+// table headed by the year, and Return on a year opens his card.
+TEST_F(RecordsWindowTest, ARowsPlayerYearByYear)
+{
+    Press(Qt::Key_Return); // most runs
+    const RecordRow top = window->shownRows().at(0);
+    Press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(FocusedBox(), QStringLiteral("View"));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    RecordFilter years;
+    years.view = RecordView::Year;
+    years.player = top.person;
+    const std::vector<RecordRow> expected = stored({ RecordKind::MostRuns, std::nullopt }, years);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(window->shownRows(), expected);
+    EXPECT_EQ(window->findChild<QTableView*>()->model()->headerData(1, Qt::Horizontal).toString(),
+        QStringLiteral("Year"));
+    Press(Qt::Key_Return);
+    auto* card = qobject_cast<PlayerCardWindow*>(desktop.window(WindowId::PlayerCard));
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->valueLabel(QStringLiteral("Label"))->text().startsWith(top.person));
+}
+
 } // namespace

@@ -6,12 +6,14 @@ RecordTableModel::RecordTableModel(QObject* parent)
     : QAbstractTableModel(parent)
 { }
 
-void RecordTableModel::setRows(std::vector<RecordRow> rows, bool teams, bool oneMatch)
+void RecordTableModel::setRows(
+    std::vector<RecordRow> rows, bool teams, bool oneMatch, const QString& nameHeading)
 {
     beginResetModel();
     m_rows = std::move(rows);
     m_teams = teams;
     m_oneMatch = oneMatch;
+    m_nameHeading = nameHeading;
     endResetModel();
 }
 
@@ -98,13 +100,18 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     case Rank:
         return QStringLiteral("Rank");
     case Name:
-        return m_teams ? QStringLiteral("Team") : QStringLiteral("Player");
+        return !m_nameHeading.isEmpty() ? m_nameHeading
+            : m_teams                   ? QStringLiteral("Team")
+                                        : QStringLiteral("Player");
     case Figure:
         return QStringLiteral("Figure");
     case Matches:
         return m_oneMatch ? QStringLiteral("Against") : QStringLiteral("Matches");
     case Span:
-        return m_oneMatch ? QStringLiteral("Date, ground") : QStringLiteral("Span");
+        // A view's group is its row's own: no span of years beside it.
+        return m_oneMatch              ? QStringLiteral("Date, ground")
+            : !m_nameHeading.isEmpty() ? QString()
+                                       : QStringLiteral("Span");
     }
     return {};
 }

@@ -30,7 +30,10 @@ public:
 
     explicit RecordTableModel(QObject* parent = nullptr);
 
-    void setRows(std::vector<RecordRow> rows, bool teams, bool oneMatch = false);
+    // nameHeading heads the second column in place of "Player" or "Team" (a
+    // view's "Year").
+    void setRows(std::vector<RecordRow> rows, bool teams, bool oneMatch = false,
+        const QString& nameHeading = QString());
     bool oneMatch() const { return m_oneMatch; }
     const std::vector<RecordRow>& rows() const { return m_rows; }
     const RecordRow* row(int index) const;
@@ -45,6 +48,7 @@ private:
     std::vector<RecordRow> m_rows;
     bool m_teams = false;
     bool m_oneMatch = false;
+    QString m_nameHeading;
 };
 
 } // namespace zorek

@@ -93,6 +93,8 @@ RecordsWindow::RecordsWindow(AppContext& context)
     , m_minimum(new QLineEdit(this))
     , m_series(new QComboBox(this))
     , m_innings(new QComboBox(this))
+    , m_view(new QComboBox(this))
+    , m_player(new QLineEdit(this))
     , m_result(new QComboBox(this))
     , m_women(new QCheckBox(QStringLiteral("&Women's matches"), this))
     , m_show(new QPushButton(QStringLiteral("&Show"), this))
@@ -123,6 +125,11 @@ RecordsWindow::RecordsWindow(AppContext& context)
         { m_to, "ToYear", "The last year, Eg:- 2019; empty for all..." },
         { m_series, "Series", "Only the matches of this series, as the cards name it..." },
         { m_innings, "Innings", "Only the side batting first, or second..." },
+        { m_view, "View",
+            "The record over the whole filter, or one player's figures year by year, by "
+            "opposition, ground or series..." },
+        { m_player, "Player",
+            "The player a view is of; empty for the player of the row in hand..." },
         { m_minimum, "Minimum",
             "The least innings (or balls faced or bowled) an average or a rate is over; empty "
             "for the record's own..." },
@@ -152,6 +159,9 @@ RecordsWindow::RecordsWindow(AppContext& context)
     }
     m_innings->addItems({ QStringLiteral("either innings"), QStringLiteral("batting first"),
         QStringLiteral("batting second") });
+    m_view->addItems(
+        { QStringLiteral("overall"), QStringLiteral("by year"), QStringLiteral("by opposition"),
+            QStringLiteral("by ground"), QStringLiteral("by series") });
     m_result->addItems({ QStringLiteral("any result"), QStringLiteral("won"),
         QStringLiteral("lost"), QStringLiteral("tied"), QStringLiteral("no result") });
     for (const SortDef& sort : kSorts) {
@@ -190,7 +200,7 @@ RecordsWindow::RecordsWindow(AppContext& context)
     // the line's: Return is caught at the box itself as well.
     for (QWidget* box : std::initializer_list<QWidget*> { m_kind, m_team, m_team->lineEdit(),
              m_opposition, m_opposition->lineEdit(), m_ground, m_from, m_to, m_minimum, m_series,
-             m_series->lineEdit(), m_innings, m_result, m_women, m_table }) {
+             m_series->lineEdit(), m_innings, m_view, m_player, m_result, m_women, m_table }) {
         box->installEventFilter(this);
     }
     connect(m_show, &QPushButton::clicked, this, &RecordsWindow::showRecord);
@@ -235,6 +245,10 @@ void RecordsWindow::buildLayout()
     filters->addWidget(m_series, 3, 3);
     filters->addWidget(captionFor("Si&de batting:", m_innings, this), 3, 4);
     filters->addWidget(m_innings, 3, 5);
+    filters->addWidget(captionFor("&View:", m_view, this), 4, 0);
+    filters->addWidget(m_view, 4, 1);
+    filters->addWidget(captionFor("Pla&yer:", m_player, this), 4, 2);
+    filters->addWidget(m_player, 4, 3);
     filters->addWidget(m_show, 0, 6);
     filters->setColumnStretch(1, 1);
     filters->setColumnStretch(3, 1);
@@ -321,6 +335,25 @@ std::optional<RecordFilter> RecordsWindow::typedFilter()
     filter.minimum = m_minimum->text().toInt();
     filter.series = m_series->currentText().trimmed();
     filter.innings = m_innings->currentIndex();
+    filter.view = static_cast<RecordView>(m_view->currentIndex());
+    if (filter.view != RecordView::Overall) {
+        // A view is of the player typed, or else of the player of the row in hand.
+        const RecordRow* row = currentRow();
+        if (m_player->text().trimmed().isEmpty() && row != nullptr && IsPersonRecord(m_shownKind)
+            && m_shownFilter.view == RecordView::Overall) {
+            m_player->setText(row->person);
+        }
+        filter.player = m_player->text().trimmed();
+        const RecordChoice choice = chosenKind();
+        if (filter.player.isEmpty() || !choice.players || !HasGroupedViews(*choice.players)) {
+            m_context.messages().tell(QStringLiteral("A view is of one player's record that adds "
+                                                     "up (most runs, most wickets, ...): choose "
+                                                     "the record and the player."),
+                kMessageTitle);
+            m_view->setFocus();
+            return std::nullopt;
+        }
+    }
     for (QLineEdit* box : { m_from, m_to }) {
         const std::optional<int> year = yearOf(box->text());
         if (!year) {
@@ -378,7 +411,13 @@ void RecordsWindow::showRecord()
     }
     m_shownKind = choice;
     m_shownFilter = *filter;
-    m_rows->setRows(std::move(rows), !choice.players, IsOneMatchRecord(choice));
+    QString heading;
+    if (filter->view != RecordView::Overall) {
+        heading = RecordViewName(filter->view);
+        heading[0] = heading[0].toUpper();
+    }
+    m_rows->setRows(std::move(rows), !choice.players,
+        filter->view == RecordView::Overall && IsOneMatchRecord(choice), heading);
     // The sort box names the columns as the table heads them.
     m_sort->setItemText(
         3, m_rows->headerData(RecordTableModel::Matches, Qt::Horizontal).toString());
@@ -465,8 +504,8 @@ void RecordsWindow::openRow()
     }
     try {
         if (IsPersonRecord(m_shownKind)) {
-            const std::optional<PlayerCard> card
-                = ShowPlayerCard(m_context.session().players(), row->person);
+            const std::optional<PlayerCard> card = ShowPlayerCard(m_context.session().players(),
+                m_shownFilter.view != RecordView::Overall ? m_shownFilter.player : row->person);
             if (!card) {
                 m_context.messages().tell(QStringLiteral("Player not found."), kMessageTitle);
                 return;

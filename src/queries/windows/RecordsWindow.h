@@ -76,6 +76,8 @@ private:
     QLineEdit* m_minimum;
     QComboBox* m_series;
     QComboBox* m_innings; // either, batting first, batting second
+    QComboBox* m_view; // in RecordView's order
+    QLineEdit* m_player; // the player a view is of
     QComboBox* m_result;
     QCheckBox* m_women;
     QPushButton* m_show;
