@@ -135,9 +135,13 @@ void BM_RecordsWindowLists(benchmark::State& state)
 }
 BENCHMARK(BM_RecordsWindowLists)->Arg(2500)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Each kind, at 2,500 and 100,000 matches, over all of them and over one team's.
+// Each kind, at 2,500 and 100,000 matches, over all of them and over one team's;
+// the partnerships are worked out from the balls, which the sqlite3 command line
+// cannot be asked for side by side.
 BENCHMARK(BM_PlayerRecord)
-    ->ArgsProduct({ benchmark::CreateDenseRange(0, 5, 1), { 2500, 100000 }, { 0, 1 } })
+    ->ArgsProduct(
+        { benchmark::CreateDenseRange(0, static_cast<int>(RecordKind::HighestPartnerships) - 1, 1),
+            { 2500, 100000 }, { 0, 1 } })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_TeamRecord)
