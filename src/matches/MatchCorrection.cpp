@@ -34,15 +34,25 @@ QString CorrectionTitle(const MatchRecord& stored)
 
 bool CorrectMatch(Session& session, std::int64_t id, MatchEntry& entry)
 {
+    return CorrectMatchCard(session, id, entry) != CorrectionOutcome::NotFound;
+}
+
+CorrectionOutcome CorrectMatchCard(Session& session, std::int64_t id, MatchEntry& entry)
+{
     OpenTable& matches = session.matches();
     matches.clearFilter();
     if (!matches.goToId(id)) {
         matches.moveFirst();
-        return false;
+        return CorrectionOutcome::NotFound;
     }
     const MatchColumns columns(matches);
-    const MatchRecord corrected = StoredRecordOf(entry);
+    MatchRecord corrected = StoredRecordOf(entry);
     const MatchRecord stored = columns.read(matches);
+    // The entry names the toss winner as the card spells the team; the stored
+    // spelling of the same team stays.
+    if (corrected.toss.compare(stored.toss, Qt::CaseInsensitive) == 0) {
+        corrected.toss = stored.toss;
+    }
     std::vector<std::pair<Column, FieldValue>> changes;
     for (const MatchFieldDef& def : MatchFields()) {
         if (def.field == MatchField::Id || def.isSeriesFact) {
@@ -54,7 +64,7 @@ bool CorrectMatch(Session& session, std::int64_t id, MatchEntry& entry)
     }
     if (changes.empty()) {
         matches.moveFirst();
-        return true;
+        return CorrectionOutcome::Unchanged;
     }
     session.writeTogether([&] {
         const HistoryLog::Change change(session.history(), QStringLiteral("corrected"));
@@ -70,7 +80,7 @@ bool CorrectMatch(Session& session, std::int64_t id, MatchEntry& entry)
         DerivePendingCareers(session);
     });
     matches.moveFirst();
-    return true;
+    return CorrectionOutcome::Corrected;
 }
 
 } // namespace zorek

@@ -23,8 +23,17 @@ QString CorrectionTitle(const MatchRecord& stored);
 // Replaces the card of the stored match with the id by the checked entry's card,
 // in one transaction: the same row and id, its series facts as they were, and for
 // an imported match the careers of its players derived again. Only the fields
-// that differ are written. False when no match has the id; throws StoreError when
-// the file refuses a value (nothing is then changed).
+// that differ are written; a toss that names the same team in another letter case
+// (as an import stores it) is not a change. Throws StoreError when the file
+// refuses a value (nothing is then changed).
+enum class CorrectionOutcome
+{
+    Corrected,
+    Unchanged, // nothing differed: nothing written
+    NotFound, // no match has the id
+};
+CorrectionOutcome CorrectMatchCard(Session& session, std::int64_t id, MatchEntry& entry);
+// The same, true unless no match has the id.
 bool CorrectMatch(Session& session, std::int64_t id, MatchEntry& entry);
 
 } // namespace zorek

@@ -68,6 +68,9 @@ void ChangeUndoStack::noteChange(std::int64_t mark, const QString& name)
         return;
     }
     m_stack->push(new StoredChange(change, name));
+    // The windows that show rows read them again, the one that asked for a
+    // correction among them.
+    Q_EMIT recordChanged();
 }
 
 bool ChangeUndoStack::canUndo() const

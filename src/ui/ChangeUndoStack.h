@@ -53,7 +53,8 @@ public:
     void clear();
 
 Q_SIGNALS:
-    // Rows changed under the windows: the lists they show are to be read again.
+    // Rows changed under the windows (a write that made a step, an undo, a redo):
+    // the lists and cards they show are to be read again.
     void recordChanged();
 
 private:

@@ -285,14 +285,18 @@ TEST_F(HistoryTest, AnImportedCardCorrectedKeepsItsSidesWhateverTheTossLetterCas
     ASSERT_TRUE(matches.goToId(id));
     MatchRecord expected = stored;
     expected.second.runs = QStringLiteral("1");
-    expected.toss = entry.card.toss;
     EXPECT_EQ(MatchColumns(matches).read(matches), expected)
-        << "the sides as they were; the total and the toss's spelling changed";
+        << "the sides and the toss's spelling as they were; the total changed";
+    const std::vector<HistoryLine> written
+        = HistoryOfChange(session->connection(), session->history().lastChange());
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.front().after.contains(QStringLiteral("Toss")), false)
+        << "the history holds the change the operator made, and no other";
 
-    // Corrected again with nothing different: nothing is written.
+    // Corrected again with nothing different: nothing is written, and it says so.
     const int lines = historyLines(*session);
     entry = EntryOfStoredCard(MatchColumns(matches).read(matches));
-    ASSERT_TRUE(CorrectMatch(*session, id, entry));
+    EXPECT_EQ(CorrectMatchCard(*session, id, entry), CorrectionOutcome::Unchanged);
     EXPECT_EQ(historyLines(*session), lines);
 }
 

@@ -4,10 +4,12 @@
 #include "PersonDriver.h"
 #include "matches/windows/MatchDeletionWindow.h"
 #include "matches/windows/MatchEntryWindow.h"
+#include "queries/windows/TeamSearchWindow.h"
 #include "store/MatchColumns.h"
 #include "store/Session.h"
 #include "store/Sqlite.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
@@ -120,6 +122,11 @@ TEST_F(MatchCorrectionWindow, AWrongTotalIsPutRightInPlaceKeepingTheIdAndTheSeri
     Click(entry->box(QStringLiteral("Command1")));
     EXPECT_EQ(lastMessage(), QStringLiteral("Match Corrected."));
     EXPECT_FALSE(entry->correcting());
+    // A clean Add form follows, with nothing of the corrected card.
+    EXPECT_TRUE(entry->windowTitle().startsWith(QStringLiteral("Add [One Day International]")));
+    for (const char* name : { "Text1", "Text2", "Text4", "Combo3", "Text37" }) {
+        EXPECT_EQ(entry->boxText(QString::fromLatin1(name)), QString()) << name;
+    }
     const auto stored = storedFirst();
     ASSERT_TRUE(stored.has_value()) << "the same id";
     EXPECT_EQ(stored->at(QStringLiteral("TRuns1")), QStringLiteral("265"));
@@ -164,6 +171,52 @@ TEST_F(MatchCorrectionWindow, CtrlZBringsBackADeletedMatchWithItsSeriesFactsAndC
     EXPECT_FALSE(storedFirst().has_value());
     Press(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(lastMessage(), QStringLiteral("Nothing to redo."));
+}
+
+TEST_F(MatchCorrectionWindow, ASubmitWithNothingChangedSaysSoAndWritesNothing)
+{
+    chooseFirstMatch();
+    pressCorrect();
+    MatchEntryWindow* entry = entryWindow();
+    ASSERT_NE(entry, nullptr);
+    const auto before = storedFirst();
+    sql::Statement lines(
+        desktop.app.context.session().connection(), "SELECT count(*) FROM History");
+    ASSERT_TRUE(lines.step());
+    const std::int64_t written = lines.columnInt(0);
+    Click(entry->box(QStringLiteral("Command1")));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Nothing was changed: the card is as it was stored."));
+    EXPECT_EQ(storedFirst(), before);
+    sql::Statement again(
+        desktop.app.context.session().connection(), "SELECT count(*) FROM History");
+    ASSERT_TRUE(again.step());
+    EXPECT_EQ(again.columnInt(0), written);
+}
+
+// The team search that started a correction shows the card as corrected, not
+// as it was when the correction began.
+TEST_F(MatchCorrectionWindow, TheTeamSearchShowsTheCardAsCorrected)
+{
+    desktop.press(Qt::Key_S, Qt::ControlModifier);
+    Type(QStringLiteral("kenya"));
+    Press(Qt::Key_Return);
+    auto* search = qobject_cast<TeamSearchWindow*>(desktop.window(WindowId::TeamSearch));
+    ASSERT_NE(search, nullptr);
+    QListView* list = search->resultList();
+    ASSERT_GE(list->model()->rowCount(), 1);
+    Click(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
+    Click(search->showButton());
+    const QString before = search->cardLabel(QStringLiteral("Aruns1"))->text();
+    Click(search->correctButton());
+    MatchEntryWindow* entry = entryWindow();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->correcting());
+    Click(entry->box(QStringLiteral("Text4")));
+    Retype(QString::number(before.toInt() + 1));
+    Click(entry->box(QStringLiteral("Command1")));
+    ASSERT_EQ(lastMessage(), QStringLiteral("Match Corrected."));
+    EXPECT_EQ(
+        search->cardLabel(QStringLiteral("Aruns1"))->text(), QString::number(before.toInt() + 1));
 }
 
 } // namespace

@@ -93,8 +93,12 @@ MatchDeletionWindow::MatchDeletionWindow(AppContext& context, MatchDeletionState
     connect(m_matchList, &QListView::doubleClicked, this, &MatchDeletionWindow::deleteSelected);
     connect(m_deleteButton, &QPushButton::clicked, this, &MatchDeletionWindow::deleteSelected);
     connect(m_correct, &QPushButton::clicked, this, &MatchDeletionWindow::correctSelected);
-    // A change undone or redone elsewhere: the list shows the table as it now is.
+    // A change made, undone or redone elsewhere: the list shows the table as it
+    // now is. The window's own deletion takes its line out itself.
     connect(&m_context.changes(), &ChangeUndoStack::recordChanged, this, [this] {
+        if (m_deleting) {
+            return;
+        }
         m_dates->clear();
         m_result->clear();
         fillList();
@@ -232,8 +236,10 @@ void MatchDeletionWindow::deleteSelected()
                                       : QStringLiteral("The Match could not be deleted."),
         kMessageTitle);
     if (deleted) {
+        m_deleting = true;
         change.landed(QStringLiteral("the deletion of ")
             + QString(line.line).replace(u'\t', QStringLiteral(" v ")).simplified());
+        m_deleting = false;
         removeLine(row);
     } else {
         fillList(); // the table changed under the list: show it as it is

@@ -67,6 +67,7 @@ private:
     QLabel* m_resultLabel;
     QLabel* m_result;
     MatchLineList m_lines; // line k of the list is the match m_lines.id(k)
+    bool m_deleting = false; // while its own deletion becomes a step
 };
 
 } // namespace zorek

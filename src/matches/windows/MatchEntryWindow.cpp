@@ -747,9 +747,9 @@ void MatchEntryWindow::submitCorrection(MatchEntry& entry)
 {
     const MatchEntry checked = entry;
     const ChangeUndoStack::Pending change = m_context.changes().begin();
-    bool found = false;
+    CorrectionOutcome outcome = CorrectionOutcome::NotFound;
     try {
-        found = CorrectMatch(m_context.session(), *m_correcting, entry);
+        outcome = CorrectMatchCard(m_context.session(), *m_correcting, entry);
     } catch (const StoreError& error) {
         // The row is as it was; the boxes keep what was typed.
         apply(checked);
@@ -763,15 +763,44 @@ void MatchEntryWindow::submitCorrection(MatchEntry& entry)
         m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::submitCorrection"), error);
         return;
     }
-    if (!found) {
+    switch (outcome) {
+    case CorrectionOutcome::NotFound:
         tell(QStringLiteral("The match is no longer stored: nothing was changed."));
-    } else {
+        break;
+    case CorrectionOutcome::Unchanged:
+        // Said, not reported as a correction: nothing was written.
+        tell(QStringLiteral("Nothing was changed: the card is as it was stored."));
+        break;
+    case CorrectionOutcome::Corrected: {
         const MatchRecord corrected = StoredRecordOf(entry);
         change.landed(QStringLiteral("the correction of ") + corrected.first.team
             + QStringLiteral(" v ") + corrected.second.team);
         tell(QStringLiteral("Match Corrected."));
+        break;
+    }
     }
     endCorrection();
+    clearForTheNextCard();
+}
+
+void MatchEntryWindow::clearForTheNextCard()
+{
+    // A clean Add form: nothing of the corrected card stays, its teams' headings
+    // and its decision neither.
+    m_loading = true;
+    for (const EntryBoxDef& def : MatchEntryBoxes()) {
+        if (def.field && def.kind != EntryBoxKind::DropDown) {
+            setBoxText(def.box, QString());
+        }
+    }
+    dropDown(B::Toss)->clear();
+    dropDown(B::Toss)->setEditText(QString());
+    dropDown(B::Decision)->setEditText(DecisionList().first());
+    for (const EntryHeadingDef& def : MatchEntryHeadings()) {
+        heading(def.heading)->setText(QString::fromLatin1(def.caption));
+    }
+    m_loading = false;
+    box(B::Submit)->setEnabled(false);
     resetAfterStore();
 }
 

@@ -98,6 +98,7 @@ private:
     void loadSeriesNames();
     void submit();
     void resetAfterStore();
+    void clearForTheNextCard(); // after a correction
 
     AppContext& m_context;
     MatchEntryState& m_state;

@@ -6,6 +6,7 @@
 #include "store/History.h"
 #include "store/StoreError.h"
 #include "ui/AppContext.h"
+#include "ui/ChangeUndoStack.h"
 #include "ui/FocusEntryWatcher.h"
 #include "ui/LineListModel.h"
 #include "ui/MessageService.h"
@@ -98,6 +99,8 @@ TeamSearchWindow::TeamSearchWindow(AppContext& context, TeamSearchState& state)
     connect(m_printButton, &QPushButton::clicked, this, &TeamSearchWindow::printSave);
     connect(m_correct, &QPushButton::clicked, this, &TeamSearchWindow::correct);
     connect(m_scorecard, &QPushButton::clicked, this, &TeamSearchWindow::showScorecard);
+    connect(
+        &m_context.changes(), &ChangeUndoStack::recordChanged, this, &TeamSearchWindow::readAgain);
     connect(m_resultList, &QListView::doubleClicked, this, &TeamSearchWindow::showCard);
     connect(m_resultList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) {
@@ -169,6 +172,41 @@ void TeamSearchWindow::load()
     resize(toolkit::TwipsToPixels(11000, this), toolkit::TwipsToPixels(9125, this));
     move(x(), top + toolkit::TwipsToPixels(100, this));
     setTabOrder(m_teamBox, m_searchButton);
+}
+
+void TeamSearchWindow::readAgain()
+{
+    // The found matches as they now are (a correction may have changed a line),
+    // and the card shown as now stored; said nothing, as nothing was asked.
+    const std::optional<MatchRecord> shown = m_card->card();
+    if (!m_results.empty()) {
+        const int row = toolkit::CurrentRow(m_resultList);
+        try {
+            m_results = SearchTeamMatches(m_context.session().matches(), m_teamBox->text());
+        } catch (const StoreError& error) {
+            m_context.tellFailure(QStringLiteral("The matches could not be read again"), error);
+            return;
+        }
+        m_lines->show(
+            static_cast<int>(m_results.size()),
+            [this](int line) { return m_results.line(static_cast<std::size_t>(line)); },
+            m_results.widestLine());
+        if (row >= 0 && row < static_cast<int>(m_results.size())) {
+            m_resultList->setCurrentIndex(m_lines->index(row));
+        }
+    }
+    if (!shown || shown->id.isEmpty()) {
+        return;
+    }
+    try {
+        OpenTable& matches = m_context.session().matches();
+        if (matches.goToId(shown->id.toLongLong())) {
+            m_card->showCard(ReadMatchCard(matches));
+        }
+        matches.moveFirst();
+    } catch (const StoreError& error) {
+        m_context.tellFailure(QStringLiteral("The card could not be read again"), error);
+    }
 }
 
 void TeamSearchWindow::search()

@@ -54,6 +54,7 @@ public:
     void printSave(); // "Print / Save"
     void correct(); // "Correct…": the card shown, in the match entry
     void showScorecard(); // "Scorecard…": the whole scorecard of the match shown, in its window
+    void readAgain(); // the matches and the card as now stored, after a change
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
