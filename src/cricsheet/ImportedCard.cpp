@@ -1,5 +1,6 @@
 #include "ImportedCard.h"
 
+#include "matches/EntryStandIns.h"
 #include "store/MatchColumns.h"
 
 #include <QCryptographicHash>
@@ -16,35 +17,6 @@ bool isNoResult(const MatchEntry& entry)
     return entry.card.result == QStringLiteral("No result");
 }
 
-// The places the rules require of a side: its total, its first two scorers and
-// its two bowlers. For each empty one, a stand-in the rules accept is put in
-// the copy the rules look at, and the empty mark in the card.
-struct StandIn
-{
-    QString* inCard;
-    QString* inCopy;
-    QString mark;
-    QString standIn;
-};
-
-std::vector<StandIn> standInsFor(SideRecord& card, SideRecord& copy)
-{
-    std::vector<StandIn> places;
-    const QString zero = QStringLiteral("0");
-    for (auto [inCard, inCopy] : { std::pair { &card.runs, &copy.runs },
-             std::pair { &card.wickets, &copy.wickets }, std::pair { &card.overs, &copy.overs } }) {
-        places.push_back({ inCard, inCopy, QString(), zero });
-    }
-    for (std::size_t i = 0; i < 2; ++i) {
-        places.push_back({ &card.scorers[i].name, &copy.scorers[i].name, kNoName, kNoName + u'X' });
-        places.push_back({ &card.scorers[i].runs, &copy.scorers[i].runs, kNil, zero });
-        places.push_back({ &card.bowlers[i].name, &copy.bowlers[i].name, kNoName, kNoName + u'X' });
-        places.push_back({ &card.bowlers[i].runs, &copy.bowlers[i].runs, kNil, zero });
-        places.push_back({ &card.bowlers[i].wickets, &copy.bowlers[i].wickets, kNil, zero });
-    }
-    return places;
-}
-
 } // namespace
 
 std::optional<QString> CheckImportedEntry(MatchEntry& entry)
@@ -54,8 +26,8 @@ std::optional<QString> CheckImportedEntry(MatchEntry& entry)
         return failure ? std::optional(failure->message) : std::nullopt;
     }
     MatchEntry copy = entry;
-    std::vector<StandIn> places = standInsFor(entry.card.first, copy.card.first);
-    for (StandIn& place : standInsFor(entry.card.second, copy.card.second)) {
+    std::vector<StandIn> places = RequiredPlacesOf(entry.card.first, copy.card.first);
+    for (StandIn& place : RequiredPlacesOf(entry.card.second, copy.card.second)) {
         places.push_back(place);
     }
     std::vector<StandIn*> stoodIn;

@@ -1,5 +1,6 @@
 #include "MatchCorrection.h"
 
+#include "EntryStandIns.h"
 #include "store/Careers.h"
 #include "store/MatchColumns.h"
 #include "store/Session.h"
@@ -24,6 +25,38 @@ MatchEntry EntryOfStoredCard(const MatchRecord& stored)
     entry.tossWinner = entry.card.toss;
     entry.tossLoser = firstWon ? stored.second.team : stored.first.team;
     return entry;
+}
+
+std::optional<EntryFailure> CheckCorrectionEntry(MatchEntry& entry, const MatchRecord& stored)
+{
+    MatchEntry copy = entry;
+    MatchRecord asStored = stored;
+    std::vector<StandIn> places = RequiredPlacesOf(entry.card.first, copy.card.first);
+    std::vector<StandIn> storedPlaces = RequiredPlacesOf(asStored.first, asStored.first);
+    for (StandIn& place : RequiredPlacesOf(entry.card.second, copy.card.second)) {
+        places.push_back(place);
+    }
+    for (StandIn& place : RequiredPlacesOf(asStored.second, asStored.second)) {
+        storedPlaces.push_back(place);
+    }
+    std::vector<const StandIn*> stoodIn;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const StandIn& place = places[i];
+        const bool asItWas = *place.inCard == *storedPlaces[i].inCard;
+        const bool marked = place.inCard->isEmpty() || *place.inCard == place.mark;
+        if (asItWas && marked) {
+            *place.inCopy = place.standIn;
+            stoodIn.push_back(&place);
+        }
+    }
+    if (auto failure = CheckMatchEntry(copy)) {
+        return failure;
+    }
+    for (const StandIn* place : stoodIn) {
+        *place->inCopy = *place->inCard;
+    }
+    entry = copy;
+    return std::nullopt;
 }
 
 QString CorrectionTitle(const MatchRecord& stored)

@@ -17,6 +17,12 @@ class Session;
 // on the card (as an import stores it) takes the card's spelling.
 MatchEntry EntryOfStoredCard(const MatchRecord& stored);
 
+// The entry's checks for correcting the stored card: a required place the card
+// left empty or marked (as an imported no-result keeps the places of a side that
+// did not bat) passes as stored while the operator leaves it so; every place
+// the operator changed is checked. The entry takes what the rules filled in.
+std::optional<EntryFailure> CheckCorrectionEntry(MatchEntry& entry, const MatchRecord& stored);
+
 // The title of the entry window while it corrects the match.
 QString CorrectionTitle(const MatchRecord& stored);
 

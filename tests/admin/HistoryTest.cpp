@@ -300,6 +300,45 @@ TEST_F(HistoryTest, AnImportedCardCorrectedKeepsItsSidesWhateverTheTossLetterCas
     EXPECT_EQ(historyLines(*session), lines);
 }
 
+// An imported no-result in which one side batted passes its own correction: the
+// empty marks it was stored with are taken as they were, and checked only where
+// the operator changes them.
+TEST(MatchCorrection, AnImportedNoResultIsCorrectedInItsVenueAlone)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(
+        ImportCricsheet(*session, { QStringLiteral(ZOREK_CRICSHEET_DIR "/1003271.json") }).stored,
+        1);
+    OpenTable& matches = session->matches();
+    matches.moveFirst();
+    const std::int64_t id = matches.currentId();
+    const MatchRecord stored = MatchColumns(matches).read(matches);
+    ASSERT_EQ(stored.result, QStringLiteral("No result"));
+
+    MatchEntry entry = EntryOfStoredCard(stored);
+    EXPECT_TRUE(CheckMatchEntry(entry).has_value()) << "the whole card's rules refuse its marks";
+    entry = EntryOfStoredCard(stored);
+    const std::optional<EntryFailure> unchanged = CheckCorrectionEntry(entry, stored);
+    EXPECT_FALSE(unchanged.has_value()) << unchanged->message.toStdString();
+    EXPECT_EQ(CorrectMatchCard(*session, id, entry), CorrectionOutcome::Unchanged);
+
+    entry = EntryOfStoredCard(stored);
+    entry.card.venue = QStringLiteral("Stormont, Belfast");
+    ASSERT_FALSE(CheckCorrectionEntry(entry, stored).has_value());
+    ASSERT_EQ(CorrectMatchCard(*session, id, entry), CorrectionOutcome::Corrected);
+    ASSERT_TRUE(matches.goToId(id));
+    MatchRecord expected = stored;
+    expected.venue = QStringLiteral("Stormont, Belfast");
+    EXPECT_EQ(MatchColumns(matches).read(matches), expected) << "the venue and nothing else";
+
+    // A place the operator changes is checked as any card's.
+    entry = EntryOfStoredCard(expected);
+    entry.card.second.runs = QStringLiteral("abc");
+    EXPECT_TRUE(CheckCorrectionEntry(entry, expected).has_value());
+}
+
 TEST_F(HistoryTest, AWriteThatDidNotLandLeavesNoLine)
 {
     const int lines = historyLines(*session);

@@ -672,7 +672,10 @@ bool MatchEntryWindow::keyDown(EntryBox which, int key)
 void MatchEntryWindow::submit()
 {
     MatchEntry entry = gather();
-    const std::optional<EntryFailure> failure = CheckMatchEntry(entry);
+    // A correction passes what the stored card held as it was; a new card is
+    // checked whole.
+    const std::optional<EntryFailure> failure
+        = m_correcting ? CheckCorrectionEntry(entry, m_correctingCard) : CheckMatchEntry(entry);
     apply(entry);
     if (failure) {
         tell(failure->message);
@@ -728,6 +731,7 @@ void MatchEntryWindow::startCorrection(std::int64_t id, const MatchRecord& store
     m_loading = false;
     decisionChanged();
     m_correcting = id;
+    m_correctingCard = stored;
     setWindowTitle(CorrectionTitle(stored));
     box(B::Submit)->setEnabled(true);
 }

@@ -117,6 +117,7 @@ private:
     bool m_arrowWrite = false;
     bool m_loading = false;
     std::optional<std::int64_t> m_correcting; // the match being corrected
+    MatchRecord m_correctingCard; // the card as stored when the correction began
     void submitCorrection(MatchEntry& entry);
     void endCorrection();
 };
