@@ -1,6 +1,7 @@
 #include "MatchCorrection.h"
 
 #include "EntryStandIns.h"
+#include "store/CardToScorecard.h"
 #include "store/Careers.h"
 #include "store/MatchColumns.h"
 #include "store/Session.h"
@@ -103,6 +104,9 @@ CorrectionOutcome CorrectMatchCard(Session& session, std::int64_t id, MatchEntry
         const HistoryLog::Change change(session.history(), QStringLiteral("corrected"));
         matches.goToId(id);
         matches.update(changes);
+        // What the card says of an imported match's scorecard changes the
+        // scorecard with it, so that the careers and records follow the card.
+        CarryCardToScorecard(session.connection(), id, stored, corrected);
         // An imported card's people: their careers are derived again from the
         // record, so that a card put right by hand and the careers agree.
         sql::Statement note(session.connection(),

@@ -1,9 +1,12 @@
 #include "ChangeUndo.h"
 
+#include "CardToScorecard.h"
 #include "Careers.h"
 #include "History.h"
+#include "MatchColumns.h"
 #include "MatchDependents.h"
 #include "Session.h"
+#include "Sqlite.h"
 #include "StoreError.h"
 
 #include <vector>
@@ -100,7 +103,21 @@ std::int64_t TakeBackChange(Session& session, std::int64_t change, const QString
             } else if (!before.empty()) {
                 goTo(*table, line->rowId);
                 checkAsLeft(*table, line->rowId, after);
+                const bool card = table == &session.matches();
+                const MatchRecord left = card ? MatchColumns(*table).read(*table) : MatchRecord();
                 table->update(changesOf(*table, before));
+                if (card) {
+                    // An imported card's scorecard goes back with it, and its
+                    // players' careers follow.
+                    goTo(*table, line->rowId);
+                    CarryCardToScorecard(
+                        session.connection(), line->rowId, left, MatchColumns(*table).read(*table));
+                    sql::Statement note(session.connection(),
+                        "INSERT OR IGNORE INTO PendingPeople (Person) SELECT Person FROM"
+                        " TeamSheets WHERE Odi = ?1");
+                    note.bindInt(1, line->rowId);
+                    note.run();
+                }
             }
         }
         // A match that went again takes its scorecard's careers along; one that came

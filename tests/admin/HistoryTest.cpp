@@ -10,6 +10,7 @@
 #include "matches/MatchDeletion.h"
 #include "matches/SeriesDetails.h"
 #include "players/PlayerRecords.h"
+#include "queries/Records.h"
 #include "store/ChangeUndo.h"
 #include "store/MatchColumns.h"
 #include "store/Session.h"
@@ -337,6 +338,82 @@ TEST(MatchCorrection, AnImportedNoResultIsCorrectedInItsVenueAlone)
     entry = EntryOfStoredCard(expected);
     entry.card.second.runs = QStringLiteral("abc");
     EXPECT_TRUE(CheckCorrectionEntry(entry, expected).has_value());
+}
+
+// A correction of an imported card reaches its scorecard: a top scorer's runs
+// his innings, a top bowler's wickets his spell, the man of the match the award;
+// the careers and records follow, and taking the corrections back gives back
+// the file as it was.
+TEST_F(HistoryTest, ACorrectedCardReachesTheScorecardCareersAndRecords)
+{
+    const std::vector<std::string> original = fileContents(session->connection());
+    const auto awards = [&] {
+        std::vector<std::string> all;
+        sql::Statement rows(session->connection(), "SELECT Odi, Person FROM Awards ORDER BY Odi");
+        while (rows.step()) {
+            all.push_back(std::to_string(rows.columnInt(0)) + rows.columnQString(1).toStdString());
+        }
+        return all;
+    };
+    const std::vector<std::string> awardsBefore = awards();
+    const std::int64_t id = importedMatch(true);
+    OpenTable& matches = session->matches();
+    ASSERT_TRUE(matches.goToId(id));
+    const MatchRecord stored = MatchColumns(matches).read(matches);
+    const QString scorer = stored.first.scorers[0].name;
+    const int runs = stored.first.scorers[0].runs.toInt();
+    const QString careerBefore = [&] {
+        OpenTable& players = session->players();
+        for (players.moveFirst(); !players.eof(); players.moveNext()) {
+            if (players.text(u"Name") == scorer) {
+                return players.text(u"Runs");
+            }
+        }
+        return QString();
+    }();
+    ASSERT_FALSE(careerBefore.isEmpty()) << scorer.toStdString();
+
+    MatchEntry entry = EntryOfStoredCard(stored);
+    entry.card.first.scorers[0].runs = QString::number(runs + 1);
+    // The man of the match: another player of the XIs.
+    const QString other = stored.second.scorers[0].name;
+    entry.card.manOfMatch = other;
+    ASSERT_FALSE(CheckCorrectionEntry(entry, stored).has_value());
+    ASSERT_EQ(CorrectMatchCard(*session, id, entry), CorrectionOutcome::Corrected);
+    const std::int64_t corrected = session->history().lastChange();
+
+    sql::Statement innings(session->connection(),
+        "SELECT b.Runs FROM Batting b JOIN People p ON p.Person = b.Person"
+        " WHERE b.Odi = ?1 AND b.Innings = 1 AND p.Name = ?2");
+    innings.bindInt(1, id);
+    innings.bindText(2, scorer);
+    ASSERT_TRUE(innings.step());
+    EXPECT_EQ(innings.columnInt(0), runs + 1) << "his innings";
+    OpenTable& players = session->players();
+    QString careerAfter;
+    for (players.moveFirst(); !players.eof(); players.moveNext()) {
+        if (players.text(u"Name") == scorer) {
+            careerAfter = players.text(u"Runs");
+        }
+    }
+    EXPECT_EQ(careerAfter.toInt(), careerBefore.toInt() + 1) << "his career";
+    bool seen = false;
+    for (const RecordRow& row :
+        RecordOfPlayers(session->connection(), RecordKind::HighestInnings, {})) {
+        seen = seen
+            || (row.about.odi == id && row.person == scorer
+                && row.figure.startsWith(QString::number(runs + 1)));
+    }
+    EXPECT_TRUE(seen) << "the record of that innings";
+    sql::Statement award(session->connection(),
+        "SELECT p.Name FROM Awards a JOIN People p ON p.Person = a.Person WHERE a.Odi = ?1");
+    award.bindInt(1, id);
+    ASSERT_TRUE(award.step());
+    EXPECT_EQ(award.columnQString(0), other) << "the award moved";
+
+    TakeBackChange(*session, corrected, QStringLiteral("undone"));
+    EXPECT_TRUE(fileContents(session->connection()) == original) << "all of it back";
+    EXPECT_EQ(awards(), awardsBefore);
 }
 
 TEST_F(HistoryTest, AWriteThatDidNotLandLeavesNoLine)

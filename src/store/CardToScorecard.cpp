@@ -1,0 +1,127 @@
+#include "CardToScorecard.h"
+
+#include "MatchColumns.h"
+#include "Sqlite.h"
+#include "TextConversions.h"
+
+#include <optional>
+#include <string>
+
+namespace zorek {
+
+namespace {
+
+using F = MatchField;
+
+// A figure of the card, the place that names its player, the innings of his
+// row (a side's bowlers bowled in the other side's innings) and the column.
+struct Carried
+{
+    MatchField name;
+    MatchField figure;
+    int innings;
+    const char* table;
+    const char* column;
+};
+
+constexpr Carried kCarried[] = {
+    { F::FirstScorerName1, F::FirstScorerRuns1, 1, "Batting", "Runs" },
+    { F::FirstScorerName2, F::FirstScorerRuns2, 1, "Batting", "Runs" },
+    { F::FirstScorerName3, F::FirstScorerRuns3, 1, "Batting", "Runs" },
+    { F::FirstScorerName4, F::FirstScorerRuns4, 1, "Batting", "Runs" },
+    { F::SecondScorerName1, F::SecondScorerRuns1, 2, "Batting", "Runs" },
+    { F::SecondScorerName2, F::SecondScorerRuns2, 2, "Batting", "Runs" },
+    { F::SecondScorerName3, F::SecondScorerRuns3, 2, "Batting", "Runs" },
+    { F::SecondScorerName4, F::SecondScorerRuns4, 2, "Batting", "Runs" },
+    { F::FirstBowlerName1, F::FirstBowlerRuns1, 2, "Bowling", "Runs" },
+    { F::FirstBowlerName1, F::FirstBowlerWickets1, 2, "Bowling", "Wickets" },
+    { F::FirstBowlerName2, F::FirstBowlerRuns2, 2, "Bowling", "Runs" },
+    { F::FirstBowlerName2, F::FirstBowlerWickets2, 2, "Bowling", "Wickets" },
+    { F::SecondBowlerName1, F::SecondBowlerRuns1, 1, "Bowling", "Runs" },
+    { F::SecondBowlerName1, F::SecondBowlerWickets1, 1, "Bowling", "Wickets" },
+    { F::SecondBowlerName2, F::SecondBowlerRuns2, 1, "Bowling", "Runs" },
+    { F::SecondBowlerName2, F::SecondBowlerWickets2, 1, "Bowling", "Wickets" },
+};
+
+std::optional<QString> personAt(sql::Connection& connection, std::int64_t odi, MatchField place)
+{
+    sql::Statement person(
+        connection, "SELECT Person FROM CardPlaces WHERE Odi = ?1 AND Place = ?2");
+    person.bindInt(1, odi);
+    person.bindText(2, MatchFieldOf(place).column);
+    return person.step() ? std::optional(person.columnQString(0)) : std::nullopt;
+}
+
+std::optional<int> numberOf(const QString& text)
+{
+    bool whole = false;
+    const int value = QString(text).remove(u'*').trimmed().toInt(&whole);
+    return whole && value >= 0 ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+std::set<QString> CarryCardToScorecard(
+    sql::Connection& connection, std::int64_t odi, const MatchRecord& from, const MatchRecord& to)
+{
+    std::set<QString> people;
+    sql::Statement imported(connection, "SELECT 1 FROM CricsheetMatches WHERE Odi = ?1");
+    imported.bindInt(1, odi);
+    if (!imported.step()) {
+        return people;
+    }
+    for (const Carried& carried : kCarried) {
+        const QString& figure = FieldText(to, carried.figure);
+        if (figure == FieldText(from, carried.figure)
+            || FieldText(to, carried.name) != FieldText(from, carried.name)) {
+            continue;
+        }
+        const std::optional<QString> person = personAt(connection, odi, carried.name);
+        const std::optional<int> value = numberOf(figure);
+        if (!person || !value) {
+            continue;
+        }
+        // The table and column are the list's own, never the card's text.
+        sql::Statement row(connection,
+            std::string("UPDATE ") + carried.table + " SET " + carried.column
+                + " = ?1 WHERE Odi = ?2 AND Innings = ?3 AND Person = ?4");
+        row.bindInt(1, *value);
+        row.bindInt(2, odi);
+        row.bindInt(3, carried.innings);
+        row.bindText(4, *person);
+        row.run();
+        people.insert(*person);
+    }
+    if (to.manOfMatch != from.manOfMatch) {
+        sql::Statement named(connection,
+            "SELECT t.Person FROM TeamSheets t JOIN People p ON p.Person = t.Person"
+            " WHERE t.Odi = ?1 AND upper(p.Name) = upper(?2)");
+        named.bindInt(1, odi);
+        named.bindText(2, to.manOfMatch.trimmed());
+        if (named.step()) {
+            const QString person = named.columnQString(0);
+            sql::Statement before(connection, "SELECT Person FROM Awards WHERE Odi = ?1");
+            before.bindInt(1, odi);
+            while (before.step()) {
+                people.insert(before.columnQString(0));
+            }
+            sql::Statement clear(connection, "DELETE FROM Awards WHERE Odi = ?1");
+            clear.bindInt(1, odi);
+            clear.run();
+            sql::Statement award(connection, "INSERT INTO Awards (Odi, Person) VALUES (?1, ?2)");
+            award.bindInt(1, odi);
+            award.bindText(2, person);
+            award.run();
+            sql::Statement place(connection,
+                "INSERT OR REPLACE INTO CardPlaces (Odi, Place, Person) VALUES (?1, ?2, ?3)");
+            place.bindInt(1, odi);
+            place.bindText(2, MatchFieldOf(F::ManOfMatch).column);
+            place.bindText(3, person);
+            place.run();
+            people.insert(person);
+        }
+    }
+    return people;
+}
+
+} // namespace zorek
