@@ -1,5 +1,6 @@
 // zorek-admin: looks after ZOREK's database file from the command line.
 #include "AdminCommands.h"
+#include "CorrectCommand.h"
 #include "CsvExport.h"
 #include "TerminalPassword.h"
 #include "XlsxExport.h"
@@ -59,6 +60,7 @@ const char* const kOverview
       "  change-key        change the database password of Info.mdb and zorek.ini\n"
       "  records           print a record of the imported matches as CSV\n"
       "  history           print the history of every change as CSV\n"
+      "  correct           put a stored card right, its scorecard and careers following\n"
       "  scorecard         print the whole scorecard of an imported match as a page\n"
       "  pages             put the pages that come with ZOREK into the folder\n"
       "\n"
@@ -497,6 +499,33 @@ int scorecard(const QCommandLineParser& parser)
     return kDone;
 }
 
+int correct(const QCommandLineParser& parser)
+{
+    QStringList arguments = parser.positionalArguments();
+    if (arguments.size() < 2) {
+        complain("correct: name one match and at least one PLACE=VALUE; try 'zorek-admin correct "
+                 "--help'");
+        return kUsage;
+    }
+    const QString match = arguments.takeFirst();
+    auto session = openFolder(folderOf(parser));
+    const zorek::CorrectionRun run = zorek::CorrectFromCommandLine(
+        *session, match, arguments, parser.isSet(QStringLiteral("dry-run")));
+    if (!run.refused.isEmpty()) {
+        complain("correct: " + run.refused.toStdString() + "; nothing was changed");
+        return kUsage;
+    }
+    if (run.changes.isEmpty()) {
+        std::cout << "Nothing to change: the card is as it was stored.\n";
+        return kDone;
+    }
+    for (const QString& change : run.changes) {
+        std::cout << change.toStdString() << '\n';
+    }
+    std::cout << (run.written ? "Match corrected.\n" : "Dry run: nothing was changed.\n");
+    return kDone;
+}
+
 int changeKey(const QCommandLineParser& parser)
 {
     const QString folder = folderOf(parser);
@@ -557,6 +586,15 @@ std::vector<Command> commands()
             "with how out, every bowler, the extras, the fall of wickets, the partnerships,\n"
             "the XIs and the officials.",
             { folderOption() }, scorecard, true },
+        { "correct", "[--folder DIR] [--dry-run] MATCH PLACE=VALUE...",
+            "Corrects a stored card through the match entry's own correction: MATCH is an\n"
+            "imported match's Cricsheet identifier or a typed card's id; each PLACE is a\n"
+            "column of the card (Venue, MAN, TRuns1, APR1, ...; award for the man of the\n"
+            "match). An imported match's scorecard, careers and records follow. --dry-run\n"
+            "prints what would change; a place that does not exist is refused, exit 2.",
+            { folderOption(),
+                { QStringLiteral("dry-run"), QStringLiteral("print the changes, write nothing") } },
+            correct, true },
         { "change-key", "[--folder DIR]",
             "Changes the database password: Info.mdb is encrypted again under the new one\n"
             "(asked twice, or ZOREK_DATABASE_PASSWORD) and zorek.ini is rewritten. Stopped\n"

@@ -153,6 +153,45 @@ bool createdWithImported(TestFolder& folder, const QString& files)
         == 0;
 }
 
+// A card put right from the command line, through the entry's own correction: a
+// dry run first, then the change, then nothing left to change; a place that does
+// not exist is refused.
+TEST(AdminCommandLine, CorrectPutsACardRightFromTheCommandLine)
+{
+    TestFolder folder;
+    ASSERT_TRUE(createdWithImported(folder, QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR)));
+    const auto correct = [&](QStringList arguments) {
+        arguments.prepend(folder.path());
+        arguments.prepend(QStringLiteral("--folder"));
+        arguments.prepend(QStringLiteral("correct"));
+        return admin(arguments);
+    };
+    const AdminRun dry = correct(
+        { QStringLiteral("--dry-run"), QStringLiteral("1311738"), QStringLiteral("Venue=Lord's") });
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_TRUE(dry.out.contains(QStringLiteral("Venue: '"))) << dry.out.toStdString();
+    EXPECT_TRUE(dry.out.contains(QStringLiteral("-> 'Lord's'")));
+    EXPECT_TRUE(dry.out.contains(QStringLiteral("Dry run: nothing was changed.")));
+
+    const AdminRun done = correct({ QStringLiteral("1311738"), QStringLiteral("venue=Lord's") });
+    EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+    EXPECT_TRUE(done.out.contains(QStringLiteral("Match corrected.")));
+    const AdminRun history
+        = admin({ QStringLiteral("history"), QStringLiteral("--folder"), folder.path() });
+    EXPECT_TRUE(history.out.contains(QStringLiteral("zorek-admin correct")));
+    EXPECT_TRUE(history.out.contains(QStringLiteral("Lord's")));
+
+    const AdminRun again = correct({ QStringLiteral("1311738"), QStringLiteral("Venue=Lord's") });
+    EXPECT_TRUE(again.out.contains(QStringLiteral("Nothing to change")));
+
+    const AdminRun unknown = correct({ QStringLiteral("1311738"), QStringLiteral("Umpire=X") });
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("no place 'Umpire' on the card")))
+        << unknown.err.toStdString();
+    const AdminRun nowhere = correct({ QStringLiteral("999999999"), QStringLiteral("Venue=X") });
+    EXPECT_EQ(nowhere.exitCode, 2);
+}
+
 // A team the record does not hold is refused on the command line with the
 // closest names, exit 2, and nothing on standard output.
 TEST(AdminCommandLine, RecordsRefuseATeamTheRecordDoesNotHold)
