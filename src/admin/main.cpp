@@ -253,19 +253,20 @@ int importCricsheet(const QCommandLineParser& parser)
     QElapsedTimer clock;
     clock.start();
     qint64 lastLine = -1000;
-    const zorek::ImportReport report
-        = zorek::ImportCricsheet(*session, paths, [&](const zorek::ImportReport& progress) {
-              const bool finished = progress.processed == progress.filesFound;
-              // A terminal's line redraws a few times a second; a log gets one line every
-              // few seconds.
-              const qint64 every = terminal ? 200 : 5000;
-              if (!finished && clock.elapsed() - lastLine < every) {
-                  return;
-              }
-              lastLine = clock.elapsed();
-              std::cerr << (terminal ? "\r\033[K" : "") << progressLine(progress, clock)
-                        << (terminal ? "" : "\n") << std::flush;
-          });
+    const zorek::ImportReport report = zorek::ImportCricsheet(*session, paths,
+        [&](const zorek::ImportReport& progress) {
+            const bool finished = progress.processed == progress.filesFound;
+            // A terminal's line redraws a few times a second; a log gets one line every
+            // few seconds.
+            const qint64 every = terminal ? 200 : 5000;
+            if (!finished && clock.elapsed() - lastLine < every) {
+                return;
+            }
+            lastLine = clock.elapsed();
+            std::cerr << (terminal ? "\r\033[K" : "") << progressLine(progress, clock)
+                      << (terminal ? "" : "\n") << std::flush;
+        },
+        { parser.isSet(QStringLiteral("take-revisions")) });
     if (terminal) {
         std::cerr << '\n';
     }
@@ -277,6 +278,10 @@ int importCricsheet(const QCommandLineParser& parser)
     }
     const zorek::ImportSummary summary = zorek::SummariseImport(report, QDir::current());
     std::cout << summary.text.toStdString();
+    for (const QString& file : report.replacedCorrections) {
+        std::cout << "Took the revision of " << file.toStdString()
+                  << " in place of the card corrected by hand; the history keeps it.\n";
+    }
     if (!summary.fullListWritten.isEmpty()) {
         std::cout << "The full list of skipped files is in "
                   << summary.fullListWritten.toStdString() << ".\n";
@@ -557,13 +562,17 @@ std::vector<Command> commands()
                 { QStringLiteral("demo"),
                     QStringLiteral("also store 18 real ODIs (Cricsheet, ODC-BY 1.0)") } },
             create },
-        { "import-cricsheet", "[--folder DIR] PATH...",
+        { "import-cricsheet", "[--folder DIR] [--take-revisions] PATH...",
             "Stores the ODIs of Cricsheet JSON files (files, folders searched for .json\n"
             "files, or the zip archive as downloaded) as typed cards, each with its whole\n"
             "scorecard, and derives every player's career from the record; matches already\n"
-            "in the table are skipped, later revisions replace theirs. Data: cricsheet.org,\n"
-            "ODC-BY 1.0.",
-            { folderOption() }, importCricsheet, true },
+            "in the table are skipped, later revisions replace theirs unless the card was\n"
+            "corrected by hand since (--take-revisions takes them all the same, naming each\n"
+            "match it replaces). Data: cricsheet.org, ODC-BY 1.0.",
+            { folderOption(),
+                { QStringLiteral("take-revisions"),
+                    QStringLiteral("take later revisions in place of cards corrected by hand") } },
+            importCricsheet, true },
         { "export-csv", "[--folder DIR] OUTDIR", "Writes ODI.csv and Players.csv into OUTDIR.",
             { folderOption() }, exportCsv, true },
         { "export-xlsx", "[--folder DIR] FILE.xlsx",

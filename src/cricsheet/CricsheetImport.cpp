@@ -406,7 +406,7 @@ std::vector<ReadFile> readAll(
 } // namespace
 
 ImportReport ImportCricsheet(Session& session, const QStringList& paths,
-    const std::function<void(const ImportReport&)>& progress)
+    const std::function<void(const ImportReport&)>& progress, ImportChoices choices)
 {
     // Each stored card is a line of the history, a file's match; the careers the
     // import derives are lines of the same change.
@@ -508,10 +508,18 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
                 skip(read, QStringLiteral("already in the table"));
                 continue;
             }
-            if (!matches.goToId(it->second.odi)
-                || CardHashOf(MatchColumns(matches).read(matches)) != it->second.cardHash) {
+            if (!matches.goToId(it->second.odi)) {
                 skip(read, QStringLiteral("changed since import"));
                 continue;
+            }
+            if (CardHashOf(MatchColumns(matches).read(matches)) != it->second.cardHash) {
+                if (!choices.takeRevisions) {
+                    skip(read, QStringLiteral("changed since import"));
+                    continue;
+                }
+                // Asked for: the revision stands in place of the correction, which
+                // the history keeps.
+                report.replacedCorrections.push_back(read.path);
             }
             replaces = it->second.odi;
             it->second.revision = read.card.scorecard.revision;

@@ -33,6 +33,18 @@ struct ImportReport
     // Set when the database failed (a full disk, a file gone read-only): the import
     // stopped there; what was stored before stays.
     std::optional<QString> stoppedBy;
+    // The files whose later revision was taken in place of a card the operator
+    // had corrected (ImportChoices::takeRevisions); the history keeps the card.
+    std::vector<QString> replacedCorrections;
+};
+
+// What an import may do beyond its rule.
+struct ImportChoices
+{
+    // A later revision of a file replaces its match even when the operator has
+    // corrected the card since it was imported (which is otherwise skipped as
+    // "changed since import").
+    bool takeRevisions = false;
 };
 
 // Imports Cricsheet JSON files (given one by one, or folders searched for .json
@@ -48,6 +60,6 @@ struct ImportReport
 // scorecards (then it gets them). The progress is told after every file read and
 // again after every file stored or skipped.
 ImportReport ImportCricsheet(Session& session, const QStringList& paths,
-    const std::function<void(const ImportReport&)>& progress = {});
+    const std::function<void(const ImportReport&)>& progress = {}, ImportChoices choices = {});
 
 } // namespace zorek

@@ -14,6 +14,7 @@
 #include "queries/RecordPage.h"
 #include "queries/Records.h"
 #include "store/Grounds.h"
+#include "store/History.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/PlayerColumns.h"
@@ -489,6 +490,21 @@ TEST(WholeMatch, ARevisedFileReplacesItsMatchUnlessTheCardWasChangedByHand)
     EXPECT_EQ(session->matches().text(u"TRuns1"), "999");
     EXPECT_EQ(
         session->matches().text(u"Venue"), "Brisbane Cricket Ground, Woolloongabba, Brisbane");
+
+    // Asked for, the revision is taken in place of the correction, said so, and
+    // the history keeps the corrected card.
+    const ImportReport taken = ImportCricsheet(*session, { file }, {}, { true });
+    EXPECT_EQ(taken.updated, 1);
+    EXPECT_EQ(taken.replacedCorrections, std::vector<QString> { file });
+    session->matches().moveFirst();
+    EXPECT_EQ(session->matches().text(u"Venue"), "Somewhere Else");
+    EXPECT_NE(session->matches().text(u"TRuns1"), "999");
+    bool kept = false;
+    for (const HistoryLine& line :
+        HistoryOfChange(session->connection(), session->history().lastChange())) {
+        kept = kept || line.before.contains("999");
+    }
+    EXPECT_TRUE(kept) << "the corrected card in the history";
 }
 
 // The digest an imported card is stored with reads the import's own fields and
