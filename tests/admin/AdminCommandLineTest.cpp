@@ -35,7 +35,7 @@ TEST(AdminCommandLine, HelpVersionAndRefusalsHaveTheirExitCodes)
         { { QStringLiteral("--help") }, 0, "Usage: zorek-admin COMMAND", "" },
         { { QStringLiteral("--version") }, 0, "zorek-admin " ZOREK_VERSION, "" },
         { { QStringLiteral("import-cricsheet"), QStringLiteral("--help") }, 0,
-            "Usage: zorek-admin import-cricsheet [--folder DIR] PATH...", "" },
+            "Usage: zorek-admin import-cricsheet [--folder DIR] [--take-revisions] PATH...", "" },
         { { QStringLiteral("create"), QStringLiteral("--colour") }, 2, "",
             "create: Unknown option 'colour'; try 'zorek-admin create --help'\n" },
         // "help COMMAND" is "COMMAND --help"; options go before the command too.
