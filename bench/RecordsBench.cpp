@@ -145,7 +145,9 @@ BENCHMARK(BM_PlayerRecord)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_TeamRecord)
-    ->ArgsProduct({ benchmark::CreateDenseRange(0, 3, 1), { 2500, 100000 }, { 0, 1 } })
+    ->ArgsProduct(
+        { benchmark::CreateDenseRange(0, static_cast<int>(TeamRecordKind::TeamResults), 1),
+            { 2500, 100000 }, { 0, 1 } })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -130,6 +130,26 @@ constexpr std::array kKinds = {
     // own (HighestPartnerships).
     KindDef { RecordKind::HighestPartnerships, "highest-partnerships", nullptr, nullptr, nullptr,
         nullptr },
+    // Runs per wicket, fewest first, over at least ?10 wickets (20 unless given).
+    KindDef { RecordKind::BestBowlingAverage, "best-bowling-average",
+        "SELECT w.Person, -CAST(round(sum(w.Runs) * 10000.0 / sum(w.Wickets)) AS INTEGER) AS Sort,"
+        " printf('%.2f', sum(w.Runs) * 1.0 / sum(w.Wickets)) AS Figure, 0 AS Odi",
+        "Bowling", "w",
+        " GROUP BY w.Person HAVING sum(w.Wickets) > 0"
+        " AND sum(w.Wickets) >= CASE WHEN ?10 > 0 THEN ?10 ELSE 20 END" },
+    // Legal balls per wicket, fewest first, over at least ?10 wickets (20).
+    KindDef { RecordKind::BestBowlingStrikeRate, "best-bowling-strike-rate",
+        "SELECT w.Person, -CAST(round(sum(w.Balls) * 10000.0 / sum(w.Wickets)) AS INTEGER) AS Sort,"
+        " printf('%.2f', sum(w.Balls) * 1.0 / sum(w.Wickets)) AS Figure, 0 AS Odi",
+        "Bowling", "w",
+        " GROUP BY w.Person HAVING sum(w.Wickets) > 0"
+        " AND sum(w.Wickets) >= CASE WHEN ?10 > 0 THEN ?10 ELSE 20 END" },
+    KindDef { RecordKind::MostRunOuts, "most-run-outs",
+        "SELECT k.Person, count(*) AS Sort, count(*) AS Figure, 0 AS Odi",
+        "(SELECT x.Odi, x.Person FROM Fielding x JOIN Batting d ON d.Odi = x.Odi"
+        " AND d.Innings = x.Innings AND d.Position = x.Position WHERE x.Substitute = 0"
+        " AND d.HowOut = 'run out')",
+        "k", " GROUP BY k.Person" },
 };
 
 // The figures' statement. The matches come first, then their scorecard rows by
@@ -300,6 +320,17 @@ constexpr std::array kTeamKinds = {
         " ', tied ' || sum(Outcome = 'tied') || ', no result ' || sum(Outcome = 'no result'),"
         " count(*), min(Year), max(Year), 0, Team, Opp FROM filtered GROUP BY Team, Opp"
         " ORDER BY count(*) DESC, Team, Opp" },
+    // The share won of the matches with a result, highest first.
+    TeamKindDef { TeamRecordKind::TeamResults, "team-results",
+        "SELECT Team, CAST(round(sum(Outcome = 'won' AND Winner = upper(Team)) * 10000.0"
+        " / max(1, count(*) - sum(Outcome = 'no result'))) AS INTEGER) AS Sort,"
+        " 'won ' || sum(Outcome = 'won' AND Winner = upper(Team)) || ', lost '"
+        " || sum(Outcome = 'won' AND Winner <> upper(Team)) || ', tied ' || sum(Outcome = 'tied')"
+        " || ', no result ' || sum(Outcome = 'no result') || ' (' || printf('%.2f',"
+        " sum(Outcome = 'won' AND Winner = upper(Team)) * 100.0"
+        " / max(1, count(*) - sum(Outcome = 'no result'))) || '%)',"
+        " count(*), min(Year), max(Year), 0 FROM filtered GROUP BY Team"
+        " ORDER BY 2 DESC, count(*) DESC, Team" },
 };
 
 // The names and lists of either table of kinds.
@@ -470,7 +501,7 @@ std::string RecordQueryText(RecordKind kind)
 std::string TeamRecordQueryText(TeamRecordKind kind)
 {
     const TeamKindDef& def = kTeamKinds[static_cast<std::size_t>(kind)];
-    if (kind == TeamRecordKind::HeadToHead) {
+    if (kind == TeamRecordKind::HeadToHead || kind == TeamRecordKind::TeamResults) {
         return std::string(kSides) + def.query;
     }
     return std::string(kSides)
@@ -563,7 +594,8 @@ bool IsOneMatchRecord(const RecordChoice& choice)
             || *choice.players == RecordKind::BestBowling
             || *choice.players == RecordKind::HighestPartnerships;
     }
-    return choice.teams && *choice.teams != TeamRecordKind::HeadToHead;
+    return choice.teams && *choice.teams != TeamRecordKind::HeadToHead
+        && *choice.teams != TeamRecordKind::TeamResults;
 }
 
 bool HasGroupedViews(RecordKind kind)

@@ -37,6 +37,9 @@ enum class RecordKind
     MostCatches, // substitutes' apart
     MostStumpings,
     HighestPartnerships, // a row a pair at the crease, from the balls
+    BestBowlingAverage, // runs per wicket, over a minimum of wickets
+    BestBowlingStrikeRate, // balls per wicket, over a minimum of wickets
+    MostRunOuts, // run outs taken part in, substitutes' apart
 };
 
 // Its command-line name ("most-runs"), and the kind of a name.
@@ -131,6 +134,7 @@ enum class TeamRecordKind
     LowestTotals,
     LargestWins, // wins by runs, largest first, then wins by wickets
     HeadToHead, // each pair of teams: played, won, lost, tied, no result
+    TeamResults, // each team: played, won, lost, tied, no result, and its share won
 };
 
 QString TeamRecordKindName(TeamRecordKind kind);

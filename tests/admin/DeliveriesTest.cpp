@@ -330,7 +330,7 @@ std::map<QString, QString> printedNames(Session& session)
 // The players' counting records over the men's matches of the test record,
 // worked out again from the files with another JSON reader: each person's
 // fours, sixes, fifties, ducks, catches (a substitute's apart, a caught and
-// bowled the bowler's) and stumpings, by the file's registry of people.
+// bowled the bowler's), stumpings and run outs, by the file's registry of people.
 TEST(Deliveries, TheCountingRecordsAgreeWithTheFiles)
 {
     TestFolder folder;
@@ -374,6 +374,10 @@ TEST(Deliveries, TheCountingRecordsAgreeWithTheFiles)
                             }
                             if (kind == QStringLiteral("stumped")) {
                                 ++derived[RecordKind::MostStumpings][id(fielder.value(u"name"))];
+                            }
+                            if (kind == QStringLiteral("run out")
+                                && !fielder.value(u"substitute").toBool()) {
+                                ++derived[RecordKind::MostRunOuts][id(fielder.value(u"name"))];
                             }
                         }
                         if (kind == QStringLiteral("caught and bowled")) {

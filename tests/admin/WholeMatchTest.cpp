@@ -1119,6 +1119,9 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
     aland.team = "Aland";
     EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::HeadToHead, aland),
         (Rows { { 1, "ALAND v BLAND", "won 2, lost 0, tied 0, no result 0", 2, "2020-2021" } }));
+    EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::TeamResults, {}),
+        (Rows { { 1, "ALAND", "won 2, lost 0, tied 0, no result 0 (100.00%)", 2, "2020-2021" },
+            { 2, "BLAND", "won 0, lost 2, tied 0, no result 0 (0.00%)", 2, "2020-2021" } }));
 
     EXPECT_EQ(RecordCsv({ { 1, "A, B", "10*", 2, "2020-2021" } }),
         "Rank,Person,Figure,Matches,Span\r\n1,\"A, B\",10*,2,2020-2021\r\n");
@@ -1366,6 +1369,39 @@ TEST(RecordOfPlayers, AOneMatchRowNamesItsMatch)
     }
     EXPECT_FALSE(IsOneMatchRecord({ RecordKind::MostRuns, std::nullopt }));
     EXPECT_FALSE(IsOneMatchRecord({ std::nullopt, TeamRecordKind::HeadToHead }));
+}
+
+// The bowling average and strike rate are over the minimum of wickets, the
+// fewest runs (or balls) a wicket first.
+TEST(RecordOfPlayers, TheBowlingAverageAndStrikeRateAreOverTheMinimum)
+{
+    TestFolder folder;
+    auto session = withTheRecord(folder);
+    sql::Connection& db = session->connection();
+    for (const RecordKind kind :
+        { RecordKind::BestBowlingAverage, RecordKind::BestBowlingStrikeRate }) {
+        SCOPED_TRACE(RecordKindName(kind).toStdString());
+        RecordFilter least;
+        least.minimum = 5;
+        const std::vector<RecordRow> rows = RecordOfPlayers(db, kind, least);
+        ASSERT_FALSE(rows.empty());
+        double previous = 0;
+        for (const RecordRow& row : rows) {
+            sql::Statement wickets(db,
+                "SELECT sum(w.Wickets), sum(w.Runs), sum(w.Balls) FROM Bowling w JOIN People p"
+                " ON p.Person = w.Person JOIN CricsheetMatches c ON c.Odi = w.Odi"
+                " WHERE p.Name = ?1 AND c.Women = 0");
+            wickets.bindText(1, row.person);
+            ASSERT_TRUE(wickets.step());
+            EXPECT_GE(wickets.columnInt(0), 5) << row.person.toStdString();
+            const double per = (kind == RecordKind::BestBowlingAverage ? wickets.columnDouble(1)
+                                                                       : wickets.columnDouble(2))
+                / wickets.columnDouble(0);
+            EXPECT_EQ(row.figure, QString::number(per, 'f', 2));
+            EXPECT_GE(per, previous) << "the fewest first";
+            previous = per;
+        }
+    }
 }
 
 // The side batting first or second, and one series, narrow every record.

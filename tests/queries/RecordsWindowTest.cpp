@@ -177,8 +177,11 @@ TEST_F(RecordsWindowTest, ReturnOnARowOpensThePlayersCardOrTheMatchsCard)
     // The highest totals: a row is a match, and its card opens.
     Press(Qt::Key_R, Qt::AltModifier);
     Press(Qt::Key_End);
-    for (int i = 0; i < 3; ++i) {
-        Press(Qt::Key_Up); // head to head, largest wins, lowest totals, highest totals
+    // Up from the teams' last records to the highest totals.
+    while (window->kindBox()->currentText() != QStringLiteral("Highest totals")) {
+        const int before = window->kindBox()->currentIndex();
+        Press(Qt::Key_Up);
+        ASSERT_NE(window->kindBox()->currentIndex(), before) << "no Highest totals";
     }
     ASSERT_EQ(window->kindBox()->currentText(), QStringLiteral("Highest totals"));
     Press(Qt::Key_Return);
