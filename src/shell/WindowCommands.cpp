@@ -6,7 +6,9 @@
 #include "ui/AppContext.h"
 #include "ui/ChangeUndoStack.h"
 #include "ui/MessageService.h"
+#include "ui/PrintableWindow.h"
 #include "ui/WindowRegistry.h"
+#include "views/ShowReportPage.h"
 
 #include <exception>
 
@@ -148,7 +150,21 @@ void WindowCommands::OpenPlayersPerformance()
 
 void WindowCommands::ShowPrintSave()
 {
-    m_context.messages().tell(QStringLiteral("OK"));
+    // The card shown prints as a page through the same path as the other pages;
+    // with no card shown, the operator learns what the command prints.
+    const auto* card
+        = dynamic_cast<const PrintableWindow*>(m_context.windows().window(WindowId::PlayerCard));
+    const QWidget* shown = m_context.windows().window(WindowId::PlayerCard);
+    const QString page = card != nullptr && shown != nullptr && shown->isVisible()
+        ? card->printablePage()
+        : QString();
+    if (page.isEmpty()) {
+        m_context.messages().tell(QStringLiteral("Show a player's card first (Players > Search, "
+                                                 "Ctrl+R); Print / Save prints the card shown."),
+            QStringLiteral("Message"));
+        return;
+    }
+    ShowReportPage(m_context, page);
 }
 
 void WindowCommands::ShowInfoUpto()

@@ -148,8 +148,9 @@ TEST_F(MainWindowTest, ShortcutsWinOverATextBoxOwnKeys)
     // The hidden File menu's items answer their keys too.
     QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(app.messages.shown.size(), 3U);
-    EXPECT_EQ(app.messages.shown[2].text, QStringLiteral("OK"));
-    EXPECT_EQ(app.messages.shown[2].title, std::nullopt);
+    // With no card shown, Print / Save says what it prints, never "OK".
+    EXPECT_TRUE(
+        app.messages.shown[2].text.startsWith(QStringLiteral("Show a player's card first")));
 }
 
 TEST_F(MainWindowTest, MatchSearchNeedsTwoMatches)

@@ -170,6 +170,15 @@ TEST_F(PlayerWindowsTest, AddUpdateAndShowACard)
                     ->windowFlags()
                     .testFlag(Qt::FramelessWindowHint));
 
+    // Print / Save prints the card shown, as a page like the others.
+    const std::size_t pages = app.desktop.opened.size();
+    main->action(QStringLiteral("PS"))->trigger();
+    ASSERT_EQ(app.desktop.opened.size(), pages + 1);
+    const QString page = QString::fromUtf8(FileBytes(app.desktop.opened.back().toLocalFile()));
+    EXPECT_TRUE(page.contains(QStringLiteral("Sachin - India")));
+    EXPECT_TRUE(page.contains(QStringLiteral("105.00")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Strk Rate")));
+
     main->action(QStringLiteral("InfoUp"))->trigger();
     EXPECT_EQ(app.messages.shown.back().text,
         QStringLiteral("This Information Upto :12/03/2004against Pakistan"));

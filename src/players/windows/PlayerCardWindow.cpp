@@ -1,5 +1,6 @@
 #include "PlayerCardWindow.h"
 
+#include "players/PlayerCardPage.h"
 #include "players/PlayerRecords.h"
 #include "players/RecordCoverage.h"
 #include "queries/RecordCharts.h"
@@ -242,6 +243,37 @@ void PlayerCardWindow::showCard(const PlayerCard& card, Rows rows)
                 : QByteArray());
     }
     m_chartRow->setVisible(!charts.empty());
+    m_shownCharts = charts;
+    m_shown = true;
+}
+
+QString PlayerCardWindow::printablePage() const
+{
+    if (!m_shown) {
+        return {};
+    }
+    std::vector<std::pair<QString, QString>> figures;
+    QString nameLine;
+    QString covers;
+    for (std::size_t i = 0; i < std::size(kValues); ++i) {
+        const ValueLabel& def = kValues[i];
+        const QString text = m_values[i]->text();
+        if (def.shows == Shows::NameLine) {
+            nameLine = text;
+        } else if (def.shows == Shows::Coverage) {
+            covers = m_values[i]->isHidden() ? QString() : text;
+        } else if (*def.heading != '\0') {
+            // The figures of the rows the card shows, as it shows them.
+            const bool shownRow = (def.place == 1 && !m_battingRow->isHidden())
+                || (def.place == 2 && !m_bowlingRow->isHidden());
+            if (shownRow) {
+                figures.emplace_back(QString::fromLatin1(def.heading), text);
+            }
+        } else {
+            figures.emplace_back(QStringLiteral("Man of the Match"), text);
+        }
+    }
+    return PlayerCardPage(nameLine, figures, covers, m_shownCharts);
 }
 
 int PlayerCardWindow::chartsShown() const

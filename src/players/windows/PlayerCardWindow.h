@@ -1,5 +1,7 @@
 #pragma once
 
+#include "queries/SvgChart.h"
+#include "ui/PrintableWindow.h"
 #include "ui/WindowRegistry.h"
 
 #include <QWidget>
@@ -16,7 +18,7 @@ class AppContext;
 struct PlayerCard;
 
 // The player card: a small window without a title bar, in the highlight colour.
-class PlayerCardWindow : public QWidget, public LoadableWindow
+class PlayerCardWindow : public QWidget, public LoadableWindow, public PrintableWindow
 {
     Q_OBJECT
 
@@ -40,6 +42,9 @@ public:
     // The career charts shown (runs and wickets per year): none for a player
     // without scorecards.
     int chartsShown() const;
+    // The card shown as a page: its name line, the figures of the rows shown,
+    // what the career covers, the charts; nothing before a card is shown.
+    QString printablePage() const override;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -61,6 +66,8 @@ private:
     std::vector<QLabel*> m_values; // in the order of the card's value table
     QWidget* m_chartRow;
     std::vector<QSvgWidget*> m_charts;
+    std::vector<BarChart> m_shownCharts;
+    bool m_shown = false;
 };
 
 // Shows the card in its place at the main window's lower right, with the career
