@@ -5,6 +5,7 @@
 #include "WorkingWindowFocus.h"
 #include "app/MenuTable.h"
 #include "ui/AppContext.h"
+#include "ui/ClosePrompt.h"
 #include "ui/Toolkit.h"
 #include "ui/WindowRegistry.h"
 
@@ -126,6 +127,16 @@ void MainWindow::unloadAll()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Nothing typed goes without the operator's word: a window holding unstored
+    // work asks first, and a No keeps the program open.
+    for (const WindowId id : UnloadOrder()) {
+        auto* prompt = dynamic_cast<ClosePrompt*>(m_context.windows().window(id));
+        const QWidget* shown = m_context.windows().window(id);
+        if (prompt != nullptr && shown != nullptr && shown->isVisible() && !prompt->mayClose()) {
+            event->ignore();
+            return;
+        }
+    }
     unloadAll();
     event->accept();
 }

@@ -5,9 +5,11 @@
 #include "matches/windows/MatchDeletionWindow.h"
 #include "matches/windows/MatchEntryWindow.h"
 #include "queries/windows/TeamSearchWindow.h"
+#include "shell/MainWindow.h"
 #include "store/MatchColumns.h"
 #include "store/Session.h"
 #include "store/Sqlite.h"
+#include "ui/MessageService.h"
 
 #include <QLabel>
 #include <QListView>
@@ -217,6 +219,39 @@ TEST_F(MatchCorrectionWindow, TheTeamSearchShowsTheCardAsCorrected)
     ASSERT_EQ(lastMessage(), QStringLiteral("Match Corrected."));
     EXPECT_EQ(
         search->cardLabel(QStringLiteral("Aruns1"))->text(), QString::number(before.toInt() + 1));
+}
+
+// Closing the match entry, or the program, with a half-typed card asks first: No
+// keeps the window and what was typed, Yes lets it go.
+TEST_F(MatchCorrectionWindow, AHalfTypedCardIsNeverLostWithoutAsking)
+{
+    desktop.press(Qt::Key_A, Qt::ControlModifier);
+    MatchEntryWindow* entry = entryWindow();
+    ASSERT_NE(entry, nullptr);
+    // The date as it stands, then a team typed.
+    Press(Qt::Key_Tab);
+    Type(QStringLiteral("INDIA"));
+    ASSERT_TRUE(entry->holdsTyping()) << FocusedBox().toStdString();
+
+    const std::size_t told = desktop.app.messages.shown.size();
+    desktop.app.messages.queueAnswer(MessageAnswer::No);
+    ClickCloseButton(entry->parentWidget());
+    ASSERT_EQ(desktop.app.messages.shown.size(), told + 1);
+    EXPECT_TRUE(desktop.app.messages.shown.back().text.startsWith(
+        QStringLiteral("The card typed here is not stored.")));
+    EXPECT_TRUE(entry->isVisible()) << "No keeps the window";
+    EXPECT_EQ(entry->boxText(QStringLiteral("Text1")), QStringLiteral("INDIA"));
+
+    // The program's close asks too, and No keeps it open.
+    desktop.app.messages.queueAnswer(MessageAnswer::No);
+    EXPECT_FALSE(desktop.main->close());
+    EXPECT_TRUE(entry->isVisible());
+
+    // Yes lets the card go, asked once.
+    const std::size_t asked = desktop.app.messages.shown.size();
+    ClickCloseButton(entry->parentWidget());
+    EXPECT_EQ(desktop.app.messages.shown.size(), asked + 1);
+    EXPECT_FALSE(entry->isVisible());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "ui/TabChain.h"
 #include "ui/Toolkit.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
@@ -461,6 +462,7 @@ void MatchEntryWindow::loadSeriesNames()
 
 void MatchEntryWindow::load()
 {
+    m_workLetGo = false;
     endCorrection();
     m_loading = true;
     m_context.tipText = tipText();
@@ -732,6 +734,7 @@ void MatchEntryWindow::startCorrection(std::int64_t id, const MatchRecord& store
     decisionChanged();
     m_correcting = id;
     m_correctingCard = stored;
+    m_workLetGo = false;
     setWindowTitle(CorrectionTitle(stored));
     box(B::Submit)->setEnabled(true);
 }
@@ -839,6 +842,28 @@ void MatchEntryWindow::resetAfterStore()
         m_context.reportUnexpected(QStringLiteral("MatchEntryWindow::resetAfterStore"), error);
     }
     moveFocus(B::Date);
+}
+
+bool MatchEntryWindow::mayClose()
+{
+    if (m_workLetGo || (!holdsTyping() && !m_correcting)) {
+        return true;
+    }
+    // Asked once: the program's close and the window's own close that follows
+    // it are one decision.
+    m_workLetGo = m_context.messages().ask(
+        QStringLiteral("The card typed here is not stored. Close it and lose what was typed?"),
+        QStringLiteral("Message"));
+    return m_workLetGo;
+}
+
+void MatchEntryWindow::closeEvent(QCloseEvent* event)
+{
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void MatchEntryWindow::hideEvent(QHideEvent* event)

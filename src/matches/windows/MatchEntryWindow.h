@@ -3,6 +3,7 @@
 #include "MatchEntryBoxes.h"
 #include "matches/MatchEntry.h"
 #include "store/SortedList.h"
+#include "ui/ClosePrompt.h"
 #include "ui/TipWindow.h"
 #include "ui/WindowRegistry.h"
 
@@ -36,7 +37,7 @@ struct MatchEntryState
 
 // The match entry window: the boxes of one match card, the name lists that help
 // type consistent names, and Submit.
-class MatchEntryWindow : public QWidget, public LoadableWindow
+class MatchEntryWindow : public QWidget, public LoadableWindow, public ClosePrompt
 {
     Q_OBJECT
 
@@ -68,7 +69,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
+public:
+    // Asks before a half-typed card (or a correction) is let go.
+    bool mayClose() override;
+
+protected:
 private:
     void buildControls();
     void buildLayout();
@@ -118,6 +125,7 @@ private:
     bool m_loading = false;
     std::optional<std::int64_t> m_correcting; // the match being corrected
     MatchRecord m_correctingCard; // the card as stored when the correction began
+    bool m_workLetGo = false; // the operator agreed to lose what was typed
     void submitCorrection(MatchEntry& entry);
     void endCorrection();
 };
