@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTest>
@@ -247,11 +248,12 @@ TEST_F(MatchCorrectionWindow, AHalfTypedCardIsNeverLostWithoutAsking)
     EXPECT_FALSE(desktop.main->close());
     EXPECT_TRUE(entry->isVisible());
 
-    // Yes lets the card go, asked once.
+    // Yes lets the card go, asked once; the window goes with it.
     const std::size_t asked = desktop.app.messages.shown.size();
+    const QPointer<MatchEntryWindow> closing = entry;
     ClickCloseButton(entry->parentWidget());
     EXPECT_EQ(desktop.app.messages.shown.size(), asked + 1);
-    EXPECT_FALSE(entry->isVisible());
+    EXPECT_TRUE(closing.isNull() || !closing->isVisible());
 }
 
 } // namespace
