@@ -276,8 +276,9 @@ std::optional<EntryFailure> CheckMatchEntry(MatchEntry& e)
             { c.second.overs, overs, "Invalid Overs.", EntryBox::SecondOvers } })) {
         return failed;
     }
+    // The toss pair comes from the decision: the operator is taken there.
     if (isEmpty(e.tossWinner) && isEmpty(e.tossLoser)) {
-        return failure("Incomplete data", EntryBox::None);
+        return failure("Incomplete data", EntryBox::Decision);
     }
     return std::nullopt;
 }

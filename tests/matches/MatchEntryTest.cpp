@@ -178,7 +178,7 @@ const std::vector<RuleCase>& ruleCases()
                 e.tossWinner.clear();
                 e.tossLoser.clear();
             },
-            "Incomplete data", EntryBox::None },
+            "Incomplete data", EntryBox::Decision },
     };
     return cases;
 }

@@ -218,8 +218,10 @@ TEST_F(MatchEntryWindowTest, ASecondMatchNeedsItsOwnDecision)
     app.messages.shown.clear();
     qobject_cast<QPushButton*>(window->box(QStringLiteral("Command1")))->click();
     ASSERT_EQ(app.messages.shown.size(), 1U);
-    EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("Incomplete data"));
-    EXPECT_EQ(app.messages.shown[0].title, QStringLiteral("Message"));
+    // The reset left no decision in effect, and the box says so: the decision
+    // is asked for, where it is typed.
+    EXPECT_EQ(window->boxText(QStringLiteral("Combo2")), QStringLiteral("Select a Decision"));
+    EXPECT_EQ(app.messages.shown[0].text, QStringLiteral("Invalid Decision."));
     EXPECT_EQ(app.context.session().matches().recordCount(), 2);
 }
 

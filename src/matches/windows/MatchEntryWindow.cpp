@@ -833,6 +833,11 @@ void MatchEntryWindow::resetAfterStore()
     combo(B::Series)->clear();
     m_state.tossWinner.clear();
     m_state.tossLoser.clear();
+    // No decision is in effect once the toss pair is emptied: the box shows the
+    // one it starts with, as when the window opens.
+    m_loading = true;
+    dropDown(B::Decision)->setEditText(DecisionList().first());
+    m_loading = false;
     try {
         FillEntryTeamNames(m_context.session().matches(), m_teamNames);
     } catch (const StoreError& error) {
