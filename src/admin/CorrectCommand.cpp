@@ -75,20 +75,13 @@ CorrectionRun CorrectFromCommandLine(
         run.refused = failure->message;
         return run;
     }
-    const MatchRecord corrected = StoredRecordOf(entry);
-    for (const MatchFieldDef& def : MatchFields()) {
-        if (def.field == MatchField::Id || def.isSeriesFact) {
-            continue;
-        }
-        const QString& before = def.value(stored);
-        const QString& after = def.value(corrected);
-        // The toss's spelling of its team is no change, as the correction takes it.
-        if (before != after
-            && !(
-                def.field == MatchField::Toss && before.compare(after, Qt::CaseInsensitive) == 0)) {
-            run.changes.append(QStringLiteral("%1: '%2' -> '%3'")
-                                   .arg(QString::fromLatin1(def.column), before, after));
-        }
+    // The changes the correction will write, as it works them out.
+    MatchEntry checked = entry;
+    const MatchRecord corrected = CorrectedCardOf(stored, checked);
+    for (const MatchField field : CorrectedFields(stored, corrected)) {
+        run.changes.append(QStringLiteral("%1: '%2' -> '%3'")
+                               .arg(QString::fromLatin1(MatchFieldOf(field).column),
+                                   FieldText(stored, field), FieldText(corrected, field)));
     }
     if (dryRun || run.changes.isEmpty()) {
         return run;

@@ -32,14 +32,6 @@ struct CricsheetReader::Parser
 
 namespace {
 
-QString oversText(std::int64_t legalBalls)
-{
-    const std::int64_t overs = legalBalls / 6;
-    const std::int64_t balls = legalBalls % 6;
-    return balls == 0 ? QString::number(overs)
-                      : QString::number(overs) + u'.' + QString::number(balls);
-}
-
 template<typename Entry, typename Better>
 std::vector<Entry> best(std::vector<Entry> entries, std::size_t count, Better better)
 {
@@ -272,7 +264,7 @@ CricsheetCard cardOf(simdjson::dom::element document)
         if (batted) {
             facts.runs = QString::number(batting.runs);
             facts.wickets = QString::number(batting.wickets);
-            facts.overs = oversText(batting.legalBalls);
+            facts.overs = text::OversText(batting.legalBalls);
         }
         facts.scorers = topScorers(batting.batters.entries);
         // A side's bowlers bowled in the other side's innings.

@@ -71,6 +71,29 @@ bool CorrectMatch(Session& session, std::int64_t id, MatchEntry& entry)
     return CorrectMatchCard(session, id, entry) != CorrectionOutcome::NotFound;
 }
 
+MatchRecord CorrectedCardOf(const MatchRecord& stored, MatchEntry& entry)
+{
+    MatchRecord corrected = StoredRecordOf(entry);
+    // The entry names the toss winner as the card spells the team; the stored
+    // spelling of the same team stays.
+    if (corrected.toss.compare(stored.toss, Qt::CaseInsensitive) == 0) {
+        corrected.toss = stored.toss;
+    }
+    return corrected;
+}
+
+std::vector<MatchField> CorrectedFields(const MatchRecord& stored, const MatchRecord& corrected)
+{
+    std::vector<MatchField> fields;
+    for (const MatchFieldDef& def : MatchFields()) {
+        if (def.field != MatchField::Id && !def.isSeriesFact
+            && def.value(corrected) != def.value(stored)) {
+            fields.push_back(def.field);
+        }
+    }
+    return fields;
+}
+
 CorrectionOutcome CorrectMatchCard(Session& session, std::int64_t id, MatchEntry& entry)
 {
     OpenTable& matches = session.matches();
@@ -80,21 +103,11 @@ CorrectionOutcome CorrectMatchCard(Session& session, std::int64_t id, MatchEntry
         return CorrectionOutcome::NotFound;
     }
     const MatchColumns columns(matches);
-    MatchRecord corrected = StoredRecordOf(entry);
     const MatchRecord stored = columns.read(matches);
-    // The entry names the toss winner as the card spells the team; the stored
-    // spelling of the same team stays.
-    if (corrected.toss.compare(stored.toss, Qt::CaseInsensitive) == 0) {
-        corrected.toss = stored.toss;
-    }
+    const MatchRecord corrected = CorrectedCardOf(stored, entry);
     std::vector<std::pair<Column, FieldValue>> changes;
-    for (const MatchFieldDef& def : MatchFields()) {
-        if (def.field == MatchField::Id || def.isSeriesFact) {
-            continue;
-        }
-        if (def.value(corrected) != def.value(stored)) {
-            changes.emplace_back(columns.of(def.field), def.value(corrected));
-        }
+    for (const MatchField field : CorrectedFields(stored, corrected)) {
+        changes.emplace_back(columns.of(field), FieldText(corrected, field));
     }
     if (changes.empty()) {
         matches.moveFirst();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "MatchEntry.h"
+#include "store/MatchColumns.h"
 #include "store/MatchRecord.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace zorek {
 
@@ -39,6 +41,13 @@ enum class CorrectionOutcome
     NotFound, // no match has the id
 };
 CorrectionOutcome CorrectMatchCard(Session& session, std::int64_t id, MatchEntry& entry);
+
+// The card the checked entry makes of the stored one: the stored toss spelling
+// kept for the same team, the series facts as stored.
+MatchRecord CorrectedCardOf(const MatchRecord& stored, MatchEntry& entry);
+// The fields a correction writes: those of the card (the series facts aside)
+// that differ from the stored ones.
+std::vector<MatchField> CorrectedFields(const MatchRecord& stored, const MatchRecord& corrected);
 // The same, true unless no match has the id.
 bool CorrectMatch(Session& session, std::int64_t id, MatchEntry& entry);
 

@@ -1,6 +1,7 @@
 #include "PersonInnings.h"
 
 #include "store/Sqlite.h"
+#include "store/TextConversions.h"
 
 #include <algorithm>
 #include <map>
@@ -9,12 +10,6 @@
 namespace zorek {
 
 namespace {
-
-QString oversText(int balls)
-{
-    return balls % 6 == 0 ? QString::number(balls / 6)
-                          : QString::number(balls / 6) + u'.' + QString::number(balls % 6);
-}
 
 // The person's rows of a scorecard table (Batting or Bowling, as x), each with its
 // match, date, opposition (the other side of the card) and ground first, in the
@@ -73,7 +68,7 @@ PersonInningsList PersonInningsOf(sql::Connection& connection, const QString& pr
         personRows("x.OverBalls, x.Maidens, x.Runs, x.Wickets", "Bowling"), printedName,
         [&list](sql::Statement& row, SpellLine& line) {
             const int balls = static_cast<int>(row.columnInt(4));
-            line.overs = oversText(balls);
+            line.overs = text::OversText(balls);
             line.maidens = static_cast<int>(row.columnInt(5));
             line.runs = static_cast<int>(row.columnInt(6));
             line.wickets = static_cast<int>(row.columnInt(7));

@@ -13,12 +13,6 @@ namespace zorek {
 
 namespace {
 
-QString oversText(int balls)
-{
-    return balls % 6 == 0 ? QString::number(balls / 6)
-                          : QString::number(balls / 6) + u'.' + QString::number(balls % 6);
-}
-
 // Two decimals as a scorecard prints a rate ("0.00", never the card's ".00").
 QString rate(double value, bool any)
 {
@@ -168,7 +162,7 @@ std::optional<FullScorecard> FullScorecardOf(Session& session, std::int64_t odi)
             ScorecardBowler bowler;
             bowler.name = nameOf(bowling.columnQString(0));
             const int balls = static_cast<int>(bowling.columnInt(1));
-            bowler.overs = oversText(balls);
+            bowler.overs = text::OversText(balls);
             bowler.maidens = static_cast<int>(bowling.columnInt(2));
             bowler.runs = static_cast<int>(bowling.columnInt(3));
             bowler.wickets = static_cast<int>(bowling.columnInt(4));

@@ -130,9 +130,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Nothing typed goes without the operator's word: a window holding unstored
     // work asks first, and a No keeps the program open.
     for (const WindowId id : UnloadOrder()) {
-        auto* prompt = dynamic_cast<ClosePrompt*>(m_context.windows().window(id));
-        const QWidget* shown = m_context.windows().window(id);
-        if (prompt != nullptr && shown != nullptr && shown->isVisible() && !prompt->mayClose()) {
+        QWidget* shown = m_context.windows().window(id);
+        auto* prompt = dynamic_cast<ClosePrompt*>(shown);
+        if (prompt != nullptr && shown->isVisible() && !prompt->mayClose()) {
             event->ignore();
             return;
         }

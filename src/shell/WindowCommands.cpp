@@ -152,12 +152,9 @@ void WindowCommands::ShowPrintSave()
 {
     // The card shown prints as a page through the same path as the other pages;
     // with no card shown, the operator learns what the command prints.
-    const auto* card
-        = dynamic_cast<const PrintableWindow*>(m_context.windows().window(WindowId::PlayerCard));
     const QWidget* shown = m_context.windows().window(WindowId::PlayerCard);
-    const QString page = card != nullptr && shown != nullptr && shown->isVisible()
-        ? card->printablePage()
-        : QString();
+    const auto* card = dynamic_cast<const PrintableWindow*>(shown);
+    const QString page = card != nullptr && shown->isVisible() ? card->printablePage() : QString();
     if (page.isEmpty()) {
         m_context.messages().tell(QStringLiteral("Show a player's card first (Players > Search, "
                                                  "Ctrl+R); Print / Save prints the card shown."),

@@ -9,6 +9,12 @@
 
 namespace zorek::text {
 
+QString OversText(long long balls)
+{
+    return balls % 6 == 0 ? QString::number(balls / 6)
+                          : QString::number(balls / 6) + u'.' + QString::number(balls % 6);
+}
+
 namespace {
 
 bool isDigit(QChar c)

@@ -50,6 +50,9 @@ QString TwoDecimalText(double value, const QLocale& locale = QLocale());
 // "1E+21" style for very large or very small magnitudes.
 QString NumberText(double value);
 
+// Balls as a scorecard writes overs: 59 balls are "9.5", 60 are "10".
+QString OversText(long long balls);
+
 // The date test: "d/m/yyyy" with "/", "-" or "." between the parts, day and month of
 // one or two digits and a four-digit year, or "yyyy-mm-dd"; blanks around are
 // allowed. The day must exist in its month.

@@ -174,6 +174,14 @@ void TeamSearchWindow::load()
     setTabOrder(m_teamBox, m_searchButton);
 }
 
+void TeamSearchWindow::showLines()
+{
+    m_lines->show(
+        static_cast<int>(m_results.size()),
+        [this](int row) { return m_results.line(static_cast<std::size_t>(row)); },
+        m_results.widestLine());
+}
+
 void TeamSearchWindow::readAgain()
 {
     // The found matches as they now are (a correction may have changed a line),
@@ -187,10 +195,7 @@ void TeamSearchWindow::readAgain()
             m_context.tellFailure(QStringLiteral("The matches could not be read again"), error);
             return;
         }
-        m_lines->show(
-            static_cast<int>(m_results.size()),
-            [this](int line) { return m_results.line(static_cast<std::size_t>(line)); },
-            m_results.widestLine());
+        showLines();
         if (row >= 0 && row < static_cast<int>(m_results.size())) {
             m_resultList->setCurrentIndex(m_lines->index(row));
         }
@@ -229,10 +234,7 @@ void TeamSearchWindow::search()
         return;
     }
     m_context.messages().tell(MatchesFoundText(m_results.size()), kMessageTitle);
-    m_lines->show(
-        static_cast<int>(m_results.size()),
-        [this](int row) { return m_results.line(static_cast<std::size_t>(row)); },
-        m_results.widestLine());
+    showLines();
     m_resultList->setFocus();
     m_resultList->setCurrentIndex(m_lines->index(0));
     m_showButton->setEnabled(true);

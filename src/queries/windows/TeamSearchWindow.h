@@ -61,6 +61,7 @@ protected:
 
 private:
     void buildLayout();
+    void showLines(); // the found matches' lines, made as the list shows them
 
     AppContext& m_context;
     TeamSearchState& m_state;
