@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -16,30 +18,43 @@ using namespace zorek::testing;
 namespace {
 
 // Every control the keyboard can reach, as a screen reader sees it: each has a
-// name and a role.
+// name and a role, and the name is never what the control holds. On Linux Qt
+// reads a combo box out by its current text and names it by the label it is
+// labelled by; elsewhere by its own name. So a combo box needs both, and the
+// edit line of an editable one (where the keyboard really is) its own name.
 QStringList unnamedControls(QWidget* window)
 {
     QStringList unnamed;
     QList<QWidget*> controls = window->findChildren<QWidget*>();
     controls.prepend(window);
     for (QWidget* control : controls) {
-        if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() != nullptr
+        auto* combo = qobject_cast<QComboBox*>(control);
+        const bool comboLine = qobject_cast<QLineEdit*>(control) != nullptr
+            && qobject_cast<QComboBox*>(control->parentWidget()) != nullptr;
+        if ((!comboLine
+                && (control->focusPolicy() == Qt::NoFocus || control->focusProxy() != nullptr))
             || !control->isVisibleTo(window)) {
             continue;
         }
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
         QString name = face != nullptr ? face->text(QAccessible::Name) : QString();
-        // A combo box is named by the label it is labelled by (on Linux its own
-        // name is its text).
-        if (face != nullptr && name.trimmed().isEmpty()) {
+        if (combo != nullptr || comboLine) {
+            name = control->accessibleName();
+        }
+        if (combo != nullptr && face != nullptr) {
+            QString labelledBy;
             for (const auto& [label, relation] : face->relations(QAccessible::Label)) {
-                name += label->text(QAccessible::Name);
+                labelledBy += label->text(QAccessible::Name);
+            }
+            if (labelledBy.trimmed().isEmpty()) {
+                name.clear();
             }
         }
         const bool hasRole = face != nullptr && face->role() != QAccessible::NoRole;
         if (name.trimmed().isEmpty() || !hasRole) {
             unnamed.append(QStringLiteral("%1 (%2)").arg(
-                control->objectName(), QString::fromLatin1(control->metaObject()->className())));
+                (comboLine ? control->parentWidget() : control)->objectName(),
+                QString::fromLatin1(control->metaObject()->className())));
         }
     }
     return unnamed;

@@ -4,12 +4,16 @@
 #include "matches/MatchEntry.h"
 #include "matches/windows/MatchEntryBoxes.h"
 #include "matches/windows/MatchEntryWindow.h"
+#include "store/MatchColumns.h"
 #include "ui/SimpleCombo.h"
+#include "views/MatchCardView.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -201,6 +205,78 @@ TEST_F(MatchEntryMouse, AnOpenNameListCoversNoBoxAndNoButton)
     Click(window->box(QStringLiteral("Command1")));
     EXPECT_EQ(desktop.app.context.session().matches().recordCount(), before + 1)
         << desktop.app.messages.texts().join(u'|').toStdString();
+}
+
+// A hand's click, pressed and released 120 ms apart, on a box or on Submit
+// below an open name list reaches it: nothing moves between the two.
+TEST_F(MatchEntryMouse, AHandsClickBelowAnOpenListReachesWhatItLandsOn)
+{
+    typeWholeCard();
+    const int before = desktop.app.context.session().matches().recordCount();
+    auto* bowler = qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text30")));
+    Click(bowler->lineEdit());
+    ASSERT_GT(bowler->height(), bowler->lineEdit()->height()) << "its list is open";
+    HandClick(window->box(QStringLiteral("Text36")));
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Text36"));
+
+    Click(qobject_cast<SimpleCombo*>(window->box(QStringLiteral("Text37")))->lineEdit());
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Text37"));
+    HandClick(window->box(QStringLiteral("Command1")));
+    EXPECT_EQ(desktop.app.context.session().matches().recordCount(), before + 1)
+        << desktop.app.messages.texts().join(u'|').toStdString();
+}
+
+// Each bowler box is named for the side whose bowlers it holds: a typist who
+// goes by the names stores each bowler where the card shows him, under his own
+// side's name.
+TEST_F(MatchEntryMouse, TheBowlerBoxesAreNamedForTheSideTheyHold)
+{
+    typeWholeCard();
+    const auto boxNamed = [this](const QString& name) -> QWidget* {
+        for (auto* line : window->findChildren<QLineEdit*>()) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(line);
+            if (face != nullptr && face->text(QAccessible::Name) == name) {
+                return line;
+            }
+        }
+        return nullptr;
+    };
+    const struct
+    {
+        const char* name;
+        MatchField field;
+        const char* typed;
+    } bowlers[] = {
+        { "First bowler of the side batting first", MatchField::FirstBowlerName1, "AA ONE" },
+        { "Second bowler of the side batting first", MatchField::FirstBowlerName2, "AA TWO" },
+        { "First bowler of the side batting second", MatchField::SecondBowlerName1, "BB ONE" },
+        { "Second bowler of the side batting second", MatchField::SecondBowlerName2, "BB TWO" },
+    };
+    for (const auto& bowler : bowlers) {
+        QWidget* line = boxNamed(QString::fromLatin1(bowler.name));
+        ASSERT_NE(line, nullptr) << bowler.name;
+        Click(line);
+        Retype(QString::fromLatin1(bowler.typed));
+    }
+    Click(window->box(QStringLiteral("Command1")));
+    ASSERT_EQ(desktop.app.context.session().matches().recordCount(), 1)
+        << desktop.app.messages.texts().join(u'|').toStdString();
+
+    OpenTable& matches = desktop.app.context.session().matches();
+    matches.moveLast();
+    const MatchRecord stored = MatchColumns(matches).read(matches);
+    MatchCardView card;
+    card.showCard(stored);
+    for (const auto& bowler : bowlers) {
+        EXPECT_EQ(FieldText(stored, bowler.field), QString::fromLatin1(bowler.typed));
+        bool shown = false;
+        for (auto* label : card.findChildren<QLabel*>()) {
+            shown = shown
+                || (label->accessibleName() == QString::fromLatin1(bowler.name)
+                    && label->text() == QString::fromLatin1(bowler.typed));
+        }
+        EXPECT_TRUE(shown) << bowler.name;
+    }
 }
 
 } // namespace

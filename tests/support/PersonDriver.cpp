@@ -8,6 +8,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace zorek::testing {
 
@@ -111,6 +112,16 @@ void DoubleClick(QWidget* widget, QPoint at)
     const QPoint p = pointIn(widget, at);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, p);
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, p);
+    Settle();
+}
+
+void HandClick(QWidget* widget, QPoint at, int heldMilliseconds)
+{
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint point = window->mapFromGlobal(widget->mapToGlobal(pointIn(widget, at)));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::qWait(heldMilliseconds);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
     Settle();
 }
 

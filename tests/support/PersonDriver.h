@@ -31,6 +31,11 @@ void Retype(const QString& text);
 // A left click (press and release) at a point of the widget; by default its centre.
 void Click(QWidget* widget, QPoint at = QPoint(-1, -1));
 void DoubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
+// A click as a hand makes it: pressed at a point of the widget, held for a
+// moment while the program goes on (a list closing, the layout moving), and
+// released where the pointer still is on the screen, wherever the widget is now.
+// Both go through the window, as the desktop sends them.
+void HandClick(QWidget* widget, QPoint at = QPoint(-1, -1), int heldMilliseconds = 120);
 // A click at the right end of a text box's line, where a person clicks to type on.
 void ClickAtEnd(QWidget* box);
 // Clicks the close button in the title bar of a child window's frame.

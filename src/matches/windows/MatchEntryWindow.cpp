@@ -17,7 +17,9 @@
 #include "ui/SimpleCombo.h"
 #include "ui/TabChain.h"
 #include "ui/Toolkit.h"
+#include "ui/WhenClickEnds.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -196,9 +198,15 @@ void MatchEntryWindow::buildLayout()
     box(B::Series)->setFixedHeight(listHeight);
     top->addWidget(box(B::Series), 1, 5, 1, 3);
 
-    top->addWidget(caption("Toss:"), 2, 0);
+    // The drop-downs' captions are their labels too: on Linux a screen reader
+    // names a combo box by the label it is labelled by, not by its own name.
+    QLabel* tossCaption = caption("Toss:");
+    tossCaption->setBuddy(box(B::Toss));
+    QLabel* decisionCaption = caption("Decision:");
+    decisionCaption->setBuddy(box(B::Decision));
+    top->addWidget(tossCaption, 2, 0);
     top->addWidget(box(B::Toss), 2, 1);
-    top->addWidget(caption("Decision:"), 2, 2);
+    top->addWidget(decisionCaption, 2, 2);
     top->addWidget(box(B::Decision), 2, 3);
     top->setColumnStretch(1, 2);
     top->setColumnStretch(3, 2);
@@ -648,7 +656,15 @@ void MatchEntryWindow::expandNameBox(EntryBox which)
 
 void MatchEntryWindow::lostFocus(EntryBox which)
 {
-    sizeNameBox(which, toolkit::TwipsToPixels(kCollapsedHeight, this));
+    // The rows below an open box move up as it closes: a click that took the
+    // focus from it closes it only once it is over, or its release would miss
+    // the button it was pressed on.
+    toolkit::WhenClickEnds(this, [this, which] {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || !box(which)->isAncestorOf(focused)) {
+            sizeNameBox(which, toolkit::TwipsToPixels(kCollapsedHeight, this));
+        }
+    });
 }
 
 bool MatchEntryWindow::keyDown(EntryBox which, int key)

@@ -140,6 +140,12 @@ AddPlayerWindow::AddPlayerWindow(AppContext& context)
             : kBoxes[i].group == Group::Batting                ? batting
                                                                : bowling;
         form->addRow(QString::fromLatin1(kBoxes[i].caption), m_boxes[i]);
+        // Both columns have a "Hand:"; a screen reader says whose.
+        const QString caption = QString::fromLatin1(kBoxes[i].caption).chopped(1).trimmed();
+        toolkit::NameForScreenReader(m_boxes[i],
+            caption != u"Hand"                      ? caption
+                : kBoxes[i].group == Group::Batting ? QStringLiteral("Batting hand")
+                                                    : QStringLiteral("Bowling hand"));
     }
     box(&E::dobOrAge)
         ->setToolTip(QStringLiteral(
