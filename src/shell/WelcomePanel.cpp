@@ -18,16 +18,15 @@ namespace zorek {
 namespace {
 
 constexpr int kPanelHeight = 4500;
-// The labels move 20 twips a millisecond; they are drawn at most once a frame of
-// the display and at most 25 times a second (the frame rate of film and PAL), each
-// time as far as the time since the last one takes them, so an idle program
-// sleeps between frames. At 30 a second the moves alone kept a tenth of a core
-// more busy than the whole program may take when idle.
+// The labels move 20 twips a tick, and a tick comes once a frame of the display,
+// at most 25 times a second (the frame rate of film and PAL): a name crosses the
+// panel in about seven seconds, moving a pixel or two a frame, which the eye
+// follows and reads. (Moving as far as 20 twips for each millisecond gone, 53
+// pixels a frame, was a blur.) Between frames an idle program sleeps; at 30 a
+// second the moves alone kept a tenth of a core more busy than the whole program
+// may take when idle.
 constexpr int kFrameInterval = 40; // ms: 25 frames a second
 constexpr int kCoveredInterval = 100;
-// After a long pause (the panel covered, the machine busy) the labels move on as
-// after a tenth of a second, not in one long jump.
-constexpr qint64 kLongestStepMs = 100;
 
 QFont serif(double points)
 {
@@ -125,12 +124,7 @@ int WelcomePanel::frameInterval() const
 
 void WelcomePanel::tick()
 {
-    const qint64 elapsed = m_sinceLastTick.isValid() ? m_sinceLastTick.restart() : kFrameInterval;
-    if (!m_sinceLastTick.isValid()) {
-        m_sinceLastTick.start();
-    }
-    const auto milliseconds = static_cast<int>(std::clamp<qint64>(elapsed, 1, kLongestStepMs));
-    m_positions = NextScrollPositions(m_positions, milliseconds * kScrollStep);
+    m_positions = NextScrollPositions(m_positions);
     // Covered by other windows there is nothing to draw: the timer slows down until
     // the panel can be seen again, and only the positions move.
     const QRegion visible = visibleRegion();

@@ -3,7 +3,6 @@
 #include "app/DesktopPanels.h"
 #include "ui/WindowRegistry.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,7 +29,7 @@ public:
     bool isScrolling() const { return m_animation.isActive(); }
     int stepInterval() const { return m_animation.interval(); } // ms
 
-    void tick(); // one step of the timer: the labels move as far as the time since the last
+    void tick(); // one step of the timer: the names move 20 twips
     int frameInterval() const; // ms between frames of the panel's display
 
 protected:
@@ -48,7 +47,6 @@ private:
     QLabel* m_nameMovingUp;
     QLabel* m_daysLeft;
     QTimer m_animation;
-    QElapsedTimer m_sinceLastTick;
     int m_frameInterval = 40; // ms, for the screen the panel is on
     ScrollPositions m_positions;
 };

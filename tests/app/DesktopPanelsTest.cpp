@@ -13,10 +13,12 @@
 #include "shell/WindowCommands.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
+#include "ui/Toolkit.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -104,12 +106,6 @@ TEST_F(ShellWindowsTest, PanelsAtLoadAndTheStartPanelComingAndGoing)
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(welcome->isScrolling());
     EXPECT_TRUE(welcome->daysLeft()->text().contains(QStringLiteral(" days left in the year.")));
-    // A tick moves the labels as far as the time since the last one takes them, in
-    // whole steps of 20 twips.
-    const ScrollPositions before = welcome->positions();
-    welcome->tick();
-    EXPECT_NE(welcome->positions(), before);
-    EXPECT_EQ((welcome->positions().down - before.down) % kScrollStep, 0);
     EXPECT_EQ(bar->startButton()->toolTip(), QStringLiteral("Begins here"));
     EXPECT_EQ(bar->webAddress()->toolTip(), QStringLiteral("Go to the Web Site"));
 
@@ -139,6 +135,45 @@ TEST_F(ShellWindowsTest, PanelsAtLoadAndTheStartPanelComingAndGoing)
     // A hidden welcome panel does not scroll.
     app.context.windows().hide(WindowId::WelcomePanel);
     EXPECT_FALSE(welcome->isScrolling());
+}
+
+// The names move as the eye can follow them: 20 twips (a pixel or two) a tick,
+// drawn every tick, at most 25 ticks a second.
+TEST_F(ShellWindowsTest, TheWelcomeNamesMoveAStepAFrameAtASteadyPace)
+{
+    auto* welcome
+        = qobject_cast<WelcomePanel*>(app.context.windows().window(WindowId::WelcomePanel));
+    ASSERT_NE(welcome, nullptr);
+    auto* name = welcome->findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_NE(name, nullptr);
+
+    struct Moves final : QObject
+    {
+        std::vector<std::pair<qint64, int>> seen; // ms since the start, top in pixels
+        QElapsedTimer clock;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Move) {
+                seen.emplace_back(clock.elapsed(), static_cast<QWidget*>(watched)->y());
+            }
+            return false;
+        }
+    } moves;
+    moves.clock.start();
+    name->installEventFilter(&moves);
+    QTest::qWait(1000);
+    name->removeEventFilter(&moves);
+
+    ASSERT_GE(moves.seen.size(), 5U) << "it moves";
+    EXPECT_LE(moves.seen.size(), 27U) << "at most 25 frames a second";
+    const int step = toolkit::TwipsToPixels(kScrollStep, welcome);
+    for (std::size_t i = 1; i < moves.seen.size(); ++i) {
+        const int moved = moves.seen[i].second - moves.seen[i - 1].second;
+        if (moved < 0) {
+            continue; // back at the top
+        }
+        EXPECT_LE(moved, step + 1) << "after " << moves.seen[i].first << " ms";
+    }
 }
 
 TEST_F(ShellWindowsTest, ACoveredWelcomePanelStepsSlowlyAndMovesAgainOnceUncovered)
