@@ -599,14 +599,30 @@ std::vector<OpenTable::PreparedChange> OpenTable::prepareChanges(
 {
     std::vector<PreparedChange> prepared;
     prepared.reserve(rowChanges.size());
+    // Only what changes is written, and so only that reaches the history: a value
+    // set to what the row already holds (a career worked out again to the same
+    // figures) is left out, and a row left wholly as it was writes nothing. The
+    // rows are followed as the changes go, for a row named twice.
+    std::map<std::size_t, std::vector<std::optional<std::string>>> current;
     for (const RowChange& rowChange : rowChanges) {
         if (rowChange.position < 0 || rowChange.position >= recordCount()) {
             throw StoreError(StoreError::Kind::NoCurrentRow, "no such row in " + toUtf8(m_name));
         }
         PreparedChange row { static_cast<std::size_t>(baseIndexAt(rowChange.position)), {} };
+        auto [values, fresh] = current.try_emplace(row.baseIndex);
+        if (fresh) {
+            values->second = m_rows[row.baseIndex].values.unpack();
+        }
         for (const auto& [column, value] : rowChange.changes) {
-            const ColumnInfo& info = m_columns.at(static_cast<std::size_t>(column.index));
-            row.stored.emplace_back(column.index, storedForm(info, value));
+            const auto index = static_cast<std::size_t>(column.index);
+            std::optional<std::string> stored = storedForm(m_columns.at(index), value);
+            if (index < values->second.size() && values->second[index] == stored) {
+                continue;
+            }
+            if (index < values->second.size()) {
+                values->second[index] = stored;
+            }
+            row.stored.emplace_back(column.index, std::move(stored));
         }
         prepared.push_back(std::move(row));
     }

@@ -105,14 +105,40 @@ protected:
         const std::int64_t undone = TakeBackChange(*session, done, QStringLiteral("undone"));
         EXPECT_TRUE(fileContents(session->connection()) == before) << "undone";
         EXPECT_EQ(HistoryOfChange(session->connection(), undone).at(0).what, "undone");
-        TakeBackChange(*session, undone, QStringLiteral("redone"));
+        const std::int64_t redone = TakeBackChange(*session, undone, QStringLiteral("redone"));
         EXPECT_TRUE(fileContents(session->connection()) == after) << "redone";
+        for (const std::int64_t change : { done, undone, redone }) {
+            expectOnlyWhatChanged(change);
+        }
 
         // The open tables agree with the file: read again, nothing differs.
         session = nullptr;
         session = OpenDataBase(folder.databasePath(), kTestPassword);
         session->history().setWho(QStringLiteral("tester"));
         EXPECT_TRUE(fileContents(session->connection()) == after) << "read again";
+    }
+
+    // Each line of the change says what changed and no more: a changed row by the
+    // columns that changed, each from one value to another.
+    void expectOnlyWhatChanged(std::int64_t change)
+    {
+        for (const HistoryLine& line : HistoryOfChange(session->connection(), change)) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                             .arg(line.what, line.table)
+                             .arg(line.rowId)
+                             .toStdString());
+            EXPECT_NE(line.before, line.after);
+            const HistoryValues before = HistoryValuesOf(line.before);
+            const HistoryValues after = HistoryValuesOf(line.after);
+            if (before.empty() || after.empty()) {
+                continue; // a row stored or deleted, whole
+            }
+            ASSERT_EQ(before.size(), after.size());
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                EXPECT_EQ(before[i].first, after[i].first);
+                EXPECT_NE(before[i].second, after[i].second) << before[i].first.toStdString();
+            }
+        }
     }
 
     TestFolder folder;
