@@ -16,8 +16,10 @@ namespace zorek::toolkit {
 namespace {
 
 // The widest a value asks to be, in average characters: longer than any real
-// team, ground or series name.
-constexpr int kWidestInCharacters = 60;
+// team, ground or series name, and than a result with its super over and method
+// ("Match tied (United Arab Emirates Women won the Super Over on boundary count)",
+// capitals being wider than the average).
+constexpr int kWidestInCharacters = 90;
 // What a long value keeps when the room is short.
 constexpr int kShortestInCharacters = 10;
 // More characters than any label on any screen shows.

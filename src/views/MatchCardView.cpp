@@ -209,8 +209,15 @@ void MatchCardView::buildLayout()
             card->addWidget(l(bowlers[i][1][c]), row, 5 + c);
         }
     }
-    pair(row, 0, "Result", F::Result);
-    pair(row++, 4, "Man of the Match", F::ManOfMatch);
+    // The result is the card's longest line ("... won by 4 wickets (D/L method)"):
+    // its row is one line across the card, so the grid's columns above never cut it.
+    auto* last = new QHBoxLayout;
+    last->addWidget(caption("Result"));
+    last->addWidget(l(F::Result), 1);
+    last->addSpacing(fontMetrics().averageCharWidth() * 2);
+    last->addWidget(caption("Man of the Match"));
+    last->addWidget(l(F::ManOfMatch));
+    card->addLayout(last, row++, 0, 1, 8);
     card->setColumnStretch(1, 3);
     card->setColumnStretch(5, 3);
 }

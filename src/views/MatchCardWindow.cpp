@@ -48,7 +48,10 @@ void MatchCardWindow::showCard(const MatchRecord& card)
     }
     setWindowTitle(QStringLiteral("Match card: ") + card.first.team + QStringLiteral(" v ")
         + card.second.team + QStringLiteral(", ") + card.date);
-    adjustSize();
+    // As large as what it shows (adjustSize would stop at two thirds of the
+    // screen and cut the names), and never beyond the screen.
+    toolkit::KeepWithinScreen(this);
+    resize(sizeHint().boundedTo(maximumSize()));
     show();
     raise();
     activateWindow();

@@ -4,8 +4,10 @@
 #include "PersonDriver.h"
 #include "TestDatabase.h"
 #include "queries/windows/SeriesSearchWindow.h"
+#include "ui/ElidedLabel.h"
 #include "ui/HtmlView.h"
 #include "ui/SimpleCombo.h"
+#include "views/MatchCardWindow.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -56,6 +58,28 @@ TEST(TextShownWhole, ThePlayerBoxListFitsItsWindowWhenOpen)
     ASSERT_GT(box->height(), box->lineEdit()->height()) << "its list is open";
     const QRect shown = QRect(box->mapTo(window, QPoint(0, 0)), box->size());
     EXPECT_TRUE(window->rect().contains(shown)) << "the window's edge cuts the list";
+}
+
+// The match card a record's row opens is as large as what it shows: no name cut.
+TEST(TextShownWhole, TheRecordsMatchCardShowsEveryNameWhole)
+{
+    Desktop desktop;
+    desktop.start();
+    MatchRecord match = SampleMatch(QStringLiteral("UNITED ARAB EMIRATES"),
+        QStringLiteral("PAPUA NEW GUINEA"), QStringLiteral("ICC WORLD CUP QUALIFIER"));
+    match.first.scorers[0].name = QStringLiteral("YUVRAJ SINGH");
+    match.first.scorers[1].name = QStringLiteral("MUHAMMAD WASEEM");
+    match.second.bowlers[0].name = QStringLiteral("CHIRIPAL SINGH");
+    match.venue = QStringLiteral("Dubai International Cricket Stadium, Dubai");
+    match.result = QStringLiteral(
+        "Match tied (United Arab Emirates Women won the Super Over on boundary count)");
+    MatchCardWindow card(desktop.app.context, nullptr);
+    card.showCard(match);
+    Settle();
+    for (auto* label : card.findChildren<toolkit::ElidedLabel*>()) {
+        EXPECT_FALSE(label->isElided())
+            << label->accessibleName().toStdString() << ": " << label->text().toStdString();
+    }
 }
 
 } // namespace
