@@ -20,11 +20,11 @@ using namespace zorek::bench;
 
 namespace {
 
-// The team search's list as the window fills it: the widest line measured, and
+// The team search's list as the window fills it: the widest columns measured, and
 // the lines of one screen made as the view shows them.
 QStringList FoundLines(const FoundMatches& matches)
 {
-    QStringList lines { matches.widestLine() };
+    QStringList lines = matches.widestOfColumns();
     for (std::size_t i = 0; i < std::min<std::size_t>(matches.size(), 20); ++i) {
         lines.append(matches.line(i));
     }

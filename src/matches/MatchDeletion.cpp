@@ -5,6 +5,9 @@
 #include "store/OpenTable.h"
 #include "store/Session.h"
 
+#include <string>
+#include <string_view>
+
 namespace zorek {
 
 namespace {
@@ -23,21 +26,27 @@ MatchLineList MatchLineList::Of(OpenTable& matches)
     list.m_matches = &matches;
     list.m_team1 = columns.team1().index;
     list.m_team2 = columns.team2().index;
+    list.m_date = columns.date().index;
     list.m_ids.reserve(static_cast<std::size_t>(matches.recordCount()));
-    // The widest line found on the way, by bytes as the rows hold them: close
-    // enough to characters for a width, and no line is made but the one kept.
-    std::size_t longest = 0;
-    std::optional<std::size_t> widest;
+    // The widest text of each column found on the way, by bytes as the rows hold
+    // them: close enough to characters for a width, and no line is made.
+    const int places[] = { list.m_team1, list.m_team2, list.m_date };
+    std::string widest[std::size(places)];
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
         const PackedRow row = matches.rowSnapshot();
-        const std::size_t length = row.text(list.m_team1).size() + row.text(list.m_team2).size();
-        if (!widest || length > longest) {
-            longest = length;
-            widest = list.m_ids.size();
+        for (std::size_t i = 0; i < std::size(places); ++i) {
+            const std::string_view text = row.text(places[i]);
+            if (text.size() > widest[i].size()) {
+                widest[i] = text;
+            }
         }
         list.m_ids.push_back(matches.currentId());
     }
-    list.m_widest = widest ? list.line(*widest) : QString();
+    if (!list.m_ids.empty()) {
+        for (const std::string& text : widest) {
+            list.m_widest.append(QString::fromStdString(text));
+        }
+    }
     return list;
 }
 
@@ -47,10 +56,11 @@ QString MatchLineList::line(std::size_t index) const
     if (row == nullptr) {
         return QString();
     }
-    const std::string_view team1 = row->text(m_team1);
-    const std::string_view team2 = row->text(m_team2);
-    return QString::fromUtf8(team1.data(), static_cast<qsizetype>(team1.size())) + u'\t'
-        + QString::fromUtf8(team2.data(), static_cast<qsizetype>(team2.size()));
+    const auto text = [row](int place) {
+        const std::string_view value = row->text(place);
+        return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    };
+    return text(m_team1) + u'\t' + text(m_team2) + u'\t' + text(m_date);
 }
 
 void MatchLineList::remove(std::size_t index)
@@ -156,12 +166,16 @@ bool DeleteMatch(Session& session, std::int64_t id)
     return true;
 }
 
+QString LineTeams(const MatchLine& line, const QString& between)
+{
+    const QStringList fields = line.line.split(u'\t');
+    return fields.value(0) + between + fields.value(1);
+}
+
 QString DeletionQuestion(const MatchLine& line, const QString& date)
 {
-    QString teams = line.line;
-    teams.replace(u'\t', QStringLiteral(" VS "));
-    return QStringLiteral("Are you sure to delete the selected Match.") + u'\r' + teams
-        + QStringLiteral(", ") + date;
+    return QStringLiteral("Are you sure to delete the selected Match.") + u'\r'
+        + LineTeams(line, QStringLiteral(" VS ")) + QStringLiteral(", ") + date;
 }
 
 } // namespace zorek

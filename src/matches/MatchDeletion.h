@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -11,8 +12,8 @@ namespace zorek {
 class OpenTable;
 class Session;
 
-// A line of the deletion list, "team1<TAB>Team2", and the id of its row. Lines are
-// mapped to rows through their position, never through their text.
+// A line of the deletion list, "team1<TAB>Team2<TAB>date", and the id of its row.
+// Lines are mapped to rows through their position, never through their text.
 struct MatchLine
 {
     QString line;
@@ -29,17 +30,19 @@ public:
 
     std::size_t size() const { return m_ids.size(); }
     std::int64_t id(std::size_t index) const { return m_ids[index]; }
-    // "team1<TAB>Team2" as the row holds it now; empty for a row no longer there.
+    // "team1<TAB>Team2<TAB>date" as the row holds it now (the date tells two
+    // matches of the same sides apart); empty for a row no longer there.
     QString line(std::size_t index) const;
-    // The longest line when the list was made, which the list is as wide as.
-    const QString& widest() const { return m_widest; }
+    // The longest text of each column when the list was made, by which the list
+    // places its columns.
+    const QStringList& widest() const { return m_widest; }
     void remove(std::size_t index);
 
 private:
     const OpenTable* m_matches = nullptr;
-    int m_team1 = -1, m_team2 = -1;
+    int m_team1 = -1, m_team2 = -1, m_date = -1;
     std::vector<std::int64_t> m_ids;
-    QString m_widest;
+    QStringList m_widest;
 };
 
 // The date and result shown for a selected match ("Nil" for an empty or missing
@@ -50,6 +53,9 @@ struct MatchSummary
     QString result;
 };
 std::optional<MatchSummary> SelectedMatchSummary(OpenTable& matches, std::int64_t id);
+
+// The two teams of a line, with the word between them (" VS ", " v ").
+QString LineTeams(const MatchLine& line, const QString& between);
 
 // The question asked before a deletion; its second line names the match as the
 // window shows it (the two teams of its line, the date of its label), so that two

@@ -53,20 +53,26 @@ QString FoundMatches::line(std::size_t index) const
     return TeamResultLine(value(index, m_team1), value(index, m_team2), value(index, m_date));
 }
 
-QString FoundMatches::widestLine() const
+QStringList FoundMatches::widestOfColumns() const
 {
-    // By bytes, as the rows hold them: no line is made but the one kept.
-    std::size_t longest = 0;
-    std::optional<std::size_t> widest;
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const std::size_t length = m_rows[i].text(m_team1.index).size()
-            + m_rows[i].text(m_team2.index).size() + m_rows[i].text(m_date.index).size();
-        if (!widest || length > longest) {
-            longest = length;
-            widest = i;
+    // By bytes, as the rows hold them: no line is made.
+    const Column columns[] = { m_team1, m_team2, m_date };
+    QStringList widest;
+    for (const Column column : columns) {
+        std::size_t longest = 0;
+        std::optional<std::size_t> at;
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            const std::size_t length = m_rows[i].text(column.index).size();
+            if (!at || length > longest) {
+                longest = length;
+                at = i;
+            }
+        }
+        if (at) {
+            widest.append(value(*at, column));
         }
     }
-    return widest ? line(*widest) : QString();
+    return widest;
 }
 
 QString FoundMatches::tip(std::size_t index) const

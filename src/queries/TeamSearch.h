@@ -7,6 +7,7 @@
 #include "store/PackedRow.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -42,8 +43,9 @@ public:
     MatchCard card(std::size_t index) const;
     QString line(std::size_t index) const; // the result list's line
     QString tip(std::size_t index) const; // the result list's tip
-    // The longest line by characters, which the list is as wide as.
-    QString widestLine() const;
+    // The longest text of each column of the lines (team, team, date) by
+    // characters, by which the list places its columns.
+    QStringList widestOfColumns() const;
 
 private:
     friend FoundMatches SearchTeamMatches(OpenTable& matches, const QString& typedTeam);

@@ -1,6 +1,6 @@
 #include "LineListModel.h"
 
-#include "Toolkit.h"
+#include "LineColumns.h"
 
 #include <QListView>
 
@@ -12,10 +12,15 @@ LineListModel::LineListModel(QObject* parent)
 
 void LineListModel::show(int count, LineAt lineAt, QString widest)
 {
+    show(count, std::move(lineAt), QStringList { std::move(widest) });
+}
+
+void LineListModel::show(int count, LineAt lineAt, QStringList widestOfColumns)
+{
     beginResetModel();
     m_count = count;
     m_lineAt = std::move(lineAt);
-    m_widest = std::move(widest);
+    m_widest = std::move(widestOfColumns);
     endResetModel();
 }
 
@@ -52,7 +57,7 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const
 LineListModel* ShowLazyLines(QListView* view)
 {
     auto* model = new LineListModel(view);
-    ShowLinesOf(view, model, [model] { return model->widest(); });
+    ShowLinesOf(view, model, [model] { return model->widestOfColumns(); });
     return model;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,10 +25,13 @@ public:
     // Shows count lines, line k made by lineAt(k); widest is the line that the
     // rows' width is measured by (the longest by characters).
     void show(int count, LineAt lineAt, QString widest);
+    // Lines of several columns, their fields apart by tabs: the widest field of
+    // each column (by characters) places the columns.
+    void show(int count, LineAt lineAt, QStringList widestOfColumns);
     void clear();
     // The owner's rows lost row k: its line goes, the others move up.
     void removeLine(int row);
-    const QString& widest() const { return m_widest; }
+    const QStringList& widestOfColumns() const { return m_widest; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -35,11 +39,11 @@ public:
 private:
     int m_count = 0;
     LineAt m_lineAt;
-    QString m_widest;
+    QStringList m_widest;
 };
 
 // Gives the view such a model: read-only rows of one height, as wide as the
-// widest line.
+// widest line, its columns in place.
 LineListModel* ShowLazyLines(QListView* view);
 
 } // namespace zorek::toolkit

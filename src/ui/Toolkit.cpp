@@ -288,56 +288,6 @@ void SelectWholeText(QLineEdit* box)
     }
 }
 
-namespace {
-
-// Lines of one height, as wide as the widest of them: a view of uniform rows
-// takes its rows' size from the first, which would cut every longer line short.
-class WidestLineDelegate final : public QStyledItemDelegate
-{
-public:
-    WidestLineDelegate(QListView* view, QAbstractItemModel* model, std::function<QString()> widest)
-        : QStyledItemDelegate(view)
-        , m_view(view)
-        , m_widest(std::move(widest))
-    {
-        const auto measure = [this] { remeasure(); };
-        connect(model, &QAbstractItemModel::modelReset, this, measure);
-        connect(model, &QAbstractItemModel::rowsInserted, this, measure);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, measure);
-        connect(model, &QAbstractItemModel::dataChanged, this, measure);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QSize base = QStyledItemDelegate::sizeHint(option, index);
-        return { std::max(base.width(), m_width), base.height() };
-    }
-
-private:
-    void remeasure()
-    {
-        const QString widest = m_widest();
-        const int margin = 2 * m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
-        m_width = widest.isEmpty() ? 0 : m_view->fontMetrics().horizontalAdvance(widest) + margin;
-        m_view->doItemsLayout();
-    }
-
-    QListView* m_view;
-    std::function<QString()> m_widest;
-    int m_width = 0;
-};
-
-} // namespace
-
-void ShowLinesOf(QListView* view, QAbstractItemModel* model, std::function<QString()> widest)
-{
-    view->setModel(model);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setUniformItemSizes(true);
-    view->setTextElideMode(Qt::ElideNone);
-    view->setItemDelegate(new WidestLineDelegate(view, model, std::move(widest)));
-}
-
 int CurrentRow(const QAbstractItemView* view)
 {
     const QModelIndex current = view->currentIndex();

@@ -67,10 +67,6 @@ void MaskWithAsterisks(QLineEdit* box);
 // letter case ("india" stays "india" where the list holds "India").
 void KeepTypedText(QComboBox* combo);
 
-// Gives the view the caller's model of lines: read-only rows of one height, so a
-// list of a million lines costs what its visible rows cost, as wide as the line
-// widest() gives.
-void ShowLinesOf(QListView* view, QAbstractItemModel* model, std::function<QString()> widest);
 // The row of the view's current line, or -1 when there is none.
 int CurrentRow(const QAbstractItemView* view);
 

@@ -9,7 +9,9 @@
 #include "ui/SimpleCombo.h"
 #include "views/MatchCardWindow.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QScrollBar>
 #include <QTest>
 
@@ -80,6 +82,51 @@ TEST(TextShownWhole, TheRecordsMatchCardShowsEveryNameWhole)
         EXPECT_FALSE(label->isElided())
             << label->accessibleName().toStdString() << ": " << label->text().toStdString();
     }
+}
+
+// The rightmost ink of a line of a list as drawn (-1 for none).
+int rightmostInk(const QImage& image, const QRect& line)
+{
+    const QRgb background = image.pixel(line.left() + 1, line.top() + 1);
+    for (int x = std::min(line.right(), image.width() - 1); x >= line.left(); --x) {
+        for (int y = line.top(); y <= line.bottom() && y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < qGray(background) - 64) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+// The deletion list names each match by its teams and date, in columns that a
+// long team name does not move.
+TEST(TextShownWhole, TheDeletionListsColumnsStayInPlaceAfterALongTeam)
+{
+    Desktop desktop;
+    desktop.start();
+    for (const char* team : { "KENYA", "UNITED ARAB EMIRATES WOMEN", "USA" }) {
+        MatchRecord match = SampleMatch(
+            QString::fromLatin1(team), QStringLiteral("PAKISTAN"), QStringLiteral("CUP"));
+        match.date = QStringLiteral("09/09/2009");
+        AppendMatch(desktop.app.context.session().matches(), match);
+    }
+    desktop.press(Qt::Key_D, Qt::ControlModifier); // "&Delete ODI Match"
+    QWidget* window = desktop.window(WindowId::MatchDeletion);
+    ASSERT_NE(window, nullptr);
+    auto* list = window->findChild<QListView*>();
+    ASSERT_NE(list, nullptr);
+    Settle();
+    const QImage drawn = list->viewport()->grab().toImage();
+    QList<int> ends;
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex line = list->model()->index(row, 0);
+        EXPECT_TRUE(line.data().toString().endsWith(QStringLiteral("\t09/09/2009")));
+        ends.append(rightmostInk(drawn, list->visualRect(line)));
+    }
+    ASSERT_GT(ends[0], 0);
+    EXPECT_EQ(ends[1], ends[0]) << "the same team and date end where they end on the other lines";
+    EXPECT_EQ(ends[2], ends[0]);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the list shows its lines whole";
 }
 
 } // namespace

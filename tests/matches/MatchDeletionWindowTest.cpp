@@ -84,7 +84,7 @@ TEST_F(MatchDeletionWindowTest, EachLineShowsAndDeletesItsOwnRow)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Delete ODI Match..........."));
     ASSERT_EQ(lineCount(), 3);
     EXPECT_EQ(window->matchList()->model()->index(2, 0).data().toString(),
-        QStringLiteral("INDIA\tPAKISTAN"));
+        QStringLiteral("INDIA\tPAKISTAN\t09/09/2009"));
     window->matchList()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(app.modal.settledCount(), 1);
 

@@ -21,7 +21,8 @@ std::vector<std::pair<QString, std::int64_t>> walked(OpenTable& matches)
     const MatchColumns columns(matches);
     std::vector<std::pair<QString, std::int64_t>> lines;
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
-        lines.emplace_back(matches.text(columns.team1()) + u'\t' + matches.text(columns.team2()),
+        lines.emplace_back(matches.text(columns.team1()) + u'\t' + matches.text(columns.team2())
+                + u'\t' + matches.text(columns.date()),
             matches.currentId());
     }
     return lines;
@@ -55,8 +56,9 @@ TEST_F(MatchLinesTest, LinesMadeWhenAskedAreThoseOfARowWalk)
     add(QString(200, u'W'), QString(200, u'W'), QStringLiteral("CUP"));
     MatchLineList list = MatchLineList::Of(matches());
     EXPECT_EQ(listed(list), walked(matches()));
-    EXPECT_EQ(list.widest(), QString(200, u'W') + u'\t' + QString(200, u'W'))
-        << "the longest line, when a row holds the long team twice";
+    EXPECT_EQ(list.widest(),
+        QStringList({ QString(200, u'W'), QString(200, u'W'), QStringLiteral("01/01/2001") }))
+        << "the longest text of each column";
 
     // Matches deleted: the list loses their lines and the others stay as they were.
     for (int round = 0; round < 5; ++round) {

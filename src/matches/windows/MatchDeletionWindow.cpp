@@ -17,10 +17,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zorek {
 
@@ -127,6 +132,19 @@ void MatchDeletionWindow::load()
         m_context.reportUnexpected(QStringLiteral("MatchDeletionWindow::load"), error);
     }
     fillList();
+    // Once laid out, the window is as wide as its longest line needs (the teams
+    // and the date), within the working area.
+    QTimer::singleShot(0, this, [this] {
+        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        const int over = m_matchList->horizontalScrollBar()->maximum();
+        if (frame == nullptr || over <= 0) {
+            return;
+        }
+        const int room = frame->mdiArea() != nullptr ? frame->mdiArea()->viewport()->width()
+                                                     : frame->width() + over;
+        frame->resize(
+            std::min(frame->width() + over + 2, std::max(room, frame->width())), frame->height());
+    });
 }
 
 void MatchDeletionWindow::fillList()
@@ -238,7 +256,7 @@ void MatchDeletionWindow::deleteSelected()
     if (deleted) {
         m_deleting = true;
         change.landed(QStringLiteral("the deletion of ")
-            + QString(line.line).replace(u'\t', QStringLiteral(" v ")).simplified());
+            + LineTeams(line, QStringLiteral(" v ")).simplified());
         m_deleting = false;
         removeLine(row);
     } else {

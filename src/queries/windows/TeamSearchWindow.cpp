@@ -179,7 +179,7 @@ void TeamSearchWindow::showLines()
     m_lines->show(
         static_cast<int>(m_results.size()),
         [this](int row) { return m_results.line(static_cast<std::size_t>(row)); },
-        m_results.widestLine());
+        m_results.widestOfColumns());
 }
 
 void TeamSearchWindow::readAgain()
