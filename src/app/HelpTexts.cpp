@@ -27,17 +27,17 @@ QString menuCaption(const char* name)
 
 } // namespace
 
-QString KeyboardShortcutsText()
+std::vector<ShortcutLine> KeyboardShortcutLines()
 {
-    QStringList lines;
+    std::vector<ShortcutLine> lines;
     for (const MenuItemDef& item : MainMenuItems()) {
         if (*item.shortcut == '\0') {
             continue;
         }
-        lines.append(QString::fromLatin1(item.shortcut).leftJustified(10) + menuCaption(item.menu)
-            + QStringLiteral(" > ") + plain(item.caption));
+        lines.push_back({ QString::fromLatin1(item.shortcut),
+            menuCaption(item.menu) + QStringLiteral(" > ") + plain(item.caption) });
     }
-    return lines.join(u'\r');
+    return lines;
 }
 
 QString AboutText(const QString& version)

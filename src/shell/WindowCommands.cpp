@@ -1,5 +1,6 @@
 #include "WindowCommands.h"
 
+#include "ShortcutsWindow.h"
 #include "app/HelpTexts.h"
 #include "app/InfoUpto.h"
 #include "store/StoreError.h"
@@ -9,6 +10,8 @@
 #include "ui/PrintableWindow.h"
 #include "ui/WindowRegistry.h"
 #include "views/ShowReportPage.h"
+
+#include <QApplication>
 
 #include <exception>
 
@@ -87,13 +90,24 @@ void WindowCommands::run(MenuCommand command)
         guarded(m_context, "WindowCommands::RedoChange", [&] { m_context.changes().redo(); });
         break;
     case MenuCommand::ShowShortcuts:
-        m_context.messages().tell(KeyboardShortcutsText(), QStringLiteral("Keyboard Shortcuts"));
+        showShortcuts();
         break;
     case MenuCommand::ShowAbout:
         m_context.messages().tell(
             AboutText(QStringLiteral(ZOREK_VERSION)), QStringLiteral("About ZOREK"));
         break;
     }
+}
+
+void WindowCommands::showShortcuts()
+{
+    // One list, brought forward when asked for again.
+    if (m_shortcuts == nullptr) {
+        m_shortcuts = new ShortcutsWindow(QApplication::activeWindow());
+    }
+    m_shortcuts->show();
+    m_shortcuts->raise();
+    m_shortcuts->activateWindow();
 }
 
 void WindowCommands::openNormal(WindowId window)

@@ -3,11 +3,13 @@
 #include "app/MenuTable.h"
 #include "ui/WindowId.h"
 
+#include <QPointer>
 #include <QString>
 
 namespace zorek {
 
 class AppContext;
+class ShortcutsWindow;
 
 // What the main window's menu items run. Every command catches its own failures:
 // a command that fails simply ends, and no failure leaves it.
@@ -33,9 +35,11 @@ public:
 
 private:
     void openNormal(WindowId window);
+    void showShortcuts();
     void showAsItStands(WindowId window);
 
     AppContext& m_context;
+    QPointer<ShortcutsWindow> m_shortcuts;
 };
 
 } // namespace zorek

@@ -8,6 +8,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMultiMap>
+#include <QRegularExpression>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -79,6 +83,58 @@ TEST(AccessibleNames, EveryControlOfEveryWindowHasANameAndARole)
     EXPECT_EQ(unnamedControls(desktop.main.get()), QStringList());
     LoginWindow login(desktop.app.context);
     EXPECT_EQ(unnamedControls(&login), QStringList());
+}
+
+// The access keys a window's captions and buttons give (the letter after "&"),
+// each with the text it stands in.
+QMultiMap<QChar, QString> accessKeys(QWidget* window)
+{
+    QMultiMap<QChar, QString> keys;
+    const auto note = [&keys](const QString& text) {
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (at >= 0) {
+            keys.insert(text.at(at + 1).toLower(), text);
+        }
+    };
+    for (auto* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr && label->isVisibleTo(window)) {
+            note(label->text());
+        }
+    }
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(window)) {
+            note(button->text());
+        }
+    }
+    for (auto* group : window->findChildren<QGroupBox*>()) {
+        if (group->isVisibleTo(window)) {
+            note(group->title());
+        }
+    }
+    return keys;
+}
+
+// Alt with a letter reaches one control of the window, never two in turn.
+TEST(AccessibleNames, EachAccessKeyOfAWindowStandsForOneControl)
+{
+    Desktop desktop;
+    desktop.start();
+    for (const WindowDef& def : AllWindows()) {
+        if (def.id == WindowId::Splash || def.id == WindowId::Login) {
+            continue;
+        }
+        QWidget* window = desktop.app.context.windows().show(def.id);
+        if (window == nullptr) {
+            continue;
+        }
+        const QMultiMap<QChar, QString> keys = accessKeys(window);
+        for (const QChar key : keys.uniqueKeys()) {
+            EXPECT_EQ(keys.count(key), 1)
+                << WindowObjectName(def.id).toStdString() << ": Alt+"
+                << QString(key).toStdString() << " in "
+                << QStringList(keys.values(key)).join(QStringLiteral(", ")).toStdString();
+        }
+    }
 }
 
 } // namespace

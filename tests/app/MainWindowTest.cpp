@@ -1,7 +1,9 @@
 #include "shell/MainWindow.h"
 
+#include "PersonDriver.h"
 #include "TestApp.h"
 #include "app/MenuTable.h"
+#include "shell/ShortcutsWindow.h"
 #include "shell/WindowCommands.h"
 #include "ui/WindowRegistry.h"
 
@@ -11,11 +13,16 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zorek;
 using namespace zorek::testing;
@@ -227,28 +234,44 @@ TEST_F(MainWindowTest, HelpListsEveryShortcutOfTheMenusAndTellsAboutZorek)
     QApplication::setActiveWindow(main.get());
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused != nullptr ? focused : main.get(), Qt::Key_F1);
-    ASSERT_EQ(app.messages.shown.size(), 1U);
-    EXPECT_EQ(app.messages.shown[0].title, QStringLiteral("Keyboard Shortcuts"));
-    const QString shortcuts = app.messages.shown[0].text;
-    // Every item with a shortcut is listed with it, the hidden menu's too.
-    for (const MenuItemDef& item : MainMenuItems()) {
-        if (*item.shortcut != '\0') {
-            EXPECT_TRUE(
-                shortcuts.contains(QString::fromLatin1(item.shortcut) + QStringLiteral(" ")))
-                << item.shortcut;
-            EXPECT_TRUE(
-                shortcuts.contains(QString::fromLatin1(item.caption).remove(u'&').trimmed()))
-                << item.caption;
+    QPointer<ShortcutsWindow> list;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* shortcuts = qobject_cast<ShortcutsWindow*>(window);
+            shortcuts && shortcuts->isVisible()) {
+            list = shortcuts;
         }
     }
-    EXPECT_TRUE(
-        shortcuts.contains(QStringLiteral("Ctrl+A    Match Info_ODI > Add ODI Match Details")))
-        << shortcuts.toStdString();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Keyboard Shortcuts"));
+    // Every item with a shortcut is a row: its keys, then its menu and caption;
+    // the hidden menu's too.
+    QTableWidget* table = list->table();
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        rows.append(table->item(row, 0)->text() + u'|' + table->item(row, 1)->text());
+    }
+    for (const MenuItemDef& item : MainMenuItems()) {
+        if (*item.shortcut != '\0') {
+            const QString caption = QString::fromLatin1(item.caption).remove(u'&').trimmed();
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
+                return row.startsWith(QString::fromLatin1(item.shortcut) + u'|')
+                    && row.endsWith(QStringLiteral(" > ") + caption);
+            })) << item.shortcut;
+        }
+    }
+    EXPECT_TRUE(rows.contains(QStringLiteral("Ctrl+A|Match Info_ODI > Add ODI Match Details")));
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "no line cut";
+    EXPECT_TRUE(app.messages.shown.empty());
+    QTest::keyClick(
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : list.data(),
+        Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(list == nullptr || !list->isVisible()) << "Escape closes it";
 
     main->action(QStringLiteral("About"))->trigger();
-    ASSERT_EQ(app.messages.shown.size(), 2U);
-    EXPECT_EQ(app.messages.shown[1].title, QStringLiteral("About ZOREK"));
-    const QString about = app.messages.shown[1].text;
+    ASSERT_EQ(app.messages.shown.size(), 1U);
+    EXPECT_EQ(app.messages.shown[0].title, QStringLiteral("About ZOREK"));
+    const QString about = app.messages.shown[0].text;
     EXPECT_TRUE(about.startsWith(QStringLiteral("ZOREK " ZOREK_VERSION)));
     EXPECT_TRUE(about.contains(QStringLiteral("GPL-3.0-or-later")));
     EXPECT_TRUE(about.contains(QStringLiteral("Cricsheet (https://cricsheet.org)")));

@@ -232,7 +232,7 @@ void RecordsWindow::buildLayout()
     filters->addWidget(m_opposition, 0, 5);
     filters->addWidget(captionFor("Gro&und:", m_ground, this), 1, 0);
     filters->addWidget(m_ground, 1, 1, 1, 3);
-    filters->addWidget(captionFor("Res&ult:", m_result, this), 1, 4);
+    filters->addWidget(captionFor("Resu&lt:", m_result, this), 1, 4);
     filters->addWidget(m_result, 1, 5);
     filters->addWidget(captionFor("&From year:", m_from, this), 2, 0);
     filters->addWidget(m_from, 2, 1);
