@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -88,14 +89,24 @@ TEST_F(TabWalkTest, NotFirstTimeChosenWithTheArrowsGoesOnInTheUpdateWindow)
                        "Text6 Text7 Command1"));
 }
 
-TEST_F(TabWalkTest, AfterAPlayerSearchTheKeyboardStaysInTheSearch)
+// The card found takes the keyboard, clear of the search and its list; Escape
+// closes it and the search has the keyboard again for the next name.
+TEST_F(TabWalkTest, APlayerCardTakesTheKeyboardAndEscapeGivesItBackToTheSearch)
 {
     desktop.press(Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(FocusedBox(), QStringLiteral("Combo1"));
     Type(QStringLiteral("SACHIN TENDULKAR"));
     Press(Qt::Key_Return);
-    ASSERT_NE(desktop.window(WindowId::PlayerCard), nullptr);
-    EXPECT_TRUE(desktop.window(WindowId::PlayerCard)->isVisible());
+    QWidget* card = desktop.window(WindowId::PlayerCard);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Display"));
+    QWidget* search = desktop.window(WindowId::PlayerSearch);
+    EXPECT_FALSE(card->parentWidget()->geometry().intersects(search->parentWidget()->geometry()))
+        << "the card covers the search and its list";
+    Press(Qt::Key_Escape);
+    QTest::qWait(20);
+    EXPECT_EQ(desktop.window(WindowId::PlayerCard), nullptr) << "closed";
     EXPECT_EQ(FocusedBox(), QStringLiteral("Combo1"));
     EXPECT_EQ(desktop.activeChild(), desktop.window(WindowId::PlayerSearch));
 

@@ -172,7 +172,12 @@ TEST_F(RecordsWindowTest, ReturnOnARowOpensThePlayersCardOrTheMatchsCard)
     bool number = false;
     card->valueLabel(QStringLiteral("Stumped"))->text().toInt(&number);
     EXPECT_TRUE(number);
-    EXPECT_EQ(FocusedBox(), QStringLiteral("RecordTable")) << "the card is only read";
+    // The card has the keyboard, and Escape gives it back to the record.
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Display"));
+    Press(Qt::Key_Escape);
+    QTest::qWait(20);
+    EXPECT_EQ(desktop.window(WindowId::PlayerCard), nullptr) << "closed";
+    EXPECT_EQ(FocusedBox(), QStringLiteral("RecordTable"));
 
     // The highest totals: a row is a match, and its card opens.
     Press(Qt::Key_R, Qt::AltModifier);

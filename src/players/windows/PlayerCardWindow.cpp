@@ -13,10 +13,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSvgWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zorek {
@@ -82,7 +85,10 @@ PlayerCardWindow::PlayerCardWindow(AppContext& context)
     setObjectName(WindowObjectName(WindowId::PlayerCard));
     // Never shown (the frame has no title bar); what a screen reader calls it.
     setWindowTitle(QStringLiteral("Player card"));
+    setAccessibleName(windowTitle());
     setFont(toolkit::WorkingWindowFont());
+    // It takes the keyboard when shown, for Escape, Print / Save and the menus.
+    setFocusPolicy(Qt::StrongFocus);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Highlight));
     colours.setColor(QPalette::WindowText, Qt::white);
@@ -281,25 +287,80 @@ int PlayerCardWindow::chartsShown() const
     return m_chartRow->isHidden() ? 0 : static_cast<int>(m_charts.size());
 }
 
+namespace {
+
+// Where the card goes: at the main window's lower right as it always stood, unless
+// that covers the window it came from; then beside that window, or below it,
+// wherever the working area has room.
+QPoint cardPlace(const QMdiSubWindow* card, const QWidget* from)
+{
+    const QWidget* area = card->parentWidget();
+    const int gap = toolkit::TwipsToPixels(100, card);
+    const int mainWidth = toolkit::MainWindowWidth(card, 0);
+    // A card with its chart is taller: it rises to stay within the main window.
+    int top = toolkit::TwipsToPixels(7500, card);
+    if (area != nullptr) {
+        top = std::max(0, std::min(top, area->height() - card->height()));
+    }
+    const QPoint usual(mainWidth - card->width() - toolkit::TwipsToPixels(200, card), top);
+    if (from == nullptr || area == nullptr || from->parentWidget() != area) {
+        return usual;
+    }
+    const QRect clear = from->geometry();
+    const QRect room = area->rect();
+    const QPoint places[] = {
+        usual,
+        { clear.right() + gap, std::max(0, std::min(clear.top(), room.height() - card->height())) },
+        { std::max(0, std::min(clear.left(), room.width() - card->width())), clear.bottom() + gap },
+    };
+    for (const QPoint& place : places) {
+        const QRect at(place, card->size());
+        if (room.contains(at) && !at.intersects(clear)) {
+            return place;
+        }
+    }
+    return usual;
+}
+
+} // namespace
+
 PlayerCardWindow* ShowPlayerCardWindow(
-    AppContext& context, const PlayerCard& card, PlayerCardWindow::Rows rows)
+    AppContext& context, const PlayerCard& card, PlayerCardWindow::Rows rows, WindowId from)
 {
     auto* display = qobject_cast<PlayerCardWindow*>(context.windows().show(WindowId::PlayerCard));
     if (display == nullptr) {
         return nullptr;
     }
     display->showCard(card, rows);
+    display->setCameFrom(from);
     if (auto* cardFrame = qobject_cast<QMdiSubWindow*>(display->parentWidget())) {
         cardFrame->adjustSize();
-        const int mainWidth = toolkit::MainWindowWidth(cardFrame, 0);
-        // A card with its chart is taller: it rises to stay within the main window.
-        int top = toolkit::TwipsToPixels(7500, display);
-        if (const QWidget* area = cardFrame->parentWidget()) {
-            top = std::max(0, std::min(top, area->height() - cardFrame->height()));
-        }
-        cardFrame->move(mainWidth - cardFrame->width() - toolkit::TwipsToPixels(200, display), top);
+        const QWidget* fromWindow = context.windows().window(from);
+        cardFrame->move(
+            cardPlace(cardFrame, fromWindow != nullptr ? fromWindow->parentWidget() : nullptr));
     }
+    context.windows().activate(WindowId::PlayerCard);
+    display->setFocus(Qt::OtherFocusReason);
     return display;
+}
+
+void PlayerCardWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // Closed as File > Close Card closes it, later: this handler is the card's.
+        const std::optional<WindowId> back = m_cameFrom;
+        AppContext& context = m_context;
+        context.windows().unloadLater(WindowId::PlayerCard);
+        if (back) {
+            QTimer::singleShot(0, context.windows().mdiArea(), [&context, back] {
+                if (context.windows().isLoaded(*back)) {
+                    context.windows().activate(*back);
+                }
+            });
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool PlayerCardWindow::showsBatting() const

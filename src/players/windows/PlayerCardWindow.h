@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -35,6 +36,9 @@ public:
     void load() override;
 
     void showCard(const PlayerCard& card, Rows rows);
+    // The window that asked for the card, which has the keyboard back once the
+    // card is closed.
+    void setCameFrom(WindowId from) { m_cameFrom = from; }
     // A value label by its name ("Label", "man", "Match", ..., "Best", "Catch").
     QLabel* valueLabel(const QString& name) const;
     bool showsBatting() const;
@@ -47,6 +51,7 @@ public:
     QString printablePage() const override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -68,11 +73,14 @@ private:
     std::vector<QSvgWidget*> m_charts;
     std::vector<BarChart> m_shownCharts;
     bool m_shown = false;
+    std::optional<WindowId> m_cameFrom;
 };
 
-// Shows the card in its place at the main window's lower right, with the career
-// chart of a person with scorecards; the window shown, or none.
+// Shows the card at the main window's lower right, with the career chart of a
+// person with scorecards, clear of the window it was asked from (beside or below
+// it where the main window has room), and gives it the keyboard: Escape closes
+// it and gives the keyboard back to that window. The window shown, or none.
 PlayerCardWindow* ShowPlayerCardWindow(
-    AppContext& context, const PlayerCard& card, PlayerCardWindow::Rows rows);
+    AppContext& context, const PlayerCard& card, PlayerCardWindow::Rows rows, WindowId from);
 
 } // namespace zorek

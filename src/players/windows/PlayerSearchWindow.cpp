@@ -124,17 +124,7 @@ void PlayerSearchWindow::search()
     }
     m_context.lastCard = { card->record.lastDate.value_or(QString()),
         card->record.lastOpponent.value_or(QString()) };
-    PlayerCardWindow* display = ShowPlayerCardWindow(m_context, *card, rows);
-    if (display == nullptr) {
-        return;
-    }
-    // The card is only read: the keyboard stays here for the next search, and the
-    // card stays in view over this window's lower edge.
-    m_context.windows().activate(WindowId::PlayerSearch);
-    if (display->parentWidget() != nullptr) {
-        display->parentWidget()->raise();
-    }
-    m_nameBox->setFocus(Qt::OtherFocusReason);
+    ShowPlayerCardWindow(m_context, *card, rows, WindowId::PlayerSearch);
 }
 
 bool PlayerSearchWindow::eventFilter(QObject* watched, QEvent* event)

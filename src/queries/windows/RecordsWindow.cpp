@@ -510,15 +510,7 @@ void RecordsWindow::openRow()
                 m_context.messages().tell(QStringLiteral("Player not found."), kMessageTitle);
                 return;
             }
-            PlayerCardWindow* display
-                = ShowPlayerCardWindow(m_context, *card, PlayerCardWindow::Rows::All);
-            // The card is only read: the keyboard stays on the record, and the card
-            // stays in view over it.
-            m_context.windows().activate(WindowId::Records);
-            if (display != nullptr && display->parentWidget() != nullptr) {
-                display->parentWidget()->raise();
-            }
-            m_table->setFocus(Qt::OtherFocusReason);
+            ShowPlayerCardWindow(m_context, *card, PlayerCardWindow::Rows::All, WindowId::Records);
             return;
         }
         if (row->about.odi == 0) {
