@@ -74,12 +74,32 @@ std::vector<FinalChoice> SeriesFinalChoices(OpenTable& matches, const QString& s
     const Column team2 = columns.team2();
     matches.setFilter(columns.series(), series);
     std::vector<FinalChoice> choices;
+    const Column final = columns.final();
+    const std::string mark = utf8(kFinalMark);
     for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
         choices.push_back({ matches.text(date) + QStringLiteral(" : ") + matches.text(team1) + u'\t'
                 + matches.text(team2),
-            matches.currentId() });
+            matches.currentId(), matches.fieldEquals(final, mark) });
     }
     return choices;
+}
+
+std::optional<StoredSeriesFacts> SeriesFactsOf(OpenTable& matches, const QString& series)
+{
+    const MatchColumns columns(matches);
+    // Where a save puts them: the first row of the series, named in capitals.
+    const std::string name = utf8(text::UpperCase(series));
+    const Column seriesColumn = columns.series();
+    std::optional<StoredSeriesFacts> facts;
+    for (matches.moveFirst(); !matches.eof(); matches.moveNext()) {
+        if (matches.fieldEquals(seriesColumn, name)) {
+            facts = StoredSeriesFacts { matches.text(columns.manOfSeries()),
+                matches.text(columns.winner()) };
+            break;
+        }
+    }
+    matches.moveFirst();
+    return facts;
 }
 
 QString SeriesDetailsUpdatedText()

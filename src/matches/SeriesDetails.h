@@ -34,12 +34,22 @@ struct FinalChoice
 {
     QString line; // "date : team1<TAB>team2"
     std::int64_t id = 0;
+    bool final = false; // the row carries the series' final mark
 };
 
 // Every match whose series is exactly the given text, in table order. The match
 // table's filter is cleared again whatever happens; the table ends on its first
 // row.
 std::vector<FinalChoice> SeriesFinalChoices(OpenTable& matches, const QString& series);
+
+// The facts recorded for a series, as its first row holds them (empty where none
+// are); nothing for a series no row has. Leaves the match table on its first row.
+struct StoredSeriesFacts
+{
+    QString manOfSeries;
+    QString winner;
+};
+std::optional<StoredSeriesFacts> SeriesFactsOf(OpenTable& matches, const QString& series);
 
 // The series details as the window holds them when OK is pressed.
 struct SeriesDetailsEntry

@@ -2,6 +2,7 @@
 // read back from the file.
 #include "DesktopFixture.h"
 #include "PersonDriver.h"
+#include "matches/SeriesDetails.h"
 #include "matches/windows/SeriesDetailsWindow.h"
 #include "store/Session.h"
 
@@ -102,6 +103,52 @@ TEST_F(SeriesDetailsKeyboard, ComingBackToTheSeriesBoxKeepsTheSeriesChosen)
     stored.moveNext();
     EXPECT_EQ(stored.text(u"Player"), QStringLiteral("STEVE TIKOLO"));
     EXPECT_EQ(stored.text(u"Win"), QStringLiteral("KENYA"));
+}
+
+// A series chosen shows what is already recorded for it, so the operator sees
+// and corrects it instead of typing it again; another series shows its own.
+TEST_F(SeriesDetailsKeyboard, ASeriesChosenShowsItsStoredFacts)
+{
+    OpenTable& matches = desktop.app.context.session().matches();
+    for (const auto& [team1, team2, series] : { std::array { "INDIA", "PAKISTAN", "ASIA CUP" },
+             std::array { "KENYA", "CANADA", "TRI SERIES" },
+             std::array { "KENYA", "INDIA", "TRI SERIES" } }) {
+        AppendMatch(matches,
+            SampleMatch(QString::fromLatin1(team1), QString::fromLatin1(team2),
+                QString::fromLatin1(series)));
+    }
+    SeriesDetailsEntry facts;
+    facts.series = QStringLiteral("TRI SERIES");
+    facts.manOfSeries = QStringLiteral("S TIKOLO");
+    facts.winner = QStringLiteral("KENYA");
+    facts.winnerEntries = { QStringLiteral("KENYA") };
+    matches.moveFirst();
+    matches.moveNext();
+    facts.finalId = matches.currentId(); // the first TRI SERIES match
+    ASSERT_EQ(SaveSeriesDetails(matches, facts), std::nullopt);
+
+    desktop.press(Qt::Key_E, Qt::ControlModifier);
+    auto* window = qobject_cast<SeriesDetailsWindow*>(desktop.window(WindowId::SeriesDetails));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Combo1"));
+    Retype(QStringLiteral("TRI SERIES"));
+    Tab();
+    ASSERT_EQ(FocusedBox(), QStringLiteral("Text1"));
+    EXPECT_EQ(window->manOfSeriesBox()->text(), QStringLiteral("S TIKOLO"));
+    EXPECT_EQ(window->winnerBox()->currentText(), QStringLiteral("KENYA"));
+    ASSERT_EQ(window->finalList()->count(), 2) << "the final list is filled already";
+    EXPECT_EQ(window->finalList()->currentRow(), 0) << "the final chosen before";
+    Tab(2);
+    ASSERT_EQ(FocusedBox(), QStringLiteral("List3"));
+    EXPECT_EQ(window->finalList()->currentRow(), 0);
+
+    // Back to the series box for the other series: its own facts, none.
+    Click(window->seriesBox()->lineEdit());
+    Retype(QStringLiteral("ASIA CUP"));
+    Tab();
+    EXPECT_EQ(window->manOfSeriesBox()->text().trimmed(), QString());
+    EXPECT_EQ(window->winnerBox()->currentText().trimmed(), QString());
+    EXPECT_EQ(window->finalList()->count(), 1);
 }
 
 } // namespace

@@ -106,8 +106,10 @@ SeriesDetailsWindow::SeriesDetailsWindow(AppContext& context, SeriesDetailsState
 
     connect(new FocusEntryWatcher(m_seriesBox), &FocusEntryWatcher::entered, this,
         &SeriesDetailsWindow::seriesBoxFocused);
-    connect(new FocusEntryWatcher(m_manOfSeriesBox), &FocusEntryWatcher::entered, this,
-        [this] { toolkit::SelectWholeText(m_manOfSeriesBox); });
+    connect(new FocusEntryWatcher(m_manOfSeriesBox), &FocusEntryWatcher::entered, this, [this] {
+        showStoredFacts();
+        toolkit::SelectWholeText(m_manOfSeriesBox);
+    });
     connect(new FocusEntryWatcher(m_winnerBox), &FocusEntryWatcher::entered, this,
         &SeriesDetailsWindow::winnerBoxFocused);
     connect(new FocusEntryWatcher(m_finalList), &FocusEntryWatcher::entered, this,
@@ -153,10 +155,36 @@ void SeriesDetailsWindow::seriesBoxFocused()
 
 void SeriesDetailsWindow::winnerBoxFocused()
 {
+    showStoredFacts();
     refill(m_winnerBox, std::make_shared<const SortedList::Distinct>(m_teamNames.distinct()));
 }
 
-void SeriesDetailsWindow::finalListFocused()
+void SeriesDetailsWindow::showStoredFacts()
+{
+    const QString series = m_seriesBox->currentText();
+    if (series == m_factsShownFor) {
+        return; // what the operator typed since stays
+    }
+    m_factsShownFor = series;
+    std::optional<StoredSeriesFacts> facts;
+    try {
+        facts = SeriesFactsOf(m_context.session().matches(), series);
+    } catch (const StoreError& error) {
+        m_context.tellFailure(QStringLiteral("The series' facts could not be read"), error);
+        return;
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("SeriesDetailsWindow::showStoredFacts"), error);
+        return;
+    }
+    // Where none are recorded the boxes hold the blank they start with.
+    const auto shown
+        = [](const QString& value) { return value.isEmpty() ? QStringLiteral(" ") : value; };
+    m_manOfSeriesBox->setText(shown(facts ? facts->manOfSeries : QString()));
+    m_winnerBox->setEditText(shown(facts ? facts->winner : QString()));
+    fillFinalList();
+}
+
+bool SeriesDetailsWindow::fillFinalList()
 {
     m_finalList->clear();
     m_finalIds.clear();
@@ -165,19 +193,34 @@ void SeriesDetailsWindow::finalListFocused()
         choices = SeriesFinalChoices(m_context.session().matches(), m_seriesBox->currentText());
     } catch (const StoreError& error) {
         m_context.tellFailure(QStringLiteral("The series' matches could not be read"), error);
-        return;
+        return false;
     } catch (const std::exception& error) {
-        m_context.reportUnexpected(QStringLiteral("SeriesDetailsWindow::finalListFocused"), error);
-        return;
-    }
-    if (choices.empty()) {
-        m_context.messages().tell(QStringLiteral("No Matches Found."));
-        m_seriesBox->setFocus(Qt::OtherFocusReason);
-        return;
+        m_context.reportUnexpected(QStringLiteral("SeriesDetailsWindow::fillFinalList"), error);
+        return false;
     }
     for (const FinalChoice& choice : choices) {
         m_finalList->addItem(choice.line);
         m_finalIds.push_back(choice.id);
+        if (choice.final) {
+            m_finalList->setCurrentRow(m_finalList->count() - 1);
+        }
+    }
+    return !choices.empty();
+}
+
+void SeriesDetailsWindow::finalListFocused()
+{
+    showStoredFacts();
+    // The line chosen stays chosen when the keyboard comes back to the list.
+    const int chosen = m_finalList->currentRow();
+    const bool chosenSelected = !m_finalList->selectedItems().isEmpty();
+    if (!fillFinalList()) {
+        m_context.messages().tell(QStringLiteral("No Matches Found."));
+        m_seriesBox->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (chosenSelected && chosen >= 0 && chosen < m_finalList->count()) {
+        m_finalList->setCurrentRow(chosen);
     }
 }
 

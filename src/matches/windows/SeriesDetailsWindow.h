@@ -47,6 +47,13 @@ private:
     void seriesBoxFocused();
     void winnerBoxFocused();
     void finalListFocused();
+    // Once the series is chosen (the keyboard or the mouse moves on from its box),
+    // the facts already recorded for it: its man of the series, its winner, its
+    // matches with the final chosen before.
+    void showStoredFacts();
+    // The series' matches in the final list, the stored final selected; false when
+    // it has none.
+    bool fillFinalList();
     void focusBox(SeriesDetailsBox box);
 
     AppContext& m_context;
@@ -63,6 +70,7 @@ private:
     SortedList m_seriesNames; // series names
     SortedList m_teamNames; // team names
     std::vector<std::int64_t> m_finalIds; // line k of the final list is m_finalIds[k]
+    QString m_factsShownFor; // the series whose stored facts the boxes were given
 };
 
 } // namespace zorek
