@@ -247,13 +247,16 @@ int importCricsheet(const QCommandLineParser& parser)
             return kFailed;
         }
     }
-    auto session = openFolder(folderOf(parser));
-    zorek::RemoveLeftovers(QDir::currentPath(), { QStringLiteral("import-skipped.txt") });
+    const QString folder = folderOf(parser);
+    auto session = openFolder(folder);
     const bool terminal = zorek::ErrorIsTerminal();
     QElapsedTimer clock;
     clock.start();
     qint64 lastLine = -1000;
-    const zorek::ImportReport report = zorek::ImportCricsheet(*session, paths,
+    zorek::ImportChoices choices;
+    choices.takeRevisions = parser.isSet(QStringLiteral("take-revisions"));
+    const zorek::ImportReport report = zorek::ImportCricsheet(
+        *session, paths,
         [&](const zorek::ImportReport& progress) {
             const bool finished = progress.processed == progress.filesFound;
             // A terminal's line redraws a few times a second; a log gets one line every
@@ -266,7 +269,7 @@ int importCricsheet(const QCommandLineParser& parser)
             std::cerr << (terminal ? "\r\033[K" : "") << progressLine(progress, clock)
                       << (terminal ? "" : "\n") << std::flush;
         },
-        { parser.isSet(QStringLiteral("take-revisions")) });
+        choices);
     if (terminal) {
         std::cerr << '\n';
     }
@@ -276,7 +279,9 @@ int importCricsheet(const QCommandLineParser& parser)
             + std::to_string(report.stored) + " match(es) were stored before it");
         return kFailed;
     }
-    const zorek::ImportSummary summary = zorek::SummariseImport(report, QDir::current());
+    // The full list of skipped files goes beside the database, never into whatever
+    // folder the terminal stands in.
+    const zorek::ImportSummary summary = zorek::SummariseImport(report, QDir(folder));
     std::cout << summary.text.toStdString();
     for (const QString& file : report.replacedCorrections) {
         std::cout << "Took the revision of " << file.toStdString()

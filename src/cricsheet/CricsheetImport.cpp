@@ -37,10 +37,6 @@ namespace {
 
 using MatchKey = std::tuple<QString, QString, QString>; // date, the two teams in order
 
-// Matches stored in one transaction: large enough that the file's syncs cost little
-// per match, small enough that a killed import loses little.
-constexpr std::size_t kBatchSize = 1000;
-
 MatchKey keyOf(const QString& date, const QString& a, const QString& b)
 {
     const QString first = text::UpperCase(a);
@@ -367,8 +363,9 @@ ReadFile readOne(
 
 // Reads the files and makes their cards on a few threads, each with a parser of
 // its own; told on the calling thread as each file is read, in the files' order.
-std::vector<ReadFile> readAll(
-    const std::vector<MatchFile>& found, const std::function<void()>& told)
+// A stop asked for leaves the files not yet read unread (and unreadable).
+std::vector<ReadFile> readAll(const std::vector<MatchFile>& found,
+    const std::function<void()>& told, const std::function<bool()>& cancelled)
 {
     std::vector<ReadFile> files(found.size());
     std::vector<bool> done(found.size(), false);
@@ -398,6 +395,10 @@ std::vector<ReadFile> readAll(
             oneDone.wait(guard, [&] { return done[i]; });
             guard.unlock();
             told();
+            if (cancelled && cancelled()) {
+                next = found.size(); // the workers finish the file they hold
+                break;
+            }
         }
     }
     return files;
@@ -414,13 +415,26 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     ImportReport report;
     const std::vector<MatchFile> found = MatchFilesOf(paths);
     report.filesFound = static_cast<int>(found.size());
-    std::vector<ReadFile> files = readAll(found, [&] {
-        ++report.filesRead;
-        if (progress) {
-            progress(report);
+    const auto stopAsked = [&] {
+        if (!report.cancelled && choices.cancelled && choices.cancelled()) {
+            report.cancelled = true;
         }
-    });
+        return report.cancelled;
+    };
+    std::vector<ReadFile> files = readAll(
+        found,
+        [&] {
+            ++report.filesRead;
+            if (progress) {
+                progress(report);
+            }
+        },
+        stopAsked);
+    if (report.cancelled) {
+        files.clear(); // nothing is stored from a read that was stopped
+    }
     std::stable_sort(files.begin(), files.end(), playedBefore);
+    const std::size_t batchSize = std::max<std::size_t>(choices.batchSize, 1);
 
     std::vector<std::pair<std::size_t, SkippedFile>> skipped; // by the file's own place
     const auto skip = [&](const ReadFile& read, const QString& reason) {
@@ -445,6 +459,10 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     const auto storeBatch = [&]() {
         if (batch.empty()) {
             return true;
+        }
+        if (stopAsked()) {
+            batch.clear();
+            return false;
         }
         try {
             writer.store(batch);
@@ -500,7 +518,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
                         || !record.hasSheetPlaces(it->second.odi))) {
                     batch.push_back({ &read, it->second.odi, true });
                     it->second.odi = 0; // a copy of the file later in this import is a copy
-                    if (batch.size() >= kBatchSize && !storeBatch()) {
+                    if (batch.size() >= batchSize && !storeBatch()) {
                         break;
                     }
                     continue;
@@ -546,7 +564,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         if (replaces) {
             importedRows.insert(*replaces);
         }
-        if (batch.size() >= kBatchSize) {
+        if (batch.size() >= batchSize) {
             if (!storeBatch()) {
                 break;
             }
@@ -556,9 +574,10 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
             }
         }
     }
-    if (!report.stoppedBy) {
+    if (!report.stoppedBy && !report.cancelled) {
         storeBatch();
     }
+    // Stopped or not, the names and careers of what was stored are worked out.
     if (!report.stoppedBy) {
         try {
             writer.settle();

@@ -36,6 +36,10 @@ struct ImportReport
     // The files whose later revision was taken in place of a card the operator
     // had corrected (ImportChoices::takeRevisions); the history keeps the card.
     std::vector<QString> replacedCorrections;
+    // Set when the import was asked to stop (ImportChoices::cancelled): the files
+    // not yet stored were left, what was stored stays, its names and careers
+    // worked out as after a whole import.
+    bool cancelled = false;
 };
 
 // What an import may do beyond its rule.
@@ -45,6 +49,13 @@ struct ImportChoices
     // corrected the card since it was imported (which is otherwise skipped as
     // "changed since import").
     bool takeRevisions = false;
+    // Asked while the files are read and before each batch is stored: true stops
+    // the import there.
+    std::function<bool()> cancelled;
+    // The matches stored in one transaction: large enough that the file's syncs
+    // cost little per match, small enough that a killed import loses little; the
+    // points at which the stored count is told and a stop is taken.
+    std::size_t batchSize = 1000;
 };
 
 // Imports Cricsheet JSON files (given one by one, or folders searched for .json

@@ -27,7 +27,8 @@ bool processIsGone(qint64 pid)
 QStringList ProgramFiles()
 {
     return { QStringLiteral("Info.mdb"), QStringLiteral("zorek.ini"), QStringLiteral("empty.htm"),
-        QStringLiteral("x.htm"), QStringLiteral("load.htm"), QStringLiteral("zorek.log") };
+        QStringLiteral("x.htm"), QStringLiteral("load.htm"), QStringLiteral("zorek.log"),
+        QStringLiteral("import-skipped.txt") };
 }
 
 QStringList RemoveLeftovers(const QString& folder, const QStringList& fileNames)

@@ -342,6 +342,45 @@ TEST(CricsheetImport, ADatabaseThatFailsStopsTheImport)
     EXPECT_EQ(ImportCricsheet(*session, { kFiles }).stored, 15);
 }
 
+// A stop asked for between batches leaves what was stored whole: each match with
+// its scorecard, its people's names and careers worked out; a later import adds
+// the rest as if nothing had stopped.
+TEST(CricsheetImport, AStoppedImportKeepsWholeBatchesAndTheNextCompletesIt)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    int stored = 0;
+    ImportChoices stopAfterABatch;
+    stopAfterABatch.batchSize = 4;
+    stopAfterABatch.cancelled = [&stored] { return stored >= 4; };
+    const ImportReport stopped = ImportCricsheet(
+        *session, { kFiles }, [&stored](const ImportReport& now) { stored = now.stored; },
+        stopAfterABatch);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(stopped.stored, 4) << "one batch";
+    EXPECT_EQ(session->matches().recordCount(), 4);
+    const auto count = [&](const char* query) {
+        sql::Statement statement(session->connection(), query);
+        return statement.step() ? statement.columnInt(0) : -1;
+    };
+    EXPECT_EQ(count("SELECT count(DISTINCT Odi) FROM Batting"), 4) << "each with its scorecard";
+    EXPECT_EQ(count("SELECT count(*) FROM PendingPeople"), 0) << "names and careers settled";
+    EXPECT_GT(stopped.careers, 0);
+
+    // Stopped while the files are read: nothing is stored.
+    ImportChoices stopAtOnce;
+    stopAtOnce.cancelled = [] { return true; };
+    const ImportReport unread = ImportCricsheet(*session, { kFiles }, {}, stopAtOnce);
+    EXPECT_TRUE(unread.cancelled);
+    EXPECT_EQ(unread.stored + unread.updated, 0);
+
+    const ImportReport rest = ImportCricsheet(*session, { kFiles });
+    EXPECT_FALSE(rest.cancelled);
+    EXPECT_EQ(rest.stored, 15 - 4);
+    EXPECT_EQ(session->matches().recordCount(), 15);
+}
+
 // A file whose identifier no column of the record could hold is refused whole, so
 // nothing of it waits to be settled and the next import of good files completes.
 TEST(CricsheetImport, AnIdentifierNoRegistryGivesNeverWedgesTheNextImport)

@@ -493,7 +493,9 @@ TEST(WholeMatch, ARevisedFileReplacesItsMatchUnlessTheCardWasChangedByHand)
 
     // Asked for, the revision is taken in place of the correction, said so, and
     // the history keeps the corrected card.
-    const ImportReport taken = ImportCricsheet(*session, { file }, {}, { true });
+    ImportChoices takeRevisions;
+    takeRevisions.takeRevisions = true;
+    const ImportReport taken = ImportCricsheet(*session, { file }, {}, takeRevisions);
     EXPECT_EQ(taken.updated, 1);
     EXPECT_EQ(taken.replacedCorrections, std::vector<QString> { file });
     session->matches().moveFirst();
