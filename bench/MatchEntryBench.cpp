@@ -47,6 +47,7 @@ class SilentDesktop final : public DesktopService
 {
 public:
     bool open(const QUrl&, FailedLater) override { return true; }
+    QStringList chooseFilesToImport(QWidget*) override { return {}; }
 };
 
 void BM_EntryLists(benchmark::State& state)

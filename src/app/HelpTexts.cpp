@@ -11,7 +11,7 @@ namespace {
 // A caption as it reads: without its access-key marks and outer blanks.
 QString plain(const char* caption)
 {
-    return QString::fromLatin1(caption).remove(u'&').trimmed();
+    return QString::fromUtf8(caption).remove(u'&').trimmed();
 }
 
 QString menuCaption(const char* name)

@@ -25,6 +25,7 @@ constexpr std::array kItems = {
     MenuItemDef { "Info", "DOM", "&Delete ODI Match", "Ctrl+D", C::OpenMatchDeletion },
     MenuItemDef { "Info", "Spr", "Search &Player", "Ctrl+P", C::OpenPlayersPerformance },
     MenuItemDef { "Info", "Rec", "Re&cords and Charts", "Ctrl+K", C::OpenRecords },
+    MenuItemDef { "Info", "ImpC", "&Import from Cricsheet\u2026", "Ctrl+M", C::ImportCricsheet },
     MenuItemDef { "Edit", "Undo", "&Undo", "Ctrl+Z", C::UndoChange },
     MenuItemDef { "Edit", "Redo", "&Redo", "Ctrl+Y", C::RedoChange },
     MenuItemDef { "Pword", "CP", "&Change Password", "Ctrl+C", C::ShowPasswordChange },

@@ -14,6 +14,7 @@ enum class MenuCommand
     OpenMatchDeletion,
     OpenPlayersPerformance,
     OpenRecords,
+    ImportCricsheet,
     ShowPasswordChange,
     ShowAddPlayer,
     ShowPlayerSearch,

@@ -4,6 +4,7 @@
 #include "WindowCommands.h"
 #include "WorkingWindowFocus.h"
 #include "app/MenuTable.h"
+#include "cricsheet/windows/ImportFromWindow.h"
 #include "ui/AppContext.h"
 #include "ui/ClosePrompt.h"
 #include "ui/Toolkit.h"
@@ -12,9 +13,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
 
 namespace zorek {
 
@@ -33,6 +39,7 @@ MainWindow::MainWindow(AppContext& context, WindowCommands& commands)
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("ZOREK"));
     setCentralWidget(m_area);
+    setAcceptDrops(true);
     m_area->viewport()->installEventFilter(this);
     m_context.windows().setMdiArea(m_area);
     buildMenus();
@@ -85,7 +92,7 @@ void MainWindow::buildMenus()
     }
     for (const MenuItemDef& def : MainMenuItems()) {
         QMenu* menu = m_menus.value(QString::fromLatin1(def.menu));
-        QAction* action = menu->addAction(QString::fromLatin1(def.caption));
+        QAction* action = menu->addAction(QString::fromUtf8(def.caption));
         action->setObjectName(QString::fromLatin1(def.name));
         action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
         action->setShortcutContext(Qt::ApplicationShortcut);
@@ -147,6 +154,53 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         Q_EMIT emptyAreaClicked();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+
+// The local files and folders of a drag, when every one of them is for the
+// import; nothing otherwise (a drag of anything else is not taken).
+QStringList importablePaths(const QMimeData* data)
+{
+    QStringList paths;
+    if (data == nullptr || !data->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile() || !IsImportablePath(url.toLocalFile())) {
+            return {};
+        }
+        paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_context.hasSession() && !importablePaths(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (m_context.hasSession() && !importablePaths(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = importablePaths(event->mimeData());
+    if (!m_context.hasSession() || paths.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop has ended: the program it came from is not held up by the
+    // import.
+    QTimer::singleShot(0, this, [this, paths] { m_commands.ImportPaths(paths); });
 }
 
 } // namespace zorek

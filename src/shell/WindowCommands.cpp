@@ -3,6 +3,7 @@
 #include "ShortcutsWindow.h"
 #include "app/HelpTexts.h"
 #include "app/InfoUpto.h"
+#include "cricsheet/windows/ImportFromWindow.h"
 #include "store/StoreError.h"
 #include "ui/AppContext.h"
 #include "ui/ChangeUndoStack.h"
@@ -64,6 +65,10 @@ void WindowCommands::run(MenuCommand command)
         break;
     case MenuCommand::OpenRecords:
         openNormal(WindowId::Records);
+        break;
+    case MenuCommand::ImportCricsheet:
+        guarded(m_context, "WindowCommands::ImportCricsheet",
+            [&] { ChooseAndImportCricsheet(m_context, QApplication::activeWindow()); });
         break;
     case MenuCommand::ShowPasswordChange:
         showAsItStands(WindowId::ChangePassword);
@@ -181,6 +186,12 @@ void WindowCommands::ShowPrintSave()
 void WindowCommands::ShowInfoUpto()
 {
     m_context.messages().tell(InfoUptoText(m_context.lastCard));
+}
+
+void WindowCommands::ImportPaths(const QStringList& paths)
+{
+    guarded(m_context, "WindowCommands::ImportPaths",
+        [&] { ImportCricsheetFromWindow(m_context, paths, QApplication::activeWindow()); });
 }
 
 void WindowCommands::CloseCard()

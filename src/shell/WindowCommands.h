@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 namespace zorek {
 
@@ -32,6 +33,8 @@ public:
     void ShowPrintSave();
     void ShowInfoUpto();
     void CloseCard();
+    // Cricsheet's files (dropped on the main window) imported into the record.
+    void ImportPaths(const QStringList& paths);
 
 private:
     void openNormal(WindowId window);

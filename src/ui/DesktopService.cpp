@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -36,6 +39,17 @@ bool QtDesktopService::open(const QUrl& target, FailedLater failedLater)
         return false;
     }
     return true;
+}
+
+QStringList QtDesktopService::chooseFilesToImport(QWidget* parent)
+{
+    // Where a download lands, when the desktop has such a folder.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (start.isEmpty() || !QFileInfo(start).isDir()) {
+        start = QDir::homePath();
+    }
+    return QFileDialog::getOpenFileNames(parent, QStringLiteral("Import from Cricsheet"), start,
+        QStringLiteral("Cricsheet match files (*.zip *.json);;All files (*)"));
 }
 
 } // namespace zorek

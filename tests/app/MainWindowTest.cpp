@@ -93,6 +93,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
         { "Info", "&Match Info_ODI", "DOM", "&Delete ODI Match", "Ctrl+D" },
         { "Info", "&Match Info_ODI", "Spr", "Search &Player", "Ctrl+P" },
         { "Info", "&Match Info_ODI", "Rec", "Re&cords and Charts", "Ctrl+K" },
+        { "Info", "&Match Info_ODI", "ImpC", "&Import from Cricsheet\u2026", "Ctrl+M" },
         { "Edit", "&Edit", "Undo", "&Undo", "Ctrl+Z" },
         { "Edit", "&Edit", "Redo", "&Redo", "Ctrl+Y" },
         { "Pword", "&Password", "CP", "&Change Password", "Ctrl+C" },
@@ -112,7 +113,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
         QAction* action = main->action(QString::fromLatin1(row.item));
         ASSERT_NE(action, nullptr);
         EXPECT_TRUE(menu->actions().contains(action));
-        EXPECT_EQ(action->text(), QString::fromLatin1(row.caption));
+        EXPECT_EQ(action->text(), QString::fromUtf8(row.caption));
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(row.shortcut)));
     }
     QStringList barMenus;
@@ -252,7 +253,7 @@ TEST_F(MainWindowTest, HelpListsEveryShortcutOfTheMenusAndTellsAboutZorek)
     }
     for (const MenuItemDef& item : MainMenuItems()) {
         if (*item.shortcut != '\0') {
-            const QString caption = QString::fromLatin1(item.caption).remove(u'&').trimmed();
+            const QString caption = QString::fromUtf8(item.caption).remove(u'&').trimmed();
             EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
                 return row.startsWith(QString::fromLatin1(item.shortcut) + u'|')
                     && row.endsWith(QStringLiteral(" > ") + caption);

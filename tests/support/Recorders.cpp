@@ -47,6 +47,12 @@ void RecordingModal::showModal(QDialog& dialog)
     dialog.reject();
 }
 
+QStringList RecordingDesktop::chooseFilesToImport(QWidget* /*parent*/)
+{
+    ++importDialogs;
+    return filesToImport;
+}
+
 bool RecordingDesktop::open(const QUrl& target, FailedLater failedLater)
 {
     opened.push_back(target);

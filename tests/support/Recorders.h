@@ -59,8 +59,12 @@ class RecordingDesktop final : public DesktopService
 {
 public:
     bool open(const QUrl& target, FailedLater failedLater = {}) override;
+    // The files the file dialog is answered with, and how many times it was asked.
+    QStringList chooseFilesToImport(QWidget* parent) override;
 
     std::vector<QUrl> opened;
+    QStringList filesToImport;
+    int importDialogs = 0;
     bool answer = true; // the opener started
     bool failsLater = false; // and then said it could not open it
 };
