@@ -10,9 +10,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMultiMap>
 #include <QRegularExpression>
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -130,9 +130,8 @@ TEST(AccessibleNames, EachAccessKeyOfAWindowStandsForOneControl)
         const QMultiMap<QChar, QString> keys = accessKeys(window);
         for (const QChar key : keys.uniqueKeys()) {
             EXPECT_EQ(keys.count(key), 1)
-                << WindowObjectName(def.id).toStdString() << ": Alt+"
-                << QString(key).toStdString() << " in "
-                << QStringList(keys.values(key)).join(QStringLiteral(", ")).toStdString();
+                << WindowObjectName(def.id).toStdString() << ": Alt+" << QString(key).toStdString()
+                << " in " << QStringList(keys.values(key)).join(QStringLiteral(", ")).toStdString();
         }
     }
 }
