@@ -5,6 +5,7 @@
 #include "PersonDriver.h"
 #include "cricsheet/windows/ImportProgressDialog.h"
 #include "cricsheet/windows/ImportSummaryDialog.h"
+#include "queries/windows/RecordsWindow.h"
 #include "shell/MainWindow.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
@@ -70,9 +71,18 @@ TEST(ImportFromWindow, TheMenusImportIsSummedUpAndOneUndoTakesItBack)
             }
         }
     };
+    // The records window is open on the most runs, of an empty record.
+    desktop.press(Qt::Key_K, Qt::ControlModifier);
+    auto* records = qobject_cast<RecordsWindow*>(desktop.window(WindowId::Records));
+    ASSERT_NE(records, nullptr);
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(records->shownRows().empty());
+    desktop.app.messages.shown.clear();
+
     QStringList files = recordFiles();
     files.append(files.front()); // the same file twice: the second is skipped
     desktop.app.desktop.filesToImport = files;
+    QApplication::setActiveWindow(desktop.main.get());
     desktop.press(Qt::Key_M, Qt::ControlModifier); // "&Import from Cricsheet…"
     EXPECT_EQ(desktop.app.desktop.importDialogs, 1);
 
@@ -87,7 +97,9 @@ TEST(ImportFromWindow, TheMenusImportIsSummedUpAndOneUndoTakesItBack)
     EXPECT_TRUE(shown.skipped.front().startsWith(QStringLiteral("already in the table: ")))
         << shown.skipped.front().toStdString();
 
-    // The team search finds the new matches at once.
+    // The open records window shows the new record; the team search finds the
+    // new matches at once.
+    EXPECT_FALSE(records->shownRows().empty());
     desktop.press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_NE(desktop.window(WindowId::TeamSearch), nullptr);
     Type(QStringLiteral("India"));
@@ -105,6 +117,7 @@ TEST(ImportFromWindow, TheMenusImportIsSummedUpAndOneUndoTakesItBack)
     EXPECT_EQ(session.matches().recordCount(), 0);
     EXPECT_EQ(scorecardCount(session), 0);
     EXPECT_EQ(session.players().recordCount(), 0);
+    EXPECT_TRUE(records->shownRows().empty()) << "the records window follows the undo";
 }
 
 // A zip of the files dropped on the main window is imported the same way;

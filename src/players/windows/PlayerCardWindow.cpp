@@ -6,6 +6,7 @@
 #include "queries/RecordCharts.h"
 #include "store/StoreError.h"
 #include "ui/AppContext.h"
+#include "ui/ChangeUndoStack.h"
 #include "ui/ElidedLabel.h"
 #include "ui/Toolkit.h"
 #include "ui/WindowRegistry.h"
@@ -94,6 +95,22 @@ PlayerCardWindow::PlayerCardWindow(AppContext& context)
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
     setAutoFillBackground(true);
+    // The record changed under the card (an import, a correction, an undo): it
+    // shows the player's figures as they now are, or goes with the player.
+    connect(&m_context.changes(), &ChangeUndoStack::recordChanged, this, [this] {
+        if (!m_shown || m_shownName.isEmpty() || !m_context.hasSession()) {
+            return;
+        }
+        try {
+            if (const auto card = ShowPlayerCard(m_context.session().players(), m_shownName)) {
+                showCard(*card, m_shownRows);
+            } else {
+                m_context.windows().unloadLater(WindowId::PlayerCard);
+            }
+        } catch (const StoreError& error) {
+            m_context.tellFailure(QStringLiteral("The player's card could not be read"), error);
+        }
+    });
 
     auto* strip = new QLabel(QStringLiteral("One Day International"), this);
     strip->setObjectName(QStringLiteral("Label1"));
@@ -242,6 +259,8 @@ void PlayerCardWindow::showCard(const PlayerCard& card, Rows rows)
     }
     m_battingRow->setVisible(rows != Rows::Bowling);
     m_bowlingRow->setVisible(rows != Rows::Batting);
+    m_shownName = card.record.name.value_or(QString());
+    m_shownRows = rows;
 
     for (std::size_t i = 0; i < m_charts.size(); ++i) {
         m_charts[i]->load(i < charts.size()

@@ -74,6 +74,8 @@ private:
     std::vector<BarChart> m_shownCharts;
     bool m_shown = false;
     std::optional<WindowId> m_cameFrom;
+    QString m_shownName; // the player table's name of the card shown
+    Rows m_shownRows = Rows::All;
 };
 
 // Shows the card at the main window's lower right, with the career chart of a

@@ -12,6 +12,7 @@
 #include "store/SortedList.h"
 #include "store/StoreError.h"
 #include "ui/AppContext.h"
+#include "ui/ChangeUndoStack.h"
 #include "ui/MessageService.h"
 #include "ui/Toolkit.h"
 #include "views/MatchCardWindow.h"
@@ -219,6 +220,7 @@ RecordsWindow::RecordsWindow(AppContext& context)
         });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this] { showChartsOf(currentRow()); });
+    connect(&m_context.changes(), &ChangeUndoStack::recordChanged, this, &RecordsWindow::readAgain);
 }
 
 void RecordsWindow::buildLayout()
@@ -289,6 +291,15 @@ void RecordsWindow::load()
     m_context.applyBackColour(this);
     m_print->setEnabled(false);
     m_scorecard->setEnabled(false);
+    fillLists();
+    // Room for the filters, a page of the table and both charts beside it.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->resize(toolkit::TwipsToPixels(15000, this), toolkit::TwipsToPixels(9000, this));
+    }
+}
+
+void RecordsWindow::fillLists()
+{
     try {
         sql::Connection& connection = m_context.session().connection();
         // The teams of the match table, which the start-up has made ready for the
@@ -311,9 +322,32 @@ void RecordsWindow::load()
         // The boxes still take typed teams.
         m_context.tellFailure(QStringLiteral("The teams and grounds could not be read"), error);
     }
-    // Room for the filters, a page of the table and both charts beside it.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        frame->resize(toolkit::TwipsToPixels(15000, this), toolkit::TwipsToPixels(9000, this));
+}
+
+void RecordsWindow::readAgain()
+{
+    if (!m_context.hasSession()) {
+        return;
+    }
+    const QString team = m_team->currentText();
+    const QString opposition = m_opposition->currentText();
+    const QString series = m_series->currentText();
+    const QString ground = m_ground->currentText();
+    fillLists();
+    m_team->setCurrentText(team);
+    m_opposition->setCurrentText(opposition);
+    m_series->setCurrentText(series);
+    m_ground->setCurrentIndex(std::max(0, m_ground->findText(ground)));
+    if (!m_print->isEnabled()) {
+        return; // no record shown
+    }
+    try {
+        showRows(RecordOf(m_context.session().connection(), m_shownKind, m_shownFilter),
+            m_shownKind, m_shownFilter);
+    } catch (const StoreError& error) {
+        m_context.tellFailure(QStringLiteral("The record could not be read"), error);
+    } catch (const std::exception& error) {
+        m_context.reportUnexpected(QStringLiteral("RecordsWindow::readAgain"), error);
     }
 }
 
@@ -409,21 +443,7 @@ void RecordsWindow::showRecord()
         m_context.reportUnexpected(QStringLiteral("RecordsWindow::showRecord"), error);
         return;
     }
-    m_shownKind = choice;
-    m_shownFilter = *filter;
-    QString heading;
-    if (filter->view != RecordView::Overall) {
-        heading = RecordViewName(filter->view);
-        heading[0] = heading[0].toUpper();
-    }
-    m_rows->setRows(std::move(rows), !choice.players,
-        filter->view == RecordView::Overall && IsOneMatchRecord(choice), heading);
-    // The sort box names the columns as the table heads them.
-    m_sort->setItemText(
-        3, m_rows->headerData(RecordTableModel::Matches, Qt::Horizontal).toString());
-    m_sort->setItemText(4, m_rows->headerData(RecordTableModel::Span, Qt::Horizontal).toString());
-    m_count->setText(QStringLiteral("%1 rows").arg(m_rows->rowCount()));
-    m_print->setEnabled(true);
+    showRows(std::move(rows), choice, *filter);
     if (m_rows->rowCount() == 0) {
         showChartsOf(nullptr);
         m_context.messages().tell(QStringLiteral("No Match Found...."), kMessageTitle);
@@ -432,6 +452,26 @@ void RecordsWindow::showRecord()
     m_table->resizeColumnsToContents();
     m_table->setFocus();
     m_table->setCurrentIndex(m_sorted->index(0, RecordTableModel::Name));
+}
+
+void RecordsWindow::showRows(
+    std::vector<RecordRow> rows, const RecordChoice& choice, const RecordFilter& filter)
+{
+    m_shownKind = choice;
+    m_shownFilter = filter;
+    QString heading;
+    if (filter.view != RecordView::Overall) {
+        heading = RecordViewName(filter.view);
+        heading[0] = heading[0].toUpper();
+    }
+    m_rows->setRows(std::move(rows), !choice.players,
+        filter.view == RecordView::Overall && IsOneMatchRecord(choice), heading);
+    // The sort box names the columns as the table heads them.
+    m_sort->setItemText(
+        3, m_rows->headerData(RecordTableModel::Matches, Qt::Horizontal).toString());
+    m_sort->setItemText(4, m_rows->headerData(RecordTableModel::Span, Qt::Horizontal).toString());
+    m_count->setText(QStringLiteral("%1 rows").arg(m_rows->rowCount()));
+    m_print->setEnabled(true);
 }
 
 const RecordRow* RecordsWindow::currentRow() const

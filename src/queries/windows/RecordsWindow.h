@@ -58,6 +58,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The teams, series and grounds the boxes offer, from the record as it is.
+    void fillLists();
+    // The rows of a record in the table, the sort box naming its columns.
+    void showRows(
+        std::vector<RecordRow> rows, const RecordChoice& choice, const RecordFilter& filter);
+    // The record changed under the window (an import, a correction, an undo):
+    // the lists and the record shown are read again, quietly, the boxes as typed.
+    void readAgain();
     void buildLayout();
     void sortBy(int column);
     void showChartsOf(const RecordRow* row);
