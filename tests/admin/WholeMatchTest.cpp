@@ -58,6 +58,7 @@ struct Ball
     const char* playerOut = nullptr;
     const char* fielder = nullptr;
     bool substitute = false;
+    bool nonBoundary = false; // a four (or six) the batters ran
 };
 
 using Over = std::vector<Ball>;
@@ -74,6 +75,11 @@ QJsonArray inningsOf(const char* team, const std::vector<Over>& overs)
                 { "runs",
                     QJsonObject { { "batter", b.bat }, { "extras", b.wides + b.noBalls },
                         { "total", b.bat + b.wides + b.noBalls } } } };
+            if (b.nonBoundary) {
+                ball.insert(QStringLiteral("runs"),
+                    QJsonObject { { "batter", b.bat }, { "extras", b.wides + b.noBalls },
+                        { "total", b.bat + b.wides + b.noBalls }, { "non_boundary", true } });
+            }
             if (b.wides || b.noBalls) {
                 ball.insert(QStringLiteral("extras"),
                     b.wides ? QJsonObject { { "wides", b.wides } }
@@ -106,15 +112,18 @@ QString identifierOf(const QString& name)
     return QStringLiteral("0000") + side + name.mid(1).rightJustified(3, u'0');
 }
 
+// blandEleventh, when given, plays for Bland in B11's place.
 QByteArray matchFile(const char* date, const std::vector<Over>& first,
-    const std::vector<Over>& second, const char* result, int revision = 1)
+    const std::vector<Over>& second, const char* result, int revision = 1,
+    const char* blandEleventh = nullptr)
 {
     QJsonObject registry;
     QJsonArray aland;
     QJsonArray bland;
     for (int i = 1; i <= 11; ++i) {
         aland.append(QStringLiteral("A%1").arg(i));
-        bland.append(QStringLiteral("B%1").arg(i));
+        bland.append(i == 11 && blandEleventh != nullptr ? QString::fromLatin1(blandEleventh)
+                                                         : QStringLiteral("B%1").arg(i));
     }
     for (const auto& list : { aland, bland }) {
         for (const auto& name : list) {
@@ -319,6 +328,89 @@ TEST(WholeMatch, CareersFollowTheScorersRules)
     ASSERT_TRUE(out.step());
     EXPECT_EQ(out.columnQString(0), QStringLiteral("run out"));
     EXPECT_EQ(out.columnInt(2), 0);
+}
+
+// The edges of the scorers' rules, each a figure a planted slip would change: a
+// four run between the wickets is no boundary, a wide spoils a maiden, retired
+// not out is not out (and no reason to refuse the file), exactly 50 is a fifty
+// and exactly 100 a hundred and not a fifty, no dismissal gives no average, the
+// best bowling is one spell's wickets with that spell's runs, and a catch taken
+// as a substitute is nobody's even once the substitute plays in an XI.
+TEST(WholeMatch, TheScorersRulesAtTheirEdges)
+{
+    TestFolder folder;
+    const auto six = [](const char* batter, const char* bowler) {
+        return Ball { batter, "A2", bowler, 6 };
+    };
+    const std::vector<Over> first = {
+        { Ball { "A1", "A2", "B1" }, Ball { "A1", "A2", "B1" }, Ball { "A1", "A2", "B1" },
+            Ball { "A1", "A2", "B1", 0, 1 }, Ball { "A1", "A2", "B1" }, Ball { "A1", "A2", "B1" },
+            Ball { "A1", "A2", "B1" } }, // six dots and a wide: no maiden
+        { Ball { "A1", "A2", "B2", 4, 0, 0, nullptr, nullptr, nullptr, false, true },
+            six("A1", "B2"), six("A1", "B2"), six("A1", "B2"), six("A1", "B2"),
+            six("A1", "B2") }, // 34, one four of them run
+        { six("A1", "B3"), six("A1", "B3"), Ball { "A1", "A2", "B3", 4 }, // exactly 50
+            Ball { "A1", "A2", "B3", 0, 0, 0, "retired not out", "A1" }, six("A3", "B3"),
+            six("A3", "B3") },
+        Over(6, six("A3", "B4")),
+        Over(6, six("A3", "B4")),
+        { six("A3", "B5"), six("A3", "B5"), Ball { "A3", "A2", "B5", 4 }, // exactly 100
+            Ball { "A3", "A2", "B5", 0, 0, 0, "caught", "A3", "S1", true },
+            Ball { "A4", "A2", "B5", 0, 0, 0, "bowled", "A4" }, Ball { "A5", "A2", "B5" } },
+    };
+    // A year on, S1 plays for Bland; B5 takes a wicket for a run.
+    const std::vector<Over> later = {
+        { Ball { "A1", "A2", "B5", 1 }, Ball { "A2", "A1", "B5", 0, 0, 0, "bowled", "A2" },
+            Ball { "A3", "A1", "B5" }, Ball { "A3", "A1", "B5" }, Ball { "A3", "A1", "B5" },
+            Ball { "A3", "A1", "B5" } },
+        dots("A1", "A3", "B4"),
+    };
+    QDir(folder.path()).mkdir(QStringLiteral("files"));
+    const QString files = folder.path() + QStringLiteral("/files/");
+    WriteFile(files + QStringLiteral("1.json"), matchFile("2020-01-01", first, kReply, "Cup"));
+    WriteFile(
+        files + QStringLiteral("2.json"), matchFile("2021-01-01", later, kReply, "Cup", 1, "S1"));
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport report = ImportCricsheet(*session, { files });
+    ASSERT_EQ(report.stored, 2) << (report.skipped.empty()
+            ? ""
+            : report.skipped[0].reason.toStdString());
+    const auto careers = careersIn(*session);
+
+    using F = PlayerField;
+    const CareerCase cases[] = {
+        { "A1", F::Innings, "2" },
+        { "A1", F::NotOuts, "2" }, // retired not out, and not out
+        { "A1", F::Runs, "51" },
+        { "A1", F::Highest, "50*" },
+        { "A1", F::Average, "<missing>" }, // never dismissed
+        { "A1", F::Fifties, "1" },
+        { "A1", F::Hundreds, "0" },
+        { "A3", F::Runs, "100" },
+        { "A3", F::Fifties, "0" },
+        { "A3", F::Hundreds, "1" },
+        { "A3", F::Average, "100.00" },
+        { "B1", F::Overs, "1" },
+        { "B1", F::Maidens, "0" },
+        { "B1", F::RunsConceded, "1" },
+        { "B5", F::Wickets, "3" },
+        { "B5", F::Best, "2/16" }, // not 2 wickets with the other spell's one run
+        { "S1", F::Matches, "1" },
+        { "S1", F::Catches, "0" },
+    };
+    expectCareers(careers, cases);
+
+    // The scorecard's fours: the boundary, not the four the batters ran.
+    sql::Statement fours(session->connection(),
+        "SELECT Runs, Fours, Sixes, Out, HowOut FROM Batting WHERE Person = '0000a001'"
+        " ORDER BY Odi");
+    ASSERT_TRUE(fours.step());
+    EXPECT_EQ(fours.columnInt(0), 50);
+    EXPECT_EQ(fours.columnInt(1), 1);
+    EXPECT_EQ(fours.columnInt(2), 7);
+    EXPECT_EQ(fours.columnInt(3), 0);
+    EXPECT_EQ(fours.columnQString(4), QStringLiteral("retired not out"));
 }
 
 // Overs as bowled: an over the umpires let run to seven legal balls or stopped at
