@@ -1032,6 +1032,99 @@ TEST(WholeMatch, ThePrintedNameRule)
             { "c", "A KHAN (AFGHANISTAN)" } }));
 }
 
+// A made-up file with one of its people named otherwise, under the identifier
+// given: the same person under a new name, or a new person.
+QByteArray withPerson(const QByteArray& file, const char* was, const char* name, const char* id)
+{
+    QByteArray text = file;
+    text.replace(
+        QByteArray("\"" + QByteArray(was) + "\""), QByteArray("\"" + QByteArray(name) + "\""));
+    QJsonObject root = QJsonDocument::fromJson(text).object();
+    QJsonObject info = root.value(QStringLiteral("info")).toObject();
+    QJsonObject registry = info.value(QStringLiteral("registry")).toObject();
+    QJsonObject people = registry.value(QStringLiteral("people")).toObject();
+    people.insert(QString::fromLatin1(name), QString::fromLatin1(id));
+    registry.insert(QStringLiteral("people"), people);
+    info.insert(QStringLiteral("registry"), registry);
+    root.insert(QStringLiteral("info"), info);
+    return QJsonDocument(root).toJson();
+}
+
+QString printedNameOf(Session& session, const char* person)
+{
+    sql::Statement name(session.connection(), "SELECT Name FROM People WHERE Person = ?");
+    name.bindText(1, QString::fromLatin1(person));
+    return name.step() ? name.columnQString(0) : QStringLiteral("<none>");
+}
+
+// Over three seasons' files, read in no particular order: a person's printed
+// name is the one his latest match gives, and two people of one name are told
+// apart by the team each first played for, or by the year each first played.
+TEST(WholeMatch, ThePrintedNamesOverThreeSeasons)
+{
+    TestFolder folder;
+    const std::vector<Over> aland = { dots("A1", "A2", "B1"), dots("A1", "A2", "B2") };
+    const auto season = [&](const char* date) { return matchFile(date, aland, kReply, "Cup"); };
+    QByteArray first = withPerson(season("2019-03-01"), "A1", "Al One", "0000a001");
+    first = withPerson(first, "B7", "R Seven", "0000b007");
+    QByteArray second = withPerson(season("2020-03-01"), "A1", "Al One", "0000a001");
+    second = withPerson(second, "A3", "R Seven", "0000a103");
+    // The last season: A1 is "A One" now, and another "A One" plays beside him;
+    // the first R Seven has moved to Aland, and Bland has a new seventh.
+    QByteArray third = withPerson(season("2021-03-01"), "A1", "A One", "0000a001");
+    third = withPerson(third, "A2", "A One (2)", "0000a102"); // Cricsheet numbers the second
+    third = withPerson(third, "A11", "R Seven", "0000b007");
+    third = withPerson(third, "B7", "B Seven", "0000b107");
+    QDir(folder.path()).mkdir(QStringLiteral("files"));
+    const QString files = folder.path() + QStringLiteral("/files/");
+    WriteFile(files + QStringLiteral("b.json"), third);
+    WriteFile(files + QStringLiteral("c.json"), first);
+    WriteFile(files + QStringLiteral("a.json"), second);
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    const ImportReport report = ImportCricsheet(*session, { files });
+    ASSERT_EQ(report.stored, 3) << (report.skipped.empty()
+            ? ""
+            : report.skipped[0].reason.toStdString());
+
+    EXPECT_EQ(printedNameOf(*session, "0000a001"), QStringLiteral("A ONE (ALAND 2019)"))
+        << "the latest name, told apart by the year first played";
+    EXPECT_EQ(printedNameOf(*session, "0000a102"), QStringLiteral("A ONE (ALAND 2021)"));
+    EXPECT_EQ(printedNameOf(*session, "0000b007"), QStringLiteral("R SEVEN (BLAND)"))
+        << "the team first played for, not the last";
+    EXPECT_EQ(printedNameOf(*session, "0000a103"), QStringLiteral("R SEVEN (ALAND)"));
+    EXPECT_EQ(printedNameOf(*session, "0000b107"), QStringLiteral("B SEVEN"));
+    const auto careers = careersIn(*session);
+    using F = PlayerField;
+    const CareerCase cases[] = {
+        { "A ONE (ALAND 2019)", F::Matches, "3" }, { "R SEVEN (BLAND)", F::Matches, "3" },
+        { "R SEVEN (BLAND)", F::Nation, "ALAND" }, // the side of his latest match
+    };
+    expectCareers(careers, cases);
+}
+
+// A revision that leaves a player out of the XI takes that match out of his
+// career, and puts it in the career of the one who came in.
+TEST(WholeMatch, ARevisionThatLeavesAPlayerOutTakesTheMatchFromHisCareer)
+{
+    TestFolder folder;
+    const std::vector<Over> aland = { dots("A1", "A2", "B1"), dots("A1", "A2", "B2") };
+    const QString file = folder.path() + QStringLiteral("/1.json");
+    WriteFile(file, matchFile("2020-01-01", aland, kReply, "Cup"));
+    folder.createDatabase();
+    auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+    ASSERT_EQ(ImportCricsheet(*session, { file }).stored, 1);
+    EXPECT_EQ(value(careersIn(*session).at(QStringLiteral("B11")), PlayerField::Matches), "1");
+
+    WriteFile(file, matchFile("2020-01-01", aland, kReply, "Cup", 2, "S1"));
+    ASSERT_EQ(ImportCricsheet(*session, { file }).updated, 1);
+    const auto careers = careersIn(*session);
+    EXPECT_EQ(value(careers.at(QStringLiteral("B11")), PlayerField::Matches), "0")
+        << "his row stays, with nothing counted";
+    ASSERT_TRUE(careers.contains(QStringLiteral("S1")));
+    EXPECT_EQ(value(careers.at(QStringLiteral("S1")), PlayerField::Matches), "1");
+}
+
 TEST(WholeMatch, AMatchIsInTheTableWhicheverWayRoundItsTeamsWereStored)
 {
     TestFolder folder;
