@@ -115,7 +115,7 @@ QString identifierOf(const QString& name)
 // blandEleventh, when given, plays for Bland in B11's place.
 QByteArray matchFile(const char* date, const std::vector<Over>& first,
     const std::vector<Over>& second, const char* result, int revision = 1,
-    const char* blandEleventh = nullptr)
+    const char* blandEleventh = nullptr, const char* gender = "male")
 {
     QJsonObject registry;
     QJsonArray aland;
@@ -133,7 +133,7 @@ QByteArray matchFile(const char* date, const std::vector<Over>& first,
     registry.insert(QStringLiteral("S1"), identifierOf(QStringLiteral("S1")));
     const QJsonObject info { { "match_type", "ODI" }, { "dates", QJsonArray { date } },
         { "teams", QJsonArray { "Aland", "Bland" } }, { "venue", "Home Ground" },
-        { "gender", "male" },
+        { "gender", gender },
         { "toss", QJsonObject { { "winner", "Aland" }, { "decision", "bat" } } },
         { "outcome",
             QJsonObject { { "winner", "Aland" }, { "by", QJsonObject { { "runs", 11 } } } } },
@@ -1266,6 +1266,19 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
     RecordFilter filter;
     filter.fromYear = 2021;
     EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0), (RecordRow { 1, "A1", "10", 1, "2021" }));
+    filter.fromYear = 2020;
+    filter.toYear = 2021;
+    EXPECT_EQ(
+        record(RecordKind::MostRuns, filter).at(0), (RecordRow { 1, "A1", "10", 2, "2020-2021" }))
+        << "the last year is in";
+    filter.toYear = 2020;
+    EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).figure, "4") << "A2's, in 2020";
+    filter = {};
+    filter.opposition = "Bland";
+    for (const RecordRow& row : record(RecordKind::MostRuns, filter)) {
+        EXPECT_TRUE(row.person.startsWith(u'A'))
+            << row.person.toStdString() << ": the opposition's own players are out";
+    }
     filter = {};
     filter.team = "bland";
     EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).person, "B1");
@@ -1316,6 +1329,30 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
     EXPECT_EQ(RecordCsv({ { 1, "=HYPERLINK(\"http://x\",\"click\")", "-5", 2, "@2020" } }),
         "Rank,Person,Figure,Matches,Span\r\n"
         "1,\"'=HYPERLINK(\"\"http://x\"\",\"\"click\"\")\",-5,2,\"'@2020\"\r\n");
+}
+
+// A women's match is its sides' own: the winner keeps " Women" as the teams do,
+// so the result filter and the team results find it.
+TEST(PlayerRecords, AWomensWinnerIsItsTeamWithWomen)
+{
+    TestFolder folder;
+    const std::vector<Over> aland = { dots("A1", "A2", "B1"),
+        { Ball { "A1", "A2", "B2", 4 }, Ball { "A1", "A2", "B2" }, Ball { "A1", "A2", "B2" },
+            Ball { "A1", "A2", "B2" }, Ball { "A1", "A2", "B2" }, Ball { "A1", "A2", "B2" } } };
+    const QString file = folder.path() + QStringLiteral("/1.json");
+    WriteFile(file, matchFile("2022-01-01", aland, kReply, "Cup", 1, nullptr, "female"));
+    auto session = importedInto(folder, { file }, 1);
+    sql::Connection& db = session->connection();
+    RecordFilter women;
+    women.women = true;
+    EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::TeamResults, women).at(0).person, "ALAND WOMEN");
+    EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::TeamResults, women).at(0).figure,
+        "won 1, lost 0, tied 0, no result 0 (100.00%)");
+    women.result = "won";
+    EXPECT_EQ(RecordOfPlayers(db, RecordKind::MostRuns, women).at(0).person, "A1");
+    women.result = "lost";
+    EXPECT_EQ(RecordOfPlayers(db, RecordKind::MostRuns, women).at(0).person, "B1");
+    EXPECT_TRUE(RecordOfPlayers(db, RecordKind::MostRuns, {}).empty()) << "no men's match";
 }
 
 TEST(PlayerRecords, AGroundIsTheVenueBeforeItsCommaWithinItsCity)
@@ -1700,6 +1737,13 @@ TEST(RecordOfTeams, TheLowestTotalsAreCompletedInnings)
     };
     EXPECT_TRUE(shown("82/10")) << "all out";
     EXPECT_FALSE(shown("191/3")) << "Pakistan's chase of 187 that won (1311738.json)";
+    for (const RecordRow& row : lowest) {
+        sql::Statement outcome(db, "SELECT Outcome FROM CricsheetMatches WHERE Odi = ?");
+        outcome.bindInt(1, row.about.odi);
+        ASSERT_TRUE(outcome.step());
+        EXPECT_NE(outcome.columnQString(0), QStringLiteral("no result"))
+            << row.figure.toStdString() << ": an innings of a match that came to nothing";
+    }
     EXPECT_FALSE(shown("165/5")) << "Papua New Guinea's winning chase (1174844.json)";
     EXPECT_TRUE(shown("337/6 (47 ov)")) << "a first innings cut to 47 overs";
 }
