@@ -148,10 +148,23 @@ TEST(CreateNewDatabase, TheFolderAndItsFilesAreTheOperatorsAlone)
     }
     EXPECT_EQ(ReadableByOthers(folder), QStringList());
 
-    // A file others may read is named for the warning at start.
+    // A file others may read is named for the warning at start: every file the
+    // programs write by name, the log and the pages among them.
     const QString ini = QDir(folder).filePath(QStringLiteral("zorek.ini"));
     QFile::setPermissions(ini, ownerOnly | QFileDevice::ReadOther);
     EXPECT_EQ(ReadableByOthers(folder), QStringList { ini });
+    QFile::setPermissions(ini, ownerOnly);
+    for (const char* name :
+        { "Info.mdb", "zorek.ini", "empty.htm", "x.htm", "load.htm", "zorek.log" }) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+        if (!QFileInfo::exists(path)) {
+            QFile made(path);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        }
+        QFile::setPermissions(path, ownerOnly | QFileDevice::ReadOther);
+        EXPECT_EQ(ReadableByOthers(folder), QStringList { path }) << name;
+        QFile::setPermissions(path, ownerOnly);
+    }
 }
 
 } // namespace

@@ -901,6 +901,29 @@ TEST(WholeMatch, MembersOfAZipThatShareANameAreEachNamedAndNoneTakenForAnother)
     ASSERT_EQ(bombed.skipped.size(), 1U);
     EXPECT_EQ(bombed.skipped[0].reason,
         "unpacks to more than 200 times its packed size: no match file does");
+
+    // The same member whose headers say it unpacks to a kilobyte: the reading
+    // itself stops once it passes the bound, whatever the archive states.
+    {
+        QFile zip(bomb);
+        ASSERT_TRUE(zip.open(QIODevice::ReadWrite));
+        QByteArray bytes = zip.readAll();
+        const auto putSize = [&bytes](qsizetype at) {
+            for (int i = 0; i < 4; ++i) {
+                bytes[at + i] = static_cast<char>((1024 >> (8 * i)) & 0xFF);
+            }
+        };
+        putSize(22); // the local header's unpacked size
+        const qsizetype central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        ASSERT_GT(central, 0);
+        putSize(central + 24); // and the central directory's
+        zip.seek(0);
+        zip.write(bytes);
+    }
+    const ImportReport lied = ImportCricsheet(*session, { bomb });
+    ASSERT_EQ(lied.skipped.size(), 1U);
+    EXPECT_EQ(lied.skipped[0].reason,
+        "unpacks to more than 200 times its packed size: no match file does");
 }
 
 } // namespace

@@ -117,6 +117,27 @@ TEST(IniText, SetKeysReadBackAndEveryOtherLineStays)
                              "# another\n[Application]\nTitle=\"@Club\"\n[Fresh]\n"));
 }
 
+// Lines as an operator types them: blanks around the key, the equals sign and a
+// bare value go; a quoted value keeps its blanks and reads its escapes; a
+// comment after a value is none of it.
+TEST(IniText, ReadsValuesAsTyped)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "Password = plain  ", "plain" },
+        { "  Password=plain", "plain" },
+        { "Password = bare ; a note", "bare" },
+        { "Password = \"  spaced  \"  ; a note", "  spaced  " },
+        { "Password = \"a\\\"b\\\\c\\n\\td\\re\"", "a\"b\\c\n\td\re" },
+        { "Password = \"semi;colon#hash\"", "semi;colon#hash" },
+        { "Password =", "" },
+    };
+    for (const auto& [line, value] : cases) {
+        const IniText ini(QStringLiteral("[Database]\n") + QString::fromLatin1(line) + u'\n');
+        EXPECT_EQ(ini.value(QStringLiteral("Database/Password")), QString::fromLatin1(value))
+            << line;
+    }
+}
+
 TEST(Settings, ABadDatabaseSettingIsRefusedByNameAtOpen)
 {
     const struct

@@ -1,5 +1,7 @@
 #include "store/TextConversions.h"
 
+#include "store/CsvField.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -176,6 +178,43 @@ TEST(PrintableName, ControlAndDirectionCharactersBecomeEscapes)
         QStringLiteral("\\u202elive \\u2028x\\x7f"));
     EXPECT_EQ(
         PrintableName(QString::fromUtf8("Müller ক্রিকেট")), QString::fromUtf8("Müller ক্রিকেট"));
+}
+
+} // namespace
+
+namespace {
+
+// A CSV field as a spreadsheet reads it back: plain where it can be, quoted
+// where a comma, a quote or any line break would split it, and a text that a
+// spreadsheet would run as a formula (or whose leading tab or return it would
+// drop) kept a text behind an apostrophe; numbers stay numbers.
+TEST(CsvField, QuotedWhereASpreadsheetWouldReadItOtherwise)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "INDIA", "INDIA" },
+        { "A, B", "\"A, B\"" },
+        { "say \"hi\"", "\"say \"\"hi\"\"\"" },
+        { "two\nlines", "\"two\nlines\"" },
+        { "lone\rreturn", "\"lone\rreturn\"" },
+        { "\tleading tab", "\"'\tleading tab\"" },
+        { "\rleading return", "\"'\rleading return\"" },
+        { "=1+2", "\"'=1+2\"" },
+        { "@SUM(A1)", "\"'@SUM(A1)\"" },
+        { "+CMD", "\"'+CMD\"" },
+        { "-", "\"'-\"" },
+        { "-5", "-5" },
+        { "+5", "+5" },
+        { "12.50", "12.50" },
+        { "", "" },
+    };
+    for (const auto& [value, field] : cases) {
+        std::string out;
+        zorek::AppendCsvField(out, value);
+        EXPECT_EQ(out, field) << value;
+    }
+    std::string empty;
+    zorek::AppendCsvField(empty, "", true);
+    EXPECT_EQ(empty, "\"\"") << "an empty text told from a missing value";
 }
 
 } // namespace
