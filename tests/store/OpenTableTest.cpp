@@ -328,6 +328,34 @@ TEST(PackedRow, ValuesComeBackAsPackedInEveryForm)
     }
 }
 
+// The first place three bytes cannot hold is the mark of a missing value: a text
+// that lands exactly there is written in four, and reads back as itself.
+TEST(PackedRow, ATextAtTheFirstPlaceBeyondTheNarrowOnesIsKept)
+{
+    TextPool& pool = TextPool::shared();
+    constexpr std::size_t kChunk = std::size_t { 1 } << 20;
+    constexpr std::uint32_t kBeyond = 0xFFFFFFU; // chunk 63's last unit
+    // A text of a chunk less its three length bytes fills a chunk of its own.
+    std::uint32_t at = 0;
+    for (int i = 0; (at >> 18) < 62; ++i) {
+        std::string whole(kChunk - 3, 'w');
+        whole.replace(0, 12, "filler " + std::to_string(100000 + i));
+        at = pool.placeOfText(whole);
+        if (at > kBeyond) {
+            GTEST_SKIP() << "the pool of this process is past the place already";
+        }
+    }
+    // Chunk 63 filled up to its last unit, then a text of one unit.
+    std::string most(kChunk - 4 - 3, 'm');
+    ASSERT_EQ(pool.placeOfText(most) >> 18, 63U);
+    const PackedRow row(
+        std::vector<std::optional<std::string>> { std::string("q7!"), std::nullopt });
+    ASSERT_EQ(pool.placeOfText("q7!"), kBeyond);
+    EXPECT_FALSE(row.isMissing(0));
+    EXPECT_EQ(row.text(0), "q7!");
+    EXPECT_TRUE(row.isMissing(1));
+}
+
 // A row keeps three bytes a place while the pool is under 64 MiB and four once it
 // names a text beyond; rows of both widths read alike, side by side.
 TEST(PackedRow, RowsNamingTextsBeyondTheNarrowPlacesTakeWideOnes)
