@@ -1,6 +1,7 @@
 #include "FolderDataBase.h"
 
 #include "CipherMisfit.h"
+#include "IniText.h"
 #include "Settings.h"
 #include "store/OpenFailure.h"
 #include "store/Secrets.h"
@@ -33,6 +34,37 @@ bool finishKeyChange(const QString& folder, const QString& newPassword)
 
 namespace {
 
+// An earlier change-key wrote a password holding \ or " (and nothing that made
+// it quote) with its escapes but without quotes, which the reader takes as they
+// stand: every open then failed as a wrong password. Read as it was meant, the
+// password opens the file, and zorek.ini is written again the right way.
+std::unique_ptr<Session> openWithOlderWriting(
+    const QString& folder, const Settings& settings, TableRows rows)
+{
+    if (!settings.databasePassword.contains(u'\\')) {
+        return nullptr;
+    }
+    QString meant = IniText::escapesRead(settings.databasePassword);
+    std::unique_ptr<Session> session;
+    try {
+        session = OpenDataBase(DatabasePath(folder), meant, settings.cipher, rows);
+    } catch (const OpenError& error) {
+        WipeSecret(meant);
+        if (error.failure() != OpenFailure::WrongPassword) {
+            throw;
+        }
+        return nullptr;
+    }
+    SettingValues keys = PasswordKeys(meant);
+    if (settings.pendingPassword) {
+        keys = PendingPasswordKeys(*settings.pendingPassword);
+        keys.insert(keys.begin(), PasswordKeys(meant).front());
+    }
+    WriteSettings(folder, keys);
+    WipeSecret(meant);
+    return session;
+}
+
 std::unique_ptr<Session> openWithSettings(
     const QString& folder, const Settings& settings, TableRows rows)
 {
@@ -45,8 +77,13 @@ std::unique_ptr<Session> openWithSettings(
         // own journal, which only the key it was written with can read.
         return OpenDataBase(path, settings.databasePassword, settings.cipher, rows);
     } catch (const OpenError& error) {
-        if (error.failure() != OpenFailure::WrongPassword || !settings.pendingPassword
-            || settings.pendingPassword->isEmpty()) {
+        if (error.failure() != OpenFailure::WrongPassword) {
+            throw;
+        }
+        if (auto session = openWithOlderWriting(folder, settings, rows)) {
+            return session;
+        }
+        if (!settings.pendingPassword || settings.pendingPassword->isEmpty()) {
             throw;
         }
     }

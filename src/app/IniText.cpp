@@ -8,6 +8,13 @@ namespace zorek {
 
 namespace {
 
+// The character an escape stands for: \n, \t and \r their controls, any other
+// (\" and \\ among them) itself.
+QChar escapedChar(QChar c)
+{
+    return c == u'n' ? QChar(u'\n') : c == u't' ? QChar(u'\t') : c == u'r' ? QChar(u'\r') : c;
+}
+
 const QString kGeneral = QStringLiteral("General");
 
 qsizetype firstNonSpace(const QString& text, qsizetype from, qsizetype to)
@@ -86,12 +93,7 @@ void IniText::parse(const QString& text)
             qsizetype i = line.valueStart + 1;
             for (; i < last && raw[i] != u'"'; ++i) {
                 if (raw[i] == u'\\' && i + 1 < last) {
-                    ++i;
-                    const QChar c = raw[i];
-                    value += c == u'n' ? QChar(u'\n')
-                        : c == u't'    ? QChar(u'\t')
-                        : c == u'r'    ? QChar(u'\r')
-                                       : c;
+                    value += escapedChar(raw[++i]);
                 } else {
                     value += raw[i];
                 }
@@ -155,6 +157,20 @@ QString IniText::encoded(const QString& value)
     }
     quoted += u'"';
     return quoted;
+}
+
+QString IniText::escapesRead(const QString& bare)
+{
+    QString value;
+    value.reserve(bare.size());
+    for (qsizetype i = 0; i < bare.size(); ++i) {
+        if (bare[i] == u'\\' && i + 1 < bare.size()) {
+            value += escapedChar(bare[++i]);
+        } else {
+            value += bare[i];
+        }
+    }
+    return value;
 }
 
 void IniText::set(const QString& key, const QString& value)

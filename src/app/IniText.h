@@ -37,6 +37,9 @@ public:
     // The value as the reader gets it back: bare when nothing in it could be taken
     // for a quote, an escape, a comment or trimmed space; else in quotes.
     static QString encoded(const QString& value);
+    // A quoted value's escapes (\" \\ \n \r \t) read in a bare one: what an
+    // older writer meant by a bare value holding them, as it wrote no quotes.
+    static QString escapesRead(const QString& bare);
 
 private:
     struct Line

@@ -351,6 +351,40 @@ TEST(ChangeDataBaseKey, EveryPasswordReadsBackAndOpensTheFile)
     }
 }
 
+// A password an older change-key wrote escaped but bare (Password=back\\slash)
+// opens the file as it was meant, and zorek.ini is written again so that it
+// reads back as itself; a wrong password stays wrong.
+TEST(ChangeDataBaseKey, APasswordWrittenTheOlderWayOpensAndIsWrittenRight)
+{
+    for (const QString& password :
+        { QStringLiteral("back\\slash"), QStringLiteral("q\"uote"), QStringLiteral("\\x41") }) {
+        SCOPED_TRACE(password.toStdString());
+        TestFolder folder;
+        folder.createDatabase();
+        const QString dir = folder.path();
+        {
+            auto session = OpenDataBase(folder.databasePath(), kTestPassword);
+            session->changeKey(password);
+        }
+        QString older = password;
+        older.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        {
+            QFile ini(SettingsPath(dir));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ini.write("[Database]\nPassword=" + older.toUtf8() + "\nColour=green\n");
+        }
+        ASSERT_NE(LoadSettings(dir).databasePassword, password) << "read as it stands";
+        EXPECT_NO_THROW(OpenFolderDataBase(dir));
+        EXPECT_EQ(LoadSettings(dir).databasePassword, password) << "written again, right";
+        EXPECT_TRUE(FileBytes(SettingsPath(dir)).contains("Colour=green"));
+        EXPECT_NO_THROW(OpenFolderDataBase(dir));
+    }
+    TestFolder folder;
+    folder.createDatabase();
+    ASSERT_TRUE(WriteSettings(folder.path(), PasswordKeys(QStringLiteral("wr\\ong"))));
+    EXPECT_THROW(OpenFolderDataBase(folder.path()), OpenError);
+}
+
 // A disk that fills at any step of the change (zorek.ini's temporary, the
 // journal of the re-encryption) fails the command, and leaves the file and
 // zorek.ini as they were: the old password alone, which opens the file.
