@@ -40,34 +40,40 @@ foreach(page zorek zorek-admin)
   list(APPEND ZOREK_COMPRESSED_FILES ${CMAKE_BINARY_DIR}/data/man/${page}.1.gz)
   install(FILES ${CMAKE_BINARY_DIR}/data/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
-configure_file(data/debian/changelog ${CMAKE_BINARY_DIR}/data/changelog.Debian @ONLY)
-zorek_compressed(${CMAKE_BINARY_DIR}/data/changelog.Debian ${CMAKE_BINARY_DIR}/data/changelog.Debian.gz)
-list(APPEND ZOREK_COMPRESSED_FILES ${CMAKE_BINARY_DIR}/data/changelog.Debian.gz)
+# The files debhelper installs from debian/ when the source package is built
+# (dpkg-buildpackage passes -DZOREK_DEBIAN_FILES=OFF); a package made here by
+# CPack gets the same ones from the same files. The package is native: its
+# changelog is debian/changelog, as changelog.gz.
+option(ZOREK_DEBIAN_FILES "Install the changelog, copyright and lintian overrides of debian/" ON)
+if(ZOREK_DEBIAN_FILES)
+  zorek_compressed(${CMAKE_SOURCE_DIR}/debian/changelog ${CMAKE_BINARY_DIR}/data/changelog.gz)
+  list(APPEND ZOREK_COMPRESSED_FILES ${CMAKE_BINARY_DIR}/data/changelog.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/data/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The machine-readable copyright file Debian asks of every package.
+  install(FILES debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # "&Info Upto" is the menu's own caption, spelt as the operator knows it.
+  install(FILES debian/zorek.lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zorek)
+endif()
 add_custom_target(zorek-compressed-files ALL DEPENDS ${ZOREK_COMPRESSED_FILES})
-install(FILES ${CMAKE_BINARY_DIR}/data/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The machine-readable copyright file Debian asks of every package.
-install(FILES data/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The license is in the copyright file, as Debian keeps it.
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The guides the README links, beside it as its links expect.
-install(FILES docs/administration.md docs/development.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
-# "&Info Upto" is the menu's own caption, spelt as the operator knows it.
-install(FILES data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-  RENAME zorek)
+# The user's documentation: the operator's guide, the administrator's commands
+# it links (beside it as its links expect) and what each version brought. The
+# developers' notes stay in the source. The licenses are in the copyright file,
+# as Debian keeps them.
+install(FILES README.md NEWS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES docs/administration.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(FILES data/demo/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME CREDITS-cricsheet.md)
 
 set(CPACK_PACKAGE_NAME zorek)
 set(CPACK_PACKAGE_VENDOR "The ZOREK developers")
 set(CPACK_PACKAGE_CONTACT "The ZOREK developers <zorek@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Record of One Day International cricket matches and players")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://zorek.example.org")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The package's own revision of the program's version, as in its changelog.
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# A native package: the program's version is the package's, as in debian/changelog.
 # Installed programs carry no debugging symbols, stripped as Debian strips them.
 set(CPACK_STRIP_FILES ON)
 set(CMAKE_STRIP ${CMAKE_SOURCE_DIR}/cmake/debian-strip CACHE FILEPATH

@@ -16,7 +16,7 @@ for file in bin/zorek bin/zorek-admin libexec/zorek/zorek-jet-reader \
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/16x16/apps/$id.png \
   share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
   share/man/man1/zorek.1.gz share/man/man1/zorek-admin.1.gz share/doc/zorek/copyright \
-  share/doc/zorek/changelog.Debian.gz; do
+  share/doc/zorek/changelog.gz; do
   if [ ! -e "$prefix/$file" ]; then
     echo "not installed: $file"
     exit 1
@@ -26,7 +26,9 @@ if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$prefix/share/applications/$id.desktop"
 fi
 if command -v appstreamcli > /dev/null; then
-  appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" > /dev/null
+  # With the network as a user's machine has it: the metainfo names no address
+  # for the validator to reach.
+  appstreamcli validate "$prefix/share/metainfo/$id.metainfo.xml" > /dev/null
 fi
 grep -q "release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml"
 "$prefix/bin/zorek-admin" --version | grep -qx "zorek-admin $version"

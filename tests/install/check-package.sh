@@ -23,7 +23,8 @@ done
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in ./usr/bin/zorek ./usr/bin/zorek-admin ./usr/libexec/zorek/zorek-jet-reader \
   ./usr/share/man/man1/zorek.1.gz ./usr/share/man/man1/zorek-admin.1.gz \
-  ./usr/share/doc/zorek/copyright ./usr/share/doc/zorek/changelog.Debian.gz; do
+  ./usr/share/doc/zorek/copyright ./usr/share/doc/zorek/changelog.gz \
+  ./usr/share/doc/zorek/NEWS.md ./usr/share/doc/zorek/README.md; do
   if ! grep -qx -- "$file" <<< "$files"; then
     echo "the package lacks $file"
     exit 1
