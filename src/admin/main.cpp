@@ -424,17 +424,29 @@ int records(const QCommandLineParser& parser)
             + filter.result.toStdString() + "'");
         return kUsage;
     }
+    // --from and --to take a year, or a day as yyyy-mm-dd.
+    for (auto [name, date] :
+        { std::pair { "from", &filter.fromDate }, std::pair { "to", &filter.toDate } }) {
+        const QString value = parser.value(QString::fromLatin1(name)).trimmed();
+        if (value.size() == 10 && QDate::fromString(value, Qt::ISODate).isValid()) {
+            *date = value;
+        }
+    }
     for (auto [name, target] : { std::pair { "from", &filter.fromYear },
              std::pair { "to", &filter.toYear }, std::pair { "limit", &filter.limit },
              std::pair { "min", &filter.minimum }, std::pair { "innings", &filter.innings } }) {
         const QString option = QString::fromLatin1(name);
-        if (!parser.isSet(option)) {
+        const bool bound = option == u"from" || option == u"to";
+        if (!parser.isSet(option)
+            || (bound && !(option == u"from" ? filter.fromDate : filter.toDate).isEmpty())) {
             continue;
         }
         bool whole = false;
         *target = parser.value(option).toInt(&whole);
         if (!whole || *target < 0) {
-            complain(std::string("records: --") + name + " takes a whole number, not '"
+            complain(std::string("records: --") + name
+                + (bound ? " takes a year or a day (yyyy-mm-dd), not '"
+                         : " takes a whole number, not '")
                 + parser.value(option).toStdString() + "'");
             return kUsage;
         }
@@ -641,9 +653,10 @@ std::vector<Command> commands()
                 { QStringLiteral("opposition"), QStringLiteral("the other side"),
                     QStringLiteral("O") },
                 { QStringLiteral("ground"), QStringLiteral("the ground"), QStringLiteral("G") },
-                { QStringLiteral("from"), QStringLiteral("the first year"),
+                { QStringLiteral("from"), QStringLiteral("the first year, or day (yyyy-mm-dd)"),
                     QStringLiteral("YEAR") },
-                { QStringLiteral("to"), QStringLiteral("the last year"), QStringLiteral("YEAR") },
+                { QStringLiteral("to"), QStringLiteral("the last year, or day (yyyy-mm-dd)"),
+                    QStringLiteral("YEAR") },
                 { QStringLiteral("women"), QStringLiteral("women's matches") },
                 { QStringLiteral("result"),
                     QStringLiteral("the side's result: won, lost, tied, \"no result\""),

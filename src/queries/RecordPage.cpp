@@ -45,14 +45,19 @@ QString RecordFilterText(const RecordFilter& filter)
     if (!filter.ground.trimmed().isEmpty()) {
         parts.append(QStringLiteral("at ") + filter.ground.trimmed());
     }
-    if (filter.fromYear > 0 && filter.toYear > 0) {
-        parts.append(filter.fromYear == filter.toYear
-                ? QString::number(filter.fromYear)
-                : QString::number(filter.fromYear) + u'-' + QString::number(filter.toYear));
-    } else if (filter.fromYear > 0) {
-        parts.append(QStringLiteral("from ") + QString::number(filter.fromYear));
-    } else if (filter.toYear > 0) {
-        parts.append(QStringLiteral("up to ") + QString::number(filter.toYear));
+    // A day given stands for its year's bound.
+    const QString from = !filter.fromDate.trimmed().isEmpty() ? filter.fromDate.trimmed()
+        : filter.fromYear > 0                                 ? QString::number(filter.fromYear)
+                                                              : QString();
+    const QString to = !filter.toDate.trimmed().isEmpty() ? filter.toDate.trimmed()
+        : filter.toYear > 0                               ? QString::number(filter.toYear)
+                                                          : QString();
+    if (!from.isEmpty() && !to.isEmpty()) {
+        parts.append(from == to ? from : from + QStringLiteral(" to ") + to);
+    } else if (!from.isEmpty()) {
+        parts.append(QStringLiteral("from ") + from);
+    } else if (!to.isEmpty()) {
+        parts.append(QStringLiteral("up to ") + to);
     }
     if (!filter.result.isEmpty()) {
         parts.append(filter.result);

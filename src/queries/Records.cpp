@@ -14,7 +14,7 @@ namespace zorek {
 namespace {
 
 // The filter over a team sheet's row t of a match c: ?1 women, ?2 team, ?3
-// opposition, ?4 ground, ?5 and ?6 the years (0 for none), ?7 the result ('' for
+// opposition, ?4 ground, ?5 and ?6 the first and last days ('' for none), ?7 the result ('' for
 // none), ?11 the innings of the row's side (1 batting first, 2 second, 0 either),
 // ?12 the series ('' for any). ?8 to ?10 are the statements' own.
 constexpr const char* kSheetConditionsText
@@ -24,8 +24,8 @@ constexpr const char* kSheetConditionsText
       " AND o.Team <> t.Team AND upper(o.Team) = upper(?3)))"
       " AND (?4 = '' OR c.GroundKey = ?4 OR (substr(?4, -1) = '|' AND c.GroundKey > ?4"
       " AND c.GroundKey < ?4 || char(1114111)))"
-      " AND (?5 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) >= ?5)"
-      " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)"
+      " AND (?5 = '' OR c.Played >= ?5)"
+      " AND (?6 = '' OR c.Played <= ?6)"
       " AND (?7 = '' OR (?7 = 'won' AND c.Outcome = 'won' AND c.Winner = upper(t.Team))"
       " OR (?7 = 'lost' AND c.Outcome = 'won' AND c.Winner <> upper(t.Team))"
       " OR (?7 = 'tied' AND c.Outcome = 'tied') OR (?7 = 'no result' AND c.Outcome = ?7))"
@@ -269,8 +269,8 @@ constexpr const char* kSides
       " c.ByRuns, c.ByWickets FROM CricsheetMatches c WHERE c.Women = ?1"
       " AND (?4 = '' OR c.GroundKey = ?4 OR (substr(?4, -1) = '|' AND c.GroundKey > ?4"
       " AND c.GroundKey < ?4 || char(1114111)))"
-      " AND (?5 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) >= ?5)"
-      " AND (?6 = 0 OR CAST(substr(c.Played, 1, 4) AS INTEGER) <= ?6)"
+      " AND (?5 = '' OR c.Played >= ?5)"
+      " AND (?6 = '' OR c.Played <= ?6)"
       " AND (?12 = '' OR (SELECT upper(m.Series) FROM ODI m WHERE m.id = c.Odi) = upper(?12))),"
       " sides AS (SELECT s.*, o.Team1 AS Team, o.Team2 AS Opp, o.TRuns1 AS Runs, o.Wkt1 AS Wkts,"
       " 1 AS Innings, o.Ovr1 AS Overs FROM scope s JOIN ODI o ON o.id = s.Odi UNION ALL"
@@ -374,8 +374,18 @@ void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
     // the ground of that name in any city.
     statement.bindText(
         4, filter.ground.trimmed().isEmpty() ? QString() : GroundKeyOf(filter.ground.trimmed()));
-    statement.bindInt(5, filter.fromYear);
-    statement.bindInt(6, filter.toYear);
+    // The first and the last day, from the days given or else the years: the
+    // record's days are "yyyy-mm-dd", so a text comparison orders them.
+    const auto day = [](const QString& date, int year, const char* monthAndDay) {
+        if (!date.trimmed().isEmpty()) {
+            return date.trimmed();
+        }
+        return year > 0
+            ? QString::number(year).rightJustified(4, u'0') + QLatin1StringView(monthAndDay)
+            : QString();
+    };
+    statement.bindText(5, day(filter.fromDate, filter.fromYear, "-01-01"));
+    statement.bindText(6, day(filter.toDate, filter.toYear, "-12-31"));
     statement.bindText(7, filter.result);
     // Only the averages and rates take a minimum; a statement of its own may take
     // none of the rest.

@@ -69,6 +69,9 @@ struct RecordFilter
 {
     QString team, opposition, ground;
     int fromYear = 0, toYear = 0;
+    // A day ("2011-03-01", as the record keeps the days) in place of the first or
+    // the last year: a date range within years; empty for none.
+    QString fromDate, toDate;
     bool women = false;
     // The result for the row's side: "won", "lost", "tied", "no result", or empty.
     QString result;

@@ -206,6 +206,25 @@ TEST(AdminCommandLine, RecordsRefuseATeamTheRecordDoesNotHold)
         QStringLiteral("records: no team 'Inda' in the record; did you mean India?")))
         << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+
+    // --from and --to take a year or a day; the days narrow the record within
+    // the years.
+    const auto records = [&](const QString& from, const QString& to) {
+        return admin(
+            { QStringLiteral("records"), QStringLiteral("most-runs"), QStringLiteral("--folder"),
+                folder.path(), QStringLiteral("--from"), from, QStringLiteral("--to"), to });
+    };
+    const AdminRun year = records(QStringLiteral("2011"), QStringLiteral("2011"));
+    const AdminRun days = records(QStringLiteral("2011-01-01"), QStringLiteral("2011-12-31"));
+    EXPECT_EQ(year.exitCode, 0) << year.err.toStdString();
+    EXPECT_EQ(days.out, year.out) << "a year is its first day to its last";
+    const AdminRun none = records(QStringLiteral("2011-12-31"), QStringLiteral("2011-12-31"));
+    EXPECT_LT(none.out.count(u'\n'), year.out.count(u'\n'));
+    const AdminRun bad = records(QStringLiteral("2011-13-01"), QStringLiteral("2012"));
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.contains(
+        QStringLiteral("--from takes a year or a day (yyyy-mm-dd), not '2011-13-01'")))
+        << bad.err.toStdString();
 }
 
 // Commands started together take their turns at the file: three imports at once

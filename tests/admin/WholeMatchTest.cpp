@@ -1296,6 +1296,15 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
         << "the last year is in";
     filter.toYear = 2020;
     EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).figure, "4") << "A2's, in 2020";
+    // A date range within the years: the days the matches were played on.
+    filter = {};
+    filter.fromDate = "2020-01-02";
+    EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0), (RecordRow { 1, "A1", "10", 1, "2021" }));
+    filter.fromDate = "2020-01-01";
+    filter.toDate = "2021-01-31";
+    EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).figure, "4") << "the first match alone";
+    filter.toDate = "2021-02-01";
+    EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).matches, 2) << "both days in";
     filter = {};
     filter.opposition = "Bland";
     for (const RecordRow& row : record(RecordKind::MostRuns, filter)) {
