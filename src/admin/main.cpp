@@ -434,7 +434,8 @@ int records(const QCommandLineParser& parser)
     }
     for (auto [name, target] : { std::pair { "from", &filter.fromYear },
              std::pair { "to", &filter.toYear }, std::pair { "limit", &filter.limit },
-             std::pair { "min", &filter.minimum }, std::pair { "innings", &filter.innings } }) {
+             std::pair { "min", &filter.minimum }, std::pair { "innings", &filter.innings },
+             std::pair { "position", &filter.position } }) {
         const QString option = QString::fromLatin1(name);
         const bool bound = option == u"from" || option == u"to";
         if (!parser.isSet(option)
@@ -450,6 +451,11 @@ int records(const QCommandLineParser& parser)
                 + parser.value(option).toStdString() + "'");
             return kUsage;
         }
+    }
+    if (filter.position > 11) {
+        complain("records: --position takes a place in the batting order, 1 to 11, not '"
+            + parser.value(QStringLiteral("position")).toStdString() + "'");
+        return kUsage;
     }
     if (filter.innings > 2) {
         complain("records: --innings takes 1 (batting first) or 2 (batting second), not '"
@@ -628,7 +634,8 @@ std::vector<Command> commands()
             { folderOption() }, changeKey },
         { "records",
             "[--folder DIR] [--team T] [--opposition O] [--ground G] [--from YEAR] "
-            "[--to YEAR] [--women] [--result R] [--innings 1|2] [--series S] [--min N] "
+            "[--to YEAR] [--women] [--result R] [--innings 1|2] [--position N] [--series S] [--min "
+            "N] "
             "[--view V --player P] "
             "[--limit N] KIND",
             "Prints a record of the imported matches as CSV on standard output: a header\n"
@@ -664,6 +671,9 @@ std::vector<Command> commands()
                 { QStringLiteral("innings"),
                     QStringLiteral("the side batting first (1) or second (2)"),
                     QStringLiteral("1|2") },
+                { QStringLiteral("position"),
+                    QStringLiteral("the batting records' place in the order (1 and 2 open)"),
+                    QStringLiteral("N") },
                 { QStringLiteral("series"), QStringLiteral("the series, as the cards name it"),
                     QStringLiteral("S") },
                 { QStringLiteral("view"),

@@ -156,12 +156,21 @@ constexpr std::array kKinds = {
 // the key's first column, then each row's team sheet by its key: the engine
 // would rather start from the person index, which looks up every row of the
 // table and of its match one at a time (three times slower).
+// A batting record's innings at one place in the order (?14, 0 for any).
+std::string positionCondition(const KindDef& def)
+{
+    return std::string_view(def.table) == "Batting"
+        ? std::string(" AND (?14 = 0 OR ") + def.alias + ".Position = ?14)"
+        : std::string();
+}
+
 std::string figuresText(const KindDef& def)
 {
     const std::string alias = def.alias;
     return std::string(def.select) + " FROM CricsheetMatches c CROSS JOIN " + def.table + " "
         + alias + " ON " + alias + ".Odi = c.Odi CROSS JOIN TeamSheets t ON t.Odi = " + alias
-        + ".Odi AND t.Person = " + alias + ".Person WHERE" + kSheetConditionsText + def.rest;
+        + ".Odi AND t.Person = " + alias + ".Person WHERE" + kSheetConditionsText
+        + positionCondition(def) + def.rest;
 }
 
 // The group of a team sheet's row t of a match c, for each view.
@@ -207,7 +216,7 @@ std::string viewText(const KindDef& def, RecordView view)
         + select + " FROM CricsheetMatches c CROSS JOIN " + def.table + " " + alias + " ON " + alias
         + ".Odi = c.Odi CROSS JOIN TeamSheets t ON t.Odi = " + alias
         + ".Odi AND t.Person = " + alias + ".Person WHERE" + kSheetConditionsText + kTheViewsPlayer
-        + rest + ") f JOIN played pl ON pl.Grp IS f.Grp ORDER BY "
+        + positionCondition(def) + rest + ") f JOIN played pl ON pl.Grp IS f.Grp ORDER BY "
         + (view == RecordView::Year ? "f.Grp" : "f.Sort DESC, f.Grp");
 }
 
@@ -398,6 +407,9 @@ void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
     }
     if (statement.parameterCount() >= 13) {
         statement.bindText(13, filter.player.trimmed());
+    }
+    if (statement.parameterCount() >= 14) {
+        statement.bindInt(14, filter.position);
     }
 }
 

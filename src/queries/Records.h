@@ -82,6 +82,9 @@ struct RecordFilter
     // The innings of the row's side: 1 batting first, 2 batting second, 0 either.
     int innings = 0;
     QString series; // as the cards name it, letter case aside; empty for any
+    // The batting records' place in the order (1 and 2 open), 0 for any; the other
+    // records take no notice of it.
+    int position = 0;
     // A view other than the overall one is of this player's figures (his printed
     // name), group by group.
     RecordView view = RecordView::Overall;

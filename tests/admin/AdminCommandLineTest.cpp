@@ -225,6 +225,16 @@ TEST(AdminCommandLine, RecordsRefuseATeamTheRecordDoesNotHold)
     EXPECT_TRUE(bad.err.contains(
         QStringLiteral("--from takes a year or a day (yyyy-mm-dd), not '2011-13-01'")))
         << bad.err.toStdString();
+    const AdminRun opener = admin({ QStringLiteral("records"), QStringLiteral("most-runs"),
+        QStringLiteral("--folder"), folder.path(), QStringLiteral("--position"),
+        QStringLiteral("1"), QStringLiteral("--limit"), QStringLiteral("3") });
+    EXPECT_EQ(opener.exitCode, 0) << opener.err.toStdString();
+    EXPECT_EQ(opener.out.count(u'\n'), 4) << "a header and three openers";
+    EXPECT_EQ(
+        admin({ QStringLiteral("records"), QStringLiteral("most-runs"), QStringLiteral("--folder"),
+                  folder.path(), QStringLiteral("--position"), QStringLiteral("12") })
+            .exitCode,
+        2);
 }
 
 // Commands started together take their turns at the file: three imports at once

@@ -1305,6 +1305,16 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
     EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).figure, "4") << "the first match alone";
     filter.toDate = "2021-02-01";
     EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).matches, 2) << "both days in";
+    // A place in the batting order narrows the batting records alone.
+    filter = {};
+    filter.position = 2;
+    EXPECT_EQ(
+        record(RecordKind::MostRuns, filter).at(0), (RecordRow { 1, "A2", "4", 2, "2020-2021" }));
+    filter.position = 1;
+    EXPECT_EQ(record(RecordKind::MostRuns, filter).at(0).person, "A1");
+    EXPECT_EQ(record(RecordKind::MostRuns, filter).size(), 2U) << "the two openers at one";
+    EXPECT_EQ(record(RecordKind::MostWickets, filter).at(0),
+        (RecordRow { 1, "B4", "2", 2, "2020-2021" }));
     filter = {};
     filter.opposition = "Bland";
     for (const RecordRow& row : record(RecordKind::MostRuns, filter)) {

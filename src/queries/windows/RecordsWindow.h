@@ -82,6 +82,7 @@ private:
     QLineEdit* m_from;
     QLineEdit* m_to;
     QLineEdit* m_minimum;
+    QLineEdit* m_position; // the batting order's place, empty for any
     QComboBox* m_series;
     QComboBox* m_innings; // either, batting first, batting second
     QComboBox* m_view; // in RecordView's order
