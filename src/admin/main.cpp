@@ -435,7 +435,7 @@ int records(const QCommandLineParser& parser)
     for (auto [name, target] : { std::pair { "from", &filter.fromYear },
              std::pair { "to", &filter.toYear }, std::pair { "limit", &filter.limit },
              std::pair { "min", &filter.minimum }, std::pair { "innings", &filter.innings },
-             std::pair { "position", &filter.position } }) {
+             std::pair { "position", &filter.position }, std::pair { "wicket", &filter.wicket } }) {
         const QString option = QString::fromLatin1(name);
         const bool bound = option == u"from" || option == u"to";
         if (!parser.isSet(option)
@@ -455,6 +455,11 @@ int records(const QCommandLineParser& parser)
     if (filter.position > 11) {
         complain("records: --position takes a place in the batting order, 1 to 11, not '"
             + parser.value(QStringLiteral("position")).toStdString() + "'");
+        return kUsage;
+    }
+    if (filter.wicket > 10) {
+        complain("records: --wicket takes a wicket, 1 to 10, not '"
+            + parser.value(QStringLiteral("wicket")).toStdString() + "'");
         return kUsage;
     }
     if (filter.innings > 2) {
@@ -634,7 +639,8 @@ std::vector<Command> commands()
             { folderOption() }, changeKey },
         { "records",
             "[--folder DIR] [--team T] [--opposition O] [--ground G] [--from YEAR] "
-            "[--to YEAR] [--women] [--result R] [--innings 1|2] [--position N] [--series S] [--min "
+            "[--to YEAR] [--women] [--result R] [--innings 1|2] [--position N] [--wicket N] "
+            "[--series S] [--min "
             "N] "
             "[--view V --player P] "
             "[--limit N] KIND",
@@ -673,6 +679,9 @@ std::vector<Command> commands()
                     QStringLiteral("1|2") },
                 { QStringLiteral("position"),
                     QStringLiteral("the batting records' place in the order (1 and 2 open)"),
+                    QStringLiteral("N") },
+                { QStringLiteral("wicket"),
+                    QStringLiteral("the partnerships for one wicket (1 the openers')"),
                     QStringLiteral("N") },
                 { QStringLiteral("series"), QStringLiteral("the series, as the cards name it"),
                     QStringLiteral("S") },

@@ -41,8 +41,18 @@ std::vector<RecordRow> HighestPartnerships(sql::Connection& connection, const Re
             balls.deliveries = UnpackDeliveries(innings.columnBlob(4));
             balls.wickets = UnpackBallWickets(innings.columnBlob(5));
             const std::vector<Partnership> pairs = StoryOf(balls).partnerships;
+            // A partnership is for the wicket that falls next: one after a
+            // batter retired goes on for the same wicket as the pair before.
+            int wicket = 1;
             for (std::size_t i = 0; i < pairs.size(); ++i) {
                 const Partnership& pair = pairs[i];
+                const int forWicket = wicket;
+                if (pair.endedByWicket != 0) {
+                    ++wicket;
+                }
+                if (filter.wicket != 0 && forWicket != filter.wicket) {
+                    continue;
+                }
                 // The pair still together when the innings ended.
                 const bool unbroken = i + 1 == pairs.size() && pair.endedByWicket == 0;
                 found.push_back({ pair.runs, pair.balls, unbroken, innings.columnInt(0),

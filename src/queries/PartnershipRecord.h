@@ -14,8 +14,9 @@ class Connection;
 // The highest partnerships of the filter's innings, worked out from their balls:
 // each row a pair at the crease ("V SEHWAG & SR TENDULKAR"), its runs ("201*"
 // when unbroken at the innings' end), and the match, the side it batted for and
-// against, the ground and the day. The team filter is the batting side's. An
-// innings without its balls (a card typed by hand) has none.
+// against, the ground and the day. The team filter is the batting side's; the
+// filter's wicket keeps the partnerships for that wicket alone. An innings
+// without its balls (a card typed by hand) has none.
 std::vector<RecordRow> HighestPartnerships(sql::Connection& connection, const RecordFilter& filter);
 
 // The statement that reads the filter's innings with their balls.

@@ -85,6 +85,9 @@ struct RecordFilter
     // The batting records' place in the order (1 and 2 open), 0 for any; the other
     // records take no notice of it.
     int position = 0;
+    // The partnerships for one wicket (1 the openers'), 0 for any; the other
+    // records take no notice of it.
+    int wicket = 0;
     // A view other than the overall one is of this player's figures (his printed
     // name), group by group.
     RecordView view = RecordView::Overall;

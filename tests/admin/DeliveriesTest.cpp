@@ -425,6 +425,7 @@ TEST(Deliveries, TheHighestPartnershipsAreThoseOfTheFiles)
     ASSERT_NE(session, nullptr);
     const std::map<QString, QString> nameOf = printedNames(*session);
     std::multiset<int, std::greater<>> runs;
+    std::map<int, int> bestForWicket; // the wicket a stand was for: its most runs
     int best = -1;
     QStringList bestPair;
     for (const QJsonObject& root : menOfTheRecord()) {
@@ -433,9 +434,12 @@ TEST(Deliveries, TheHighestPartnershipsAreThoseOfTheFiles)
         for (const QJsonValue& innings : root.value(u"innings").toArray()) {
             QStringList pair;
             int scored = 0;
+            int fallen = 0; // wickets down, a batter retired apart
+            int forWicket = 1;
             const auto close = [&] {
                 if (!pair.isEmpty()) {
                     runs.insert(scored);
+                    bestForWicket[forWicket] = std::max(bestForWicket[forWicket], scored);
                     if (scored > best) {
                         best = scored;
                         bestPair = pair;
@@ -452,8 +456,13 @@ TEST(Deliveries, TheHighestPartnershipsAreThoseOfTheFiles)
                         close();
                         pair = now;
                         scored = 0;
+                        forWicket = fallen + 1;
                     }
                     scored += ball.value(u"runs").toObject().value(u"total").toInt();
+                    for (const QJsonValue& out : ball.value(u"wickets").toArray()) {
+                        const QString kind = out.toObject().value(u"kind").toString();
+                        fallen += kind == u"retired hurt" || kind == u"retired not out" ? 0 : 1;
+                    }
                 }
             }
             close();
@@ -479,6 +488,21 @@ TEST(Deliveries, TheHighestPartnershipsAreThoseOfTheFiles)
     EXPECT_EQ(shown, expected);
     EXPECT_TRUE(IsOneMatchRecord({ RecordKind::HighestPartnerships, std::nullopt }));
     EXPECT_FALSE(rows.front().about.ground.isEmpty());
+
+    // For one wicket: the stands that began with that many down, less one.
+    for (const int wicket : { 1, 2, 5, 10 }) {
+        SCOPED_TRACE(wicket);
+        RecordFilter one;
+        one.wicket = wicket;
+        one.limit = 1;
+        const std::vector<RecordRow> highest
+            = RecordOfPlayers(session->connection(), RecordKind::HighestPartnerships, one);
+        ASSERT_EQ(highest.size(), bestForWicket.contains(wicket) ? 1U : 0U);
+        if (!highest.empty()) {
+            const QString figure = highest.front().figure;
+            EXPECT_EQ(figure.chopped(figure.endsWith(u'*') ? 1 : 0).toInt(), bestForWicket[wicket]);
+        }
+    }
 }
 
 // Three real matches, figure by figure against their files: a rain-ruled chase,

@@ -93,6 +93,7 @@ RecordsWindow::RecordsWindow(AppContext& context)
     , m_to(new QLineEdit(this))
     , m_minimum(new QLineEdit(this))
     , m_position(new QLineEdit(this))
+    , m_wicket(new QLineEdit(this))
     , m_series(new QComboBox(this))
     , m_innings(new QComboBox(this))
     , m_view(new QComboBox(this))
@@ -138,6 +139,8 @@ RecordsWindow::RecordsWindow(AppContext& context)
         { m_position, "Position",
             "Only the innings played at this place in the batting order (1 and 2 open); empty "
             "for any..." },
+        { m_wicket, "Wicket",
+            "Only the partnerships for this wicket (1 the openers'); empty for any..." },
         { m_result, "Result", "Only the matches the team won, lost, tied or had no result..." },
         { m_women, "Women", "The women's matches in place of the men's..." },
         { m_show, "Show", "For Showing the Record..." },
@@ -176,6 +179,7 @@ RecordsWindow::RecordsWindow(AppContext& context)
     m_to->setMaxLength(4);
     m_minimum->setValidator(new QIntValidator(0, 1000000, m_minimum));
     m_position->setValidator(new QIntValidator(0, 11, m_position));
+    m_wicket->setValidator(new QIntValidator(0, 10, m_wicket));
 
     m_sorted->setSourceModel(m_rows);
     m_sorted->setSortRole(Qt::UserRole);
@@ -204,10 +208,10 @@ RecordsWindow::RecordsWindow(AppContext& context)
 
     // An editable box passes its keys to its line on its own, past any filter of
     // the line's: Return is caught at the box itself as well.
-    for (QWidget* box :
-        std::initializer_list<QWidget*> { m_kind, m_team, m_team->lineEdit(), m_opposition,
-            m_opposition->lineEdit(), m_ground, m_from, m_to, m_minimum, m_position, m_series,
-            m_series->lineEdit(), m_innings, m_view, m_player, m_result, m_women, m_table }) {
+    for (QWidget* box : std::initializer_list<QWidget*> { m_kind, m_team, m_team->lineEdit(),
+             m_opposition, m_opposition->lineEdit(), m_ground, m_from, m_to, m_minimum, m_position,
+             m_wicket, m_series, m_series->lineEdit(), m_innings, m_view, m_player, m_result,
+             m_women, m_table }) {
         box->installEventFilter(this);
     }
     connect(m_show, &QPushButton::clicked, this, &RecordsWindow::showRecord);
@@ -259,6 +263,8 @@ void RecordsWindow::buildLayout()
     filters->addWidget(m_player, 4, 3);
     filters->addWidget(captionFor("Batting &at:", m_position, this), 4, 4);
     filters->addWidget(m_position, 4, 5);
+    filters->addWidget(captionFor("Partnership wic&ket:", m_wicket, this), 5, 0);
+    filters->addWidget(m_wicket, 5, 1);
     filters->addWidget(m_show, 0, 6);
     filters->setColumnStretch(1, 1);
     filters->setColumnStretch(3, 1);
@@ -376,6 +382,7 @@ std::optional<RecordFilter> RecordsWindow::typedFilter()
     filter.result = m_result->currentIndex() > 0 ? m_result->currentText() : QString();
     filter.minimum = m_minimum->text().toInt();
     filter.position = m_position->text().toInt();
+    filter.wicket = m_wicket->text().toInt();
     filter.series = m_series->currentText().trimmed();
     filter.innings = m_innings->currentIndex();
     filter.view = static_cast<RecordView>(m_view->currentIndex());

@@ -83,6 +83,7 @@ private:
     QLineEdit* m_to;
     QLineEdit* m_minimum;
     QLineEdit* m_position; // the batting order's place, empty for any
+    QLineEdit* m_wicket; // the partnerships' wicket, empty for any
     QComboBox* m_series;
     QComboBox* m_innings; // either, batting first, batting second
     QComboBox* m_view; // in RecordView's order
