@@ -406,7 +406,8 @@ int records(const QCommandLineParser& parser)
     if (parser.isSet(QStringLiteral("view"))) {
         const auto view = zorek::RecordViewNamed(parser.value(QStringLiteral("view")));
         if (!view) {
-            complain("records: --view takes overall, year, opposition, ground or series, not '"
+            complain(
+                "records: --view takes overall, year, opposition, ground, series or innings, not '"
                 + parser.value(QStringLiteral("view")).toStdString() + "'");
             return kUsage;
         }
@@ -479,8 +480,11 @@ int records(const QCommandLineParser& parser)
         ? zorek::RecordOfPlayers(session->connection(), *kind, filter)
         : zorek::RecordOfTeams(session->connection(), *teamKind, filter);
     std::cout << (filter.view != zorek::RecordView::Overall
+                && filter.view != zorek::RecordView::Innings
             ? zorek::RecordViewCsv(rows, filter.view)
-            : zorek::RecordCsv(rows, zorek::IsOneMatchRecord({ kind, teamKind })))
+            : zorek::RecordCsv(rows,
+                zorek::IsOneMatchRecord({ kind, teamKind })
+                    || filter.view == zorek::RecordView::Innings))
                      .toStdString();
     return kDone;
 }
@@ -687,7 +691,7 @@ std::vector<Command> commands()
                     QStringLiteral("S") },
                 { QStringLiteral("view"),
                     QStringLiteral("overall, or one player's figures by year, opposition, "
-                                   "ground or series"),
+                                   "ground or series, or innings by innings"),
                     QStringLiteral("V") },
                 { QStringLiteral("player"), QStringLiteral("the player a view is of"),
                     QStringLiteral("P") },

@@ -188,6 +188,7 @@ const char* groupOf(RecordView view)
     case RecordView::Series:
         return "(SELECT m.Series FROM ODI m WHERE m.id = c.Odi)";
     case RecordView::Overall:
+    case RecordView::Innings: // no group: a row an innings
         break;
     }
     return "''";
@@ -560,6 +561,50 @@ void nameTheMatches(sql::Connection& connection, std::vector<RecordRow>& rows, b
     }
 }
 
+// The one-match record a record that adds up is made of: a batter's innings, a
+// bowler's spells; none for the rest (the catches, the awards).
+std::optional<RecordKind> oneMatchKindOf(RecordKind kind)
+{
+    switch (kind) {
+    case RecordKind::MostRuns:
+    case RecordKind::MostHundreds:
+    case RecordKind::MostFifties:
+    case RecordKind::MostDucks:
+    case RecordKind::MostFours:
+    case RecordKind::MostSixes:
+        return RecordKind::HighestInnings;
+    case RecordKind::MostWickets:
+    case RecordKind::MostMaidens:
+    case RecordKind::MostFourWickets:
+    case RecordKind::MostFiveWickets:
+        return RecordKind::BestBowling;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The player's innings (or spells) of the filter, in the order played, each
+// numbered and naming its match.
+std::vector<RecordRow> inningsOf(
+    sql::Connection& connection, RecordKind kind, const RecordFilter& filter)
+{
+    const std::optional<RecordKind> oneMatch = oneMatchKindOf(kind);
+    if (!oneMatch) {
+        return {};
+    }
+    sql::Statement statement(connection,
+        scopeText() + "SELECT p.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last, f.Odi FROM ("
+            + figuresText(defOf(*oneMatch)) + kTheViewsPlayer
+            + ") f JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
+              " JOIN CricsheetMatches m ON m.Odi = f.Odi ORDER BY m.Played, m.MatchId");
+    std::vector<RecordRow> rows = rowsOf(statement, filter);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].rank = static_cast<int>(i) + 1; // the innings' number, not a rank
+    }
+    nameTheMatches(connection, rows, false);
+    return rows;
+}
+
 } // namespace
 
 std::vector<RecordRow> RecordOfPlayers(
@@ -567,6 +612,9 @@ std::vector<RecordRow> RecordOfPlayers(
 {
     if (kind == RecordKind::HighestPartnerships) {
         return HighestPartnerships(connection, filter);
+    }
+    if (filter.view == RecordView::Innings) {
+        return inningsOf(connection, kind, filter);
     }
     if (filter.view != RecordView::Overall) {
         if (!HasGroupedViews(kind)) {
@@ -631,12 +679,13 @@ bool HasGroupedViews(RecordKind kind)
 
 namespace {
 
-constexpr std::array<std::pair<RecordView, const char*>, 5> kViews = { {
+constexpr std::array<std::pair<RecordView, const char*>, 6> kViews = { {
     { RecordView::Overall, "overall" },
     { RecordView::Year, "year" },
     { RecordView::Opposition, "opposition" },
     { RecordView::Ground, "ground" },
     { RecordView::Series, "series" },
+    { RecordView::Innings, "innings" },
 } };
 
 } // namespace

@@ -56,6 +56,9 @@ enum class RecordView
     Opposition,
     Ground,
     Series,
+    // One row an innings (or spell) of the player, in the order played, naming
+    // its match: the one-match record a record that adds up is made of.
+    Innings,
 };
 // Its command-line name ("year"), and the view of a name.
 QString RecordViewName(RecordView view);

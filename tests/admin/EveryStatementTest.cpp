@@ -113,6 +113,20 @@ TEST(EveryStatement, PreparesOnANewFileAndOnOneUpgradedFromTheFirstLayout)
                 }
             }
         }
+        // Each view of one player's record, and the batting place and the wicket.
+        for (const RecordView view : { RecordView::Year, RecordView::Opposition,
+                 RecordView::Ground, RecordView::Series, RecordView::Innings }) {
+            RecordFilter of;
+            of.view = view;
+            of.player = QStringLiteral("V KOHLI");
+            RecordOfPlayers(db, RecordKind::MostRuns, of);
+            RecordOfPlayers(db, RecordKind::MostWickets, of);
+        }
+        RecordFilter placed = filtered;
+        placed.position = 3;
+        placed.wicket = 2;
+        RecordOfPlayers(db, RecordKind::MostRuns, placed);
+        RecordOfPlayers(db, RecordKind::HighestPartnerships, placed);
         RecordGrounds(db);
 
         // A match's scorecard, a player's innings, card and career.

@@ -1743,6 +1743,37 @@ TEST(RecordOfPlayers, APlayersFiguresGroupByGroupAddUpToTheWhole)
     }
     EXPECT_FALSE(HasGroupedViews(RecordKind::HighestInnings));
     EXPECT_FALSE(HasGroupedViews(RecordKind::HighestAverage));
+
+    // Innings by innings: the player's innings (or spells) in the order played,
+    // each naming its match, adding up to his figure.
+    for (const RecordKind kind : { RecordKind::MostRuns, RecordKind::MostWickets }) {
+        SCOPED_TRACE(RecordKindName(kind).toStdString());
+        const RecordRow top = RecordOfPlayers(db, kind, {}).front();
+        RecordFilter of;
+        of.view = RecordView::Innings;
+        of.player = top.person;
+        const std::vector<RecordRow> innings = RecordOfPlayers(db, kind, of);
+        ASSERT_FALSE(innings.empty());
+        int sum = 0;
+        QString previous;
+        for (std::size_t i = 0; i < innings.size(); ++i) {
+            const RecordRow& row = innings[i];
+            EXPECT_EQ(row.rank, static_cast<int>(i) + 1);
+            EXPECT_EQ(row.person, top.person);
+            EXPECT_NE(row.about.odi, 0);
+            EXPECT_FALSE(row.about.opposition.isEmpty());
+            EXPECT_GE(row.about.date, previous) << "in the order played";
+            previous = row.about.date;
+            sum += kind == RecordKind::MostRuns ? row.figure.section(u'*', 0, 0).toInt()
+                                                : row.figure.section(u'/', 0, 0).toInt();
+        }
+        EXPECT_EQ(QString::number(sum), top.figure);
+    }
+    RecordFilter catches;
+    catches.view = RecordView::Innings;
+    catches.player = RecordOfPlayers(db, RecordKind::MostCatches, {}).front().person;
+    EXPECT_TRUE(RecordOfPlayers(db, RecordKind::MostCatches, catches).empty())
+        << "a catch is no innings";
     RecordFilter typo;
     typo.view = RecordView::Year;
     typo.player = "BABAR AZAN";

@@ -167,9 +167,9 @@ RecordsWindow::RecordsWindow(AppContext& context)
     }
     m_innings->addItems({ QStringLiteral("either innings"), QStringLiteral("batting first"),
         QStringLiteral("batting second") });
-    m_view->addItems(
-        { QStringLiteral("overall"), QStringLiteral("by year"), QStringLiteral("by opposition"),
-            QStringLiteral("by ground"), QStringLiteral("by series") });
+    m_view->addItems({ QStringLiteral("overall"), QStringLiteral("by year"),
+        QStringLiteral("by opposition"), QStringLiteral("by ground"), QStringLiteral("by series"),
+        QStringLiteral("innings by innings") });
     m_result->addItems({ QStringLiteral("any result"), QStringLiteral("won"),
         QStringLiteral("lost"), QStringLiteral("tied"), QStringLiteral("no result") });
     for (const SortDef& sort : kSorts) {
@@ -480,8 +480,10 @@ void RecordsWindow::showRows(
         heading = RecordViewName(filter.view);
         heading[0] = heading[0].toUpper();
     }
-    m_rows->setRows(std::move(rows), !choice.players,
-        filter.view == RecordView::Overall && IsOneMatchRecord(choice), heading);
+    // Innings by innings, each row is one match's, as a one-match record's are.
+    const bool oneMatchRows = (filter.view == RecordView::Overall && IsOneMatchRecord(choice))
+        || filter.view == RecordView::Innings;
+    m_rows->setRows(std::move(rows), !choice.players, oneMatchRows, heading);
     // The sort box names the columns as the table heads them.
     m_sort->setItemText(
         3, m_rows->headerData(RecordTableModel::Matches, Qt::Horizontal).toString());
@@ -559,7 +561,7 @@ void RecordsWindow::openRow()
         return;
     }
     try {
-        if (IsPersonRecord(m_shownKind)) {
+        if (IsPersonRecord(m_shownKind) && m_shownFilter.view != RecordView::Innings) {
             const std::optional<PlayerCard> card = ShowPlayerCard(m_context.session().players(),
                 m_shownFilter.view != RecordView::Overall ? m_shownFilter.player : row->person);
             if (!card) {
