@@ -31,6 +31,8 @@ BarChart chartOf(const QString& title, const YearValues& years, const QStringLis
     BarChart chart;
     chart.title = title;
     chart.stacked = stacked;
+    chart.xTitle = QStringLiteral("Year");
+    chart.yTitle = names.size() == 1 ? names.front() : QStringLiteral("Matches");
     for (const QString& name : names) {
         chart.series.push_back({ name, {}, {} });
     }
@@ -40,6 +42,7 @@ BarChart chartOf(const QString& title, const YearValues& years, const QStringLis
     for (int year = years.begin()->first; year <= years.rbegin()->first; ++year) {
         chart.categories.append(QString::number(year));
         const auto found = years.find(year);
+        chart.idle.push_back(found == years.end()); // no match that year, not a 0
         for (std::size_t s = 0; s < columns.size(); ++s) {
             chart.series[s].values.push_back(found == years.end() ? 0 : found->second[columns[s]]);
         }

@@ -123,9 +123,10 @@ std::vector<BarChart> ScorecardCharts(const FullScorecard& card)
     if (overs == 0) {
         return {};
     }
-    BarChart perOver { QStringLiteral("Runs per over"), {}, {}, false, {} };
+    BarChart perOver { QStringLiteral("Runs per over"), {}, {}, false, {}, QStringLiteral("Over"),
+        QStringLiteral("Runs"), {} };
     BarChart worm { QStringLiteral("The worm: the score after each over"), {}, {}, false,
-        QStringLiteral("wicket") };
+        QStringLiteral("wicket"), QStringLiteral("Over"), QStringLiteral("Score"), {} };
     for (std::size_t over = 1; over <= overs; ++over) {
         perOver.categories.append(QString::number(over));
     }

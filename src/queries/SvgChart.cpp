@@ -10,10 +10,10 @@ namespace zorek {
 
 namespace {
 
-constexpr int kLeft = 56; // room for the value axis's labels
+constexpr int kLeft = 64; // room for the value axis's labels and its title
 constexpr int kRight = 12;
 constexpr int kTop = 44; // the title and the legend
-constexpr int kBottom = 36; // the categories' labels
+constexpr int kBottom = 48; // the categories' labels and the axis's title
 
 // Colours that stay apart in print and for the common colour blindnesses.
 constexpr std::array kColours = { "#0066ff", "#e69f00", "#009e73", "#999999", "#cc79a7" };
@@ -61,14 +61,21 @@ int highestOf(const BarChart& chart)
     return highest;
 }
 
-QString text(int x, int y, const QString& value, const char* anchor, int size = 11)
+QString text(
+    int x, int y, const QString& value, const char* anchor, int size = 11, const char* extra = "")
 {
-    return QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3\" text-anchor=\"%4\">")
+    return QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3\" text-anchor=\"%4\"%5>")
                .arg(x)
                .arg(y)
                .arg(size)
-               .arg(QString::fromLatin1(anchor))
+               .arg(QString::fromLatin1(anchor), QString::fromLatin1(extra))
         + HtmlText(value) + QStringLiteral("</text>");
+}
+
+bool isIdle(const BarChart& chart, int category)
+{
+    return static_cast<std::size_t>(category) < chart.idle.size()
+        && chart.idle[static_cast<std::size_t>(category)];
 }
 
 QString rect(int x, int y, int width, int height, const QString& colour)
@@ -123,9 +130,16 @@ BarChart fitted(const BarChart& chart, int plotWidth)
         return chart;
     }
     const int group = (categories + room - 1) / room;
-    BarChart grouped { chart.title, {}, {}, chart.stacked, chart.markName };
+    BarChart grouped { chart.title, {}, {}, chart.stacked, chart.markName, chart.xTitle,
+        chart.yTitle, {} };
     for (int c = 0; c < categories; c += group) {
         grouped.categories.append(chart.categories[c]);
+        // A group is idle when all of it is.
+        bool idle = true;
+        for (int k = c; k < std::min(categories, c + group); ++k) {
+            idle = idle && isIdle(chart, k);
+        }
+        grouped.idle.push_back(idle);
     }
     const auto summed = [group](const std::vector<int>& values) {
         std::vector<int> sums;
@@ -225,11 +239,31 @@ QString SvgBarChart(const BarChart& given, int width, int height)
                     x += barWidth;
                 }
             }
+            if (isIdle(chart, c)) {
+                // Nothing played: a faint band the height of the plot, no bar.
+                svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
+                                      "fill=\"#f2f2f2\"><title>no match</title></rect>")
+                           .arg(slotX + 1)
+                           .arg(kTop)
+                           .arg(std::max(1, slot - 2))
+                           .arg(plotHeight);
+            }
             if (c % labelEvery == 0) {
-                svg += text(
-                    slotX + slot / 2, kTop + plotHeight + 16, chart.categories[c], "middle");
+                svg += text(slotX + slot / 2, kTop + plotHeight + 16, chart.categories[c], "middle",
+                    11, isIdle(chart, c) ? " fill=\"#999999\"" : "");
             }
         }
+    }
+    if (!chart.xTitle.isEmpty()) {
+        svg += text(kLeft + plotWidth / 2, kTop + plotHeight + 36, chart.xTitle, "middle", 11,
+            " font-style=\"italic\"");
+    }
+    if (!chart.yTitle.isEmpty()) {
+        const int middle = kTop + plotHeight / 2;
+        svg += QStringLiteral("<text x=\"14\" y=\"%1\" font-size=\"11\" text-anchor=\"middle\" "
+                              "font-style=\"italic\" transform=\"rotate(-90 14 %1)\">")
+                   .arg(middle)
+            + HtmlText(chart.yTitle) + QStringLiteral("</text>");
     }
     svg += QStringLiteral("</svg>");
     return svg;

@@ -27,6 +27,11 @@ struct BarChart
     std::vector<BarSeries> series;
     bool stacked = false;
     QString markName; // the dots' name in the legend: "wicket"
+    // The axes' titles: "Year" along the bottom, "Runs" up the side; none when empty.
+    QString xTitle, yTitle;
+    // By category, true where nothing was played (a year without a match): drawn
+    // as a gap with its label greyed, apart from a value of 0. Empty: none.
+    std::vector<bool> idle;
 
     bool empty() const { return categories.isEmpty(); }
     bool operator==(const BarChart&) const = default;

@@ -1439,6 +1439,9 @@ TEST(RecordCharts, TheYearsOfAPersonATeamAndAPair)
     EXPECT_EQ(person[0].categories, QStringList({ "2020", "2021" }));
     EXPECT_EQ(person[0].series.at(0).values, (std::vector<int> { 0, 10 }));
     EXPECT_EQ(person[1].series.at(0).values, (std::vector<int> { 0, 0 }));
+    EXPECT_EQ(person[0].idle, (std::vector<bool> { false, false })) << "he played both years";
+    EXPECT_EQ(person[0].xTitle + "/" + person[0].yTitle, "Year/Runs");
+    EXPECT_EQ(person[1].yTitle, "Wickets");
     EXPECT_EQ(
         PersonYearCharts(db, "B4", {}).at(1).series.at(0).values, (std::vector<int> { 2, 0 }));
     RecordFilter later;
@@ -1451,6 +1454,7 @@ TEST(RecordCharts, TheYearsOfAPersonATeamAndAPair)
     const std::vector<BarChart> team = TeamYearCharts(db, "bland", {});
     ASSERT_EQ(team.size(), 1U);
     EXPECT_TRUE(team[0].stacked);
+    EXPECT_EQ(team[0].yTitle, "Matches");
     EXPECT_EQ(team[0].series.at(1).values, (std::vector<int> { 1, 1 })) << "lost both";
     EXPECT_EQ(team[0].series.at(0).values, (std::vector<int> { 0, 0 }));
 
@@ -1486,6 +1490,19 @@ TEST(RecordCharts, TheChartsAxisIsRoundAndItsTextsEscaped)
     EXPECT_FALSE(svg.contains(">200</text>"));
     EXPECT_EQ(svg, SvgBarChart(chart)) << "the same chart, the same bytes";
     EXPECT_EQ(SvgBarChart(BarChart {}).count("<rect"), 1) << "an empty chart is its background";
+
+    // The axes say what they count; a year without a match is a gap, not a 0.
+    chart.categories = { "2019", "2020", "2021" };
+    chart.series = { { "Runs", { 130, 0, 0 }, {} } };
+    chart.xTitle = "Year";
+    chart.yTitle = "Runs";
+    chart.idle = { false, false, true };
+    const QString titled = SvgBarChart(chart);
+    EXPECT_TRUE(titled.contains(">Year</text>"));
+    EXPECT_TRUE(titled.contains("rotate(-90") && titled.contains(">Runs</text>"));
+    EXPECT_EQ(titled.count("<title>no match</title>"), 1) << "2021 alone; 2020's 0 is played";
+    EXPECT_TRUE(titled.contains("fill=\"#999999\">2021</text>"));
+    EXPECT_FALSE(titled.contains("fill=\"#999999\">2020</text>"));
 }
 
 // One ground whatever its spelling: letter case, stops and blanks, a former
