@@ -413,11 +413,15 @@ int records(const QCommandLineParser& parser)
         }
         filter.view = *view;
     }
-    if (filter.view != zorek::RecordView::Overall
-        && (!kind || !zorek::HasGroupedViews(*kind) || filter.player.trimmed().isEmpty())) {
+    // A view is of one player's record that adds up, or of one team's results.
+    const bool playerView
+        = kind && zorek::HasGroupedViews(*kind) && !filter.player.trimmed().isEmpty();
+    const bool teamView = teamKind && zorek::HasTeamViews(*teamKind, filter.view)
+        && !filter.team.trimmed().isEmpty();
+    if (filter.view != zorek::RecordView::Overall && !playerView && !teamView) {
         complain("records: --view " + zorek::RecordViewName(filter.view).toStdString()
             + " takes --player and one of the players' records that add up (most-runs, "
-              "most-wickets, most-sixes, ...)");
+              "most-wickets, most-sixes, ...), or --team and team-results (but for innings)");
         return kUsage;
     }
     if (!zorek::IsRecordResult(filter.result)) {

@@ -162,6 +162,13 @@ std::vector<BarChart> RecordRowCharts(sql::Connection& connection, const RecordC
         return IsPersonRecord(choice) ? PersonYearCharts(connection, row.person, filter)
                                       : std::vector<BarChart> {};
     }
+    if (choice.teams && filter.view != RecordView::Overall) {
+        // A view's rows are one team's groups: its years are its chart.
+        RecordFilter whole = filter;
+        whole.view = RecordView::Overall;
+        whole.result.clear();
+        return TeamYearCharts(connection, filter.team.trimmed(), whole);
+    }
     if (choice.teams == TeamRecordKind::HeadToHead) {
         return HeadToHeadCharts(connection, row.about.team, row.about.opposition, filter);
     }

@@ -294,6 +294,19 @@ constexpr const char* kSides
       " played AS (SELECT Team, count(*) AS Matches, min(Year) AS First, max(Year) AS Last"
       " FROM filtered GROUP BY Team) ";
 
+// A side's results over a group of its matches: the share won of those with a
+// result (the sort), the counts and the share as the figure, the matches and
+// their span. A macro, as it stands inside statements written as literals.
+#define TEAM_RESULTS_COLUMNS                                                                       \
+    "CAST(round(sum(Outcome = 'won' AND Winner = upper(Team)) * 10000.0"                           \
+    " / max(1, count(*) - sum(Outcome = 'no result'))) AS INTEGER) AS Sort,"                       \
+    " 'won ' || sum(Outcome = 'won' AND Winner = upper(Team)) || ', lost '"                        \
+    " || sum(Outcome = 'won' AND Winner <> upper(Team)) || ', tied ' || sum(Outcome = 'tied')"     \
+    " || ', no result ' || sum(Outcome = 'no result') || ' (' || printf('%.2f',"                   \
+    " sum(Outcome = 'won' AND Winner = upper(Team)) * 100.0"                                       \
+    " / max(1, count(*) - sum(Outcome = 'no result'))) || '%)',"                                   \
+    " count(*), min(Year), max(Year), 0"
+
 struct TeamKindDef
 {
     TeamRecordKind kind;
@@ -332,14 +345,7 @@ constexpr std::array kTeamKinds = {
         " ORDER BY count(*) DESC, Team, Opp" },
     // The share won of the matches with a result, highest first.
     TeamKindDef { TeamRecordKind::TeamResults, "team-results",
-        "SELECT Team, CAST(round(sum(Outcome = 'won' AND Winner = upper(Team)) * 10000.0"
-        " / max(1, count(*) - sum(Outcome = 'no result'))) AS INTEGER) AS Sort,"
-        " 'won ' || sum(Outcome = 'won' AND Winner = upper(Team)) || ', lost '"
-        " || sum(Outcome = 'won' AND Winner <> upper(Team)) || ', tied ' || sum(Outcome = 'tied')"
-        " || ', no result ' || sum(Outcome = 'no result') || ' (' || printf('%.2f',"
-        " sum(Outcome = 'won' AND Winner = upper(Team)) * 100.0"
-        " / max(1, count(*) - sum(Outcome = 'no result'))) || '%)',"
-        " count(*), min(Year), max(Year), 0 FROM filtered GROUP BY Team"
+        "SELECT Team, " TEAM_RESULTS_COLUMNS " FROM filtered GROUP BY Team"
         " ORDER BY 2 DESC, count(*) DESC, Team" },
 };
 
@@ -634,9 +640,63 @@ std::vector<RecordRow> RecordOfPlayers(
     return rows;
 }
 
+namespace {
+
+// A side's results group by group (by year, opposition, ground or series), a row
+// a group: the group, the results as the team results write them, the matches.
+std::string teamResultsViewText(RecordView view)
+{
+    std::string group;
+    switch (view) {
+    case RecordView::Year:
+        group = "Year";
+        break;
+    case RecordView::Opposition:
+        group = "Opp";
+        break;
+    case RecordView::Ground:
+        // A ground by the name of its latest match that names its city.
+        group = "(SELECT g.Ground FROM CricsheetMatches g WHERE g.GroundKey = (SELECT k.GroundKey"
+                " FROM CricsheetMatches k WHERE k.Odi = filtered.Odi)"
+                " ORDER BY instr(g.Ground, ',') > 0 DESC, g.Played DESC LIMIT 1)";
+        break;
+    case RecordView::Series:
+        group = "(SELECT m.Series FROM ODI m WHERE m.id = filtered.Odi)";
+        break;
+    case RecordView::Overall:
+    case RecordView::Innings:
+        break;
+    }
+    return std::string(kSides) + "SELECT " + group
+        + " AS Grp, " TEAM_RESULTS_COLUMNS " FROM filtered GROUP BY Grp ORDER BY "
+        + (view == RecordView::Year ? "Grp" : "count(*) DESC, Grp");
+}
+
+} // namespace
+
+bool HasTeamViews(TeamRecordKind kind, RecordView view)
+{
+    return kind == TeamRecordKind::TeamResults && view != RecordView::Overall
+        && view != RecordView::Innings;
+}
+
 std::vector<RecordRow> RecordOfTeams(
     sql::Connection& connection, TeamRecordKind kind, const RecordFilter& filter)
 {
+    if (filter.view != RecordView::Overall) {
+        if (!HasTeamViews(kind, filter.view) || filter.team.trimmed().isEmpty()) {
+            return {};
+        }
+        sql::Statement view(connection, teamResultsViewText(filter.view));
+        std::vector<RecordRow> rows = rowsOf(view, filter);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            rows[i].span.clear(); // the group is the row's name
+            if (filter.view == RecordView::Year) {
+                rows[i].rank = static_cast<int>(i) + 1; // years in time, not ranked
+            }
+        }
+        return rows;
+    }
     sql::Statement statement(connection, TeamRecordQueryText(kind));
     std::vector<RecordRow> rows = rowsOf(statement, filter);
     nameTheMatches(connection, rows, true);

@@ -148,6 +148,9 @@ enum class TeamRecordKind
     HeadToHead, // each pair of teams: played, won, lost, tied, no result
     TeamResults, // each team: played, won, lost, tied, no result, and its share won
 };
+// Whether a team record has the view, of the team filtered: a team's results by
+// year, opposition, ground or series.
+bool HasTeamViews(TeamRecordKind kind, RecordView view);
 
 QString TeamRecordKindName(TeamRecordKind kind);
 std::optional<TeamRecordKind> TeamRecordKindNamed(const QString& name);

@@ -235,6 +235,19 @@ TEST(AdminCommandLine, RecordsRefuseATeamTheRecordDoesNotHold)
                   folder.path(), QStringLiteral("--position"), QStringLiteral("12") })
             .exitCode,
         2);
+    // A team's results year by year.
+    const AdminRun years = admin({ QStringLiteral("records"), QStringLiteral("team-results"),
+        QStringLiteral("--folder"), folder.path(), QStringLiteral("--view"), QStringLiteral("year"),
+        QStringLiteral("--team"), QStringLiteral("india") });
+    EXPECT_EQ(years.exitCode, 0) << years.err.toStdString();
+    EXPECT_TRUE(years.out.startsWith(QStringLiteral("Rank,Year,Figure,Matches\r\n")))
+        << years.out.toStdString();
+    EXPECT_EQ(admin({ QStringLiteral("records"), QStringLiteral("team-results"),
+                        QStringLiteral("--folder"), folder.path(), QStringLiteral("--view"),
+                        QStringLiteral("year") })
+                  .exitCode,
+        2)
+        << "a team's view names the team";
 }
 
 // Commands started together take their turns at the file: three imports at once

@@ -114,13 +114,20 @@ TEST(EveryStatement, PreparesOnANewFileAndOnOneUpgradedFromTheFirstLayout)
             }
         }
         // Each view of one player's record, and the batting place and the wicket.
-        for (const RecordView view : { RecordView::Year, RecordView::Opposition,
-                 RecordView::Ground, RecordView::Series, RecordView::Innings }) {
+        for (const RecordView view : { RecordView::Year, RecordView::Opposition, RecordView::Ground,
+                 RecordView::Series, RecordView::Innings }) {
             RecordFilter of;
             of.view = view;
             of.player = QStringLiteral("V KOHLI");
             RecordOfPlayers(db, RecordKind::MostRuns, of);
             RecordOfPlayers(db, RecordKind::MostWickets, of);
+        }
+        for (const RecordView view :
+            { RecordView::Year, RecordView::Opposition, RecordView::Ground, RecordView::Series }) {
+            RecordFilter of;
+            of.view = view;
+            of.team = QStringLiteral("India");
+            RecordOfTeams(db, TeamRecordKind::TeamResults, of);
         }
         RecordFilter placed = filtered;
         placed.position = 3;

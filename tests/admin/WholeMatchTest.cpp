@@ -1364,6 +1364,19 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
     EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::TeamResults, {}),
         (Rows { { 1, "ALAND", "won 2, lost 0, tied 0, no result 0 (100.00%)", 2, "2020-2021" },
             { 2, "BLAND", "won 0, lost 2, tied 0, no result 0 (0.00%)", 2, "2020-2021" } }));
+    // One team's results group by group: years in time, the rest by matches.
+    RecordFilter byYear;
+    byYear.team = "Bland";
+    byYear.view = RecordView::Year;
+    EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::TeamResults, byYear),
+        (Rows { { 1, "2020", "won 0, lost 1, tied 0, no result 0 (0.00%)", 1, "" },
+            { 2, "2021", "won 0, lost 1, tied 0, no result 0 (0.00%)", 1, "" } }));
+    byYear.view = RecordView::Opposition;
+    EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::TeamResults, byYear),
+        (Rows { { 1, "ALAND", "won 0, lost 2, tied 0, no result 0 (0.00%)", 2, "" } }));
+    byYear.team.clear();
+    EXPECT_TRUE(RecordOfTeams(db, TeamRecordKind::TeamResults, byYear).empty()) << "of one team";
+    EXPECT_FALSE(HasTeamViews(TeamRecordKind::HighestTotals, RecordView::Year));
 
     EXPECT_EQ(RecordCsv({ { 1, "A, B", "10*", 2, "2020-2021" } }),
         "Rank,Person,Figure,Matches,Span\r\n1,\"A, B\",10*,2,2020-2021\r\n");

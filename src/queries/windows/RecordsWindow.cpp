@@ -395,10 +395,15 @@ std::optional<RecordFilter> RecordsWindow::typedFilter()
         }
         filter.player = m_player->text().trimmed();
         const RecordChoice choice = chosenKind();
-        if (filter.player.isEmpty() || !choice.players || !HasGroupedViews(*choice.players)) {
+        const bool teamView
+            = choice.teams && HasTeamViews(*choice.teams, filter.view) && !filter.team.isEmpty();
+        if (!teamView
+            && (filter.player.isEmpty() || !choice.players || !HasGroupedViews(*choice.players))) {
             m_context.messages().tell(QStringLiteral("A view is of one player's record that adds "
                                                      "up (most runs, most wickets, ...): choose "
-                                                     "the record and the player."),
+                                                     "the record and the player; or of one "
+                                                     "team's results: choose Team results and "
+                                                     "the team."),
                 kMessageTitle);
             m_view->setFocus();
             return std::nullopt;
