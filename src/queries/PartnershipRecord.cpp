@@ -20,6 +20,38 @@ struct Found
     QString team, opposition;
 };
 
+// Each stand of the filter's innings, for the filter's wicket alone when it
+// names one: a stand is for the wicket that falls next, and one that begins
+// after a batter retired goes on with the same wicket.
+template<typename Each>
+void eachStand(sql::Connection& connection, const RecordFilter& filter, Each&& each)
+{
+    sql::Statement innings(connection, PartnershipInningsText());
+    BindRecordFilter(innings, filter);
+    while (innings.step()) {
+        InningsBalls balls;
+        balls.innings = static_cast<int>(innings.columnInt(1));
+        balls.deliveries = UnpackDeliveries(innings.columnBlob(4));
+        balls.wickets = UnpackBallWickets(innings.columnBlob(5));
+        const std::vector<Partnership> pairs = StoryOf(balls).partnerships;
+        int wicket = 1;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const Partnership& pair = pairs[i];
+            const int forWicket = wicket;
+            if (pair.endedByWicket != 0) {
+                ++wicket;
+            }
+            if (filter.wicket != 0 && forWicket != filter.wicket) {
+                continue;
+            }
+            // The pair still together when the innings ended.
+            const bool unbroken = i + 1 == pairs.size() && pair.endedByWicket == 0;
+            each(Found { pair.runs, pair.balls, unbroken, innings.columnInt(0), balls.innings,
+                pair.first, pair.second, innings.columnQString(2), innings.columnQString(3) });
+        }
+    }
+}
+
 } // namespace
 
 std::string PartnershipInningsText()
@@ -32,35 +64,7 @@ std::string PartnershipInningsText()
 std::vector<RecordRow> HighestPartnerships(sql::Connection& connection, const RecordFilter& filter)
 {
     std::vector<Found> found;
-    {
-        sql::Statement innings(connection, PartnershipInningsText());
-        BindRecordFilter(innings, filter);
-        while (innings.step()) {
-            InningsBalls balls;
-            balls.innings = static_cast<int>(innings.columnInt(1));
-            balls.deliveries = UnpackDeliveries(innings.columnBlob(4));
-            balls.wickets = UnpackBallWickets(innings.columnBlob(5));
-            const std::vector<Partnership> pairs = StoryOf(balls).partnerships;
-            // A partnership is for the wicket that falls next: one after a
-            // batter retired goes on for the same wicket as the pair before.
-            int wicket = 1;
-            for (std::size_t i = 0; i < pairs.size(); ++i) {
-                const Partnership& pair = pairs[i];
-                const int forWicket = wicket;
-                if (pair.endedByWicket != 0) {
-                    ++wicket;
-                }
-                if (filter.wicket != 0 && forWicket != filter.wicket) {
-                    continue;
-                }
-                // The pair still together when the innings ended.
-                const bool unbroken = i + 1 == pairs.size() && pair.endedByWicket == 0;
-                found.push_back({ pair.runs, pair.balls, unbroken, innings.columnInt(0),
-                    balls.innings, pair.first, pair.second, innings.columnQString(2),
-                    innings.columnQString(3) });
-            }
-        }
-    }
+    eachStand(connection, filter, [&found](Found stand) { found.push_back(std::move(stand)); });
     // Most runs first; of equal runs, the fewer balls, then the earlier match.
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         if (a.runs != b.runs) {
@@ -100,6 +104,77 @@ std::vector<RecordRow> HighestPartnerships(sql::Connection& connection, const Re
             row.about.ground = match.columnQString(0);
             row.about.date = match.columnQString(1);
         }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<RecordRow> PairPartnerships(sql::Connection& connection, const RecordFilter& filter)
+{
+    struct Pair
+    {
+        int runs = 0, balls = 0, stands = 0;
+        QString first, last; // years
+    };
+    std::map<std::pair<QString, QString>, Pair> pairs; // by the two persons, in order
+    sql::Statement batters(
+        connection, "SELECT Position, Person FROM Batting WHERE Odi = ?1 AND Innings = ?2");
+    sql::Statement played(
+        connection, "SELECT substr(Played, 1, 4) FROM CricsheetMatches WHERE Odi = ?1");
+    eachStand(connection, filter, [&](const Found& stand) {
+        batters.reset();
+        batters.bindInt(1, stand.odi);
+        batters.bindInt(2, stand.innings);
+        QString one;
+        QString two;
+        while (batters.step()) {
+            const auto place = static_cast<int>(batters.columnInt(0));
+            if (place == stand.first) {
+                one = batters.columnQString(1);
+            } else if (place == stand.second) {
+                two = batters.columnQString(1);
+            }
+        }
+        if (one.isEmpty() || two.isEmpty()) {
+            return;
+        }
+        played.reset();
+        played.bindInt(1, stand.odi);
+        const QString year = played.step() ? played.columnQString(0) : QString();
+        Pair& pair = pairs[one < two ? std::pair { one, two } : std::pair { two, one }];
+        pair.runs += stand.runs;
+        pair.balls += stand.balls;
+        ++pair.stands;
+        pair.first = pair.first.isEmpty() || year < pair.first ? year : pair.first;
+        pair.last = std::max(pair.last, year);
+    });
+    std::vector<std::pair<std::pair<QString, QString>, Pair>> ordered(pairs.begin(), pairs.end());
+    // Most runs first; of equal runs, the fewer stands, then the names.
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        if (a.second.runs != b.second.runs) {
+            return a.second.runs > b.second.runs;
+        }
+        return a.second.stands < b.second.stands;
+    });
+    if (filter.limit > 0 && ordered.size() > static_cast<std::size_t>(filter.limit)) {
+        ordered.resize(static_cast<std::size_t>(filter.limit));
+    }
+    sql::Statement name(connection, "SELECT Name FROM People WHERE Person = ?1");
+    const auto nameOf = [&name](const QString& person) {
+        name.reset();
+        name.bindText(1, person);
+        return name.step() ? name.columnQString(0) : person;
+    };
+    std::vector<RecordRow> rows;
+    for (const auto& [persons, pair] : ordered) {
+        RecordRow row;
+        row.rank = !rows.empty() && rows.back().figure == QString::number(pair.runs)
+            ? rows.back().rank
+            : static_cast<int>(rows.size()) + 1;
+        row.person = nameOf(persons.first) + QStringLiteral(" & ") + nameOf(persons.second);
+        row.figure = QString::number(pair.runs);
+        row.matches = pair.stands;
+        row.span = pair.first == pair.last ? pair.first : pair.first + u'-' + pair.last;
         rows.push_back(std::move(row));
     }
     return rows;

@@ -19,6 +19,12 @@ class Connection;
 // without its balls (a card typed by hand) has none.
 std::vector<RecordRow> HighestPartnerships(sql::Connection& connection, const RecordFilter& filter);
 
+// The pairs of the filter's innings by their stands together, worked out from
+// the balls: each row a pair ("V SEHWAG & SR TENDULKAR"), the runs of all their
+// stands (for the filter's wicket alone when it names one), the stands as its
+// matches and their span of years; most runs first.
+std::vector<RecordRow> PairPartnerships(sql::Connection& connection, const RecordFilter& filter);
+
 // The statement that reads the filter's innings with their balls.
 std::string PartnershipInningsText();
 

@@ -150,6 +150,9 @@ constexpr std::array kKinds = {
         " AND d.Innings = x.Innings AND d.Position = x.Position WHERE x.Substitute = 0"
         " AND d.HowOut = 'run out')",
         "k", " GROUP BY k.Person" },
+    // From the balls too (PairPartnerships).
+    KindDef { RecordKind::MostPartnershipRuns, "most-partnership-runs", nullptr, nullptr, nullptr,
+        nullptr },
 };
 
 // The figures' statement. The matches come first, then their scorecard rows by
@@ -516,7 +519,7 @@ std::vector<RecordRow> RecordOf(
 
 std::string RecordQueryText(RecordKind kind)
 {
-    if (kind == RecordKind::HighestPartnerships) {
+    if (kind == RecordKind::HighestPartnerships || kind == RecordKind::MostPartnershipRuns) {
         return PartnershipInningsText();
     }
     return scopeText()
@@ -618,6 +621,10 @@ std::vector<RecordRow> RecordOfPlayers(
 {
     if (kind == RecordKind::HighestPartnerships) {
         return HighestPartnerships(connection, filter);
+    }
+    if (kind == RecordKind::MostPartnershipRuns) {
+        return filter.view == RecordView::Overall ? PairPartnerships(connection, filter)
+                                                  : std::vector<RecordRow> {};
     }
     if (filter.view == RecordView::Innings) {
         return inningsOf(connection, kind, filter);
@@ -772,7 +779,8 @@ std::optional<RecordView> RecordViewNamed(const QString& name)
 
 bool IsPersonRecord(const RecordChoice& choice)
 {
-    return choice.players && *choice.players != RecordKind::HighestPartnerships;
+    return choice.players && *choice.players != RecordKind::HighestPartnerships
+        && *choice.players != RecordKind::MostPartnershipRuns;
 }
 
 QString RecordCsv(const std::vector<RecordRow>& rows, bool oneMatch)

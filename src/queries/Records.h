@@ -40,6 +40,7 @@ enum class RecordKind
     BestBowlingAverage, // runs per wicket, over a minimum of wickets
     BestBowlingStrikeRate, // balls per wicket, over a minimum of wickets
     MostRunOuts, // run outs taken part in, substitutes' apart
+    MostPartnershipRuns, // a row a pair, their stands' runs summed, from the balls
 };
 
 // Its command-line name ("most-runs"), and the kind of a name.

@@ -426,6 +426,7 @@ TEST(Deliveries, TheHighestPartnershipsAreThoseOfTheFiles)
     const std::map<QString, QString> nameOf = printedNames(*session);
     std::multiset<int, std::greater<>> runs;
     std::map<int, int> bestForWicket; // the wicket a stand was for: its most runs
+    std::map<QStringList, int> byPair; // the two persons, in order: their stands' runs
     int best = -1;
     QStringList bestPair;
     for (const QJsonObject& root : menOfTheRecord()) {
@@ -440,6 +441,7 @@ TEST(Deliveries, TheHighestPartnershipsAreThoseOfTheFiles)
                 if (!pair.isEmpty()) {
                     runs.insert(scored);
                     bestForWicket[forWicket] = std::max(bestForWicket[forWicket], scored);
+                    byPair[pair] += scored;
                     if (scored > best) {
                         best = scored;
                         bestPair = pair;
@@ -488,6 +490,28 @@ TEST(Deliveries, TheHighestPartnershipsAreThoseOfTheFiles)
     EXPECT_EQ(shown, expected);
     EXPECT_TRUE(IsOneMatchRecord({ RecordKind::HighestPartnerships, std::nullopt }));
     EXPECT_FALSE(rows.front().about.ground.isEmpty());
+
+    // The pairs by all their stands' runs: the most is the files' most.
+    int mostByAPair = 0;
+    QStringList mostPair;
+    for (const auto& [pair, total] : byPair) {
+        if (total > mostByAPair) {
+            mostByAPair = total;
+            mostPair = pair;
+        }
+    }
+    RecordFilter firstPair;
+    firstPair.limit = 1;
+    const std::vector<RecordRow> pairRows
+        = RecordOfPlayers(session->connection(), RecordKind::MostPartnershipRuns, firstPair);
+    ASSERT_EQ(pairRows.size(), 1U);
+    EXPECT_EQ(pairRows.front().figure, QString::number(mostByAPair));
+    QStringList pairNames = pairRows.front().person.split(QStringLiteral(" & "));
+    QStringList expectedNames { nameOf.at(mostPair[0]), nameOf.at(mostPair[1]) };
+    pairNames.sort();
+    expectedNames.sort();
+    EXPECT_EQ(pairNames, expectedNames);
+    EXPECT_FALSE(IsPersonRecord({ RecordKind::MostPartnershipRuns, std::nullopt }));
 
     // For one wicket: the stands that began with that many down, less one.
     for (const int wicket : { 1, 2, 5, 10 }) {
