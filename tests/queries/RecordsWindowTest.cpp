@@ -7,12 +7,14 @@
 #include "TestDatabase.h"
 #include "cricsheet/CricsheetImport.h"
 #include "players/windows/PlayerCardWindow.h"
+#include "shell/MainWindow.h"
 #include "store/Session.h"
 #include "store/Sqlite.h"
 #include "views/MatchCardView.h"
 #include "views/MatchCardWindow.h"
 #include "views/ScorecardWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -300,6 +302,47 @@ TEST_F(RecordsWindowTest, ARowsPlayerYearByYear)
     auto* card = qobject_cast<PlayerCardWindow*>(desktop.window(WindowId::PlayerCard));
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->valueLabel(QStringLiteral("Label"))->text().startsWith(top.person));
+}
+
+// The batting place and the wicket typed in their boxes, and the row's player
+// innings by innings: Return on an innings opens its match.
+TEST_F(RecordsWindowTest, TheBattingPlaceTheWicketAndInningsByInnings)
+{
+    Press(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Position"));
+    Type(QStringLiteral("1"));
+    Press(Qt::Key_Return); // most runs, of the openers
+    RecordFilter openers;
+    openers.position = 1;
+    const std::vector<RecordRow> expected = stored({ RecordKind::MostRuns, std::nullopt }, openers);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(window->shownRows(), expected);
+    const RecordRow top = window->shownRows().at(0);
+
+    // His innings one by one, as an opener.
+    Press(Qt::Key_V, Qt::AltModifier);
+    while (window->findChild<QComboBox*>(QStringLiteral("View"))->currentText()
+        != QStringLiteral("innings by innings")) {
+        Press(Qt::Key_Down);
+    }
+    Press(Qt::Key_Return);
+    RecordFilter innings = openers;
+    innings.view = RecordView::Innings;
+    innings.player = top.person;
+    const std::vector<RecordRow> his = stored({ RecordKind::MostRuns, std::nullopt }, innings);
+    ASSERT_FALSE(his.empty());
+    EXPECT_EQ(window->shownRows(), his);
+    Press(Qt::Key_Return);
+    ASSERT_NE(window->matchCard(), nullptr) << "an innings opens its match";
+    EXPECT_TRUE(window->matchCard()->isVisible());
+    Press(Qt::Key_Escape);
+
+    // The openers' partnerships: back in the window (the window manager gives the
+    // main window the keyboard again), Alt+K.
+    QApplication::setActiveWindow(desktop.main.get());
+    Click(window->findChild<QTableView*>()->viewport(), QPoint(20, 10));
+    Press(Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Wicket"));
 }
 
 } // namespace
