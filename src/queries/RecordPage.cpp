@@ -69,9 +69,25 @@ QString RecordFilterText(const RecordFilter& filter)
     if (!filter.series.trimmed().isEmpty()) {
         parts.append(QStringLiteral("in ") + filter.series.trimmed());
     }
-    if (filter.view != RecordView::Overall && !filter.player.trimmed().isEmpty()) {
-        parts.append(filter.player.trimmed().toUpper() + QStringLiteral(" by ")
-            + RecordViewName(filter.view));
+    if (filter.position > 0) {
+        parts.append(QStringLiteral("batting at ") + QString::number(filter.position));
+    }
+    if (filter.wicket > 0) {
+        const int n = filter.wicket;
+        const char* suffix = n % 100 >= 11 && n % 100 <= 13 ? "th"
+            : n % 10 == 1                                   ? "st"
+            : n % 10 == 2                                   ? "nd"
+            : n % 10 == 3                                   ? "rd"
+                                                            : "th";
+        parts.append(QStringLiteral("for the %1%2 wicket").arg(n).arg(QLatin1StringView(suffix)));
+    }
+    if (filter.view != RecordView::Overall) {
+        // A player's view names him; a team's is of the team named above.
+        const QString whose = filter.player.trimmed().toUpper();
+        const QString how = filter.view == RecordView::Innings
+            ? QStringLiteral("innings by innings")
+            : QStringLiteral("by ") + RecordViewName(filter.view);
+        parts.append(whose.isEmpty() ? how : whose + u' ' + how);
     }
     if (filter.minimum > 0) {
         parts.append(QStringLiteral("at least ") + QString::number(filter.minimum));

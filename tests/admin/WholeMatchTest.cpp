@@ -1733,6 +1733,24 @@ TEST(RecordOfTeams, TheInningsAndTheSeriesNarrowTheRecord)
     ASSERT_TRUE(UnknownFilterName(db, series).has_value());
     EXPECT_TRUE(UnknownFilterName(db, series)->text().contains("did you mean WORLD CUP 2019"));
     EXPECT_EQ(RecordFilterText(series), "Men's matches, in World Cup 2091");
+    // The page writes out every filter: the days, the batting place, the wicket
+    // and the view.
+    RecordFilter every;
+    every.fromDate = "2011-02-19";
+    every.toDate = "2011-04-02";
+    every.position = 1;
+    every.wicket = 2;
+    every.view = RecordView::Innings;
+    every.player = "v kohli";
+    EXPECT_EQ(RecordFilterText(every),
+        "Men's matches, 2011-02-19 to 2011-04-02, batting at 1, "
+        "for the 2nd wicket, V KOHLI innings by innings");
+    RecordFilter teamYears;
+    teamYears.team = "India";
+    teamYears.view = RecordView::Year;
+    teamYears.wicket = 11;
+    EXPECT_EQ(
+        RecordFilterText(teamYears), "Men's matches, team INDIA, for the 11th wicket, by year");
 }
 
 // A player's figures group by group: by year, opposition, ground or series, the
