@@ -119,7 +119,7 @@ CorrectionOutcome CorrectMatchCard(Session& session, std::int64_t id, MatchEntry
         matches.update(changes);
         // What the card says of an imported match's scorecard changes the
         // scorecard with it, so that the careers and records follow the card.
-        CarryCardToScorecard(session.connection(), id, stored, corrected);
+        CarryCardToScorecard(session.connection(), &session.history(), id, stored, corrected);
         // An imported card's people: their careers are derived again from the
         // record, so that a card put right by hand and the careers agree.
         sql::Statement note(session.connection(),

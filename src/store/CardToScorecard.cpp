@@ -1,5 +1,6 @@
 #include "CardToScorecard.h"
 
+#include "History.h"
 #include "MatchColumns.h"
 #include "Sqlite.h"
 #include "TextConversions.h"
@@ -61,8 +62,8 @@ std::optional<int> numberOf(const QString& text)
 
 } // namespace
 
-std::set<QString> CarryCardToScorecard(
-    sql::Connection& connection, std::int64_t odi, const MatchRecord& from, const MatchRecord& to)
+std::set<QString> CarryCardToScorecard(sql::Connection& connection, HistoryLog* history,
+    std::int64_t odi, const MatchRecord& from, const MatchRecord& to)
 {
     std::set<QString> people;
     sql::Statement imported(connection, "SELECT 1 FROM CricsheetMatches WHERE Odi = ?1");
@@ -82,14 +83,34 @@ std::set<QString> CarryCardToScorecard(
             continue;
         }
         // The table and column are the list's own, never the card's text.
+        const std::string where = " WHERE Odi = ?2 AND Innings = ?3 AND Person = ?4";
+        sql::Statement was(connection,
+            std::string("SELECT ") + carried.column + " FROM " + carried.table
+                + " WHERE Odi = ?1 AND Innings = ?2 AND Person = ?3");
+        was.bindInt(1, odi);
+        was.bindInt(2, carried.innings);
+        was.bindText(3, *person);
+        if (!was.step() || was.columnInt(0) == *value) {
+            continue; // no such row, or already so: nothing changes
+        }
+        const std::int64_t before = was.columnInt(0);
         sql::Statement row(connection,
-            std::string("UPDATE ") + carried.table + " SET " + carried.column
-                + " = ?1 WHERE Odi = ?2 AND Innings = ?3 AND Person = ?4");
+            std::string("UPDATE ") + carried.table + " SET " + carried.column + " = ?1" + where);
         row.bindInt(1, *value);
         row.bindInt(2, odi);
         row.bindInt(3, carried.innings);
         row.bindText(4, *person);
         row.run();
+        if (history != nullptr) {
+            const auto keyed = [&](std::int64_t figure) {
+                return HistoryValues { { QStringLiteral("Innings"),
+                                           std::to_string(carried.innings) },
+                    { QStringLiteral("Person"), person->toStdString() },
+                    { QString::fromLatin1(carried.column), std::to_string(figure) } };
+            };
+            history->rowWritten(QString::fromLatin1(carried.table), RowWrite::Updated, odi,
+                keyed(before), keyed(*value));
+        }
         people.insert(*person);
     }
     if (to.manOfMatch != from.manOfMatch) {
@@ -102,8 +123,18 @@ std::set<QString> CarryCardToScorecard(
             const QString person = named.columnQString(0);
             sql::Statement before(connection, "SELECT Person FROM Awards WHERE Odi = ?1");
             before.bindInt(1, odi);
+            std::vector<QString> awarded;
             while (before.step()) {
-                people.insert(before.columnQString(0));
+                awarded.push_back(before.columnQString(0));
+                people.insert(awarded.back());
+            }
+            if (history != nullptr) {
+                for (const QString& was : awarded) {
+                    history->rowWritten(QStringLiteral("Awards"), RowWrite::Deleted, odi,
+                        { { QStringLiteral("Person"), was.toStdString() } }, {});
+                }
+                history->rowWritten(QStringLiteral("Awards"), RowWrite::Inserted, odi, {},
+                    { { QStringLiteral("Person"), person.toStdString() } });
             }
             sql::Statement clear(connection, "DELETE FROM Awards WHERE Odi = ?1");
             clear.bindInt(1, odi);

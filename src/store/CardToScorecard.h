@@ -9,6 +9,8 @@
 
 namespace zorek {
 
+class HistoryLog;
+
 namespace sql {
 class Connection;
 }
@@ -19,8 +21,10 @@ class Connection;
 // whose place names another player than before, a figure that is no number, or a
 // man of the match who is none of the XIs is left to the card alone. Gives the
 // people whose rows changed, whose careers are to follow; nothing for a card
-// typed by hand. Within the caller's transaction.
-std::set<QString> CarryCardToScorecard(
-    sql::Connection& connection, std::int64_t odi, const MatchRecord& from, const MatchRecord& to);
+// typed by hand. Within the caller's transaction. Each scorecard row changed is
+// a line of the history when one is given: its match's id as the row, its key
+// (the innings and the person) and the column that changed, before and after.
+std::set<QString> CarryCardToScorecard(sql::Connection& connection, HistoryLog* history,
+    std::int64_t odi, const MatchRecord& from, const MatchRecord& to);
 
 } // namespace zorek

@@ -110,8 +110,8 @@ std::int64_t TakeBackChange(Session& session, std::int64_t change, const QString
                     // An imported card's scorecard goes back with it, and its
                     // players' careers follow.
                     goTo(*table, line->rowId);
-                    CarryCardToScorecard(
-                        session.connection(), line->rowId, left, MatchColumns(*table).read(*table));
+                    CarryCardToScorecard(session.connection(), &session.history(), line->rowId,
+                        left, MatchColumns(*table).read(*table));
                     sql::Statement note(session.connection(),
                         "INSERT OR IGNORE INTO PendingPeople (Person) SELECT Person FROM"
                         " TeamSheets WHERE Odi = ?1");

@@ -211,7 +211,9 @@ std::vector<HistoryLine> HistoryLines(
 {
     sql::Statement statement(connection,
         std::string(kLineColumns)
-            + " WHERE (?1 = '' OR At >= ?1) AND (?2 = 0 OR (TableName = 'ODI' AND RowId = ?2))"
+            // A match's lines: its card's, and its scorecard rows' (kept under its id).
+            + " WHERE (?1 = '' OR At >= ?1) AND (?2 = 0 OR (RowId = ?2"
+              " AND TableName IN ('ODI', 'Batting', 'Bowling', 'Awards')))"
               " ORDER BY Id");
     statement.bindText(1, since);
     statement.bindInt(2, match);

@@ -102,7 +102,7 @@ struct HistoryLine
 };
 
 // The lines, oldest first: from a day on ("2026-12-25"; empty for all), of one
-// match's row (0 for all).
+// match (0 for all): its card's row and its scorecard's rows.
 std::vector<HistoryLine> HistoryLines(
     sql::Connection& connection, const QString& since = QString(), std::int64_t match = 0);
 // The lines of one change, in the order they were written.

@@ -134,8 +134,15 @@ protected:
                 continue; // a row stored or deleted, whole
             }
             ASSERT_EQ(before.size(), after.size());
+            // A scorecard row's line names the row by its key (the innings and the
+            // person) beside the column that changed.
+            const bool keyed = line.table == QStringLiteral("Batting")
+                || line.table == QStringLiteral("Bowling");
             for (std::size_t i = 0; i < before.size(); ++i) {
                 EXPECT_EQ(before[i].first, after[i].first);
+                if (keyed && (before[i].first == u"Innings" || before[i].first == u"Person")) {
+                    continue;
+                }
                 EXPECT_NE(before[i].second, after[i].second) << before[i].first.toStdString();
             }
         }
@@ -402,7 +409,10 @@ TEST_F(HistoryTest, ACorrectedCardReachesTheScorecardCareersAndRecords)
     MatchEntry entry = EntryOfStoredCard(stored);
     entry.card.first.scorers[0].runs = QString::number(runs + 1);
     // The man of the match: another player of the XIs.
-    const QString other = stored.second.scorers[0].name;
+    const QString other = stored.second.scorers[0].name != stored.manOfMatch
+        ? stored.second.scorers[0].name
+        : stored.second.scorers[1].name;
+    ASSERT_NE(other, stored.manOfMatch);
     entry.card.manOfMatch = other;
     ASSERT_FALSE(CheckCorrectionEntry(entry, stored).has_value());
     ASSERT_EQ(CorrectMatchCard(*session, id, entry), CorrectionOutcome::Corrected);
@@ -437,9 +447,48 @@ TEST_F(HistoryTest, ACorrectedCardReachesTheScorecardCareersAndRecords)
     ASSERT_TRUE(award.step());
     EXPECT_EQ(award.columnQString(0), other) << "the award moved";
 
-    TakeBackChange(*session, corrected, QStringLiteral("undone"));
+    // The history holds each scorecard row the correction changed, by its key and
+    // the column that changed, and the award moved; the match's lines take them in.
+    const auto scorecardLines = [&](std::int64_t change) {
+        QStringList lines;
+        for (const HistoryLine& line : HistoryOfChange(session->connection(), change)) {
+            if (line.table != QStringLiteral("ODI") && line.table != QStringLiteral("Players")) {
+                EXPECT_EQ(line.rowId, id) << "kept under its match's id";
+                lines.append(line.table + u' ' + line.before + u' ' + line.after);
+            }
+        }
+        return lines;
+    };
+    sql::Statement person(session->connection(),
+        "SELECT b.Person FROM Batting b JOIN People p ON p.Person = b.Person"
+        " WHERE b.Odi = ?1 AND b.Innings = 1 AND p.Name = ?2");
+    person.bindInt(1, id);
+    person.bindText(2, scorer);
+    ASSERT_TRUE(person.step());
+    const QString key
+        = QStringLiteral("\"Innings\":\"1\",\"Person\":\"%1\"").arg(person.columnQString(0));
+    const QStringList lines = scorecardLines(corrected);
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(
+        QStringLiteral("Batting {") + key + QStringLiteral(",\"Runs\":\"%1\"}").arg(runs)))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(",\"Runs\":\"%1\"}").arg(runs + 1)));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Awards {")) && lines[1].endsWith(u' '))
+        << "the award that went";
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Awards  {"))) << "the award that came";
+    bool listed = false;
+    for (const HistoryLine& line : HistoryLines(session->connection(), QString(), id)) {
+        listed = listed || line.table == QStringLiteral("Batting");
+    }
+    EXPECT_TRUE(listed) << "the match's history holds its scorecard's lines";
+
+    const std::int64_t undone = TakeBackChange(*session, corrected, QStringLiteral("undone"));
     EXPECT_TRUE(fileContents(session->connection()) == original) << "all of it back";
     EXPECT_EQ(awards(), awardsBefore);
+    const QStringList back = scorecardLines(undone);
+    ASSERT_FALSE(back.isEmpty());
+    EXPECT_TRUE(back[0].endsWith(QStringLiteral(",\"Runs\":\"%1\"}").arg(runs)))
+        << "the undo's own line: the innings as it was";
 }
 
 TEST_F(HistoryTest, AWriteThatDidNotLandLeavesNoLine)
