@@ -299,16 +299,16 @@ constexpr const char* kSides
 
 // A side's results over a group of its matches: the share won of those with a
 // result (the sort), the counts and the share as the figure, the matches and
-// their span. A macro, as it stands inside statements written as literals.
-#define TEAM_RESULTS_COLUMNS                                                                       \
-    "CAST(round(sum(Outcome = 'won' AND Winner = upper(Team)) * 10000.0"                           \
-    " / max(1, count(*) - sum(Outcome = 'no result'))) AS INTEGER) AS Sort,"                       \
-    " 'won ' || sum(Outcome = 'won' AND Winner = upper(Team)) || ', lost '"                        \
-    " || sum(Outcome = 'won' AND Winner <> upper(Team)) || ', tied ' || sum(Outcome = 'tied')"     \
-    " || ', no result ' || sum(Outcome = 'no result') || ' (' || printf('%.2f',"                   \
-    " sum(Outcome = 'won' AND Winner = upper(Team)) * 100.0"                                       \
-    " / max(1, count(*) - sum(Outcome = 'no result'))) || '%)',"                                   \
-    " count(*), min(Year), max(Year), 0"
+// their span.
+constexpr const char* kTeamResultsColumns
+    = "CAST(round(sum(Outcome = 'won' AND Winner = upper(Team)) * 10000.0"
+      " / max(1, count(*) - sum(Outcome = 'no result'))) AS INTEGER) AS Sort,"
+      " 'won ' || sum(Outcome = 'won' AND Winner = upper(Team)) || ', lost '"
+      " || sum(Outcome = 'won' AND Winner <> upper(Team)) || ', tied ' || sum(Outcome = 'tied')"
+      " || ', no result ' || sum(Outcome = 'no result') || ' (' || printf('%.2f',"
+      " sum(Outcome = 'won' AND Winner = upper(Team)) * 100.0"
+      " / max(1, count(*) - sum(Outcome = 'no result'))) || '%)',"
+      " count(*), min(Year), max(Year), 0";
 
 struct TeamKindDef
 {
@@ -348,8 +348,8 @@ constexpr std::array kTeamKinds = {
         " ORDER BY count(*) DESC, Team, Opp" },
     // The share won of the matches with a result, highest first.
     TeamKindDef { TeamRecordKind::TeamResults, "team-results",
-        "SELECT Team, " TEAM_RESULTS_COLUMNS " FROM filtered GROUP BY Team"
-        " ORDER BY 2 DESC, count(*) DESC, Team" },
+        // The columns are kTeamResultsColumns, shared with the team's views.
+        nullptr },
 };
 
 // The names and lists of either table of kinds.
@@ -533,7 +533,11 @@ std::string RecordQueryText(RecordKind kind)
 std::string TeamRecordQueryText(TeamRecordKind kind)
 {
     const TeamKindDef& def = kTeamKinds[static_cast<std::size_t>(kind)];
-    if (kind == TeamRecordKind::HeadToHead || kind == TeamRecordKind::TeamResults) {
+    if (kind == TeamRecordKind::TeamResults) {
+        return std::string(kSides) + "SELECT Team, " + kTeamResultsColumns
+            + " FROM filtered GROUP BY Team ORDER BY 2 DESC, count(*) DESC, Team";
+    }
+    if (kind == TeamRecordKind::HeadToHead) {
         return std::string(kSides) + def.query;
     }
     return std::string(kSides)
@@ -674,8 +678,8 @@ std::string teamResultsViewText(RecordView view)
     case RecordView::Innings:
         break;
     }
-    return std::string(kSides) + "SELECT " + group
-        + " AS Grp, " TEAM_RESULTS_COLUMNS " FROM filtered GROUP BY Grp ORDER BY "
+    return std::string(kSides) + "SELECT " + group + " AS Grp, " + kTeamResultsColumns
+        + " FROM filtered GROUP BY Grp ORDER BY "
         + (view == RecordView::Year ? "Grp" : "count(*) DESC, Grp");
 }
 
