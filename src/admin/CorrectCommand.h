@@ -19,9 +19,13 @@ struct CorrectionRun
 // Corrects the card of the match named by its Cricsheet identifier (an imported
 // match) or its id (a card typed by hand) through the match entry's own
 // correction: each PLACE=VALUE names a column of the card (Venue, MAN, TRuns1,
-// ...; award for the man of the match), letter case aside. A place that does
-// not exist, a value the entry's rules refuse, or a match not in the table is
-// refused. With dryRun, or when nothing differs, nothing is written.
+// ...; award for the man of the match), letter case aside, or a scorecard
+// figure the card keeps, as the scorecard page names it
+// (batting.INNINGS.NAME.runs, bowling.INNINGS.NAME.runs or .wickets, for the
+// card's top scorers and bowlers). A place that does not exist, a scorecard
+// figure the card does not keep, a value the entry's rules refuse, or a match
+// not in the table is refused. With dryRun, or when nothing differs, nothing is
+// written.
 CorrectionRun CorrectFromCommandLine(
     Session& session, const QString& match, const QStringList& places, bool dryRun);
 

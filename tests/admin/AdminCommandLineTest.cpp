@@ -4,8 +4,11 @@
 #include "TestDatabase.h"
 #include "app/FolderDataBase.h"
 #include "app/Settings.h"
+#include "store/MatchColumns.h"
 #include "store/OpenFailure.h"
+#include "store/OpenTable.h"
 #include "store/Session.h"
+#include "store/Sqlite.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,6 +193,36 @@ TEST(AdminCommandLine, CorrectPutsACardRightFromTheCommandLine)
         << unknown.err.toStdString();
     const AdminRun nowhere = correct({ QStringLiteral("999999999"), QStringLiteral("Venue=X") });
     EXPECT_EQ(nowhere.exitCode, 2);
+
+    // A top scorer's runs named as the scorecard names them: the card and the
+    // innings follow.
+    const auto topScorer = [&] {
+        auto session = OpenFolderDataBase(folder.path());
+        sql::Statement odi(
+            session->connection(), "SELECT Odi FROM CricsheetMatches WHERE MatchId = '1311738'");
+        EXPECT_TRUE(odi.step());
+        OpenTable& matches = session->matches();
+        EXPECT_TRUE(matches.goToId(odi.columnInt(0)));
+        const MatchRecord card = MatchColumns(matches).read(matches);
+        return std::pair { card.first.scorers[0].name, card.first.scorers[0].runs.toInt() };
+    };
+    const auto [scorer, runs] = topScorer();
+    const AdminRun innings = correct({ QStringLiteral("1311738"),
+        QStringLiteral("batting.1.%1.runs=%2").arg(scorer.toLower()).arg(runs + 1) });
+    EXPECT_EQ(innings.exitCode, 0) << innings.err.toStdString();
+    EXPECT_TRUE(innings.out.contains(QStringLiteral(": '%1' -> '%2'").arg(runs).arg(runs + 1)))
+        << innings.out.toStdString();
+    EXPECT_EQ(topScorer().second, runs + 1);
+    const AdminRun balls = correct(
+        { QStringLiteral("1311738"), QStringLiteral("batting.1.%1.balls=3").arg(scorer) });
+    EXPECT_EQ(balls.exitCode, 2);
+    EXPECT_TRUE(balls.err.contains(QStringLiteral("a batter's balls is not on the card")))
+        << balls.err.toStdString();
+    const AdminRun nobody
+        = correct({ QStringLiteral("1311738"), QStringLiteral("bowling.1.NOBODY.wickets=3") });
+    EXPECT_EQ(nobody.exitCode, 2);
+    EXPECT_TRUE(nobody.err.contains(QStringLiteral("NOBODY is none of the card's top bowlers")))
+        << nobody.err.toStdString();
 }
 
 // A team the record does not hold is refused on the command line with the
