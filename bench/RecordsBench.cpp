@@ -144,6 +144,29 @@ BENCHMARK(BM_PlayerRecord)
             { 2500, 100000 }, { 0, 1 } })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+// The partnerships, worked out from the balls of every innings of the filter:
+// the highest stands, the pairs by all their stands, and the openers' alone.
+void BM_Partnerships(benchmark::State& state)
+{
+    const ImportedDownload& data = download(static_cast<int>(state.range(1)));
+    const RecordKind kind
+        = state.range(0) == 0 ? RecordKind::HighestPartnerships : RecordKind::MostPartnershipRuns;
+    RecordFilter filter;
+    filter.wicket = state.range(2) != 0 ? 1 : 0;
+    state.SetLabel(RecordKindName(kind).toStdString() + (filter.wicket != 0 ? " 1st wkt" : ""));
+    auto session = OpenDataBase(data.path, kBenchPassword, kBenchCipher, TableRows::ColumnsOnly);
+    const PageCache cache(session->connection(), 64);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        rows = RecordOfPlayers(session->connection(), kind, filter).size();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_Partnerships)
+    ->ArgsProduct({ { 0, 1 }, { 2500, 100000 }, { 0, 1 } })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 BENCHMARK(BM_TeamRecord)
     ->ArgsProduct(
         { benchmark::CreateDenseRange(0, static_cast<int>(TeamRecordKind::TeamResults), 1),

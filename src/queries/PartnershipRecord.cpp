@@ -81,14 +81,21 @@ std::vector<RecordRow> HighestPartnerships(sql::Connection& connection, const Re
     sql::Statement match(connection, "SELECT Ground, Played FROM CricsheetMatches WHERE Odi = ?1");
     std::vector<RecordRow> rows;
     int previous = -1;
+    // An innings' batters and a match's ground and day, read once for all the
+    // stands of them among the rows.
+    std::map<std::pair<std::int64_t, int>, std::map<int, QString>> battersOf;
+    std::map<std::int64_t, std::pair<QString, QString>> matchOf;
     for (const Found& pair : found) {
-        names.reset();
-        names.bindInt(1, pair.odi);
-        names.bindInt(2, pair.innings);
-        std::map<int, QString> batters;
-        while (names.step()) {
-            batters[static_cast<int>(names.columnInt(0))] = names.columnQString(1);
+        auto [inningsAt, newInnings] = battersOf.try_emplace({ pair.odi, pair.innings });
+        if (newInnings) {
+            names.reset();
+            names.bindInt(1, pair.odi);
+            names.bindInt(2, pair.innings);
+            while (names.step()) {
+                inningsAt->second[static_cast<int>(names.columnInt(0))] = names.columnQString(1);
+            }
         }
+        std::map<int, QString>& batters = inningsAt->second;
         RecordRow row;
         // Equal runs share a rank; the next rank counts them all.
         row.rank = pair.runs != previous ? static_cast<int>(rows.size()) + 1 : rows.back().rank;
@@ -98,12 +105,16 @@ std::vector<RecordRow> HighestPartnerships(sql::Connection& connection, const Re
         row.about.odi = pair.odi;
         row.about.team = pair.team;
         row.about.opposition = pair.opposition;
-        match.reset();
-        match.bindInt(1, pair.odi);
-        if (match.step()) {
-            row.about.ground = match.columnQString(0);
-            row.about.date = match.columnQString(1);
+        auto [matchAt, newMatch] = matchOf.try_emplace(pair.odi);
+        if (newMatch) {
+            match.reset();
+            match.bindInt(1, pair.odi);
+            if (match.step()) {
+                matchAt->second = { match.columnQString(0), match.columnQString(1) };
+            }
         }
+        row.about.ground = matchAt->second.first;
+        row.about.date = matchAt->second.second;
         rows.push_back(std::move(row));
     }
     return rows;
@@ -121,26 +132,30 @@ std::vector<RecordRow> PairPartnerships(sql::Connection& connection, const Recor
         connection, "SELECT Position, Person FROM Batting WHERE Odi = ?1 AND Innings = ?2");
     sql::Statement played(
         connection, "SELECT substr(Played, 1, 4) FROM CricsheetMatches WHERE Odi = ?1");
+    // The stands of an innings come together: its batters and its year are read
+    // once for all of them.
+    std::pair<std::int64_t, int> read { -1, 0 };
+    std::map<int, QString> order; // place in the batting order, person
+    QString year;
     eachStand(connection, filter, [&](const Found& stand) {
-        batters.reset();
-        batters.bindInt(1, stand.odi);
-        batters.bindInt(2, stand.innings);
-        QString one;
-        QString two;
-        while (batters.step()) {
-            const auto place = static_cast<int>(batters.columnInt(0));
-            if (place == stand.first) {
-                one = batters.columnQString(1);
-            } else if (place == stand.second) {
-                two = batters.columnQString(1);
+        if (read != std::pair { stand.odi, stand.innings }) {
+            read = { stand.odi, stand.innings };
+            order.clear();
+            batters.reset();
+            batters.bindInt(1, stand.odi);
+            batters.bindInt(2, stand.innings);
+            while (batters.step()) {
+                order[static_cast<int>(batters.columnInt(0))] = batters.columnQString(1);
             }
+            played.reset();
+            played.bindInt(1, stand.odi);
+            year = played.step() ? played.columnQString(0) : QString();
         }
+        const QString one = order.contains(stand.first) ? order.at(stand.first) : QString();
+        const QString two = order.contains(stand.second) ? order.at(stand.second) : QString();
         if (one.isEmpty() || two.isEmpty()) {
             return;
         }
-        played.reset();
-        played.bindInt(1, stand.odi);
-        const QString year = played.step() ? played.columnQString(0) : QString();
         Pair& pair = pairs[one < two ? std::pair { one, two } : std::pair { two, one }];
         pair.runs += stand.runs;
         pair.balls += stand.balls;
