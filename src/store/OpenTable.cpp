@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace zorek {
 
@@ -608,7 +609,7 @@ std::vector<OpenTable::PreparedChange> OpenTable::prepareChanges(
         if (rowChange.position < 0 || rowChange.position >= recordCount()) {
             throw StoreError(StoreError::Kind::NoCurrentRow, "no such row in " + toUtf8(m_name));
         }
-        PreparedChange row { static_cast<std::size_t>(baseIndexAt(rowChange.position)), {} };
+        PreparedChange row { static_cast<std::size_t>(baseIndexAt(rowChange.position)), {}, {} };
         auto [values, fresh] = current.try_emplace(row.baseIndex);
         if (fresh) {
             values->second = m_rows[row.baseIndex].values.unpack();
@@ -620,7 +621,9 @@ std::vector<OpenTable::PreparedChange> OpenTable::prepareChanges(
                 continue;
             }
             if (index < values->second.size()) {
-                values->second[index] = stored;
+                row.before.push_back(std::exchange(values->second[index], stored));
+            } else {
+                row.before.emplace_back();
             }
             row.stored.emplace_back(column.index, std::move(stored));
         }
@@ -672,23 +675,19 @@ void OpenTable::noteChanges(const std::vector<PreparedChange>& prepared) const
     if (m_history == nullptr) {
         return;
     }
-    // A row named twice is noted as it goes: each line its own before and after.
-    std::map<std::size_t, std::vector<std::optional<std::string>>> current;
+    // Each line its own before and after, as the changes were prepared (a row
+    // named twice in its order).
     for (const PreparedChange& row : prepared) {
         if (row.stored.empty()) {
             continue;
         }
-        auto [it, fresh] = current.try_emplace(row.baseIndex);
-        if (fresh) {
-            it->second = m_rows[row.baseIndex].values.unpack();
-        }
         HistoryValues before;
         HistoryValues after;
-        for (const auto& [column, stored] : row.stored) {
-            const auto index = static_cast<std::size_t>(column);
-            before.emplace_back(m_columns[index].name, it->second[index]);
-            after.emplace_back(m_columns[index].name, stored);
-            it->second[index] = stored;
+        for (std::size_t i = 0; i < row.stored.size(); ++i) {
+            const auto& [column, stored] = row.stored[i];
+            const QString& name = m_columns[static_cast<std::size_t>(column)].name;
+            before.emplace_back(name, row.before[i]);
+            after.emplace_back(name, stored);
         }
         m_history->rowWritten(
             m_name, RowWrite::Updated, m_rows[row.baseIndex].rowId, before, after);

@@ -245,6 +245,9 @@ private:
     {
         std::size_t baseIndex;
         std::vector<std::pair<int, std::optional<std::string>>> stored;
+        // What each stored column held before it (for a row named twice, after
+        // the earlier change): the history's "before".
+        std::vector<std::optional<std::string>> before;
     };
     std::vector<PreparedChange> prepareChanges(const std::vector<RowChange>& rowChanges) const;
     void writeChanges(const std::vector<PreparedChange>& prepared);
