@@ -1,5 +1,7 @@
 #include "MatchFiles.h"
 
+#include "store/TextConversions.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -20,18 +22,6 @@ constexpr zip_uint64_t kLargestInflation = 200;
 const QString kTooLarge = QStringLiteral("larger than 64 MB");
 const QString kInflated
     = QStringLiteral("unpacks to more than 200 times its packed size: no match file does");
-
-QString ordinal(std::size_t n)
-{
-    const std::size_t tens = n % 100;
-    const std::size_t ones = n % 10;
-    const char* suffix = tens >= 11 && tens <= 13 ? "th"
-        : ones == 1                               ? "st"
-        : ones == 2                               ? "nd"
-        : ones == 3                               ? "rd"
-                                                  : "th";
-    return QString::number(n) + QLatin1String(suffix);
-}
 
 bool isArchive(const QString& path)
 {
@@ -96,7 +86,7 @@ void addMembers(const QString& path, std::vector<MatchFile>& files)
         for (std::size_t n = 0; n < places.size(); ++n) {
             MatchFile& member = members[places[n]];
             member.shownPath
-                += QStringLiteral(" (%1 of %2)").arg(ordinal(n + 1)).arg(places.size());
+                += QStringLiteral(" (%1 of %2)").arg(text::OrdinalText(n + 1)).arg(places.size());
             member.refusal = QStringLiteral("%1 members of the archive are match %2: which is "
                                             "the match is not known")
                                  .arg(places.size())

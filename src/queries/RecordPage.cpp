@@ -1,6 +1,7 @@
 #include "RecordPage.h"
 
 #include "ReportPages.h"
+#include "store/TextConversions.h"
 
 namespace zorek {
 
@@ -73,13 +74,9 @@ QString RecordFilterText(const RecordFilter& filter)
         parts.append(QStringLiteral("batting at ") + QString::number(filter.position));
     }
     if (filter.wicket > 0) {
-        const int n = filter.wicket;
-        const char* suffix = n % 100 >= 11 && n % 100 <= 13 ? "th"
-            : n % 10 == 1                                   ? "st"
-            : n % 10 == 2                                   ? "nd"
-            : n % 10 == 3                                   ? "rd"
-                                                            : "th";
-        parts.append(QStringLiteral("for the %1%2 wicket").arg(n).arg(QLatin1StringView(suffix)));
+        parts.append(QStringLiteral("for the ")
+            + text::OrdinalText(static_cast<std::size_t>(filter.wicket))
+            + QStringLiteral(" wicket"));
     }
     if (filter.view != RecordView::Overall) {
         // A player's view names him; a team's is of the team named above.

@@ -421,4 +421,16 @@ QString PrintableName(const QString& name)
     return shown;
 }
 
+QString OrdinalText(std::size_t n)
+{
+    const std::size_t tens = n % 100;
+    const std::size_t ones = n % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+        : ones == 1                               ? "st"
+        : ones == 2                               ? "nd"
+        : ones == 3                               ? "rd"
+                                                  : "th";
+    return QString::number(n) + QLatin1String(suffix);
+}
+
 } // namespace zorek::text

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
 
 // The conversions between texts and numbers, dates and names that every stored
@@ -73,5 +74,8 @@ QString GeneralDateText(const QDateTime& dateTime, const QLocale& locale = QLoca
 // turn a text's direction are written as escapes ("a\nb" as "a\x0ab", U+202E as
 // "\u202e"), so a name can neither start a line of its own nor read backwards.
 QString PrintableName(const QString& name);
+
+// A count as an ordinal: "1st", "2nd", "3rd", "11th", "22nd".
+QString OrdinalText(std::size_t n);
 
 } // namespace zorek::text
