@@ -146,12 +146,12 @@ std::set<QString> ImportedRecord::peopleOf(std::int64_t odi)
 std::set<QString> ImportedRecord::forgetMatch(std::int64_t odi)
 {
     std::set<QString> people = peopleOf(odi);
-    for (const char* table :
-        { "DELETE FROM Batting WHERE Odi = ?1", "DELETE FROM Fielding WHERE Odi = ?1",
-            "DELETE FROM Bowling WHERE Odi = ?1", "DELETE FROM TeamSheets WHERE Odi = ?1",
-            "DELETE FROM Officials WHERE Odi = ?1", "DELETE FROM Awards WHERE Odi = ?1",
-            "DELETE FROM CardPlaces WHERE Odi = ?1", "DELETE FROM InningsBalls WHERE Odi = ?1",
-            "DELETE FROM CricsheetMatches WHERE Odi = ?1" }) {
+    for (const char* table : { "DELETE FROM Batting WHERE Odi = ?1",
+             "DELETE FROM Fielding WHERE Odi = ?1", "DELETE FROM Bowling WHERE Odi = ?1",
+             "DELETE FROM TeamSheets WHERE Odi = ?1", "DELETE FROM Officials WHERE Odi = ?1",
+             "DELETE FROM Awards WHERE Odi = ?1", "DELETE FROM CardPlaces WHERE Odi = ?1",
+             "DELETE FROM InningsBalls WHERE Odi = ?1", "DELETE FROM InningsExtras WHERE Odi = ?1",
+             "DELETE FROM CricsheetMatches WHERE Odi = ?1" }) {
         sql::Statement& remove = statement(table);
         remove.bindInt(1, odi);
         remove.run();

@@ -2,9 +2,11 @@
 
 #include "History.h"
 #include "MatchColumns.h"
+#include "ScorecardRows.h"
 #include "Sqlite.h"
 #include "TextConversions.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -83,7 +85,6 @@ std::set<QString> CarryCardToScorecard(sql::Connection& connection, HistoryLog* 
             continue;
         }
         // The table and column are the list's own, never the card's text.
-        const std::string where = " WHERE Odi = ?2 AND Innings = ?3 AND Person = ?4";
         sql::Statement was(connection,
             std::string("SELECT ") + carried.column + " FROM " + carried.table
                 + " WHERE Odi = ?1 AND Innings = ?2 AND Person = ?3");
@@ -94,23 +95,13 @@ std::set<QString> CarryCardToScorecard(sql::Connection& connection, HistoryLog* 
             continue; // no such row, or already so: nothing changes
         }
         const std::int64_t before = was.columnInt(0);
-        sql::Statement row(connection,
-            std::string("UPDATE ") + carried.table + " SET " + carried.column + " = ?1" + where);
-        row.bindInt(1, *value);
-        row.bindInt(2, odi);
-        row.bindInt(3, carried.innings);
-        row.bindText(4, *person);
-        row.run();
-        if (history != nullptr) {
-            const auto keyed = [&](std::int64_t figure) {
-                return HistoryValues { { QStringLiteral("Innings"),
-                                           std::to_string(carried.innings) },
-                    { QStringLiteral("Person"), person->toStdString() },
-                    { QString::fromLatin1(carried.column), std::to_string(figure) } };
-            };
-            history->rowWritten(QString::fromLatin1(carried.table), RowWrite::Updated, odi,
-                keyed(before), keyed(*value));
-        }
+        const auto keyed = [&](std::int64_t figure) {
+            return HistoryValues { { QStringLiteral("Innings"), std::to_string(carried.innings) },
+                { QStringLiteral("Person"), person->toStdString() },
+                { QString::fromLatin1(carried.column), std::to_string(figure) } };
+        };
+        WriteScorecardRow(connection, history, QString::fromLatin1(carried.table), odi,
+            keyed(before), keyed(*value));
         people.insert(*person);
     }
     if (to.manOfMatch != from.manOfMatch) {
@@ -128,27 +119,30 @@ std::set<QString> CarryCardToScorecard(sql::Connection& connection, HistoryLog* 
                 awarded.push_back(before.columnQString(0));
                 people.insert(awarded.back());
             }
-            if (history != nullptr) {
-                for (const QString& was : awarded) {
-                    history->rowWritten(QStringLiteral("Awards"), RowWrite::Deleted, odi,
-                        { { QStringLiteral("Person"), was.toStdString() } }, {});
+            // The one man of the match the card names: the others go, he stays or comes.
+            const auto awardOf = [](const QString& one) {
+                return HistoryValues { { QStringLiteral("Person"), one.toStdString() } };
+            };
+            for (const QString& was : awarded) {
+                if (was != person) {
+                    WriteScorecardRow(
+                        connection, history, QStringLiteral("Awards"), odi, awardOf(was), {});
                 }
-                history->rowWritten(QStringLiteral("Awards"), RowWrite::Inserted, odi, {},
-                    { { QStringLiteral("Person"), person.toStdString() } });
             }
-            sql::Statement clear(connection, "DELETE FROM Awards WHERE Odi = ?1");
-            clear.bindInt(1, odi);
-            clear.run();
-            sql::Statement award(connection, "INSERT INTO Awards (Odi, Person) VALUES (?1, ?2)");
-            award.bindInt(1, odi);
-            award.bindText(2, person);
-            award.run();
-            sql::Statement place(connection,
-                "INSERT OR REPLACE INTO CardPlaces (Odi, Place, Person) VALUES (?1, ?2, ?3)");
-            place.bindInt(1, odi);
-            place.bindText(2, MatchFieldOf(F::ManOfMatch).column);
-            place.bindText(3, person);
-            place.run();
+            if (std::find(awarded.begin(), awarded.end(), person) == awarded.end()) {
+                WriteScorecardRow(
+                    connection, history, QStringLiteral("Awards"), odi, {}, awardOf(person));
+            }
+            const QString place = QString::fromLatin1(MatchFieldOf(F::ManOfMatch).column);
+            const std::optional<QString> stood = personAt(connection, odi, F::ManOfMatch);
+            if (stood != person) {
+                const auto at = [&place](const QString& one) {
+                    return HistoryValues { { QStringLiteral("Place"), place.toStdString() },
+                        { QStringLiteral("Person"), one.toStdString() } };
+                };
+                WriteScorecardRow(connection, history, QStringLiteral("CardPlaces"), odi,
+                    stood ? at(*stood) : HistoryValues {}, at(person));
+            }
             people.insert(person);
         }
     }

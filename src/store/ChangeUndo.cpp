@@ -5,10 +5,12 @@
 #include "History.h"
 #include "MatchColumns.h"
 #include "MatchDependents.h"
+#include "ScorecardRows.h"
 #include "Session.h"
 #include "Sqlite.h"
 #include "StoreError.h"
 
+#include <set>
 #include <vector>
 
 namespace zorek {
@@ -85,7 +87,24 @@ std::int64_t TakeBackChange(Session& session, std::int64_t change, const QString
     std::int64_t takenBackBy = 0;
     session.writeTogether([&] {
         const HistoryLog::Change scope(session.history(), what);
+        // A change that kept its scorecard rows' lines gives them back line by line;
+        // an older one's card carries its figures back to the scorecard.
+        std::set<std::int64_t> scorecardsLined;
+        for (const HistoryLine& line : lines) {
+            if (IsCorrectedScorecardTable(line.table)) {
+                scorecardsLined.insert(line.rowId);
+            }
+        }
         for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            if (IsCorrectedScorecardTable(line->table)) {
+                TakeBackScorecardLine(session.connection(), &session.history(), *line);
+                sql::Statement note(session.connection(),
+                    "INSERT OR IGNORE INTO PendingPeople (Person) SELECT Person FROM"
+                    " TeamSheets WHERE Odi = ?1");
+                note.bindInt(1, line->rowId);
+                note.run();
+                continue;
+            }
             OpenTable* table = tableNamed(session, line->table);
             if (table == nullptr || line->table == QStringLiteral("Login")) {
                 // The login's values are not kept: its writes are not taken back.
@@ -110,8 +129,10 @@ std::int64_t TakeBackChange(Session& session, std::int64_t change, const QString
                     // An imported card's scorecard goes back with it, and its
                     // players' careers follow.
                     goTo(*table, line->rowId);
-                    CarryCardToScorecard(session.connection(), &session.history(), line->rowId,
-                        left, MatchColumns(*table).read(*table));
+                    if (!scorecardsLined.contains(line->rowId)) {
+                        CarryCardToScorecard(session.connection(), &session.history(), line->rowId,
+                            left, MatchColumns(*table).read(*table));
+                    }
                     sql::Statement note(session.connection(),
                         "INSERT OR IGNORE INTO PendingPeople (Person) SELECT Person FROM"
                         " TeamSheets WHERE Odi = ?1");

@@ -14,7 +14,11 @@ namespace {
 
 // Every table whose rows refer to a match and are deleted with it.
 constexpr const char* kTables[] = { "CricsheetMatches", "TeamSheets", "Batting", "Fielding",
-    "Bowling", "Officials", "Awards", "CardPlaces" };
+    "Bowling", "Officials", "Awards", "CardPlaces", "InningsBalls", "InningsExtras" };
+
+// A blob (an innings' packed balls) is kept as base64 under this name, so that a
+// JSON text holds its bytes whole.
+const QString kBlob = QStringLiteral("blob");
 
 QJsonValue valueOf(sql::Statement& statement, int column)
 {
@@ -25,6 +29,9 @@ QJsonValue valueOf(sql::Statement& statement, int column)
         return static_cast<qint64>(statement.columnInt(column));
     case SQLITE_FLOAT:
         return statement.columnDouble(column);
+    case SQLITE_BLOB:
+        return QJsonObject { { kBlob,
+            QString::fromLatin1(statement.columnBlob(column).toBase64()) } };
     default:
         return statement.columnQString(column);
     }
@@ -34,6 +41,9 @@ void bindValue(sql::Statement& statement, int index, const QJsonValue& value)
 {
     if (value.isNull()) {
         statement.bindNull(index);
+    } else if (value.isObject()) {
+        statement.bindBlob(
+            index, QByteArray::fromBase64(value.toObject().value(kBlob).toString().toLatin1()));
     } else if (value.isDouble()) {
         const double number = value.toDouble();
         if (number == static_cast<double>(static_cast<qint64>(number))) {

@@ -166,6 +166,17 @@ void JoinCitylessGrounds(sql::Connection& connection)
         " AND g.GroundKey < CricsheetMatches.GroundKey || char(1114111)) = 1");
 }
 
+void CreateInningsExtras(sql::Connection& connection)
+{
+    connection.execute("CREATE TABLE IF NOT EXISTS InningsExtras ("
+                       " Odi INTEGER NOT NULL REFERENCES ODI(id) ON DELETE CASCADE,"
+                       " Innings INTEGER NOT NULL,"
+                       " Byes INTEGER NOT NULL, LegByes INTEGER NOT NULL,"
+                       " Wides INTEGER NOT NULL, NoBalls INTEGER NOT NULL,"
+                       " Penalty INTEGER NOT NULL,"
+                       " PRIMARY KEY (Odi, Innings)) WITHOUT ROWID");
+}
+
 void AddTeamSheetPlaces(sql::Connection& connection)
 {
     if (!TableHasColumn(connection, "TeamSheets", "Place")) {

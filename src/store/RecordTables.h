@@ -29,4 +29,8 @@ void AddGroundKeys(sql::Connection& connection);
 // only, joins that city's ground.
 void JoinCitylessGrounds(sql::Connection& connection);
 
+// The extras of an innings as a correction of its scorecard left them: an innings
+// without a row has the extras its balls add up to.
+void CreateInningsExtras(sql::Connection& connection);
+
 } // namespace zorek::schema

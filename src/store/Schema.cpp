@@ -24,8 +24,8 @@ namespace {
 // record beyond the card (scorecards and people of imported matches) and the
 // person a player row was derived for. 5: the history of every write. 6: every
 // delivery of the imported innings. 7: each player's place in his XI. 8: each
-// imported match's ground key.
-constexpr int kVersion = 8;
+// imported match's ground key. 9: an innings' extras as a correction left them.
+constexpr int kVersion = 9;
 
 using K = ColumnKind;
 
@@ -157,6 +157,7 @@ const LayoutStep kSteps[] = {
     { 6, {}, {}, CreateBallTables },
     { 7, {}, {}, AddTeamSheetPlaces },
     { 8, {}, {}, AddGroundKeys },
+    { 9, {}, {}, CreateInningsExtras },
 };
 
 static_assert(std::size(kSteps) == kVersion, "one step to each version");
@@ -218,6 +219,7 @@ void CreateTables(sql::Connection& connection)
     CreateBallTables(connection);
     AddTeamSheetPlaces(connection);
     AddGroundKeys(connection);
+    CreateInningsExtras(connection);
     connection.execute(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     transaction.commit();
 }

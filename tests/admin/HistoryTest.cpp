@@ -42,7 +42,12 @@ std::vector<std::string> fileContents(sql::Connection& connection)
             "SELECT * FROM Bowling ORDER BY Odi, Innings, Position",
             "SELECT * FROM TeamSheets ORDER BY Odi, Person",
             "SELECT * FROM CricsheetMatches ORDER BY Odi",
-            "SELECT * FROM CardPlaces ORDER BY Odi, Place" }) {
+            "SELECT * FROM CardPlaces ORDER BY Odi, Place",
+            "SELECT * FROM Awards ORDER BY Odi, Person",
+            "SELECT * FROM Fielding ORDER BY Odi, Innings, Position, Person",
+            "SELECT Odi, Innings, hex(Deliveries), hex(Wickets) FROM InningsBalls ORDER BY Odi, "
+            "Innings",
+            "SELECT * FROM InningsExtras ORDER BY Odi, Innings" }) {
         sql::Statement rows(connection, query);
         while (rows.step()) {
             std::string line;
@@ -468,7 +473,7 @@ TEST_F(HistoryTest, ACorrectedCardReachesTheScorecardCareersAndRecords)
     const QString key
         = QStringLiteral("\"Innings\":\"1\",\"Person\":\"%1\"").arg(person.columnQString(0));
     const QStringList lines = scorecardLines(corrected);
-    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].startsWith(
         QStringLiteral("Batting {") + key + QStringLiteral(",\"Runs\":\"%1\"}").arg(runs)))
         << lines[0].toStdString();
@@ -476,6 +481,8 @@ TEST_F(HistoryTest, ACorrectedCardReachesTheScorecardCareersAndRecords)
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Awards {")) && lines[1].endsWith(u' '))
         << "the award that went";
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Awards  {"))) << "the award that came";
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("CardPlaces {\"Place\":\"MAN\"")))
+        << "who the card's place names";
     bool listed = false;
     for (const HistoryLine& line : HistoryLines(session->connection(), QString(), id)) {
         listed = listed || line.table == QStringLiteral("Batting");
@@ -486,9 +493,10 @@ TEST_F(HistoryTest, ACorrectedCardReachesTheScorecardCareersAndRecords)
     EXPECT_TRUE(fileContents(session->connection()) == original) << "all of it back";
     EXPECT_EQ(awards(), awardsBefore);
     const QStringList back = scorecardLines(undone);
-    ASSERT_FALSE(back.isEmpty());
-    EXPECT_TRUE(back[0].endsWith(QStringLiteral(",\"Runs\":\"%1\"}").arg(runs)))
-        << "the undo's own line: the innings as it was";
+    // The undo's own lines, the last written first: the innings as it was.
+    ASSERT_EQ(back.size(), 4) << back.join(u'\n').toStdString();
+    EXPECT_TRUE(back[3].startsWith(QStringLiteral("Batting {")));
+    EXPECT_TRUE(back[3].endsWith(QStringLiteral(",\"Runs\":\"%1\"}").arg(runs)));
 }
 
 TEST_F(HistoryTest, AWriteThatDidNotLandLeavesNoLine)

@@ -108,7 +108,7 @@ const OlderFile kLayout1 { 1, FirstLayoutMatchColumns(), FirstLayoutLoginColumns
 
 TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
 {
-    for (const int version : { 0, 1, 2, 3, 4, 5, 6, 7 }) {
+    for (const int version : { 0, 1, 2, 3, 4, 5, 6, 7, 8 }) {
         SCOPED_TRACE("version " + std::to_string(version));
         OlderFile layout = kLayout1;
         layout.version = version;
@@ -138,6 +138,9 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
             if (version >= 7) {
                 // Layout 7 the places in the XIs.
                 schema::AddTeamSheetPlaces(keyed);
+            }
+            if (version >= 8) {
+                schema::AddGroundKeys(keyed);
             }
         }
         const char* const tables[] = { "ODI", "Login", "Players" };
@@ -179,7 +182,8 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
         // Layout 8's ground keys.
         EXPECT_TRUE(schema::TableHasColumn(keyed, "CricsheetMatches", "GroundKey"));
         // Layout 6's deliveries of imported innings, empty.
-        for (const char* table : { "InningsBalls" }) {
+        // Layout 9's extras as corrections left them, empty.
+        for (const char* table : { "InningsBalls", "InningsExtras" }) {
             sql::Statement rows(keyed, std::string("SELECT count(*) FROM ") + table);
             ASSERT_TRUE(rows.step()) << table;
             EXPECT_EQ(rows.columnInt(0), 0) << table;
