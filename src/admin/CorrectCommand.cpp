@@ -1,6 +1,7 @@
 #include "CorrectCommand.h"
 
 #include "matches/MatchCorrection.h"
+#include "matches/ScorecardCorrection.h"
 #include "store/MatchColumns.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
@@ -45,98 +46,118 @@ std::optional<MatchField> fieldNamed(const QString& place)
     return std::nullopt;
 }
 
-// A scorecard place as the scorecard page names it: batting.INNINGS.NAME.runs,
-// bowling.INNINGS.NAME.runs or .wickets. The card keeps the figures of its top
-// scorers and bowlers: such a place is the card's field for that player (the
-// side batting second bowls at innings 1). Nothing for a place of another form;
-// an empty field, with why, for a scorecard figure the card does not keep.
-struct ScorecardPlace
-{
-    std::optional<MatchField> field;
-    QString refused;
-};
-
-// The place among the card's names that holds the player, letter case aside.
-std::optional<std::size_t> placeOf(
-    const MatchRecord& card, std::span<const MatchField> names, const QString& name)
-{
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        if (FieldText(card, names[k]).compare(name, Qt::CaseInsensitive) == 0) {
-            return k;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<ScorecardPlace> scorecardPlaceNamed(const QString& place, const MatchRecord& card)
+// A scorecard place as the scorecard page names it: batting.INNINGS.NAME.FIGURE,
+// bowling.INNINGS.NAME.FIGURE (the side batting second bowls at innings 1) or
+// extras.INNINGS.FIGURE, set to the value in the scorecard given. Nothing for a
+// place of another form; why, for a place of the form the scorecard lacks.
+std::optional<QString> setScorecardPlace(
+    CorrectableScorecard& card, const QString& place, const QString& value)
 {
     const QStringList parts = place.split(u'.');
-    if (parts.size() < 4) {
-        return std::nullopt;
-    }
     const QString kind = parts.front().toLower();
-    if (kind != u"batting" && kind != u"bowling") {
+    const bool extras = kind == u"extras";
+    if ((kind != u"batting" && kind != u"bowling" && !extras) || parts.size() < (extras ? 3 : 4)) {
         return std::nullopt;
     }
     bool number = false;
-    const int innings = parts[1].toInt(&number);
+    const int inningsNumber = parts[1].toInt(&number);
     // A name may hold stops ("V. SEHWAG"): all between the innings and the figure.
     const QString name = parts.mid(2, parts.size() - 3).join(u'.').trimmed();
     const QString figure = parts.back().toLower();
-    ScorecardPlace found;
-    if (!number || (innings != 1 && innings != 2)) {
-        found.refused = QStringLiteral("innings %1 is neither 1 nor 2").arg(parts[1]);
-        return found;
+    if (!number || (inningsNumber != 1 && inningsNumber != 2)) {
+        return QStringLiteral("innings %1 is neither 1 nor 2").arg(parts[1]);
     }
-    using F = MatchField;
+    CorrectableInnings* innings = nullptr;
+    for (CorrectableInnings& one : card.innings) {
+        innings = one.number == inningsNumber ? &one : innings;
+    }
+    if (innings == nullptr) {
+        return QStringLiteral("innings %1 was not batted").arg(inningsNumber);
+    }
+    const ScorecardRowKind rowKind = extras ? ScorecardRowKind::Extras
+        : kind == u"batting"                ? ScorecardRowKind::Batter
+                                            : ScorecardRowKind::Bowler;
+    const std::span<const ScorecardFigure> figures = ScorecardFiguresOf(rowKind);
+    std::optional<std::size_t> at;
+    QStringList known;
+    for (std::size_t f = 0; f < figures.size(); ++f) {
+        known.append(QString::fromLatin1(figures[f].key));
+        at = figure == known.back() ? std::optional(f) : at;
+    }
+    if (!at) {
+        return QStringLiteral("no figure '%1' of %2: %3")
+            .arg(figure,
+                extras                   ? QStringLiteral("the extras")
+                    : kind == u"batting" ? QStringLiteral("a batter")
+                                         : QStringLiteral("a bowler"),
+                known.join(QStringLiteral(", ")));
+    }
+    // The figures in the order ScorecardFiguresOf gives them.
+    if (extras) {
+        QString* values[] = { &innings->extras.byes, &innings->extras.legByes,
+            &innings->extras.wides, &innings->extras.noBalls, &innings->extras.penalty };
+        *values[*at] = value;
+        return QString();
+    }
     if (kind == u"batting") {
-        const F names[2][4] = { { F::FirstScorerName1, F::FirstScorerName2, F::FirstScorerName3,
-                                    F::FirstScorerName4 },
-            { F::SecondScorerName1, F::SecondScorerName2, F::SecondScorerName3,
-                F::SecondScorerName4 } };
-        const F runs[2][4] = { { F::FirstScorerRuns1, F::FirstScorerRuns2, F::FirstScorerRuns3,
-                                   F::FirstScorerRuns4 },
-            { F::SecondScorerRuns1, F::SecondScorerRuns2, F::SecondScorerRuns3,
-                F::SecondScorerRuns4 } };
-        if (figure != u"runs") {
-            found.refused = QStringLiteral("a batter's %1 is not on the card: only the runs of its "
-                                           "top scorers can be corrected yet")
-                                .arg(figure);
-            return found;
+        for (CorrectableBatter& batter : innings->batters) {
+            if (batter.name.compare(name, Qt::CaseInsensitive) == 0) {
+                QString* values[]
+                    = { &batter.runs, &batter.balls, &batter.fours, &batter.sixes, &batter.howOut };
+                *values[*at] = value.trimmed();
+                return QString();
+            }
         }
-        if (const auto k = placeOf(card, names[innings - 1], name)) {
-            found.field = runs[innings - 1][*k];
-            return found;
+        return QStringLiteral("%1 did not bat in innings %2").arg(name).arg(inningsNumber);
+    }
+    for (CorrectableBowler& bowler : innings->bowlers) {
+        if (bowler.name.compare(name, Qt::CaseInsensitive) == 0) {
+            QString* values[] = { &bowler.overs, &bowler.maidens, &bowler.runs, &bowler.wickets,
+                &bowler.wides, &bowler.noBalls };
+            *values[*at] = value.trimmed();
+            return QString();
         }
-        found.refused = QStringLiteral("%1 is none of the card's top scorers of innings %2: only "
-                                       "their runs can be corrected yet")
-                            .arg(name)
-                            .arg(innings);
-        return found;
     }
-    // Innings 1 is bowled by the side batting second, whose bowlers the card lists
-    // under its own name.
-    const F names[2][2] = { { F::SecondBowlerName1, F::SecondBowlerName2 },
-        { F::FirstBowlerName1, F::FirstBowlerName2 } };
-    const F runs[2][2] = { { F::SecondBowlerRuns1, F::SecondBowlerRuns2 },
-        { F::FirstBowlerRuns1, F::FirstBowlerRuns2 } };
-    const F wickets[2][2] = { { F::SecondBowlerWickets1, F::SecondBowlerWickets2 },
-        { F::FirstBowlerWickets1, F::FirstBowlerWickets2 } };
-    if (figure != u"runs" && figure != u"wickets") {
-        found.refused = QStringLiteral("a bowler's %1 is not on the card: only the runs and "
-                                       "wickets of its top bowlers can be corrected yet")
-                            .arg(figure);
-        return found;
+    return QStringLiteral("%1 did not bowl in innings %2").arg(name).arg(inningsNumber);
+}
+
+// Each scorecard figure the correction changes, as the command line names it.
+void listScorecardChanges(
+    QStringList& lines, const CorrectableScorecard& was, const CorrectableScorecard& now)
+{
+    const auto line = [&lines](const QString& place, const QString& before, const QString& after) {
+        if (before != after) {
+            lines.append(QStringLiteral("%1: '%2' -> '%3'").arg(place, before, after));
+        }
+    };
+    for (std::size_t i = 0; i < now.innings.size() && i < was.innings.size(); ++i) {
+        const CorrectableInnings& a = was.innings[i];
+        const CorrectableInnings& b = now.innings[i];
+        const QString n = QString::number(b.number);
+        for (std::size_t r = 0; r < b.batters.size(); ++r) {
+            const QString at = QStringLiteral("batting.") + n + u'.' + b.batters[r].name + u'.';
+            line(at + QStringLiteral("runs"), a.batters[r].runs, b.batters[r].runs);
+            line(at + QStringLiteral("balls"), a.batters[r].balls, b.batters[r].balls);
+            line(at + QStringLiteral("fours"), a.batters[r].fours, b.batters[r].fours);
+            line(at + QStringLiteral("sixes"), a.batters[r].sixes, b.batters[r].sixes);
+            line(at + QStringLiteral("howout"), a.batters[r].howOut, b.batters[r].howOut);
+        }
+        for (std::size_t r = 0; r < b.bowlers.size(); ++r) {
+            const QString at = QStringLiteral("bowling.") + n + u'.' + b.bowlers[r].name + u'.';
+            line(at + QStringLiteral("overs"), a.bowlers[r].overs, b.bowlers[r].overs);
+            line(at + QStringLiteral("maidens"), a.bowlers[r].maidens, b.bowlers[r].maidens);
+            line(at + QStringLiteral("runs"), a.bowlers[r].runs, b.bowlers[r].runs);
+            line(at + QStringLiteral("wickets"), a.bowlers[r].wickets, b.bowlers[r].wickets);
+            line(at + QStringLiteral("wides"), a.bowlers[r].wides, b.bowlers[r].wides);
+            line(at + QStringLiteral("noballs"), a.bowlers[r].noBalls, b.bowlers[r].noBalls);
+        }
+        const QString at = QStringLiteral("extras.") + n + u'.';
+        line(at + QStringLiteral("byes"), a.extras.byes, b.extras.byes);
+        line(at + QStringLiteral("legbyes"), a.extras.legByes, b.extras.legByes);
+        line(at + QStringLiteral("wides"), a.extras.wides, b.extras.wides);
+        line(at + QStringLiteral("noballs"), a.extras.noBalls, b.extras.noBalls);
+        line(at + QStringLiteral("penalty"), a.extras.penalty, b.extras.penalty);
     }
-    if (const auto k = placeOf(card, names[innings - 1], name)) {
-        found.field = figure == u"runs" ? runs[innings - 1][*k] : wickets[innings - 1][*k];
-        return found;
-    }
-    found.refused = QStringLiteral("%1 is none of the card's top bowlers of innings %2: only "
-                                   "their figures can be corrected yet")
-                        .arg(name)
-                        .arg(innings);
-    return found;
 }
 
 } // namespace
@@ -155,42 +176,78 @@ CorrectionRun CorrectFromCommandLine(
     const MatchRecord stored = MatchColumns(matches).read(matches);
     matches.moveFirst();
     MatchEntry entry = EntryOfStoredCard(stored);
+    const std::optional<CorrectableScorecard> scorecard = CorrectableScorecardOf(session, *id);
+    std::optional<CorrectableScorecard> corrected = scorecard;
+    bool cardChanged = false;
     for (const QString& assignment : places) {
         const qsizetype equals = assignment.indexOf(u'=');
         const QString place = equals > 0 ? assignment.left(equals).trimmed() : QString();
-        std::optional<MatchField> field = equals > 0 ? fieldNamed(place) : std::nullopt;
-        if (!field && equals > 0) {
-            if (const auto scorecard = scorecardPlaceNamed(place, stored)) {
-                if (!scorecard->field) {
-                    run.refused = place + QStringLiteral(": ") + scorecard->refused;
-                    return run;
-                }
-                field = scorecard->field;
+        const QString value = assignment.mid(equals + 1);
+        const std::optional<MatchField> field = equals > 0 ? fieldNamed(place) : std::nullopt;
+        if (field) {
+            FieldText(entry.card, *field) = value;
+            cardChanged = true;
+            continue;
+        }
+        if (equals > 0) {
+            CorrectableScorecard none;
+            const std::optional<QString> why
+                = setScorecardPlace(corrected ? *corrected : none, place, value);
+            if (why && !corrected) {
+                run.refused = QStringLiteral("%1: match %2 has no scorecard (its card was typed "
+                                             "by hand)")
+                                  .arg(place, match);
+                return run;
+            }
+            if (why && !why->isEmpty()) {
+                run.refused = place + QStringLiteral(": ") + *why;
+                return run;
+            }
+            if (why) {
+                continue;
             }
         }
-        if (!field) {
-            run.refused = QStringLiteral("no place '%1' on the card of match %2")
-                              .arg(equals > 0 ? assignment.left(equals) : assignment, match);
+        run.refused = QStringLiteral("no place '%1' on the card of match %2")
+                          .arg(equals > 0 ? assignment.left(equals) : assignment, match);
+        return run;
+    }
+    if (cardChanged) {
+        if (const auto failure = CheckCorrectionEntry(entry, stored)) {
+            run.refused = failure->message;
             return run;
         }
-        FieldText(entry.card, *field) = assignment.mid(equals + 1);
     }
-    if (const auto failure = CheckCorrectionEntry(entry, stored)) {
-        run.refused = failure->message;
-        return run;
+    if (scorecard) {
+        if (const auto failure = CheckScorecardCorrection(*scorecard, *corrected)) {
+            run.refused = failure->place.isEmpty()
+                ? failure->message
+                : failure->place + QStringLiteral(": ") + failure->message;
+            return run;
+        }
     }
     // The changes the correction will write, as it works them out.
     MatchEntry checked = entry;
-    const MatchRecord corrected = CorrectedCardOf(stored, checked);
-    for (const MatchField field : CorrectedFields(stored, corrected)) {
+    const MatchRecord given = cardChanged ? CorrectedCardOf(stored, checked) : stored;
+    const MatchRecord card
+        = scorecard ? CardOfCorrectedScorecard(given, *scorecard, *corrected) : given;
+    for (const MatchField field : CorrectedFields(stored, card)) {
         run.changes.append(QStringLiteral("%1: '%2' -> '%3'")
                                .arg(QString::fromLatin1(MatchFieldOf(field).column),
-                                   FieldText(stored, field), FieldText(corrected, field)));
+                                   FieldText(stored, field), FieldText(card, field)));
+    }
+    if (scorecard) {
+        listScorecardChanges(run.changes, *scorecard, *corrected);
     }
     if (dryRun || run.changes.isEmpty()) {
         return run;
     }
-    run.written = CorrectMatchCard(session, *id, entry) == CorrectionOutcome::Corrected;
+    if (scorecard) {
+        run.written = CorrectImportedScorecard(
+                          session, *scorecard, *corrected, cardChanged ? &given : nullptr)
+            == CorrectionOutcome::Corrected;
+    } else {
+        run.written = CorrectMatchCard(session, *id, entry) == CorrectionOutcome::Corrected;
+    }
     return run;
 }
 

@@ -16,16 +16,16 @@ struct CorrectionRun
     bool written = false;
 };
 
-// Corrects the card of the match named by its Cricsheet identifier (an imported
-// match) or its id (a card typed by hand) through the match entry's own
-// correction: each PLACE=VALUE names a column of the card (Venue, MAN, TRuns1,
-// ...; award for the man of the match), letter case aside, or a scorecard
-// figure the card keeps, as the scorecard page names it
-// (batting.INNINGS.NAME.runs, bowling.INNINGS.NAME.runs or .wickets, for the
-// card's top scorers and bowlers). A place that does not exist, a scorecard
-// figure the card does not keep, a value the entry's rules refuse, or a match
-// not in the table is refused. With dryRun, or when nothing differs, nothing is
-// written.
+// Corrects the match named by its Cricsheet identifier (an imported match) or
+// its id (a card typed by hand) through the windows' own corrections: each
+// PLACE=VALUE names a column of the card (Venue, MAN, TRuns1, ...; award for
+// the man of the match), letter case aside, or a figure of an imported match's
+// scorecard as the scorecard page names it: batting.INNINGS.NAME.FIGURE (runs,
+// balls, fours, sixes, howout), bowling.INNINGS.NAME.FIGURE (overs, maidens,
+// runs, wickets, wides, noballs) or extras.INNINGS.FIGURE (byes, legbyes, wides,
+// noballs, penalty). A place that does not exist, a value the rules refuse, or
+// a match not in the table is refused. With dryRun, or when nothing differs,
+// nothing is written.
 CorrectionRun CorrectFromCommandLine(
     Session& session, const QString& match, const QStringList& places, bool dryRun);
 

@@ -635,9 +635,11 @@ std::vector<Command> commands()
             "Corrects a stored card through the match entry's own correction: MATCH is an\n"
             "imported match's Cricsheet identifier or a typed card's id; each PLACE is a\n"
             "column of the card (Venue, MAN, TRuns1, APR1, ...; award for the man of the\n"
-            "match), or a top scorer's or bowler's figure as the scorecard names it\n"
-            "(batting.1.V SEHWAG.runs, bowling.2.Z KHAN.wickets). An imported match's\n"
-            "scorecard, careers and records follow. --dry-run\n"
+            "match), or a figure of an imported match's scorecard as its page names it:\n"
+            "batting.INNINGS.NAME.runs (.balls, .fours, .sixes, .howout),\n"
+            "bowling.INNINGS.NAME.wickets (.overs, .maidens, .runs, .wides, .noballs),\n"
+            "extras.INNINGS.byes (.legbyes, .wides, .noballs, .penalty). The card's totals,\n"
+            "top scorers and bowlers, the careers and the records follow. --dry-run\n"
             "prints what would change; a place that does not exist is refused, exit 2.",
             { folderOption(),
                 { QStringLiteral("dry-run"), QStringLiteral("print the changes, write nothing") } },

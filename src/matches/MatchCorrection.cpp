@@ -122,11 +122,7 @@ CorrectionOutcome CorrectMatchCard(Session& session, std::int64_t id, MatchEntry
         CarryCardToScorecard(session.connection(), &session.history(), id, stored, corrected);
         // An imported card's people: their careers are derived again from the
         // record, so that a card put right by hand and the careers agree.
-        sql::Statement note(session.connection(),
-            "INSERT OR IGNORE INTO PendingPeople (Person) SELECT Person FROM TeamSheets"
-            " WHERE Odi = ?");
-        note.bindInt(1, id);
-        note.run();
+        NotePlayersOfMatch(session.connection(), id);
         DerivePendingCareers(session);
     });
     matches.moveFirst();

@@ -228,6 +228,15 @@ CareerWrites DeriveCareersLeavingOutRefused(Session& session, const std::set<QSt
     return writes;
 }
 
+void NotePlayersOfMatch(sql::Connection& connection, std::int64_t odi)
+{
+    sql::Statement note(connection,
+        "INSERT OR IGNORE INTO PendingPeople (Person) SELECT Person FROM TeamSheets"
+        " WHERE Odi = ?1");
+    note.bindInt(1, odi);
+    note.run();
+}
+
 CareerWrites DerivePendingCareers(Session& session)
 {
     const std::set<QString> people = PendingPeople(session.connection());

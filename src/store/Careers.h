@@ -50,6 +50,9 @@ CareerWrites DeriveCareersLeavingOutRefused(Session& session, const std::set<QSt
 // cleared once that is done.
 std::set<QString> PendingPeople(sql::Connection& connection);
 void ClearPendingPeople(sql::Connection& connection);
+// Notes every player of the match's XIs as pending, within the caller's
+// transaction: a change to its scorecard or card changes their careers.
+void NotePlayersOfMatch(sql::Connection& connection, std::int64_t odi);
 
 // The careers of the people noted as pending (by an import, or by the deletion of a
 // match they played in), and the note cleared.

@@ -98,11 +98,7 @@ std::int64_t TakeBackChange(Session& session, std::int64_t change, const QString
         for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
             if (IsCorrectedScorecardTable(line->table)) {
                 TakeBackScorecardLine(session.connection(), &session.history(), *line);
-                sql::Statement note(session.connection(),
-                    "INSERT OR IGNORE INTO PendingPeople (Person) SELECT Person FROM"
-                    " TeamSheets WHERE Odi = ?1");
-                note.bindInt(1, line->rowId);
-                note.run();
+                NotePlayersOfMatch(session.connection(), line->rowId);
                 continue;
             }
             OpenTable* table = tableNamed(session, line->table);
@@ -133,11 +129,7 @@ std::int64_t TakeBackChange(Session& session, std::int64_t change, const QString
                         CarryCardToScorecard(session.connection(), &session.history(), line->rowId,
                             left, MatchColumns(*table).read(*table));
                     }
-                    sql::Statement note(session.connection(),
-                        "INSERT OR IGNORE INTO PendingPeople (Person) SELECT Person FROM"
-                        " TeamSheets WHERE Odi = ?1");
-                    note.bindInt(1, line->rowId);
-                    note.run();
+                    NotePlayersOfMatch(session.connection(), line->rowId);
                 }
             }
         }

@@ -213,15 +213,22 @@ TEST(AdminCommandLine, CorrectPutsACardRightFromTheCommandLine)
     EXPECT_TRUE(innings.out.contains(QStringLiteral(": '%1' -> '%2'").arg(runs).arg(runs + 1)))
         << innings.out.toStdString();
     EXPECT_EQ(topScorer().second, runs + 1);
-    const AdminRun balls = correct(
-        { QStringLiteral("1311738"), QStringLiteral("batting.1.%1.balls=3").arg(scorer) });
-    EXPECT_EQ(balls.exitCode, 2);
-    EXPECT_TRUE(balls.err.contains(QStringLiteral("a batter's balls is not on the card")))
-        << balls.err.toStdString();
+    // Any figure of the scorecard, the card's or not; the total follows the runs.
+    const AdminRun balls = correct({ QStringLiteral("1311738"),
+        QStringLiteral("batting.1.%1.balls=3").arg(scorer), QStringLiteral("extras.1.byes=0") });
+    EXPECT_EQ(balls.exitCode, 0) << balls.err.toStdString();
+    EXPECT_TRUE(balls.out.contains(QStringLiteral("batting.1.%1.balls: '").arg(scorer)))
+        << balls.out.toStdString();
+    const AdminRun wrong = correct(
+        { QStringLiteral("1311738"), QStringLiteral("batting.1.%1.fours=900").arg(scorer) });
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(
+        wrong.err.contains(QStringLiteral("batting.1.%1.fours: Invalid Fours.").arg(scorer)))
+        << wrong.err.toStdString();
     const AdminRun nobody
         = correct({ QStringLiteral("1311738"), QStringLiteral("bowling.1.NOBODY.wickets=3") });
     EXPECT_EQ(nobody.exitCode, 2);
-    EXPECT_TRUE(nobody.err.contains(QStringLiteral("NOBODY is none of the card's top bowlers")))
+    EXPECT_TRUE(nobody.err.contains(QStringLiteral("NOBODY did not bowl in innings 1")))
         << nobody.err.toStdString();
 }
 

@@ -31,36 +31,6 @@ namespace {
 
 const QString kRecord = QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR);
 
-// What the file holds: every value of the match and player tables and the rows
-// of the scorecards, as text.
-std::vector<std::string> fileContents(sql::Connection& connection)
-{
-    std::vector<std::string> contents;
-    for (const char* query :
-        { "SELECT * FROM ODI ORDER BY rowid", "SELECT * FROM Players ORDER BY rowid",
-            "SELECT * FROM Batting ORDER BY Odi, Innings, Position",
-            "SELECT * FROM Bowling ORDER BY Odi, Innings, Position",
-            "SELECT * FROM TeamSheets ORDER BY Odi, Person",
-            "SELECT * FROM CricsheetMatches ORDER BY Odi",
-            "SELECT * FROM CardPlaces ORDER BY Odi, Place",
-            "SELECT * FROM Awards ORDER BY Odi, Person",
-            "SELECT * FROM Fielding ORDER BY Odi, Innings, Position, Person",
-            "SELECT Odi, Innings, hex(Deliveries), hex(Wickets) FROM InningsBalls ORDER BY Odi, "
-            "Innings",
-            "SELECT * FROM InningsExtras ORDER BY Odi, Innings" }) {
-        sql::Statement rows(connection, query);
-        while (rows.step()) {
-            std::string line;
-            for (int c = 0; c < rows.columnCount(); ++c) {
-                const auto value = rows.columnTextOrNull(c);
-                line += (value ? std::string(*value) : "<null>") + '|';
-            }
-            contents.push_back(line);
-        }
-    }
-    return contents;
-}
-
 int historyLines(Session& session)
 {
     sql::Statement count(session.connection(), "SELECT count(*) FROM History");
@@ -97,10 +67,10 @@ protected:
     void undoAndRedo(const char* what, const std::function<void()>& change)
     {
         SCOPED_TRACE(what);
-        const std::vector<std::string> before = fileContents(session->connection());
+        const std::vector<std::string> before = RecordRows(session->connection());
         change();
         const std::int64_t done = session->history().lastChange();
-        const std::vector<std::string> after = fileContents(session->connection());
+        const std::vector<std::string> after = RecordRows(session->connection());
         ASSERT_TRUE(after != before) << "the change wrote something";
         for (const HistoryLine& line : HistoryOfChange(session->connection(), done)) {
             EXPECT_EQ(line.what, QString::fromLatin1(what));
@@ -108,10 +78,10 @@ protected:
         }
 
         const std::int64_t undone = TakeBackChange(*session, done, QStringLiteral("undone"));
-        EXPECT_TRUE(fileContents(session->connection()) == before) << "undone";
+        EXPECT_TRUE(RecordRows(session->connection()) == before) << "undone";
         EXPECT_EQ(HistoryOfChange(session->connection(), undone).at(0).what, "undone");
         const std::int64_t redone = TakeBackChange(*session, undone, QStringLiteral("redone"));
-        EXPECT_TRUE(fileContents(session->connection()) == after) << "redone";
+        EXPECT_TRUE(RecordRows(session->connection()) == after) << "redone";
         for (const std::int64_t change : { done, undone, redone }) {
             expectOnlyWhatChanged(change);
         }
@@ -120,7 +90,7 @@ protected:
         session = nullptr;
         session = OpenDataBase(folder.databasePath(), kTestPassword);
         session->history().setWho(QStringLiteral("tester"));
-        EXPECT_TRUE(fileContents(session->connection()) == after) << "read again";
+        EXPECT_TRUE(RecordRows(session->connection()) == after) << "read again";
     }
 
     // Each line of the change says what changed and no more: a changed row by the
@@ -246,10 +216,10 @@ TEST_F(HistoryTest, AChangeIsNotTakenBackOverALaterOne)
         EXPECT_TRUE(CorrectMatch(*session, id, entry));
         return session->history().lastChange();
     };
-    const std::vector<std::string> original = fileContents(session->connection());
+    const std::vector<std::string> original = RecordRows(session->connection());
     const std::int64_t first = correctRuns(QStringLiteral("321"));
     const std::int64_t second = correctRuns(QStringLiteral("322"));
-    const std::vector<std::string> both = fileContents(session->connection());
+    const std::vector<std::string> both = RecordRows(session->connection());
     try {
         TakeBackChange(*session, first, QStringLiteral("undone"));
         ADD_FAILURE() << "taken back over the later correction";
@@ -257,10 +227,10 @@ TEST_F(HistoryTest, AChangeIsNotTakenBackOverALaterOne)
         EXPECT_NE(std::string(error.what()).find("changed after it"), std::string::npos)
             << error.what();
     }
-    EXPECT_TRUE(fileContents(session->connection()) == both);
+    EXPECT_TRUE(RecordRows(session->connection()) == both);
     TakeBackChange(*session, second, QStringLiteral("undone"));
     TakeBackChange(*session, first, QStringLiteral("undone"));
-    EXPECT_TRUE(fileContents(session->connection()) == original);
+    EXPECT_TRUE(RecordRows(session->connection()) == original);
 }
 
 TEST_F(HistoryTest, TheLinesOfAChangeHoldItsValuesBeforeAndAfter)
@@ -384,7 +354,7 @@ TEST(MatchCorrection, AnImportedNoResultIsCorrectedInItsVenueAlone)
 // the file as it was.
 TEST_F(HistoryTest, ACorrectedCardReachesTheScorecardCareersAndRecords)
 {
-    const std::vector<std::string> original = fileContents(session->connection());
+    const std::vector<std::string> original = RecordRows(session->connection());
     const auto awards = [&] {
         std::vector<std::string> all;
         sql::Statement rows(session->connection(), "SELECT Odi, Person FROM Awards ORDER BY Odi");
@@ -490,7 +460,7 @@ TEST_F(HistoryTest, ACorrectedCardReachesTheScorecardCareersAndRecords)
     EXPECT_TRUE(listed) << "the match's history holds its scorecard's lines";
 
     const std::int64_t undone = TakeBackChange(*session, corrected, QStringLiteral("undone"));
-    EXPECT_TRUE(fileContents(session->connection()) == original) << "all of it back";
+    EXPECT_TRUE(RecordRows(session->connection()) == original) << "all of it back";
     EXPECT_EQ(awards(), awardsBefore);
     const QStringList back = scorecardLines(undone);
     // The undo's own lines, the last written first: the innings as it was.
@@ -502,7 +472,7 @@ TEST_F(HistoryTest, ACorrectedCardReachesTheScorecardCareersAndRecords)
 TEST_F(HistoryTest, AWriteThatDidNotLandLeavesNoLine)
 {
     const int lines = historyLines(*session);
-    const std::vector<std::string> before = fileContents(session->connection());
+    const std::vector<std::string> before = RecordRows(session->connection());
     OpenTable& matches = session->matches();
     matches.moveLast();
     const std::int64_t id = matches.currentId();
@@ -517,7 +487,7 @@ TEST_F(HistoryTest, AWriteThatDidNotLandLeavesNoLine)
     }),
         StoreError);
     EXPECT_EQ(historyLines(*session), lines);
-    EXPECT_TRUE(fileContents(session->connection()) == before);
+    EXPECT_TRUE(RecordRows(session->connection()) == before);
     EXPECT_THROW(TakeBackChange(*session, 999999, QStringLiteral("undone")), StoreError);
 }
 

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include "store/MatchColumns.h"
+#include "store/Sqlite.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,6 +137,34 @@ QByteArray FileBytes(const QString& path)
         return {};
     }
     return file.readAll();
+}
+
+std::vector<std::string> RecordRows(sql::Connection& connection)
+{
+    std::vector<std::string> contents;
+    for (const char* query :
+        { "SELECT * FROM ODI ORDER BY rowid", "SELECT * FROM Players ORDER BY rowid",
+            "SELECT * FROM Batting ORDER BY Odi, Innings, Position",
+            "SELECT * FROM Bowling ORDER BY Odi, Innings, Position",
+            "SELECT * FROM TeamSheets ORDER BY Odi, Person",
+            "SELECT * FROM CricsheetMatches ORDER BY Odi",
+            "SELECT * FROM CardPlaces ORDER BY Odi, Place",
+            "SELECT * FROM Awards ORDER BY Odi, Person",
+            "SELECT * FROM Fielding ORDER BY Odi, Innings, Position, Person",
+            "SELECT Odi, Innings, hex(Deliveries), hex(Wickets) FROM InningsBalls"
+            " ORDER BY Odi, Innings",
+            "SELECT * FROM InningsExtras ORDER BY Odi, Innings" }) {
+        sql::Statement rows(connection, query);
+        while (rows.step()) {
+            std::string line;
+            for (int c = 0; c < rows.columnCount(); ++c) {
+                const auto value = rows.columnTextOrNull(c);
+                line += (value ? std::string(*value) : "<null>") + '|';
+            }
+            contents.push_back(line);
+        }
+    }
+    return contents;
 }
 
 } // namespace zorek::testing

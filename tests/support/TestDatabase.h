@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <sys/resource.h>
+#include <vector>
 
 // Failure messages show texts as texts.
 void PrintTo(const QString& text, std::ostream* out);
@@ -50,6 +52,11 @@ void SetColumns(MatchRecord& match, const MatchValues& values);
 void AppendColumns(OpenTable& matches, const MatchValues& values);
 
 QByteArray FileBytes(const QString& path);
+
+// What the file holds: every value of the match and player tables and every row
+// of the imported scorecards (their balls as hex), each row a line of text, so
+// that a change taken back can be compared with the file before it.
+std::vector<std::string> RecordRows(sql::Connection& connection);
 
 // While it lives, no file of the process (or of a program it starts) may grow
 // beyond the given size: the write that would fails as on a full disk, at the
