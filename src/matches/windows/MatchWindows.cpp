@@ -2,12 +2,15 @@
 
 #include "MatchDeletionWindow.h"
 #include "MatchEntryWindow.h"
+#include "ScorecardCorrectionWindow.h"
 #include "SeriesDetailsWindow.h"
 #include "store/MatchColumns.h"
 #include "store/StoreError.h"
 #include "ui/AppContext.h"
 #include "ui/MessageService.h"
 #include "ui/WindowRegistry.h"
+
+#include <QApplication>
 
 #include <memory>
 
@@ -28,6 +31,42 @@ void RegisterMatchWindows(AppContext& context)
 }
 
 void OpenMatchCorrection(AppContext& context, std::int64_t id)
+{
+    try {
+        const std::optional<CorrectableScorecard> scorecard
+            = CorrectableScorecardOf(context.session(), id);
+        if (!scorecard) {
+            OpenCardCorrection(context, id);
+            return;
+        }
+        QWidget* cameFrom = QApplication::activeWindow();
+        for (QWidget* open : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<ScorecardCorrectionWindow*>(open);
+            if (window != nullptr && window->match() == id && window->isVisible()) {
+                window->raise();
+                window->activateWindow();
+                return;
+            }
+        }
+        auto* window = new ScorecardCorrectionWindow(context, *scorecard, cameFrom, cameFrom);
+        if (cameFrom != nullptr) {
+            // In front of the window it was asked from, over its middle.
+            QRect place = window->frameGeometry();
+            place.moveCenter(cameFrom->frameGeometry().center());
+            window->move(place.topLeft());
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+    } catch (const StoreError& error) {
+        context.tellFailure(
+            QStringLiteral("The scorecard could not be read for correcting"), error);
+    } catch (const std::exception& error) {
+        context.reportUnexpected(QStringLiteral("OpenMatchCorrection"), error);
+    }
+}
+
+void OpenCardCorrection(AppContext& context, std::int64_t id)
 {
     try {
         OpenTable& matches = context.session().matches();
