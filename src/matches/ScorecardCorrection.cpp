@@ -77,6 +77,9 @@ const auto kBowlerNamed = namedOf(kBowlerFigures);
 const auto kExtrasNamed = namedOf(kExtrasFigures);
 
 const QString kNotOut = QStringLiteral("not out");
+// What an imported match's card digest becomes when its scorecard is corrected:
+// no digest of a card is ever this.
+const QString kCorrectedMark = QStringLiteral("corrected by hand");
 
 // The kinds that are no wicket, the kinds that credit the bowler, those that
 // credit a fielder (a catch, a stumping) and need him named.
@@ -858,6 +861,19 @@ CorrectionOutcome CorrectImportedScorecard(Session& session, const CorrectableSc
         awardChanges(rows, db, odi, corrected.award);
     }
     placeChanges(rows, db, odi, stored, corrected);
+    if (!rows.empty()) {
+        // The match counts as changed by hand from now on, as a card corrected does,
+        // so that a later revision of its file does not undo the correction unasked.
+        sql::Statement hash(db, "SELECT CardHash FROM CricsheetMatches WHERE Odi = ?1");
+        hash.bindInt(1, odi);
+        if (hash.step() && hash.columnQString(0) != kCorrectedMark) {
+            const auto of = [](const QString& value) {
+                return HistoryValues { { QStringLiteral("CardHash"), value.toStdString() } };
+            };
+            rows.push_back({ QStringLiteral("CricsheetMatches"), of(hash.columnQString(0)),
+                of(kCorrectedMark) });
+        }
+    }
     std::vector<std::pair<Column, FieldValue>> fields;
     for (const MatchField field : CorrectedFields(storedCard, made)) {
         fields.emplace_back(columns.of(field), FieldText(made, field));

@@ -214,7 +214,7 @@ std::vector<HistoryLine> HistoryLines(
             // A match's lines: its card's, and its scorecard rows' (kept under its id).
             + " WHERE (?1 = '' OR At >= ?1) AND (?2 = 0 OR (RowId = ?2"
               " AND TableName IN ('ODI', 'Batting', 'Bowling', 'Awards', 'InningsExtras', "
-              "'CardPlaces')))"
+              "'CardPlaces', 'CricsheetMatches')))"
               " ORDER BY Id");
     statement.bindText(1, since);
     statement.bindInt(2, match);

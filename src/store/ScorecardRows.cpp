@@ -28,6 +28,8 @@ const RowTable kTables[] = {
     { "InningsExtras", { "Innings" }, { "Byes", "LegByes", "Wides", "NoBalls", "Penalty" } },
     { "Awards", { "Person" }, {} },
     { "CardPlaces", { "Place" }, { "Person" } },
+    // A scorecard corrected keeps its match from a later revision of its file.
+    { "CricsheetMatches", {}, { "CardHash" } },
 };
 
 const RowTable* tableNamed(const QString& name)

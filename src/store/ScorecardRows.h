@@ -13,7 +13,8 @@ class Connection;
 }
 
 // Whether a table of an imported match's scorecard is one a correction writes row
-// by row (Batting, Bowling, InningsExtras, Awards, CardPlaces), so that its lines
+// by row (Batting, Bowling, InningsExtras, Awards, CardPlaces, and the
+// CricsheetMatches row's CardHash), so that its lines
 // of the history can be taken back.
 bool IsCorrectedScorecardTable(const QString& table);
 

@@ -15,6 +15,10 @@
 #include "store/Session.h"
 #include "store/Sqlite.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 using namespace zorek;
@@ -255,6 +259,49 @@ TEST_F(ScorecardCorrectionTest, AValueOutOfRangeIsRefusedAndNothingChangedWrites
     ASSERT_FALSE(CheckScorecardCorrection(stored, stored).has_value());
     EXPECT_EQ(CorrectImportedScorecard(*session, stored, stored), CorrectionOutcome::Unchanged);
     EXPECT_EQ(session->history().lastChange(), last) << "no line for nothing changed";
+}
+
+// A scorecard corrected where the card shows nothing of it (a batter's balls)
+// still counts as changed by hand: a later revision of its file is skipped,
+// and taken in its place only when asked for, naming it.
+TEST_F(ScorecardCorrectionTest, ACorrectedScorecardIsKeptFromALaterRevisionUnlessAsked)
+{
+    CorrectableScorecard now = stored;
+    CorrectableBatter& batter = now.innings[1].batters[0];
+    batter.balls = QString::number(batter.balls.toInt() + 1);
+    ASSERT_EQ(CorrectImportedScorecard(*session, stored, now), CorrectionOutcome::Corrected);
+    EXPECT_TRUE(card() == stored.card) << "the card shows nothing of a batter's balls";
+
+    sql::Statement named(
+        session->connection(), "SELECT MatchId, Revision FROM CricsheetMatches WHERE Odi = ?1");
+    named.bindInt(1, odi);
+    ASSERT_TRUE(named.step());
+    const QString file = named.columnQString(0) + ".json";
+    QFile original(kRecord + '/' + file);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QJsonObject match = QJsonDocument::fromJson(original.readAll()).object();
+    QJsonObject meta = match.value("meta").toObject();
+    meta.insert("revision", static_cast<int>(named.columnInt(1)) + 1);
+    match.insert("meta", meta);
+    const QString revision = folder.path() + '/' + file;
+    QFile later(revision);
+    ASSERT_TRUE(later.open(QIODevice::WriteOnly));
+    later.write(QJsonDocument(match).toJson());
+    later.close();
+
+    const ImportReport skipped = ImportCricsheet(*session, { revision });
+    ASSERT_EQ(skipped.skipped.size(), 1U);
+    EXPECT_EQ(skipped.skipped[0].reason, "changed since import");
+    EXPECT_TRUE(*CorrectableScorecardOf(*session, odi) == now) << "the correction stays";
+
+    ImportChoices takeRevisions;
+    takeRevisions.takeRevisions = true;
+    const ImportReport taken = ImportCricsheet(*session, { revision }, {}, takeRevisions);
+    EXPECT_EQ(taken.updated, 1);
+    EXPECT_EQ(taken.replacedCorrections, std::vector<QString> { revision });
+    EXPECT_EQ(CorrectableScorecardOf(*session, odi)->innings[1].batters[0].balls,
+        stored.innings[1].batters[0].balls)
+        << "the file's figures in place of the correction";
 }
 
 } // namespace
