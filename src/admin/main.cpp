@@ -20,6 +20,7 @@
 #include "store/PageCache.h"
 #include "store/PrivateFiles.h"
 #include "store/Session.h"
+#include "store/WriterLock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -137,8 +138,8 @@ QString& runningCommand()
 
 // The folder's database; a file that does not open is told in the program's own
 // words.
-std::unique_ptr<zorek::Session> openFolder(
-    const QString& folder, zorek::TableRows rows = zorek::TableRows::Loaded)
+std::unique_ptr<zorek::Session> openFolder(const QString& folder,
+    zorek::TableRows rows = zorek::TableRows::Loaded, zorek::Access access = zorek::Access::Write)
 {
     const QString path = zorek::DatabasePath(folder);
     // Commands take their turns: one that finds another ZOREK command at the file
@@ -153,7 +154,7 @@ std::unique_ptr<zorek::Session> openFolder(
     try {
         for (;;) {
             try {
-                auto session = zorek::OpenFolderDataBase(folder, rows);
+                auto session = zorek::OpenFolderDataBase(folder, rows, access);
                 session->history().setWho(runningCommand());
                 return session;
             } catch (const zorek::OpenError& error) {
@@ -301,7 +302,8 @@ int exportCsv(const QCommandLineParser& parser)
         complain("export-csv: name one folder to write into; try 'zorek-admin export-csv --help'");
         return kUsage;
     }
-    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // streamed
+    // Streamed, beside the program and other readers.
+    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly, zorek::Access::Read);
     zorek::RemoveLeftovers(
         arguments.first(), { QStringLiteral("ODI.csv"), QStringLiteral("Players.csv") });
     zorek::ExportCsv(*session, arguments.first());
@@ -317,7 +319,8 @@ int exportXlsx(const QCommandLineParser& parser)
                  "--help'");
         return kUsage;
     }
-    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // streamed
+    // Streamed, beside the program and other readers.
+    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly, zorek::Access::Read);
     const QFileInfo target(arguments.first());
     zorek::RemoveLeftovers(target.absolutePath(), { target.fileName() });
     zorek::ExportXlsx(*session, arguments.first());
@@ -472,7 +475,8 @@ int records(const QCommandLineParser& parser)
             + parser.value(QStringLiteral("innings")).toStdString() + "'");
         return kUsage;
     }
-    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // queries only
+    // Queries only, beside the program and other readers.
+    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly, zorek::Access::Read);
     const zorek::PageCache cache(session->connection(), 64);
     // A typo is told, with the names it may have meant, never answered with an
     // empty record.
@@ -514,7 +518,8 @@ int history(const QCommandLineParser& parser)
             return kUsage;
         }
     }
-    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly); // queries only
+    // Queries only, beside the program and other readers.
+    auto session = openFolder(folderOf(parser), zorek::TableRows::ColumnsOnly, zorek::Access::Read);
     std::cout << zorek::HistoryCsv(zorek::HistoryLines(session->connection(), since, match))
                      .toStdString();
     return kDone;
@@ -529,7 +534,7 @@ int scorecard(const QCommandLineParser& parser)
         complain("scorecard: name one match by its id; try 'zorek-admin scorecard --help'");
         return kUsage;
     }
-    auto session = openFolder(folderOf(parser));
+    auto session = openFolder(folderOf(parser), zorek::TableRows::Loaded, zorek::Access::Read);
     const auto card = zorek::FullScorecardOf(*session, match);
     if (!card) {
         complain("scorecard: match " + std::to_string(match)
@@ -850,6 +855,8 @@ int main(int argc, char* argv[])
     // Before anything makes a file: every file and folder is the operator's alone.
     zorek::MakeNewFilesPrivate();
     zorek::TurnOffCoreDumps();
+    // Another opener of the file learns that a command, not the program, has it.
+    zorek::SetWriterOfThisProgram(zorek::Writer::Command);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zorek-admin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZOREK_VERSION));

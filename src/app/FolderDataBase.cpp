@@ -39,7 +39,7 @@ namespace {
 // stand: every open then failed as a wrong password. Read as it was meant, the
 // password opens the file, and zorek.ini is written again the right way.
 std::unique_ptr<Session> openWithOlderWriting(
-    const QString& folder, const Settings& settings, TableRows rows)
+    const QString& folder, const Settings& settings, TableRows rows, Access access)
 {
     if (!settings.databasePassword.contains(u'\\')) {
         return nullptr;
@@ -47,7 +47,7 @@ std::unique_ptr<Session> openWithOlderWriting(
     QString meant = IniText::escapesRead(settings.databasePassword);
     std::unique_ptr<Session> session;
     try {
-        session = OpenDataBase(DatabasePath(folder), meant, settings.cipher, rows);
+        session = OpenDataBase(DatabasePath(folder), meant, settings.cipher, rows, access);
     } catch (const OpenError& error) {
         WipeSecret(meant);
         if (error.failure() != OpenFailure::WrongPassword) {
@@ -66,7 +66,7 @@ std::unique_ptr<Session> openWithOlderWriting(
 }
 
 std::unique_ptr<Session> openWithSettings(
-    const QString& folder, const Settings& settings, TableRows rows)
+    const QString& folder, const Settings& settings, TableRows rows, Access access)
 {
     const QString path = DatabasePath(folder);
     if (settings.problem) {
@@ -75,30 +75,30 @@ std::unique_ptr<Session> openWithSettings(
     try {
         // The old password first: a change cut short is rolled back by the file's
         // own journal, which only the key it was written with can read.
-        return OpenDataBase(path, settings.databasePassword, settings.cipher, rows);
+        return OpenDataBase(path, settings.databasePassword, settings.cipher, rows, access);
     } catch (const OpenError& error) {
         if (error.failure() != OpenFailure::WrongPassword) {
             throw;
         }
-        if (auto session = openWithOlderWriting(folder, settings, rows)) {
+        if (auto session = openWithOlderWriting(folder, settings, rows, access)) {
             return session;
         }
         if (!settings.pendingPassword || settings.pendingPassword->isEmpty()) {
             throw;
         }
     }
-    auto session = OpenDataBase(path, *settings.pendingPassword, settings.cipher, rows);
+    auto session = OpenDataBase(path, *settings.pendingPassword, settings.cipher, rows, access);
     finishKeyChange(folder, *settings.pendingPassword);
     return session;
 }
 
 } // namespace
 
-std::unique_ptr<Session> OpenFolderDataBase(const QString& folder, TableRows rows)
+std::unique_ptr<Session> OpenFolderDataBase(const QString& folder, TableRows rows, Access access)
 {
     Settings settings = LoadSettings(folder);
     try {
-        auto session = openWithSettings(folder, settings, rows);
+        auto session = openWithSettings(folder, settings, rows, access);
         forget(settings);
         return session;
     } catch (const OpenError& error) {

@@ -14,7 +14,7 @@ namespace zorek {
 // as the file is finished in zorek.ini. The passwords are wiped from memory once
 // used. Throws OpenError as OpenDataBase does.
 std::unique_ptr<Session> OpenFolderDataBase(
-    const QString& folder, TableRows rows = TableRows::Loaded);
+    const QString& folder, TableRows rows = TableRows::Loaded, Access access = Access::Write);
 
 // Changes the database password of the folder's Info.mdb and of its zorek.ini, in
 // steps of which each leaves a file and a setting that open together: the new

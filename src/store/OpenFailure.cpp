@@ -1,13 +1,11 @@
 #include "OpenFailure.h"
 
+#include "WriterLock.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
-
-#include <fcntl.h>
-#include <string>
-#include <unistd.h>
 
 namespace zorek {
 
@@ -26,33 +24,6 @@ bool looksEncrypted(const QString& path)
     return size > 0 && size % 512 == 0 && !header.startsWith("SQLite format 3");
 }
 
-// The name of the program (as the system keeps it) that holds SQLite's lock on
-// the file, or empty. SQLite locks a byte range at the 1 GiB mark; the system
-// tells who holds a lock there, unless it is this process itself.
-std::string lockHolder(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return {};
-    }
-    struct flock lock
-    { };
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0x40000000; // SQLite's pending, reserved and shared bytes
-    lock.l_len = 512 + 2;
-    const bool asked = ::fcntl(fd, F_GETLK, &lock) == 0;
-    ::close(fd);
-    if (!asked || lock.l_type == F_UNLCK || lock.l_pid <= 0) {
-        return {};
-    }
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(lock.l_pid));
-    if (!comm.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return comm.readAll().trimmed().toStdString();
-}
-
 } // namespace
 
 OpenFailure ClassifyOpenFailure(const QString& path, const StoreError& error, bool keyAccepted)
@@ -61,7 +32,8 @@ OpenFailure ClassifyOpenFailure(const QString& path, const StoreError& error, bo
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         // The operator learns whether a command or the program holds it.
-        return lockHolder(path) == "zorek-admin" ? OpenFailure::InUseByCommand : OpenFailure::InUse;
+        return WriterHolding(path) == Writer::Command ? OpenFailure::InUseByCommand
+                                                      : OpenFailure::InUse;
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:

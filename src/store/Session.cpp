@@ -9,6 +9,7 @@
 #include "Sqlite.h"
 #include "StoreError.h"
 #include "WholeFile.h"
+#include "WriterLock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -105,8 +106,8 @@ Session::~Session()
     m_connection.reset();
 }
 
-std::unique_ptr<Session> OpenDataBase(
-    const QString& path, const QString& password, const CipherSettings& cipher, TableRows rows)
+std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& password,
+    const CipherSettings& cipher, TableRows rows, Access access)
 {
     bool keyAccepted = false;
     try {
@@ -134,12 +135,20 @@ std::unique_ptr<Session> OpenDataBase(
         if (IsJetDatabase(path)) {
             MigrateJetDatabase(path, password, cipher);
         }
+        // One writer at a time: a second is refused instead of working on a stale
+        // copy. A reader takes no such lock.
+        std::unique_ptr<WriterLock> writer;
+        if (access == Access::Write) {
+            writer = WriterLock::Take(path);
+        }
         const SecretBytes key(keyFor(password));
         auto connection = std::make_unique<sql::Connection>(
             path, key.bytes(), sql::Connection::Mode::OpenExisting, cipher);
-        // Keep the lock for as long as the session is open: a second program that
-        // tries to open the file is refused instead of working on a stale copy.
-        connection->execute("PRAGMA locking_mode = EXCLUSIVE");
+        // The engine's locks are taken for each transaction only, so that readers
+        // read beside the writer; each side waits out the other's statement (a
+        // record over the whole download takes seconds) rather than failing.
+        connection->execute(access == Access::Read ? "PRAGMA busy_timeout = 30000"
+                                                   : "PRAGMA busy_timeout = 120000");
         connection->execute("PRAGMA synchronous = FULL");
         // The record tables go with their match when it is deleted.
         connection->execute("PRAGMA foreign_keys = ON");
@@ -154,13 +163,22 @@ std::unique_ptr<Session> OpenDataBase(
             throw OpenError(OpenFailure::Damaged, "database made by a newer ZOREK");
         }
         // An older file is brought to today's layout before any table is read, so
-        // the tables load with every column and the check finds what it needs.
+        // the tables load with every column and the check finds what it needs; a
+        // reader does so as the writer it then is for the moment.
         if (version < schema::LayoutVersion()) {
+            if (!writer) {
+                writer = WriterLock::Take(path);
+            }
             schema::UpgradeTables(engine, version);
         }
         session->openTables(rows);
         session->checkColumns();
         lock.commit();
+        if (access == Access::Read) {
+            writer.reset(); // an upgrade is done and landed
+            engine.execute("PRAGMA query_only = 1");
+        }
+        session->m_writerLock = std::move(writer);
         return session;
     } catch (const OpenError&) {
         throw;

@@ -24,9 +24,20 @@ enum class TableRows
     ColumnsOnly,
 };
 
+// How a session has the file: as its one writer while it is open (a second
+// writer is refused instead of working on a stale copy), or as a reader (the
+// records, the exports, the history), which shares the file with the writer and
+// with other readers and never writes.
+enum class Access
+{
+    Write,
+    Read,
+};
+
+class WriterLock;
+
 // The database session: one connection to Info.mdb and its three tables, open
-// for the whole run. While a session is open the file is locked, so a second
-// copy of the program cannot open it and overwrite its changes.
+// for the whole run.
 class Session
 {
 public:
@@ -59,12 +70,13 @@ public:
 
 private:
     friend std::unique_ptr<Session> OpenDataBase(
-        const QString&, const QString&, const CipherSettings&, TableRows);
+        const QString&, const QString&, const CipherSettings&, TableRows, Access);
     Session(const QString& path, std::unique_ptr<sql::Connection> connection);
     void openTables(TableRows rows);
     void checkColumns() const; // throws OpenError naming what is missing
 
     QString m_path;
+    std::unique_ptr<WriterLock> m_writerLock; // none for a reader; let go of last
     std::unique_ptr<sql::Connection> m_connection;
     std::unique_ptr<HistoryLog> m_history;
     std::unique_ptr<OpenTable> m_matches;
@@ -75,9 +87,12 @@ private:
 // Opens the file with the database password and its tables ODI, Login and
 // Players. Every failure (no file, wrong password, not a database, a damaged
 // page, a table missing, the file in use) is one StoreError of kind OpenFailed,
-// after which nothing is left open and the file is as it was.
+// after which nothing is left open and the file is as it was. A reader's session
+// writes nothing (an older layout is brought up to date first, as a command);
+// a writer waits out a reader's statement rather than failing at it.
 std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& password,
-    const CipherSettings& cipher = CipherSettings::Existing(), TableRows rows = TableRows::Loaded);
+    const CipherSettings& cipher = CipherSettings::Existing(), TableRows rows = TableRows::Loaded,
+    Access access = Access::Write);
 
 // Closes the session and its tables; never fails.
 void CloseDataBase(std::unique_ptr<Session>& session);

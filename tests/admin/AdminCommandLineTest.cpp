@@ -234,6 +234,30 @@ TEST(AdminCommandLine, CorrectPutsACardRightFromTheCommandLine)
 
 // A team the record does not hold is refused on the command line with the
 // closest names, exit 2, and nothing on standard output.
+// The records, the history and the scorecard read beside the program that has
+// the file open; a command that writes still waits its turn.
+TEST(AdminCommandLine, ReadersRunBesideTheProgram)
+{
+    TestFolder folder;
+    ASSERT_TRUE(createdWithImported(folder, QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR)));
+    auto program = OpenFolderDataBase(folder.path());
+    for (const QStringList& command :
+        { QStringList { QStringLiteral("records"), QStringLiteral("most-runs") },
+            QStringList { QStringLiteral("history") },
+            QStringList { QStringLiteral("scorecard"), QStringLiteral("1") } }) {
+        const AdminRun run
+            = admin(command + QStringList { QStringLiteral("--folder"), folder.path() });
+        EXPECT_EQ(run.exitCode, 0)
+            << command.join(u' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_FALSE(run.out.isEmpty());
+    }
+    const AdminRun writer = admin({ QStringLiteral("correct"), QStringLiteral("--folder"),
+        folder.path(), QStringLiteral("1"), QStringLiteral("Venue=Elsewhere") });
+    EXPECT_NE(writer.exitCode, 0);
+    EXPECT_TRUE(writer.err.contains(QStringLiteral("ZOREK is already running with this database")))
+        << writer.err.toStdString();
+}
+
 TEST(AdminCommandLine, RecordsRefuseATeamTheRecordDoesNotHold)
 {
     TestFolder folder;

@@ -2,6 +2,7 @@
 #include "store/OpenFailure.h"
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
+#include "store/WriterLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 
 #include <csignal>
 #include <string_view>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,8 +177,10 @@ TEST(OpenDataBase, AFileHeldByACommandSaysSo)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // The program that holds the file, as the system names it.
-            ::prctl(PR_SET_NAME, holder);
+            // The program that holds the file, as it says it is.
+            if (std::string_view(holder) == "zorek-admin") {
+                SetWriterOfThisProgram(Writer::Command);
+            }
             auto session = OpenDataBase(folder.databasePath(), kTestPassword);
             const char byte = 1;
             [[maybe_unused]] const auto written = ::write(ready[1], &byte, 1);
@@ -195,6 +197,47 @@ TEST(OpenDataBase, AFileHeldByACommandSaysSo)
         ::close(ready[0]);
         ::close(ready[1]);
     }
+}
+
+// Readers share the file with its writer, in another process, and with each
+// other: each reads what the writer stored, writes nothing, and a second writer
+// is still refused beside them.
+TEST(OpenDataBase, ReadersShareTheFileWithTheWriterAndWithEachOther)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto writer = OpenDataBase(folder.databasePath(), kTestPassword);
+        AppendMatch(writer->matches(),
+            SampleMatch(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S")));
+        const char byte = 1;
+        [[maybe_unused]] const auto written = ::write(ready[1], &byte, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    {
+        auto first = OpenDataBase(folder.databasePath(), kTestPassword, CipherSettings::Existing(),
+            TableRows::Loaded, Access::Read);
+        auto second = OpenDataBase(folder.databasePath(), kTestPassword, CipherSettings::Existing(),
+            TableRows::Loaded, Access::Read);
+        EXPECT_EQ(first->matches().recordCount(), 1);
+        EXPECT_EQ(second->matches().recordCount(), 1);
+        EXPECT_THROW(second->connection().execute("DELETE FROM ODI"), StoreError)
+            << "a reader writes nothing";
+        EXPECT_EQ(openFailure(folder.databasePath()), OpenFailure::InUse);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    auto writer = OpenDataBase(folder.databasePath(), kTestPassword);
+    EXPECT_EQ(writer->matches().recordCount(), 1);
 }
 
 TEST(OpenDataBase, AnAcknowledgedWriteSurvivesTheProcessBeingKilled)
