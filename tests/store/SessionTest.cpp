@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <functional>
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -166,36 +167,63 @@ TEST(OpenDataBase, ASecondOpenerIsRefusedWhileTheFileIsOpen)
     EXPECT_EQ(again->matches().recordCount(), 1);
 }
 
-TEST(OpenDataBase, AFileHeldByACommandSaysSo)
+// Another process that opens the file as its writer of that kind, does what()
+// and keeps it open until killed with the object.
+class WriterElsewhere
 {
-    TestFolder folder;
-    folder.createDatabase();
-    for (const char* holder : { "zorek-admin", "zorek" }) {
-        SCOPED_TRACE(holder);
+public:
+    WriterElsewhere(
+        const QString& path, Writer kind, const std::function<void(Session&)>& what = {})
+    {
         int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // The program that holds the file, as it says it is.
-            if (std::string_view(holder) == "zorek-admin") {
-                SetWriterOfThisProgram(Writer::Command);
+        if (::pipe(ready) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return;
+        }
+        m_child = ::fork();
+        if (m_child == 0) {
+            SetWriterOfThisProgram(kind);
+            auto session = OpenDataBase(path, kTestPassword);
+            if (what) {
+                what(*session);
             }
-            auto session = OpenDataBase(folder.databasePath(), kTestPassword);
             const char byte = 1;
             [[maybe_unused]] const auto written = ::write(ready[1], &byte, 1);
             ::pause();
             ::_exit(0);
         }
         char byte = 0;
-        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        EXPECT_EQ(::read(ready[0], &byte, 1), 1) << "the writer opened the file";
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~WriterElsewhere()
+    {
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
+    }
+    WriterElsewhere(const WriterElsewhere&) = delete;
+    WriterElsewhere& operator=(const WriterElsewhere&) = delete;
+
+private:
+    pid_t m_child = -1;
+};
+
+TEST(OpenDataBase, AFileHeldByACommandSaysSo)
+{
+    TestFolder folder;
+    folder.createDatabase();
+    for (const char* holder : { "zorek-admin", "zorek" }) {
+        SCOPED_TRACE(holder);
+        // The program that holds the file, as it says it is.
+        const bool command = std::string_view(holder) == "zorek-admin";
+        const WriterElsewhere writer(
+            folder.databasePath(), command ? Writer::Command : Writer::Program);
         EXPECT_EQ(openFailure(folder.databasePath()),
             std::string_view(holder) == "zorek-admin" ? OpenFailure::InUseByCommand
                                                       : OpenFailure::InUse);
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ::close(ready[0]);
-        ::close(ready[1]);
     }
 }
 
@@ -206,22 +234,11 @@ TEST(OpenDataBase, ReadersShareTheFileWithTheWriterAndWithEachOther)
 {
     TestFolder folder;
     folder.createDatabase();
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        auto writer = OpenDataBase(folder.databasePath(), kTestPassword);
-        AppendMatch(writer->matches(),
-            SampleMatch(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S")));
-        const char byte = 1;
-        [[maybe_unused]] const auto written = ::write(ready[1], &byte, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
     {
+        const WriterElsewhere writer(folder.databasePath(), Writer::Program, [](Session& session) {
+            AppendMatch(session.matches(),
+                SampleMatch(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S")));
+        });
         auto first = OpenDataBase(folder.databasePath(), kTestPassword, CipherSettings::Existing(),
             TableRows::Loaded, Access::Read);
         auto second = OpenDataBase(folder.databasePath(), kTestPassword, CipherSettings::Existing(),
@@ -232,10 +249,6 @@ TEST(OpenDataBase, ReadersShareTheFileWithTheWriterAndWithEachOther)
             << "a reader writes nothing";
         EXPECT_EQ(openFailure(folder.databasePath()), OpenFailure::InUse);
     }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
     auto writer = OpenDataBase(folder.databasePath(), kTestPassword);
     EXPECT_EQ(writer->matches().recordCount(), 1);
 }
