@@ -37,6 +37,11 @@ void AppContext::openDataBase()
     adoptSession(OpenFolderDataBase(m_folder));
 }
 
+std::unique_ptr<Session> AppContext::openReader() const
+{
+    return OpenFolderDataBase(m_folder, TableRows::ColumnsOnly, Access::Read);
+}
+
 void AppContext::adoptSession(std::unique_ptr<Session> session)
 {
     m_session = std::move(session);

@@ -58,6 +58,9 @@ public:
     void adoptSession(std::unique_ptr<Session> session);
     void closeDataBase();
     bool hasSession() const { return m_session != nullptr; }
+    // A session of its own on the same file, as a reader: for a record read off the
+    // window's thread beside the session's writes. Throws StoreError.
+    std::unique_ptr<Session> openReader() const;
     Session& session(); // throws StoreError when no session is open
 
     // Unset until the session opens.

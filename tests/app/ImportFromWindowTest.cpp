@@ -75,7 +75,14 @@ TEST(ImportFromWindow, TheMenusImportIsSummedUpAndOneUndoTakesItBack)
     desktop.press(Qt::Key_K, Qt::ControlModifier);
     auto* records = qobject_cast<RecordsWindow*>(desktop.window(WindowId::Records));
     ASSERT_NE(records, nullptr);
+    // A person waits for the table: the record is read off the window's thread.
+    const auto waitForRecord = [records] {
+        for (int waited = 0; records->reading() && waited < 10000; waited += 10) {
+            QTest::qWait(10);
+        }
+    };
     Press(Qt::Key_Return);
+    waitForRecord();
     ASSERT_TRUE(records->shownRows().empty());
     desktop.app.messages.shown.clear();
 
@@ -99,6 +106,7 @@ TEST(ImportFromWindow, TheMenusImportIsSummedUpAndOneUndoTakesItBack)
 
     // The open records window shows the new record; the team search finds the
     // new matches at once.
+    waitForRecord();
     EXPECT_FALSE(records->shownRows().empty());
     desktop.press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_NE(desktop.window(WindowId::TeamSearch), nullptr);
@@ -117,6 +125,7 @@ TEST(ImportFromWindow, TheMenusImportIsSummedUpAndOneUndoTakesItBack)
     EXPECT_EQ(session.matches().recordCount(), 0);
     EXPECT_EQ(scorecardCount(session), 0);
     EXPECT_EQ(session.players().recordCount(), 0);
+    waitForRecord();
     EXPECT_TRUE(records->shownRows().empty()) << "the records window follows the undo";
 }
 

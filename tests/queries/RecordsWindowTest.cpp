@@ -58,6 +58,15 @@ protected:
         return RecordOf(desktop.app.context.session().connection(), choice, filter);
     }
 
+    // A person waits for the table: the record is read off the window's thread.
+    void waitForRecord()
+    {
+        for (int waited = 0; window->reading() && waited < 10000; waited += 10) {
+            QTest::qWait(10);
+        }
+        EXPECT_FALSE(window->reading()) << "the record came within ten seconds";
+    }
+
     Desktop desktop;
     RecordsWindow* window = nullptr;
 };
@@ -66,6 +75,7 @@ TEST_F(RecordsWindowTest, TheFiltersByKeysGiveTheStoredRecordAndItsChart)
 {
     EXPECT_EQ(FocusedBox(), QStringLiteral("Kind")) << "the record is chosen first";
     Press(Qt::Key_Return);
+    waitForRecord();
     const RecordChoice mostRuns { RecordKind::MostRuns, std::nullopt };
     ASSERT_FALSE(stored(mostRuns, {}).empty());
     EXPECT_EQ(window->shownRows(), stored(mostRuns, {}));
@@ -81,6 +91,7 @@ TEST_F(RecordsWindowTest, TheFiltersByKeysGiveTheStoredRecordAndItsChart)
     Press(Qt::Key_F, Qt::AltModifier);
     Type(QStringLiteral("2017"));
     Press(Qt::Key_Return);
+    waitForRecord();
     RecordFilter filter;
     filter.team = QStringLiteral("pakistan");
     filter.fromYear = 2017;
@@ -94,6 +105,7 @@ TEST_F(RecordsWindowTest, TheFiltersByKeysGiveTheStoredRecordAndItsChart)
     Press(Qt::Key_Down, Qt::NoModifier);
     Press(Qt::Key_Down, Qt::NoModifier);
     Press(Qt::Key_Return);
+    waitForRecord();
     EXPECT_EQ(window->shownRows(), stored({ RecordKind::BestBowling, std::nullopt }, filter));
 
     // A year that is not one is refused, and the record stays as it was.
@@ -101,6 +113,7 @@ TEST_F(RecordsWindowTest, TheFiltersByKeysGiveTheStoredRecordAndItsChart)
     Press(Qt::Key_O, Qt::AltModifier);
     Type(QStringLiteral("20x"));
     Press(Qt::Key_Return);
+    waitForRecord();
     ASSERT_FALSE(desktop.app.messages.shown.empty());
     EXPECT_EQ(desktop.app.messages.shown.back().text, QStringLiteral("Enter a Year.Eg:- 2011"));
     EXPECT_EQ(FocusedBox(), QStringLiteral("ToYear"));
@@ -109,6 +122,7 @@ TEST_F(RecordsWindowTest, TheFiltersByKeysGiveTheStoredRecordAndItsChart)
     // Nothing in the filter: an empty table, and the operator is told.
     Retype(QStringLiteral("2016"));
     Press(Qt::Key_Return);
+    waitForRecord();
     EXPECT_EQ(desktop.app.messages.shown.back().text,
         QStringLiteral("The From year is after the To year."));
     Retype(QStringLiteral(""));
@@ -116,6 +130,7 @@ TEST_F(RecordsWindowTest, TheFiltersByKeysGiveTheStoredRecordAndItsChart)
     Press(Qt::Key_Space);
     const std::vector<RecordRow> men = window->shownRows();
     Press(Qt::Key_Return);
+    waitForRecord();
     // No women's side of Pakistan in the record: said so, not an empty table.
     EXPECT_TRUE(desktop.app.messages.shown.back().text.startsWith(
         QStringLiteral("No team 'PAKISTAN' in the record")))
@@ -126,6 +141,7 @@ TEST_F(RecordsWindowTest, TheFiltersByKeysGiveTheStoredRecordAndItsChart)
 TEST_F(RecordsWindowTest, SortedByAnyColumnByKeysAndByTheHeadings)
 {
     Press(Qt::Key_Return);
+    waitForRecord();
     const std::vector<RecordRow> ranked = window->shownRows();
     ASSERT_GT(ranked.size(), 10U);
 
@@ -155,10 +171,12 @@ TEST_F(RecordsWindowTest, SortedByAnyColumnByKeysAndByTheHeadings)
 TEST_F(RecordsWindowTest, ReturnOnARowOpensThePlayersCardOrTheMatchsCard)
 {
     Press(Qt::Key_Return);
+    waitForRecord();
     ASSERT_EQ(FocusedBox(), QStringLiteral("RecordTable"));
     Press(Qt::Key_Down); // the second scorer
     const RecordRow second = window->shownRows().at(1);
     Press(Qt::Key_Return);
+    waitForRecord();
     auto* card = qobject_cast<PlayerCardWindow*>(desktop.window(WindowId::PlayerCard));
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isVisible());
@@ -192,12 +210,14 @@ TEST_F(RecordsWindowTest, ReturnOnARowOpensThePlayersCardOrTheMatchsCard)
     }
     ASSERT_EQ(window->kindBox()->currentText(), QStringLiteral("Highest totals"));
     Press(Qt::Key_Return);
+    waitForRecord();
     // A total is one match: the table names the side it was against and where.
     auto* heads = window->findChild<QTableView*>()->model();
     EXPECT_EQ(heads->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Against"));
     EXPECT_EQ(heads->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Date, ground"));
     const RecordRow top = window->shownRows().at(0);
     Press(Qt::Key_Return);
+    waitForRecord();
     ASSERT_NE(window->matchCard(), nullptr);
     EXPECT_TRUE(window->matchCard()->isVisible());
     ASSERT_TRUE(window->matchCard()->cardView()->card().has_value());
@@ -230,11 +250,13 @@ TEST_F(RecordsWindowTest, ReturnOnARowOpensThePlayersCardOrTheMatchsCard)
 TEST_F(RecordsWindowTest, AReadThatFailsIsToldNotShownAsNoMatch)
 {
     Press(Qt::Key_Return);
+    waitForRecord();
     const std::vector<RecordRow> shown = window->shownRows();
     ASSERT_FALSE(shown.empty());
     desktop.app.context.session().connection().execute("ALTER TABLE Batting RENAME TO Gone");
     const std::size_t told = desktop.app.messages.shown.size();
     Click(window->showButton());
+    waitForRecord();
     ASSERT_EQ(desktop.app.messages.shown.size(), told + 1);
     EXPECT_TRUE(desktop.app.messages.shown.back().text.startsWith(
         QStringLiteral("The record could not be read: ")))
@@ -247,11 +269,13 @@ TEST_F(RecordsWindowTest, AReadThatFailsIsToldNotShownAsNoMatch)
 TEST_F(RecordsWindowTest, ATeamTheRecordDoesNotHoldIsToldWithTheClosest)
 {
     Press(Qt::Key_Return);
+    waitForRecord();
     const std::vector<RecordRow> shown = window->shownRows();
     Press(Qt::Key_T, Qt::AltModifier);
     Type(QStringLiteral("Inda"));
     const std::size_t told = desktop.app.messages.shown.size();
     Press(Qt::Key_Return);
+    waitForRecord();
     ASSERT_EQ(desktop.app.messages.shown.size(), told + 1) << "Return in the team box";
     EXPECT_EQ(desktop.app.messages.shown.back().text,
         QStringLiteral("No team 'Inda' in the record; did you mean India?"));
@@ -272,6 +296,7 @@ TEST_F(RecordsWindowTest, AnAverageIsOverTheMinimumTyped)
     EXPECT_EQ(FocusedBox(), QStringLiteral("Minimum"));
     Type(QStringLiteral("3x"));
     Press(Qt::Key_Return);
+    waitForRecord();
     RecordFilter three;
     three.minimum = 3;
     const std::vector<RecordRow> expected
@@ -284,12 +309,14 @@ TEST_F(RecordsWindowTest, AnAverageIsOverTheMinimumTyped)
 // table headed by the year, and Return on a year opens his card.
 TEST_F(RecordsWindowTest, ARowsPlayerYearByYear)
 {
-    Press(Qt::Key_Return); // most runs
+    Press(Qt::Key_Return);
+    waitForRecord(); // most runs
     const RecordRow top = window->shownRows().at(0);
     Press(Qt::Key_V, Qt::AltModifier);
     EXPECT_EQ(FocusedBox(), QStringLiteral("View"));
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
+    waitForRecord();
     RecordFilter years;
     years.view = RecordView::Year;
     years.player = top.person;
@@ -299,6 +326,7 @@ TEST_F(RecordsWindowTest, ARowsPlayerYearByYear)
     EXPECT_EQ(window->findChild<QTableView*>()->model()->headerData(1, Qt::Horizontal).toString(),
         QStringLiteral("Year"));
     Press(Qt::Key_Return);
+    waitForRecord();
     auto* card = qobject_cast<PlayerCardWindow*>(desktop.window(WindowId::PlayerCard));
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->valueLabel(QStringLiteral("Label"))->text().startsWith(top.person));
@@ -311,7 +339,8 @@ TEST_F(RecordsWindowTest, TheBattingPlaceTheWicketAndInningsByInnings)
     Press(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(FocusedBox(), QStringLiteral("Position"));
     Type(QStringLiteral("1"));
-    Press(Qt::Key_Return); // most runs, of the openers
+    Press(Qt::Key_Return);
+    waitForRecord(); // most runs, of the openers
     RecordFilter openers;
     openers.position = 1;
     const std::vector<RecordRow> expected = stored({ RecordKind::MostRuns, std::nullopt }, openers);
@@ -326,6 +355,7 @@ TEST_F(RecordsWindowTest, TheBattingPlaceTheWicketAndInningsByInnings)
         Press(Qt::Key_Down);
     }
     Press(Qt::Key_Return);
+    waitForRecord();
     RecordFilter innings = openers;
     innings.view = RecordView::Innings;
     innings.player = top.person;
@@ -333,6 +363,7 @@ TEST_F(RecordsWindowTest, TheBattingPlaceTheWicketAndInningsByInnings)
     ASSERT_FALSE(his.empty());
     EXPECT_EQ(window->shownRows(), his);
     Press(Qt::Key_Return);
+    waitForRecord();
     ASSERT_NE(window->matchCard(), nullptr) << "an innings opens its match";
     EXPECT_TRUE(window->matchCard()->isVisible());
     Press(Qt::Key_Escape);
@@ -343,6 +374,53 @@ TEST_F(RecordsWindowTest, TheBattingPlaceTheWicketAndInningsByInnings)
     Click(window->findChild<QTableView*>()->viewport(), QPoint(20, 10));
     Press(Qt::Key_K, Qt::AltModifier);
     EXPECT_EQ(FocusedBox(), QStringLiteral("Wicket"));
+}
+
+} // namespace
+
+namespace {
+
+// A record that takes a while (here: the file held by a write of the program's
+// own) is read off the window's thread: the window takes keys meanwhile, says
+// it is reading past half a second, and Stop gives the record up, the table
+// keeping what it showed.
+TEST_F(RecordsWindowTest, ASlowRecordLeavesTheWindowFreeAndCanBeStopped)
+{
+    Press(Qt::Key_Return);
+    waitForRecord();
+    const std::vector<RecordRow> before = window->shownRows();
+    ASSERT_FALSE(before.empty());
+    sql::Connection& writer = desktop.app.context.session().connection();
+
+    writer.execute("BEGIN EXCLUSIVE");
+    Press(Qt::Key_T, Qt::AltModifier);
+    Type(QStringLiteral("India"));
+    Press(Qt::Key_Return);
+    QTest::qWait(700);
+    EXPECT_TRUE(window->reading());
+    EXPECT_EQ(window->countLabel()->text(), QStringLiteral("Reading the record…"));
+    auto* stop = window->findChild<QPushButton*>(QStringLiteral("Stop"));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_TRUE(stop->isVisible());
+    // The window takes keys while the record is read.
+    Press(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(FocusedBox(), QStringLiteral("Team"));
+    Click(stop);
+    EXPECT_FALSE(window->reading());
+    EXPECT_FALSE(stop->isVisible());
+    writer.execute("COMMIT");
+    QTest::qWait(300);
+    EXPECT_EQ(window->shownRows(), before) << "a record given up shows nothing";
+
+    // Let go of in time, the record comes.
+    writer.execute("BEGIN EXCLUSIVE");
+    Press(Qt::Key_Return);
+    QTest::qWait(200);
+    writer.execute("COMMIT");
+    waitForRecord();
+    RecordFilter india;
+    india.team = QStringLiteral("India");
+    EXPECT_EQ(window->shownRows(), stored({ RecordKind::MostRuns, std::nullopt }, india));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "RecordsWindow.h"
 
+#include "RecordReader.h"
 #include "RecordTableModel.h"
 #include "matches/EntryLists.h"
 #include "players/PlayerRecords.h"
@@ -32,6 +33,7 @@
 #include <QSortFilterProxyModel>
 #include <QSvgWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zorek {
@@ -108,6 +110,9 @@ RecordsWindow::RecordsWindow(AppContext& context)
     , m_count(new QLabel(this))
     , m_print(new QPushButton(QStringLiteral("Print / Save"), this))
     , m_scorecard(new QPushButton(QStringLiteral("Score&card…"), this))
+    , m_stop(new QPushButton(QStringLiteral("Sto&p"), this))
+    , m_reader(new RecordReader([&context] { return context.openReader(); }, this))
+    , m_slowRead(new QTimer(this))
 {
     setObjectName(WindowObjectName(WindowId::Records));
     setWindowTitle(QStringLiteral("Records and Charts"));
@@ -147,6 +152,7 @@ RecordsWindow::RecordsWindow(AppContext& context)
         { m_sort, "SortBy", "The column the table is sorted by..." },
         { m_table, "RecordTable", "The record: Enter opens the player's or the match's card..." },
         { m_count, "RowCount", "" },
+        { m_stop, "Stop", "For Stopping the record being read..." },
         { m_print, "Print", "For Printing the Details..." },
         { m_scorecard, "Scorecard",
             "The whole scorecard of the row's match: an innings, a spell, a total or a win..." },
@@ -215,6 +221,16 @@ RecordsWindow::RecordsWindow(AppContext& context)
         box->installEventFilter(this);
     }
     connect(m_show, &QPushButton::clicked, this, &RecordsWindow::showRecord);
+    m_stop->hide();
+    connect(m_stop, &QPushButton::clicked, this, &RecordsWindow::stopReading);
+    m_slowRead->setSingleShot(true);
+    m_slowRead->setInterval(500);
+    connect(m_slowRead, &QTimer::timeout, this, [this] {
+        if (m_reader->reading()) {
+            m_count->setText(QStringLiteral("Reading the record…"));
+            m_stop->show();
+        }
+    });
     connect(m_print, &QPushButton::clicked, this, &RecordsWindow::printSave);
     connect(m_scorecard, &QPushButton::clicked, this, &RecordsWindow::showScorecard);
     connect(m_table, &QTableView::doubleClicked, this, &RecordsWindow::openRow);
@@ -276,6 +292,7 @@ void RecordsWindow::buildLayout()
     sortLine->addWidget(m_sort);
     sortLine->addStretch();
     sortLine->addWidget(m_count);
+    sortLine->addWidget(m_stop);
     tableSide->addLayout(sortLine);
     tableSide->addWidget(m_table, 1);
     auto* chartSide = new QVBoxLayout;
@@ -355,14 +372,11 @@ void RecordsWindow::readAgain()
     if (!m_print->isEnabled()) {
         return; // no record shown
     }
-    try {
-        showRows(RecordOf(m_context.session().connection(), m_shownKind, m_shownFilter),
-            m_shownKind, m_shownFilter);
-    } catch (const StoreError& error) {
-        m_context.tellFailure(QStringLiteral("The record could not be read"), error);
-    } catch (const std::exception& error) {
-        m_context.reportUnexpected(QStringLiteral("RecordsWindow::readAgain"), error);
-    }
+    const RecordChoice kind = m_shownKind;
+    const RecordFilter filter = m_shownFilter;
+    readRecord(kind, filter, [this, kind, filter](std::vector<RecordRow> rows) {
+        showRows(std::move(rows), kind, filter);
+    });
 }
 
 RecordChoice RecordsWindow::chosenKind() const
@@ -436,7 +450,6 @@ void RecordsWindow::showRecord()
         return;
     }
     const RecordChoice choice = chosenKind();
-    std::vector<RecordRow> rows;
     try {
         // A team or ground the record does not hold is a typo to tell, with the
         // names it may have meant, and the box at fault takes the keys again.
@@ -455,7 +468,6 @@ void RecordsWindow::showRecord()
             box->setFocus(Qt::OtherFocusReason);
             return;
         }
-        rows = RecordOf(m_context.session().connection(), choice, *filter);
     } catch (const StoreError& error) {
         // Told as it is, never as "No Match Found....": the record stays as shown.
         m_context.tellFailure(QStringLiteral("The record could not be read"), error);
@@ -464,15 +476,55 @@ void RecordsWindow::showRecord()
         m_context.reportUnexpected(QStringLiteral("RecordsWindow::showRecord"), error);
         return;
     }
-    showRows(std::move(rows), choice, *filter);
-    if (m_rows->rowCount() == 0) {
-        showChartsOf(nullptr);
-        m_context.messages().tell(QStringLiteral("No Match Found...."), kMessageTitle);
-        return;
-    }
-    m_table->resizeColumnsToContents();
-    m_table->setFocus();
-    m_table->setCurrentIndex(m_sorted->index(0, RecordTableModel::Name));
+    const RecordFilter asked = *filter;
+    readRecord(choice, asked, [this, choice, asked](std::vector<RecordRow> found) {
+        showRows(std::move(found), choice, asked);
+        if (m_rows->rowCount() == 0) {
+            showChartsOf(nullptr);
+            m_context.messages().tell(QStringLiteral("No Match Found...."), kMessageTitle);
+            return;
+        }
+        m_table->resizeColumnsToContents();
+        m_table->setFocus();
+        m_table->setCurrentIndex(m_sorted->index(0, RecordTableModel::Name));
+    });
+}
+
+void RecordsWindow::readRecord(const RecordChoice& choice, const RecordFilter& filter,
+    std::function<void(std::vector<RecordRow>)> found)
+{
+    m_reader->read(
+        choice, filter,
+        [this, found = std::move(found)](std::vector<RecordRow> rows) {
+            endReading();
+            found(std::move(rows));
+        },
+        [this](const StoreError& error) {
+            endReading();
+            // Told as it is, never as "No Match Found....": the record stays as shown.
+            m_context.tellFailure(QStringLiteral("The record could not be read"), error);
+        });
+    // A record that takes a moment says so, and can be stopped.
+    m_slowRead->start();
+}
+
+void RecordsWindow::endReading()
+{
+    m_slowRead->stop();
+    m_stop->hide();
+    m_count->setText(QStringLiteral("%1 rows").arg(m_rows->rowCount()));
+}
+
+void RecordsWindow::stopReading()
+{
+    m_reader->cancel();
+    endReading();
+    m_count->setText(QStringLiteral("Stopped: the record shown is the one before"));
+}
+
+bool RecordsWindow::reading() const
+{
+    return m_reader->reading();
 }
 
 void RecordsWindow::showRows(

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -16,11 +17,13 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QSvgWidget;
 class QTableView;
+class QTimer;
 
 namespace zorek {
 
 class AppContext;
 class MatchCardWindow;
+class RecordReader;
 class RecordTableModel;
 
 // The records of the imported scorecards: a record kind, its filters, the sorted
@@ -53,6 +56,8 @@ public:
     void openRow(); // Enter or a double-click on a row
     void printSave(); // "Print / Save"
     void showScorecard(); // "Score&card…": the whole scorecard of the row's match
+    // Whether a record is being read (off the window's thread).
+    bool reading() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +71,12 @@ private:
     // The record changed under the window (an import, a correction, an undo):
     // the lists and the record shown are read again, quietly, the boxes as typed.
     void readAgain();
+    // Reads the record off the window's thread; found() gets its rows on the
+    // window's. Past half a second the count says so and "Stop" shows.
+    void readRecord(const RecordChoice& choice, const RecordFilter& filter,
+        std::function<void(std::vector<RecordRow>)> found);
+    void endReading();
+    void stopReading();
     void buildLayout();
     void sortBy(int column);
     void showChartsOf(const RecordRow* row);
@@ -98,6 +109,9 @@ private:
     QLabel* m_count;
     QPushButton* m_print;
     QPushButton* m_scorecard;
+    QPushButton* m_stop;
+    RecordReader* m_reader;
+    QTimer* m_slowRead;
     std::vector<QSvgWidget*> m_charts;
     std::vector<BarChart> m_rowCharts; // what m_charts show: the row in hand's
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "queries/Records.h"
+#include "store/StoreError.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace zorek {
+
+class Session;
+
+// Reads records off the window's thread, on a reader's connection of its own
+// (opened when first needed and kept), so that the window stays responsive and
+// repaints while a record over a large file runs. One record at a time: a new
+// one gives up the one still running, and so does cancel(). What is found, or
+// why not, comes back on the window's thread; a given-up record says nothing.
+class RecordReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // openReader() opens the file as a reader; it runs on the reader's thread.
+    using OpenReader = std::function<std::unique_ptr<Session>()>;
+    using Found = std::function<void(std::vector<RecordRow> rows)>;
+    using Failed = std::function<void(const StoreError& error)>;
+
+    RecordReader(OpenReader openReader, QObject* parent);
+    ~RecordReader() override;
+
+    void read(const RecordChoice& choice, const RecordFilter& filter, Found found, Failed failed);
+    void cancel();
+    bool reading() const { return m_reading; }
+
+private:
+    void interruptRunning();
+
+    OpenReader m_open;
+    QThread m_thread;
+    QObject* m_worker; // lives on m_thread
+    std::unique_ptr<Session> m_session; // used on m_thread only
+    // The connection a record runs on, for cancel() to interrupt from the
+    // window's thread.
+    std::mutex m_running;
+    Session* m_runningOn = nullptr;
+    // The latest record asked for: a record of an earlier one is given up.
+    std::atomic<int> m_generation = 0;
+    bool m_reading = false;
+};
+
+} // namespace zorek
