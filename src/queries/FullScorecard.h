@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Partnerships.h"
+#include "store/Partnerships.h"
 #include "store/MatchRecord.h"
 
 #include <QString>

@@ -519,8 +519,11 @@ std::vector<RecordRow> RecordOf(
 
 std::string RecordQueryText(RecordKind kind)
 {
-    if (kind == RecordKind::HighestPartnerships || kind == RecordKind::MostPartnershipRuns) {
+    if (kind == RecordKind::HighestPartnerships) {
         return PartnershipInningsText();
+    }
+    if (kind == RecordKind::MostPartnershipRuns) {
+        return PairPartnershipsText();
     }
     return scopeText()
         + "SELECT p.Name, f.Sort, f.Figure, pl.Matches,"

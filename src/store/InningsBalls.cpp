@@ -2,6 +2,7 @@
 
 #include "Schema.h"
 #include "Sqlite.h"
+#include "Stands.h"
 #include "StoreError.h"
 
 namespace zorek {
@@ -247,6 +248,7 @@ InningsBallsWriter::InningsBallsWriter(sql::Connection& connection)
     : m_insert(std::make_unique<sql::Statement>(connection,
         "INSERT OR REPLACE INTO InningsBalls (Odi, Innings, Deliveries, Wickets) VALUES (?1, ?2, "
         "?3, ?4)"))
+    , m_stands(std::make_unique<StandsWriter>(connection))
 { }
 
 InningsBallsWriter::~InningsBallsWriter() = default;
@@ -259,6 +261,7 @@ void InningsBallsWriter::store(std::int64_t odi, const InningsBalls& balls)
     m_insert->bindBlob(3, PackDeliveries(balls.deliveries));
     m_insert->bindBlob(4, PackBallWickets(balls.wickets));
     m_insert->run();
+    m_stands->store(odi, balls);
 }
 
 std::optional<InningsBalls> ReadInningsBalls(

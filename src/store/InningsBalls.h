@@ -59,8 +59,11 @@ namespace schema {
 void CreateBallTables(sql::Connection& connection);
 } // namespace schema
 
+class StandsWriter;
+
 // Stores innings' balls, each in place of any stored before for its match and
-// innings; its statement is made once for all the innings of an import.
+// innings, with the stands they make; its statements are made once for all the
+// innings of an import.
 class InningsBallsWriter
 {
 public:
@@ -73,6 +76,7 @@ public:
 
 private:
     std::unique_ptr<sql::Statement> m_insert;
+    std::unique_ptr<StandsWriter> m_stands;
 };
 // The balls of one innings of the match, or nothing when none are stored (a card
 // typed by hand, a match imported before balls were kept). Throws StoreError

@@ -14,7 +14,7 @@ namespace {
 
 // Every table whose rows refer to a match and are deleted with it.
 constexpr const char* kTables[] = { "CricsheetMatches", "TeamSheets", "Batting", "Fielding",
-    "Bowling", "Officials", "Awards", "CardPlaces", "InningsBalls", "InningsExtras" };
+    "Bowling", "Officials", "Awards", "CardPlaces", "InningsBalls", "InningsExtras", "Stands" };
 
 // A blob (an innings' packed balls) is kept as base64 under this name, so that a
 // JSON text holds its bytes whole.

@@ -6,6 +6,7 @@
 #include "PlayerColumns.h"
 #include "RecordTables.h"
 #include "Sqlite.h"
+#include "Stands.h"
 
 #include <QString>
 
@@ -24,8 +25,9 @@ namespace {
 // record beyond the card (scorecards and people of imported matches) and the
 // person a player row was derived for. 5: the history of every write. 6: every
 // delivery of the imported innings. 7: each player's place in his XI. 8: each
-// imported match's ground key. 9: an innings' extras as a correction left them.
-constexpr int kVersion = 9;
+// imported match's ground key. 9: an innings' extras as a correction left them. 10: the stands of
+// every imported innings.
+constexpr int kVersion = 10;
 
 using K = ColumnKind;
 
@@ -158,6 +160,7 @@ const LayoutStep kSteps[] = {
     { 7, {}, {}, AddTeamSheetPlaces },
     { 8, {}, {}, AddGroundKeys },
     { 9, {}, {}, CreateInningsExtras },
+    { 10, {}, {}, CreateStandsTable },
 };
 
 static_assert(std::size(kSteps) == kVersion, "one step to each version");
@@ -220,6 +223,7 @@ void CreateTables(sql::Connection& connection)
     AddTeamSheetPlaces(connection);
     AddGroundKeys(connection);
     CreateInningsExtras(connection);
+    CreateStandsTable(connection);
     connection.execute(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     transaction.commit();
 }

@@ -4,11 +4,11 @@
 #include "matches/MatchDeletion.h"
 #include "players/PersonInnings.h"
 #include "queries/FullScorecard.h"
-#include "queries/Partnerships.h"
 #include "queries/Records.h"
 #include "queries/ScorecardPage.h"
 #include "store/InningsBalls.h"
 #include "store/OpenTable.h"
+#include "store/Partnerships.h"
 #include "store/Session.h"
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
@@ -723,6 +723,43 @@ TEST(Deliveries, AnEarlierImportGetsItsBallsAndADeletionTakesThem)
 
     ASSERT_TRUE(DeleteMatch(*session, firstMatch(*session)));
     EXPECT_EQ(countOf(*session, "SELECT count(*) FROM InningsBalls"), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A file whose matches were imported before the stands were kept gets them from
+// their balls as it opens, the same as an import keeps them, and the
+// partnership records read alike.
+TEST(Deliveries, TheStandsOfMatchesImportedBeforeAreWorkedOutAsTheFileOpens)
+{
+    TestFolder folder;
+    auto session = withTheRecord(folder);
+    ASSERT_NE(session, nullptr);
+    const auto stands = [](sql::Connection& connection) {
+        std::vector<std::string> rows;
+        sql::Statement read(connection, "SELECT * FROM Stands ORDER BY Odi, Innings, Number");
+        while (read.step()) {
+            std::string row;
+            for (int c = 0; c < read.columnCount(); ++c) {
+                row += std::string(read.columnText(c)) + '|';
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    const std::vector<std::string> kept = stands(session->connection());
+    ASSERT_GT(kept.size(), 300U);
+    const RecordChoice highest { RecordKind::HighestPartnerships, std::nullopt };
+    const std::vector<RecordRow> record = RecordOf(session->connection(), highest, {});
+    session->connection().execute("DROP TABLE Stands");
+    session->connection().execute("PRAGMA user_version = 9");
+    session.reset();
+
+    session = OpenDataBase(folder.databasePath(), kTestPassword);
+    EXPECT_EQ(stands(session->connection()), kept);
+    EXPECT_EQ(RecordOf(session->connection(), highest, {}), record);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The fall of wickets and the partnerships of small innings, ball by ball.
-#include "queries/Partnerships.h"
+#include "store/Partnerships.h"
 
 #include <gtest/gtest.h>
 

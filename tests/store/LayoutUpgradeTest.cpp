@@ -108,7 +108,7 @@ const OlderFile kLayout1 { 1, FirstLayoutMatchColumns(), FirstLayoutLoginColumns
 
 TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
 {
-    for (const int version : { 0, 1, 2, 3, 4, 5, 6, 7, 8 }) {
+    for (const int version : { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }) {
         SCOPED_TRACE("version " + std::to_string(version));
         OlderFile layout = kLayout1;
         layout.version = version;
@@ -141,6 +141,9 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
             }
             if (version >= 8) {
                 schema::AddGroundKeys(keyed);
+            }
+            if (version >= 9) {
+                schema::CreateInningsExtras(keyed);
             }
         }
         const char* const tables[] = { "ODI", "Login", "Players" };
@@ -183,7 +186,8 @@ TEST(LayoutUpgrade, EveryOlderLayoutOpensUpgradedWithEveryRowAndValueKept)
         EXPECT_TRUE(schema::TableHasColumn(keyed, "CricsheetMatches", "GroundKey"));
         // Layout 6's deliveries of imported innings, empty.
         // Layout 9's extras as corrections left them, empty.
-        for (const char* table : { "InningsBalls", "InningsExtras" }) {
+        // Layout 10's stands.
+        for (const char* table : { "InningsBalls", "InningsExtras", "Stands" }) {
             sql::Statement rows(keyed, std::string("SELECT count(*) FROM ") + table);
             ASSERT_TRUE(rows.step()) << table;
             EXPECT_EQ(rows.columnInt(0), 0) << table;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/InningsBalls.h"
+#include "InningsBalls.h"
 
 #include <QString>
 
