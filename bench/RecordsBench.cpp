@@ -60,14 +60,20 @@ const ImportedDownload& download(int kFiles)
     return *sized;
 }
 
-// The statement as the command line takes it: the filter's values set first.
+// The statement as the command line takes it: the filter's values set first,
+// as BindRecordFilter binds them, with the partnerships' wicket (?15) and the rows
+// asked for (?16, all).
 QString peerScript(const std::string& query, const RecordFilter& filter)
 {
     const QString team = filter.team.isEmpty() ? QStringLiteral("''") : u'\'' + filter.team + u'\'';
     return QStringLiteral(".parameter init\n.parameter set ?1 0\n.parameter set ?2 \"") + team
         + QStringLiteral("\"\n"
                          ".parameter set ?3 \"''\"\n.parameter set ?4 \"''\"\n"
-                         ".parameter set ?5 0\n.parameter set ?6 0\n.parameter set ?7 \"''\"\n")
+                         ".parameter set ?5 \"''\"\n.parameter set ?6 \"''\"\n"
+                         ".parameter set ?7 \"''\"\n.parameter set ?10 0\n"
+                         ".parameter set ?11 0\n.parameter set ?12 \"''\"\n"
+                         ".parameter set ?13 \"''\"\n.parameter set ?14 0\n"
+                         ".parameter set ?15 0\n.parameter set ?16 -1\n")
         + QString::fromStdString(query) + QStringLiteral(";\n");
 }
 
@@ -135,35 +141,12 @@ void BM_RecordsWindowLists(benchmark::State& state)
 }
 BENCHMARK(BM_RecordsWindowLists)->Arg(2500)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Each kind, at 2,500 and 100,000 matches, over all of them and over one team's;
-// the partnerships are worked out from the balls, which the sqlite3 command line
-// cannot be asked for side by side.
+// Each kind, at 2,500 and 100,000 matches, over all of them and over one team's,
+// the partnerships among them (from the stands kept at import).
 BENCHMARK(BM_PlayerRecord)
     ->ArgsProduct(
-        { benchmark::CreateDenseRange(0, static_cast<int>(RecordKind::HighestPartnerships) - 1, 1),
+        { benchmark::CreateDenseRange(0, static_cast<int>(RecordKind::MostPartnershipRuns), 1),
             { 2500, 100000 }, { 0, 1 } })
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-// The partnerships, worked out from the balls of every innings of the filter:
-// the highest stands, the pairs by all their stands, and the openers' alone.
-void BM_Partnerships(benchmark::State& state)
-{
-    const ImportedDownload& data = download(static_cast<int>(state.range(1)));
-    const RecordKind kind
-        = state.range(0) == 0 ? RecordKind::HighestPartnerships : RecordKind::MostPartnershipRuns;
-    RecordFilter filter;
-    filter.wicket = state.range(2) != 0 ? 1 : 0;
-    state.SetLabel(RecordKindName(kind).toStdString() + (filter.wicket != 0 ? " 1st wkt" : ""));
-    auto session = OpenDataBase(data.path, kBenchPassword, kBenchCipher, TableRows::ColumnsOnly);
-    const PageCache cache(session->connection(), 64);
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        rows = RecordOfPlayers(session->connection(), kind, filter).size();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-}
-BENCHMARK(BM_Partnerships)
-    ->ArgsProduct({ { 0, 1 }, { 2500, 100000 }, { 0, 1 } })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

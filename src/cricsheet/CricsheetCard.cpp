@@ -332,6 +332,41 @@ CricsheetCard CricsheetReader::read(const QByteArray& json)
     }
 }
 
+std::optional<CricsheetReader::PlayedAt> CricsheetReader::playedAt(const QByteArray& json)
+{
+    simdjson::dom::element document;
+    simdjson::dom::object root;
+    simdjson::dom::object infoObject;
+    if (m_parser->parser.parse(json.constData(), static_cast<std::size_t>(json.size()))
+                .get(document)
+            != simdjson::SUCCESS
+        || document.get_object().get(root) != simdjson::SUCCESS
+        || root.at_key("info").get(infoObject) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
+    try {
+        const Fields info(infoObject, {}, "info.");
+        simdjson::dom::element firstDate;
+        const auto dates = info.array("dates");
+        if (!dates || dates->at(0).get(firstDate) != simdjson::SUCCESS) {
+            return std::nullopt;
+        }
+        const QDate date
+            = QDate::fromString(Utf16(info.textIn(firstDate, "dates[0]")), Qt::ISODate);
+        if (!date.isValid()) {
+            return std::nullopt;
+        }
+        PlayedAt at { date.toString(QStringLiteral("yyyyMMdd")), 0 };
+        if (const auto event = info.object("event")) {
+            at.matchNumber
+                = static_cast<int>(event->wholeNumber("match_number", 0, 1000000).value_or(0));
+        }
+        return at;
+    } catch (const BadField&) {
+        return std::nullopt;
+    }
+}
+
 CricsheetCard CardFromCricsheet(const QByteArray& json)
 {
     return CricsheetReader().read(json);

@@ -36,6 +36,16 @@ public:
 
     CricsheetCard read(const QByteArray& json);
 
+    // Where the file's match goes in time, read far quicker than its card: the
+    // first day as yyyymmdd and the event's match number, as read() would give
+    // them for a card; nothing for a file that gives no day to read.
+    struct PlayedAt
+    {
+        QString day;
+        int matchNumber = 0;
+    };
+    std::optional<PlayedAt> playedAt(const QByteArray& json);
+
 private:
     struct Parser;
     std::unique_ptr<Parser> m_parser;

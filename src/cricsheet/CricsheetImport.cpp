@@ -28,6 +28,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <span>
 #include <thread>
 #include <tuple>
 
@@ -99,42 +100,6 @@ struct ReadFile
     CricsheetCard card;
     bool readable = true;
 };
-
-// The card's date as yyyymmdd, for ordering.
-QString sortableDate(const CardFacts& facts)
-{
-    const QStringList parts = facts.date.split(u'/');
-    return parts.size() == 3 ? parts[2] + parts[1] + parts[0] : facts.date;
-}
-
-// Matches go into the table in the order they were played: by date, then the
-// event's match number, then the file's name, its plain form ("291371") before a
-// copy's ("291371(1)"). Files that give no card keep their place in front.
-bool playedBefore(const ReadFile& a, const ReadFile& b)
-{
-    const bool aCard = a.card.facts.has_value();
-    const bool bCard = b.card.facts.has_value();
-    if (aCard != bCard) {
-        return !aCard;
-    }
-    if (!aCard) {
-        return a.index < b.index;
-    }
-    const QString aDate = sortableDate(*a.card.facts);
-    const QString bDate = sortableDate(*b.card.facts);
-    if (aDate != bDate) {
-        return aDate < bDate;
-    }
-    if (a.card.matchNumber != b.card.matchNumber) {
-        return a.card.matchNumber < b.card.matchNumber;
-    }
-    const QFileInfo aInfo(a.path);
-    const QFileInfo bInfo(b.path);
-    if (aInfo.completeBaseName() != bInfo.completeBaseName()) {
-        return aInfo.completeBaseName() < bInfo.completeBaseName();
-    }
-    return a.index < b.index;
-}
 
 } // namespace
 
@@ -361,47 +326,107 @@ ReadFile readOne(
     return read;
 }
 
-// Reads the files and makes their cards on a few threads, each with a parser of
-// its own; told on the calling thread as each file is read, in the files' order.
-// A stop asked for leaves the files not yet read unread (and unreadable).
-std::vector<ReadFile> readAll(const std::vector<MatchFile>& found,
-    const std::function<void()>& told, const std::function<bool()>& cancelled)
+// Runs work(i, reader, fileReader) for each of count items on a few threads,
+// each with a parser of its own; told(i) on the calling thread as each is done, in
+// their order. A stop asked for leaves the items not yet begun undone.
+template<typename Work>
+void onReaders(std::size_t count, Work work, const std::function<void(std::size_t)>& told,
+    const std::function<bool()>& cancelled)
 {
-    std::vector<ReadFile> files(found.size());
-    std::vector<bool> done(found.size(), false);
+    std::vector<bool> done(count, false);
     std::mutex lock;
     std::condition_variable oneDone;
     std::atomic<std::size_t> next { 0 };
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
-    {
-        std::vector<std::jthread> threads;
-        for (unsigned w = 0; w < workers && w < found.size(); ++w) {
-            threads.emplace_back([&] {
-                CricsheetReader reader;
-                MatchFileReader fileReader;
-                for (std::size_t i = next++; i < found.size(); i = next++) {
-                    ReadFile read = readOne(found[i], i, reader, fileReader);
-                    {
-                        const std::lock_guard guard(lock);
-                        files[i] = std::move(read);
-                        done[i] = true;
-                    }
-                    oneDone.notify_one();
+    std::vector<std::jthread> threads;
+    for (unsigned w = 0; w < workers && w < count; ++w) {
+        threads.emplace_back([&] {
+            CricsheetReader reader;
+            MatchFileReader fileReader;
+            for (std::size_t i = next++; i < count; i = next++) {
+                work(i, reader, fileReader);
+                {
+                    const std::lock_guard guard(lock);
+                    done[i] = true;
                 }
-            });
-        }
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            std::unique_lock guard(lock);
-            oneDone.wait(guard, [&] { return done[i]; });
-            guard.unlock();
-            told();
-            if (cancelled && cancelled()) {
-                next = found.size(); // the workers finish the file they hold
-                break;
+                oneDone.notify_one();
             }
+        });
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        std::unique_lock guard(lock);
+        oneDone.wait(guard, [&] { return done[i]; });
+        guard.unlock();
+        told(i);
+        if (cancelled && cancelled()) {
+            next = count; // the workers finish the item they hold
+            break;
         }
     }
+}
+
+// Reads the files named by their places among those found and makes their
+// cards, in that order.
+std::vector<ReadFile> readAll(const std::vector<MatchFile>& found,
+    std::span<const std::size_t> which, const std::function<void()>& told,
+    const std::function<bool()>& cancelled)
+{
+    std::vector<ReadFile> files(which.size());
+    onReaders(
+        which.size(),
+        [&](std::size_t i, CricsheetReader& reader, MatchFileReader& fileReader) {
+            files[i] = readOne(found[which[i]], which[i], reader, fileReader);
+        },
+        [&](std::size_t) { told(); }, cancelled);
     return files;
+}
+
+// The places of the files found in the order their matches were played (by
+// day, then the event's match number, then the file's name, its plain form
+// ("291371") before a copy's ("291371(1)")); files that give no day to read keep
+// their place in front. Only the day and the number are read of each file, so
+// that the cards can be made a few at a time, in that order, with little held in
+// memory whatever the number of files.
+std::vector<std::size_t> playedOrder(
+    const std::vector<MatchFile>& found, const std::function<bool()>& cancelled)
+{
+    std::vector<std::optional<CricsheetReader::PlayedAt>> at(found.size());
+    onReaders(
+        found.size(),
+        [&](std::size_t i, CricsheetReader& reader, MatchFileReader& fileReader) {
+            try {
+                const MatchFileReader::Read bytes = fileReader.read(found[i]);
+                if (bytes.refusal.isEmpty() && bytes.readable) {
+                    at[i] = reader.playedAt(bytes.bytes);
+                }
+            } catch (const std::exception&) { // out of memory for one file: read again later
+            }
+        },
+        [](std::size_t) {}, cancelled);
+    std::vector<QString> names(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        names[i] = QFileInfo(found[i].shownPath).completeBaseName();
+    }
+    std::vector<std::size_t> order(found.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (at[a].has_value() != at[b].has_value()) {
+            return !at[a].has_value();
+        }
+        if (!at[a]) {
+            return a < b;
+        }
+        if (at[a]->day != at[b]->day) {
+            return at[a]->day < at[b]->day;
+        }
+        if (at[a]->matchNumber != at[b]->matchNumber) {
+            return at[a]->matchNumber < at[b]->matchNumber;
+        }
+        return names[a] != names[b] ? names[a] < names[b] : a < b;
+    });
+    return order;
 }
 
 } // namespace
@@ -421,19 +446,7 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         }
         return report.cancelled;
     };
-    std::vector<ReadFile> files = readAll(
-        found,
-        [&] {
-            ++report.filesRead;
-            if (progress) {
-                progress(report);
-            }
-        },
-        stopAsked);
-    if (report.cancelled) {
-        files.clear(); // nothing is stored from a read that was stopped
-    }
-    std::stable_sort(files.begin(), files.end(), playedBefore);
+    const std::vector<std::size_t> order = playedOrder(found, stopAsked);
     const std::size_t batchSize = std::max<std::size_t>(choices.batchSize, 1);
 
     std::vector<std::pair<std::size_t, SkippedFile>> skipped; // by the file's own place
@@ -497,81 +510,105 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         return true;
     };
 
-    for (ReadFile& read : files) {
-        const std::optional<CardFacts>& facts = read.card.facts;
-        if (!read.readable) {
-            skip(read, QStringLiteral("cannot be read"));
-            continue;
+    // The cards are made a window of files at a time, in the order played; each
+    // window's matches are stored before the next is read, so that what is held
+    // stays the same however many files there are.
+    const std::size_t window = std::max<std::size_t>(batchSize, 256);
+    bool stopped = false;
+    for (std::size_t from = 0; from < order.size() && !stopped; from += window) {
+        std::vector<ReadFile> files = readAll(
+            found, std::span(order).subspan(from, std::min(window, order.size() - from)),
+            [&] {
+                ++report.filesRead;
+                if (progress) {
+                    progress(report);
+                }
+            },
+            stopAsked);
+        if (report.cancelled) {
+            break; // nothing is stored from a window whose read was stopped
         }
-        if (!facts) {
-            skip(read, read.card.skipReason);
-            continue;
-        }
-        const MatchKey key = keyOf(facts->date, facts->first.team, facts->second.team);
-        std::optional<std::int64_t> replaces;
-        if (const auto it = imported.find(read.matchId); it != imported.end()) {
-            if (read.card.scorecard.revision <= it->second.revision) {
-                // The same revision, stored before its balls or its XIs' places were
-                // kept: they come now.
-                if (read.card.scorecard.revision == it->second.revision && it->second.odi != 0
-                    && (!record.hasBalls(it->second.odi)
-                        || !record.hasSheetPlaces(it->second.odi))) {
-                    batch.push_back({ &read, it->second.odi, true });
-                    it->second.odi = 0; // a copy of the file later in this import is a copy
-                    if (batch.size() >= batchSize && !storeBatch()) {
-                        break;
+        for (ReadFile& read : files) {
+            const std::optional<CardFacts>& facts = read.card.facts;
+            if (!read.readable) {
+                skip(read, QStringLiteral("cannot be read"));
+                continue;
+            }
+            if (!facts) {
+                skip(read, read.card.skipReason);
+                continue;
+            }
+            const MatchKey key = keyOf(facts->date, facts->first.team, facts->second.team);
+            std::optional<std::int64_t> replaces;
+            if (const auto it = imported.find(read.matchId); it != imported.end()) {
+                if (read.card.scorecard.revision <= it->second.revision) {
+                    // The same revision, stored before its balls or its XIs' places were
+                    // kept: they come now.
+                    if (read.card.scorecard.revision == it->second.revision && it->second.odi != 0
+                        && (!record.hasBalls(it->second.odi)
+                            || !record.hasSheetPlaces(it->second.odi))) {
+                        batch.push_back({ &read, it->second.odi, true });
+                        it->second.odi = 0; // a copy of the file later in this import is a copy
+                        if (batch.size() >= batchSize && !storeBatch()) {
+                            stopped = true;
+                            break;
+                        }
+                        continue;
                     }
+                    skip(read, QStringLiteral("already in the table"));
                     continue;
                 }
-                skip(read, QStringLiteral("already in the table"));
-                continue;
-            }
-            if (!matches.goToId(it->second.odi)) {
-                skip(read, QStringLiteral("changed since import"));
-                continue;
-            }
-            if (CardHashOf(MatchColumns(matches).read(matches)) != it->second.cardHash) {
-                if (!choices.takeRevisions) {
+                if (!matches.goToId(it->second.odi)) {
                     skip(read, QStringLiteral("changed since import"));
                     continue;
                 }
-                // Asked for: the revision stands in place of the correction, which
-                // the history keeps.
-                report.replacedCorrections.push_back(read.path);
+                if (CardHashOf(MatchColumns(matches).read(matches)) != it->second.cardHash) {
+                    if (!choices.takeRevisions) {
+                        skip(read, QStringLiteral("changed since import"));
+                        continue;
+                    }
+                    // Asked for: the revision stands in place of the correction, which
+                    // the history keeps.
+                    report.replacedCorrections.push_back(read.path);
+                }
+                replaces = it->second.odi;
+                it->second.revision = read.card.scorecard.revision;
+            } else if (const auto same = known.find(key); same != known.end()) {
+                replaces = importedBefore(matches, same->second, importedRows, *facts);
+                if (!replaces) {
+                    skip(read, QStringLiteral("already in the table"));
+                    continue;
+                }
             }
-            replaces = it->second.odi;
-            it->second.revision = read.card.scorecard.revision;
-        } else if (const auto same = known.find(key); same != known.end()) {
-            replaces = importedBefore(matches, same->second, importedRows, *facts);
-            if (!replaces) {
-                skip(read, QStringLiteral("already in the table"));
+            MatchEntry entry = EntryFromFacts(*facts);
+            if (const auto failure = CheckImportedEntry(entry)) {
+                skip(read,
+                    QStringLiteral("not a valid card: ") + QString(*failure).replace(u'\r', u' '));
                 continue;
             }
-        }
-        MatchEntry entry = EntryFromFacts(*facts);
-        if (const auto failure = CheckImportedEntry(entry)) {
-            skip(read,
-                QStringLiteral("not a valid card: ") + QString(*failure).replace(u'\r', u' '));
-            continue;
-        }
-        if (const QString tooLong = tooLongText(entry); !tooLong.isEmpty()) {
-            skip(read, QStringLiteral("not stored: ") + tooLong);
-            continue;
-        }
-        batch.push_back({ &read, replaces });
-        known[key].push_back(0); // a match of this import: never one imported before
-        imported[read.matchId] = { replaces.value_or(0), read.card.scorecard.revision, {} };
-        if (replaces) {
-            importedRows.insert(*replaces);
-        }
-        if (batch.size() >= batchSize) {
-            if (!storeBatch()) {
-                break;
+            if (const QString tooLong = tooLongText(entry); !tooLong.isEmpty()) {
+                skip(read, QStringLiteral("not stored: ") + tooLong);
+                continue;
             }
-            // The stored count is told once the batch is in the file.
-            if (progress) {
-                progress(report);
+            batch.push_back({ &read, replaces });
+            known[key].push_back(0); // a match of this import: never one imported before
+            imported[read.matchId] = { replaces.value_or(0), read.card.scorecard.revision, {} };
+            if (replaces) {
+                importedRows.insert(*replaces);
             }
+            if (batch.size() >= batchSize) {
+                if (!storeBatch()) {
+                    stopped = true;
+                    break;
+                }
+                // The stored count is told once the batch is in the file.
+                if (progress) {
+                    progress(report);
+                }
+            }
+        }
+        if (stopped || !storeBatch()) {
+            break; // the batch holds the window's files: it goes before they do
         }
     }
     if (!report.stoppedBy && !report.cancelled) {
