@@ -10,6 +10,7 @@
 #include "app/Settings.h"
 #include "cricsheet/CricsheetImport.h"
 #include "cricsheet/ImportSummary.h"
+#include "cricsheet/ImportTimeLeft.h"
 #include "queries/FullScorecard.h"
 #include "queries/RecordNames.h"
 #include "queries/Records.h"
@@ -220,18 +221,21 @@ int pages(const QCommandLineParser& parser)
     return kDone;
 }
 
-// "file 812 of 2663, stored 790, skipped 22, about 4 s left"
-std::string progressLine(const zorek::ImportReport& progress, const QElapsedTimer& clock)
+// "file 812 of 2663, stored 790, skipped 22, about 4 s left", then "working out
+// the names and careers, about 20 s left".
+std::string progressLine(const zorek::ImportReport& progress, zorek::ImportTimeLeft& timeLeft)
 {
-    const int total = std::max(progress.filesFound, 1);
-    // Reading a file costs about as much as the rest of its way into the table.
-    const double done = progress.filesRead + progress.processed;
-    const double left = done > 0 ? clock.elapsed() / 1000.0 * (2.0 * total - done) / done : 0;
+    const std::string left = timeLeft.text(progress).toStdString();
+    if (progress.settling) {
+        return "stored " + std::to_string(progress.stored) + ", skipped "
+            + std::to_string(progress.skipped.size()) + "; working out the names and careers, "
+            + left;
+    }
     return "file " + std::to_string(progress.filesRead) + " of "
         + std::to_string(progress.filesFound) + ", stored " + std::to_string(progress.stored)
         + ", skipped " + std::to_string(progress.skipped.size())
         + (progress.updated > 0 ? ", updated " + std::to_string(progress.updated) : std::string())
-        + ", about " + std::to_string(static_cast<long long>(std::ceil(left))) + " s left";
+        + ", " + left;
 }
 
 int importCricsheet(const QCommandLineParser& parser)
@@ -253,13 +257,14 @@ int importCricsheet(const QCommandLineParser& parser)
     const bool terminal = zorek::ErrorIsTerminal();
     QElapsedTimer clock;
     clock.start();
+    zorek::ImportTimeLeft timeLeft;
     qint64 lastLine = -1000;
     zorek::ImportChoices choices;
     choices.takeRevisions = parser.isSet(QStringLiteral("take-revisions"));
     const zorek::ImportReport report = zorek::ImportCricsheet(
         *session, paths,
         [&](const zorek::ImportReport& progress) {
-            const bool finished = progress.processed == progress.filesFound;
+            const bool finished = progress.processed == progress.filesFound || progress.settling;
             // A terminal's line redraws a few times a second; a log gets one line every
             // few seconds.
             const qint64 every = terminal ? 200 : 5000;
@@ -267,7 +272,7 @@ int importCricsheet(const QCommandLineParser& parser)
                 return;
             }
             lastLine = clock.elapsed();
-            std::cerr << (terminal ? "\r\033[K" : "") << progressLine(progress, clock)
+            std::cerr << (terminal ? "\r\033[K" : "") << progressLine(progress, timeLeft)
                       << (terminal ? "" : "\n") << std::flush;
         },
         choices);

@@ -617,11 +617,16 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     // Stopped or not, the names and careers of what was stored are worked out.
     if (!report.stoppedBy) {
         try {
+            report.settling = true;
+            if (progress) {
+                progress(report);
+            }
             writer.settle();
         } catch (const StoreError& error) {
             report.stoppedBy = FailureReason(error);
         }
     }
+    report.settling = false;
     report.careers = static_cast<int>(writer.careers.size());
     report.careersRefused = writer.refused;
     report.keptAsTyped = static_cast<int>(writer.keptAsTyped.size());

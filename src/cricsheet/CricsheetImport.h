@@ -40,6 +40,9 @@ struct ImportReport
     // not yet stored were left, what was stored stays, its names and careers
     // worked out as after a whole import.
     bool cancelled = false;
+    // Set once every file is stored or skipped, while the names and careers of
+    // what was stored are worked out: the progress is told once then.
+    bool settling = false;
 };
 
 // What an import may do beyond its rule.

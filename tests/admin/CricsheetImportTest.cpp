@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "admin/CsvExport.h"
 #include "cricsheet/CricsheetCard.h"
+#include "cricsheet/ImportTimeLeft.h"
 #include "store/Careers.h"
 #include "store/OpenTable.h"
 #include "store/Session.h"
@@ -237,7 +238,8 @@ TEST(CricsheetImport, StoresEachValidMatchOnceAndSaysWhyOthersAreSkipped)
     const ImportReport first
         = ImportCricsheet(*session, { kFiles }, [&](const ImportReport&) { ++calls; });
     EXPECT_EQ(first.filesRead, 15);
-    EXPECT_EQ(calls, 16) << "after each file read, and once the matches are in the file";
+    EXPECT_EQ(calls, 17)
+        << "after each file read, as the names and careers are worked out, and once it is done";
     EXPECT_EQ(first.stored, 15);
     EXPECT_TRUE(first.skipped.empty());
 
@@ -600,6 +602,40 @@ TEST(CsvExport, AStoredNameNeverBecomesAFormula)
     EXPECT_TRUE(csv.contains(QStringLiteral("\r\n\"'+CMD\",")));
     EXPECT_TRUE(csv.contains(QStringLiteral("\r\n\"'-2+3\",")));
     EXPECT_TRUE(csv.contains(QStringLiteral("\r\n-5,"))) << "a number stays a number";
+}
+
+} // namespace
+
+namespace {
+
+// The time left counts the settling of names and careers at the import's end:
+// halfway through the files it is more than the files' half, and it keeps going
+// down through the settling, never "a moment" while there is a settling to do.
+TEST(ImportTimeLeft, CountsTheSettlingOfNamesAndCareers)
+{
+    ImportTimeLeft clock;
+    ImportReport report;
+    report.filesFound = 1000;
+    EXPECT_FALSE(clock.secondsLeftAt(report, 0).has_value()) << "nothing done yet";
+    report.filesRead = 500;
+    report.processed = 500;
+    report.stored = 500;
+    // 10 s for 1,000 of 2,000 steps: 10 s of files left, and the settling of 1,000
+    // matches at its share of a step each.
+    const auto half = clock.secondsLeftAt(report, 10000);
+    ASSERT_TRUE(half.has_value());
+    EXPECT_NEAR(*half, 10.0 + ImportTimeLeft::kSettleShare * 1000 * 0.01, 1e-9);
+
+    report.filesRead = report.processed = report.stored = 1000;
+    const auto stored = clock.secondsLeftAt(report, 20000);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_NEAR(*stored, ImportTimeLeft::kSettleShare * 1000 * 0.01, 1e-9);
+    report.settling = true;
+    const auto settling = clock.secondsLeftAt(report, 20000);
+    ASSERT_TRUE(settling.has_value());
+    EXPECT_NEAR(*settling, *stored, 1e-9) << "the settling begins with all of it left";
+    EXPECT_NEAR(*clock.secondsLeftAt(report, 23000), *stored - 3, 1e-9);
+    EXPECT_EQ(*clock.secondsLeftAt(report, 60000), 0) << "overrun: it says a moment, not less";
 }
 
 } // namespace

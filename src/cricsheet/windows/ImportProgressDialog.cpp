@@ -43,14 +43,13 @@ ImportProgressDialog::ImportProgressDialog(QWidget* parent)
         + 8);
     connect(m_cancel, &QPushButton::clicked, this, &ImportProgressDialog::askCancel);
     m_cancel->setFocus();
-    m_clock.start();
 }
 
 void ImportProgressDialog::showProgress(const ImportReport& report)
 {
     const int skipped = static_cast<int>(report.skipped.size());
     const bool reading = report.filesRead < report.filesFound;
-    const bool settling = !reading && report.processed >= report.filesFound;
+    const bool settling = report.settling;
     m_stage->setText(m_cancelAsked ? QStringLiteral("Stopping after the matches being stored...")
             : reading              ? QStringLiteral("Reading the files...")
             : settling             ? QStringLiteral("Working out the names and careers...")
@@ -66,7 +65,7 @@ void ImportProgressDialog::showProgress(const ImportReport& report)
     const int done = std::min(report.filesRead + report.processed, total);
     m_bar->setRange(0, total);
     m_bar->setValue(done);
-    m_timeLeft->setText(settling ? QString() : ImportTimeLeftText(m_clock.elapsed(), done, total));
+    m_timeLeft->setText(m_timeLeftOf.text(report));
 }
 
 void ImportProgressDialog::reject()
@@ -82,18 +81,6 @@ void ImportProgressDialog::askCancel()
     m_cancelAsked = true;
     m_cancel->setEnabled(false);
     m_stage->setText(QStringLiteral("Stopping after the matches being stored..."));
-}
-
-QString ImportTimeLeftText(qint64 elapsedMs, int done, int total)
-{
-    if (done <= 0 || elapsedMs < 500) {
-        return QStringLiteral("Working out the time left...");
-    }
-    const qint64 left = elapsedMs * (total - done) / done / 1000;
-    if (left < 90) {
-        return QStringLiteral("about %1 s left").arg(std::max<qint64>(left, 1));
-    }
-    return QStringLiteral("about %1 min left").arg((left + 30) / 60);
 }
 
 } // namespace zorek

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "cricsheet/ImportTimeLeft.h"
+
 #include <QDialog>
-#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -39,11 +40,8 @@ private:
     QLabel* m_timeLeft;
     QProgressBar* m_bar;
     QPushButton* m_cancel;
-    QElapsedTimer m_clock;
+    ImportTimeLeft m_timeLeftOf;
     bool m_cancelAsked = false;
 };
-
-// The time left, as the dialog says it: "about 40 s left", "about 3 min left".
-QString ImportTimeLeftText(qint64 elapsedMs, int done, int total);
 
 } // namespace zorek
