@@ -529,7 +529,9 @@ std::string RecordQueryText(RecordKind kind)
         + "SELECT p.Name, f.Sort, f.Figure, pl.Matches,"
           " pl.First, pl.Last, f.Odi FROM ("
         + figuresText(defOf(kind))
-        + ") f JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
+        // The figures first, then each one's player: the engine would otherwise scan
+        // every match for each player of the filter (five times slower).
+        + ") f CROSS JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
           " ORDER BY f.Sort DESC, p.Name";
 }
 
@@ -611,7 +613,8 @@ std::vector<RecordRow> inningsOf(
     sql::Statement statement(connection,
         scopeText() + "SELECT p.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last, f.Odi FROM ("
             + figuresText(defOf(*oneMatch)) + kTheViewsPlayer
-            + ") f JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
+            + ") f CROSS JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = "
+              "f.Person"
               " JOIN CricsheetMatches m ON m.Odi = f.Odi ORDER BY m.Played, m.MatchId");
     std::vector<RecordRow> rows = rowsOf(statement, filter);
     for (std::size_t i = 0; i < rows.size(); ++i) {
