@@ -22,7 +22,7 @@ std::optional<double> ImportTimeLeft::secondsLeftAt(const ImportReport& report, 
     // every file not yet stored, as if each were.
     const double matches
         = report.stored + report.updated + std::max(0, report.filesFound - report.processed);
-    const double settleUnits = kSettleShare * matches;
+    const double settleUnits = SettleShare(matches) * matches;
     if (report.settling) {
         if (!m_settleBegan) {
             m_settleBegan = elapsed;

@@ -11,13 +11,13 @@ namespace zorek {
 
 // The time an import has left, from its progress and its own clock (started
 // with the import): reading and storing each file, then the settling of names
-// and careers at its end, which costs about kSettleShare of a file's reading or
-// storing for each match stored (measured in bench/ at 2,500 and at 100,000
-// files). Nothing until there is enough done to tell.
+// and careers at its end, which costs a share of a file's reading or storing for
+// each match stored, a share that grows with the matches (measured: 0.62 at 2,500
+// files, 1.26 at 100,000). Nothing until there is enough done to tell.
 class ImportTimeLeft
 {
 public:
-    static constexpr double kSettleShare = 0.6;
+    static double SettleShare(double matches) { return 0.6 + 6.6e-6 * matches; }
 
     ImportTimeLeft();
 

@@ -624,12 +624,12 @@ TEST(ImportTimeLeft, CountsTheSettlingOfNamesAndCareers)
     // matches at its share of a step each.
     const auto half = clock.secondsLeftAt(report, 10000);
     ASSERT_TRUE(half.has_value());
-    EXPECT_NEAR(*half, 10.0 + ImportTimeLeft::kSettleShare * 1000 * 0.01, 1e-9);
+    EXPECT_NEAR(*half, 10.0 + ImportTimeLeft::SettleShare(1000) * 1000 * 0.01, 1e-9);
 
     report.filesRead = report.processed = report.stored = 1000;
     const auto stored = clock.secondsLeftAt(report, 20000);
     ASSERT_TRUE(stored.has_value());
-    EXPECT_NEAR(*stored, ImportTimeLeft::kSettleShare * 1000 * 0.01, 1e-9);
+    EXPECT_NEAR(*stored, ImportTimeLeft::SettleShare(1000) * 1000 * 0.01, 1e-9);
     report.settling = true;
     const auto settling = clock.secondsLeftAt(report, 20000);
     ASSERT_TRUE(settling.has_value());
