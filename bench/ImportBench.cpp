@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <sys/resource.h>
 
 using namespace zorek;
 
@@ -139,5 +141,69 @@ void BM_ReimportOfTheWholeDownload(benchmark::State& state)
 }
 
 BENCHMARK(BM_ReimportOfTheWholeDownload)->Unit(benchmark::kSecond)->Iterations(3);
+
+// The download replicated to 100,000 files, imported once into a new table:
+// its time against python's parse of the same files, the cost of a file at the
+// start and at the end (as flat as the table grows), the settling of names and
+// careers, and the process's peak resident memory, which this import sets.
+void BM_ImportOfAHundredThousandFiles(benchmark::State& state)
+{
+    QTemporaryDir files;
+    bench::WriteCricsheetCopies(files.path(), 100000,
+        { QStringLiteral(ZOREK_CRICSHEET_DIR), QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR) });
+    const double python = pythonParseSeconds(files.path());
+    double seconds = 0;
+    double firstMs = 0;
+    double lastMs = 0;
+    double settleSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir data;
+        const QString path = QDir(data.path()).filePath(QStringLiteral("Info.mdb"));
+        CreateDataBase(path, kPassword, nullptr);
+        auto session = OpenDataBase(path, kPassword);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        auto at = start;
+        int storedAt = 0;
+        std::optional<std::chrono::steady_clock::time_point> settling;
+        ImportCricsheet(*session, { files.path() }, [&](const ImportReport& report) {
+            const auto now = std::chrono::steady_clock::now();
+            // A file's cost over the first and the last ten thousand stored.
+            if (report.stored == 10000 && storedAt < 10000) {
+                firstMs = std::chrono::duration<double, std::milli>(now - at).count() / 10000;
+            }
+            if (report.stored == 90000 && storedAt < 90000) {
+                at = now;
+            }
+            if (report.stored == 100000 && storedAt < 100000) {
+                lastMs = std::chrono::duration<double, std::milli>(now - at).count() / 10000;
+            }
+            if (report.stored == 10000 && storedAt < 10000) {
+                at = now;
+            }
+            storedAt = report.stored;
+            if (report.settling && !settling) {
+                settling = now;
+            }
+        });
+        const auto end = std::chrono::steady_clock::now();
+        seconds = std::chrono::duration<double>(end - start).count();
+        settleSeconds = settling ? std::chrono::duration<double>(end - *settling).count() : 0;
+        state.PauseTiming();
+        CloseDataBase(session);
+        state.ResumeTiming();
+    }
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["import_s"] = seconds;
+    state.counters["python_s"] = python;
+    state.counters["ratio"] = python > 0 ? seconds / python : 0;
+    state.counters["ms_a_file_first_10k"] = firstMs;
+    state.counters["ms_a_file_last_10k"] = lastMs;
+    state.counters["settle_s"] = settleSeconds;
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_ImportOfAHundredThousandFiles)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
