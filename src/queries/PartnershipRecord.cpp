@@ -8,13 +8,17 @@ namespace {
 
 // Every stand of the filter's innings, for the filter's wicket alone when it
 // names one (?15), with its two batters (their persons, One and Two, and
-// printed names), from the stands kept at import.
+// printed names), from the stands kept at import. The innings come first and
+// their stands by its key: the engine would rather walk every stand by the
+// wicket's index and look up its row (four times slower).
 constexpr const char* kStands
     = " stand AS (SELECT s.Odi, s.Innings, s.Number, s.Runs, s.Balls, s.Unbroken, f.Team, f.Opp,"
       " f.Year, b1.Person AS One, b2.Person AS Two FROM filtered f"
-      " JOIN Stands s ON s.Odi = f.Odi AND s.Innings = f.Innings"
-      " JOIN Batting b1 ON b1.Odi = s.Odi AND b1.Innings = s.Innings AND b1.Position = s.First"
-      " JOIN Batting b2 ON b2.Odi = s.Odi AND b2.Innings = s.Innings AND b2.Position = s.Second"
+      " CROSS JOIN Stands s ON s.Odi = f.Odi AND s.Innings = f.Innings"
+      " CROSS JOIN Batting b1 ON b1.Odi = s.Odi AND b1.Innings = s.Innings"
+      " AND b1.Position = s.First"
+      " CROSS JOIN Batting b2 ON b2.Odi = s.Odi AND b2.Innings = s.Innings"
+      " AND b2.Position = s.Second"
       " WHERE ?15 = 0 OR s.Wicket = ?15) ";
 
 // The filter's values, the wicket and the rows asked for (?16, -1 for all).
