@@ -249,6 +249,7 @@ std::vector<RecordRow> rowsOf(sql::Statement& statement, const RecordFilter& fil
 {
     BindRecordFilter(statement, filter);
     const bool sides = statement.columnCount() > 8;
+    const bool named = statement.columnCount() > 10; // its match's ground and day
     std::vector<RecordRow> rows;
     std::int64_t previous = 0;
     while (statement.step()) {
@@ -268,6 +269,10 @@ std::vector<RecordRow> rowsOf(sql::Statement& statement, const RecordFilter& fil
         if (sides) {
             row.about.team = statement.columnQString(7);
             row.about.opposition = statement.columnQString(8);
+        }
+        if (named) {
+            row.about.ground = statement.columnQString(9);
+            row.about.date = statement.columnQString(10);
         }
         rows.push_back(std::move(row));
     }
@@ -525,13 +530,19 @@ std::string RecordQueryText(RecordKind kind)
     if (kind == RecordKind::MostPartnershipRuns) {
         return PairPartnershipsText();
     }
+    // A figure made in one match names it: the side it was against, the ground
+    // and the day (none for a sum, whose Odi is 0).
     return scopeText()
         + "SELECT p.Name, f.Sort, f.Figure, pl.Matches,"
-          " pl.First, pl.Last, f.Odi FROM ("
+          " pl.First, pl.Last, f.Odi, '',"
+          " coalesce(CASE WHEN upper(o.Team1) = upper(ts.Team) THEN o.Team2 ELSE o.Team1 END, ''),"
+          " coalesce(m.Ground, ''), coalesce(m.Played, '') FROM ("
         + figuresText(defOf(kind))
         // The figures first, then each one's player: the engine would otherwise scan
         // every match for each player of the filter (five times slower).
         + ") f CROSS JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
+          " LEFT JOIN CricsheetMatches m ON m.Odi = f.Odi LEFT JOIN ODI o ON o.id = f.Odi"
+          " LEFT JOIN TeamSheets ts ON ts.Odi = f.Odi AND ts.Person = f.Person"
           " ORDER BY f.Sort DESC, p.Name";
 }
 
@@ -545,9 +556,11 @@ std::string TeamRecordQueryText(TeamRecordKind kind)
     if (kind == TeamRecordKind::HeadToHead) {
         return std::string(kSides) + def.query;
     }
+    // The figures first, then each one's team, as for the players' records.
     return std::string(kSides)
         + "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last, f.Odi" + " FROM ("
-        + def.query + ") f JOIN played pl ON pl.Team = f.Name ORDER BY f.Sort DESC," + " f.Name";
+        + def.query + ") f CROSS JOIN played pl ON pl.Team = f.Name ORDER BY f.Sort DESC,"
+        + " f.Name";
 }
 
 namespace {
@@ -652,9 +665,7 @@ std::vector<RecordRow> RecordOfPlayers(
         return rows;
     }
     sql::Statement statement(connection, RecordQueryText(kind));
-    std::vector<RecordRow> rows = rowsOf(statement, filter);
-    nameTheMatches(connection, rows, false);
-    return rows;
+    return rowsOf(statement, filter);
 }
 
 namespace {
