@@ -356,7 +356,10 @@ std::optional<CricsheetReader::PlayedAt> CricsheetReader::playedAt(const QByteAr
         if (!date.isValid()) {
             return std::nullopt;
         }
-        PlayedAt at { date.toString(QStringLiteral("yyyyMMdd")), 0 };
+        PlayedAt at { date.toString(QStringLiteral("yyyyMMdd")), 0, 1 };
+        if (const auto meta = Fields(root, {}).object("meta")) {
+            at.revision = static_cast<int>(meta->wholeNumber("revision", 1, 1000000).value_or(1));
+        }
         if (const auto event = info.object("event")) {
             at.matchNumber
                 = static_cast<int>(event->wholeNumber("match_number", 0, 1000000).value_or(0));

@@ -38,11 +38,13 @@ public:
 
     // Where the file's match goes in time, read far quicker than its card: the
     // first day as yyyymmdd and the event's match number, as read() would give
-    // them for a card; nothing for a file that gives no day to read.
+    // them for a card, and the file's revision; nothing for a file that gives no
+    // day to read.
     struct PlayedAt
     {
         QString day;
         int matchNumber = 0;
+        int revision = 1;
     };
     std::optional<PlayedAt> playedAt(const QByteArray& json);
 

@@ -387,8 +387,13 @@ std::vector<ReadFile> readAll(const std::vector<MatchFile>& found,
 // their place in front. Only the day and the number are read of each file, so
 // that the cards can be made a few at a time, in that order, with little held in
 // memory whatever the number of files.
-std::vector<std::size_t> playedOrder(
-    const std::vector<MatchFile>& found, const std::function<bool()>& cancelled)
+struct PlayedOrder
+{
+    std::vector<std::size_t> order;
+    std::vector<std::optional<CricsheetReader::PlayedAt>> at; // by the file's place
+};
+
+PlayedOrder playedOrder(const std::vector<MatchFile>& found, const std::function<bool()>& cancelled)
 {
     std::vector<std::optional<CricsheetReader::PlayedAt>> at(found.size());
     onReaders(
@@ -426,7 +431,7 @@ std::vector<std::size_t> playedOrder(
         }
         return names[a] != names[b] ? names[a] < names[b] : a < b;
     });
-    return order;
+    return { std::move(order), std::move(at) };
 }
 
 } // namespace
@@ -446,7 +451,8 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         }
         return report.cancelled;
     };
-    const std::vector<std::size_t> order = playedOrder(found, stopAsked);
+    const PlayedOrder played = playedOrder(found, stopAsked);
+    const std::vector<std::size_t>& order = played.order;
     const std::size_t batchSize = std::max<std::size_t>(choices.batchSize, 1);
 
     std::vector<std::pair<std::size_t, SkippedFile>> skipped; // by the file's own place
@@ -516,8 +522,27 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     const std::size_t window = std::max<std::size_t>(batchSize, 256);
     bool stopped = false;
     for (std::size_t from = 0; from < order.size() && !stopped; from += window) {
+        // A file whose match is stored whole at its revision or a later one is known
+        // from its day's reading alone: it is not read again.
+        std::vector<std::size_t> toRead;
+        for (const std::size_t i :
+            std::span(order).subspan(from, std::min(window, order.size() - from))) {
+            const auto& at = played.at[i];
+            const auto it = at ? imported.find(found[i].matchId) : imported.end();
+            if (it != imported.end() && at->revision <= it->second.revision && it->second.odi != 0
+                && record.hasBalls(it->second.odi) && record.hasSheetPlaces(it->second.odi)) {
+                ++report.filesRead;
+                skip(ReadFile { i, found[i].shownPath, found[i].matchId, {}, true },
+                    QStringLiteral("already in the table"));
+                if (progress) {
+                    progress(report);
+                }
+                continue;
+            }
+            toRead.push_back(i);
+        }
         std::vector<ReadFile> files = readAll(
-            found, std::span(order).subspan(from, std::min(window, order.size() - from)),
+            found, toRead,
             [&] {
                 ++report.filesRead;
                 if (progress) {
