@@ -426,6 +426,11 @@ void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
     if (statement.parameterCount() >= 14) {
         statement.bindInt(14, filter.position);
     }
+    // The rows asked for (-1 for all): the engine then keeps only the best while
+    // it sorts. Rows of equal figure past the last are cut as the limit cuts them.
+    if (statement.parameterCount() >= 16) {
+        statement.bindInt(16, filter.limit > 0 ? filter.limit : -1);
+    }
 }
 
 bool IsRecordResult(const QString& result)
@@ -543,7 +548,7 @@ std::string RecordQueryText(RecordKind kind)
         + ") f CROSS JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
           " LEFT JOIN CricsheetMatches m ON m.Odi = f.Odi LEFT JOIN ODI o ON o.id = f.Odi"
           " LEFT JOIN TeamSheets ts ON ts.Odi = f.Odi AND ts.Person = f.Person"
-          " ORDER BY f.Sort DESC, p.Name";
+          " ORDER BY f.Sort DESC, p.Name LIMIT ?16";
 }
 
 std::string TeamRecordQueryText(TeamRecordKind kind)
