@@ -561,27 +561,29 @@ std::string TeamRecordQueryText(TeamRecordKind kind)
     if (kind == TeamRecordKind::HeadToHead) {
         return std::string(kSides) + def.query;
     }
-    // The figures first, then each one's team, as for the players' records.
+    // The figures first, then each one's team, as for the players' records; each
+    // row's match named in the same statement (the side it was against, the
+    // ground, the day).
     return std::string(kSides)
-        + "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last, f.Odi" + " FROM ("
-        + def.query + ") f CROSS JOIN played pl ON pl.Team = f.Name ORDER BY f.Sort DESC,"
-        + " f.Name";
+        + "SELECT f.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last, f.Odi, '',"
+          " coalesce(CASE WHEN upper(o.Team1) = upper(f.Name) THEN o.Team2 ELSE o.Team1 END,"
+          " ''), coalesce(m.Ground, ''), coalesce(m.Played, '') FROM ("
+        + def.query
+        + ") f CROSS JOIN played pl ON pl.Team = f.Name LEFT JOIN CricsheetMatches m"
+          " ON m.Odi = f.Odi LEFT JOIN ODI o ON o.id = f.Odi ORDER BY f.Sort DESC, f.Name";
 }
 
 namespace {
 
-// Names the match of each one-match row: the side the person's (or the team's)
-// was against, the ground and the day; read for the rows given only.
-void nameTheMatches(sql::Connection& connection, std::vector<RecordRow>& rows, bool teams)
+// Names the match of each row of a player's innings: the side he was against,
+// the ground and the day; read for the rows given only.
+void nameTheMatches(sql::Connection& connection, std::vector<RecordRow>& rows)
 {
     sql::Statement match(connection,
-        teams ? "SELECT CASE WHEN upper(o.Team1) = upper(?2) THEN o.Team2 ELSE o.Team1 END,"
-                " c.Ground, c.Played FROM CricsheetMatches c JOIN ODI o ON o.id = c.Odi"
-                " WHERE c.Odi = ?1"
-              : "SELECT CASE WHEN upper(o.Team1) = upper(t.Team) THEN o.Team2 ELSE o.Team1 END,"
-                " c.Ground, c.Played FROM CricsheetMatches c JOIN ODI o ON o.id = c.Odi"
-                " LEFT JOIN TeamSheets t ON t.Odi = c.Odi AND t.Person ="
-                " (SELECT Person FROM People WHERE Name = ?2) WHERE c.Odi = ?1");
+        "SELECT CASE WHEN upper(o.Team1) = upper(t.Team) THEN o.Team2 ELSE o.Team1 END,"
+        " c.Ground, c.Played FROM CricsheetMatches c JOIN ODI o ON o.id = c.Odi"
+        " LEFT JOIN TeamSheets t ON t.Odi = c.Odi AND t.Person ="
+        " (SELECT Person FROM People WHERE Name = ?2) WHERE c.Odi = ?1");
     for (RecordRow& row : rows) {
         if (row.about.odi == 0) {
             continue;
@@ -638,7 +640,7 @@ std::vector<RecordRow> inningsOf(
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].rank = static_cast<int>(i) + 1; // the innings' number, not a rank
     }
-    nameTheMatches(connection, rows, false);
+    nameTheMatches(connection, rows);
     return rows;
 }
 
@@ -731,9 +733,7 @@ std::vector<RecordRow> RecordOfTeams(
         return rows;
     }
     sql::Statement statement(connection, TeamRecordQueryText(kind));
-    std::vector<RecordRow> rows = rowsOf(statement, filter);
-    nameTheMatches(connection, rows, true);
-    return rows;
+    return rowsOf(statement, filter);
 }
 
 QString RecordViewCsv(const std::vector<RecordRow>& rows, RecordView view)
