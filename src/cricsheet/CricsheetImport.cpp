@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -516,14 +517,23 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         return true;
     };
 
-    // The cards are made a window of files at a time, in the order played; each
-    // window's matches are stored before the next is read, so that what is held
-    // stays the same however many files there are.
+    // The cards are made a window of files at a time, in the order played, on the
+    // readers' threads: the next window is read while this one is stored, and no
+    // more than the two are held, however many files there are.
     const std::size_t window = std::max<std::size_t>(batchSize, 256);
-    bool stopped = false;
-    for (std::size_t from = 0; from < order.size() && !stopped; from += window) {
-        // A file whose match is stored whole at its revision or a later one is known
-        // from its day's reading alone: it is not read again.
+    std::atomic<int> readCount { 0 }; // by the readers of the windows
+    std::atomic<bool> stopReading { false };
+    int knownCount = 0; // files known from their day's reading alone
+    const auto tellRead = [&] {
+        report.filesRead = knownCount + readCount.load();
+        if (progress) {
+            progress(report);
+        }
+    };
+    // A file whose match is stored whole at its revision or a later one is known
+    // from its day's reading alone: it is not read again. The rest of the window
+    // is read on the readers' threads.
+    const auto readWindow = [&](std::size_t from) {
         std::vector<std::size_t> toRead;
         for (const std::size_t i :
             std::span(order).subspan(from, std::min(window, order.size() - from))) {
@@ -531,29 +541,35 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
             const auto it = at ? imported.find(found[i].matchId) : imported.end();
             if (it != imported.end() && at->revision <= it->second.revision && it->second.odi != 0
                 && record.hasBalls(it->second.odi) && record.hasSheetPlaces(it->second.odi)) {
-                ++report.filesRead;
+                ++knownCount;
                 skip(ReadFile { i, found[i].shownPath, found[i].matchId, {}, true },
                     QStringLiteral("already in the table"));
-                if (progress) {
-                    progress(report);
-                }
+                tellRead();
                 continue;
             }
             toRead.push_back(i);
         }
-        std::vector<ReadFile> files = readAll(
-            found, toRead,
-            [&] {
-                ++report.filesRead;
-                if (progress) {
-                    progress(report);
-                }
-            },
-            stopAsked);
-        if (report.cancelled) {
+        return std::async(std::launch::async, [&found, &readCount, &stopReading, toRead] {
+            return readAll(
+                found, toRead, [&readCount] { ++readCount; },
+                [&stopReading] { return stopReading.load(); });
+        });
+    };
+    bool stopped = false;
+    std::future<std::vector<ReadFile>> next;
+    if (!order.empty()) {
+        next = readWindow(0);
+    }
+    for (std::size_t from = 0; from < order.size() && !stopped; from += window) {
+        std::vector<ReadFile> files = next.get();
+        if (stopAsked()) {
             break; // nothing is stored from a window whose read was stopped
         }
+        if (from + window < order.size()) {
+            next = readWindow(from + window);
+        }
         for (ReadFile& read : files) {
+            tellRead();
             const std::optional<CardFacts>& facts = read.card.facts;
             if (!read.readable) {
                 skip(read, QStringLiteral("cannot be read"));
@@ -636,6 +652,13 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
             break; // the batch holds the window's files: it goes before they do
         }
     }
+    // A window read ahead and not stored: its readers stop, and go before the
+    // files they read into.
+    if (next.valid()) {
+        stopReading = true;
+        next.wait();
+    }
+    report.filesRead = knownCount + readCount.load();
     if (!report.stoppedBy && !report.cancelled) {
         storeBatch();
     }
