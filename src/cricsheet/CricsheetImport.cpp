@@ -28,6 +28,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <span>
 #include <thread>
@@ -517,9 +518,12 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
         return true;
     };
 
-    // The cards are made a window of files at a time, in the order played, on the
-    // readers' threads: the next window is read while this one is stored, and no
-    // more than the two are held, however many files there are.
+    // The cards are made a window of files at a time (a batch's, at least 256), in
+    // the order played, on the readers' threads: the next window is read while
+    // this one is stored, and no more than the two are held, however many files
+    // there are. (Windows of 256 under batches of 1,000 held 80 MB less and took
+    // 70% longer; the settling with the engine's default cache, 70 MB less and
+    // 40% longer.)
     const std::size_t window = std::max<std::size_t>(batchSize, 256);
     std::atomic<int> readCount { 0 }; // by the readers of the windows
     std::atomic<bool> stopReading { false };

@@ -23,6 +23,9 @@ std::optional<double> ImportTimeLeft::secondsLeftAt(const ImportReport& report, 
     const double matches
         = report.stored + report.updated + std::max(0, report.filesFound - report.processed);
     const double settleUnits = SettleShare(matches) * matches;
+    if (m_settleBegan && !report.settling) {
+        return 0.0; // the settling is over: the import is done
+    }
     if (report.settling) {
         if (!m_settleBegan) {
             m_settleBegan = elapsed;
@@ -46,6 +49,9 @@ QString ImportTimeLeft::text(const ImportReport& report)
     const std::optional<double> left = secondsLeft(report);
     if (!left) {
         return QStringLiteral("Working out the time left...");
+    }
+    if (m_settleBegan && !report.settling) {
+        return QStringLiteral("done");
     }
     const auto seconds = static_cast<qint64>(std::ceil(*left));
     if (seconds < 90) {

@@ -636,6 +636,9 @@ TEST(ImportTimeLeft, CountsTheSettlingOfNamesAndCareers)
     EXPECT_NEAR(*settling, *stored, 1e-9) << "the settling begins with all of it left";
     EXPECT_NEAR(*clock.secondsLeftAt(report, 23000), *stored - 3, 1e-9);
     EXPECT_EQ(*clock.secondsLeftAt(report, 60000), 0) << "overrun: it says a moment, not less";
+    report.settling = false;
+    EXPECT_EQ(*clock.secondsLeftAt(report, 61000), 0);
+    EXPECT_EQ(clock.text(report), QStringLiteral("done")) << "the last line of the progress";
 }
 
 } // namespace
