@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/Partnerships.h"
 #include "store/MatchRecord.h"
+#include "store/Partnerships.h"
 
 #include <QString>
 #include <QStringList>
