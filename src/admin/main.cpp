@@ -421,7 +421,8 @@ int records(const QCommandLineParser& parser)
         }
         filter.view = *view;
     }
-    // A view is of one player's record that adds up, or of one team's results.
+    // A view is of one player's record that adds up, or of one team's results or
+    // best totals or wins.
     const bool playerView
         = kind && zorek::HasGroupedViews(*kind) && !filter.player.trimmed().isEmpty();
     const bool teamView = teamKind && zorek::HasTeamViews(*teamKind, filter.view)
@@ -429,7 +430,8 @@ int records(const QCommandLineParser& parser)
     if (filter.view != zorek::RecordView::Overall && !playerView && !teamView) {
         complain("records: --view " + zorek::RecordViewName(filter.view).toStdString()
             + " takes --player and one of the players' records that add up (most-runs, "
-              "most-wickets, most-sixes, ...), or --team and team-results (but for innings)");
+              "most-wickets, most-sixes, ...), or --team and team-results, highest-totals, "
+              "lowest-totals or largest-wins (but for innings)");
         return kUsage;
     }
     if (!zorek::IsRecordResult(filter.result)) {

@@ -679,6 +679,20 @@ namespace {
 
 // A side's results group by group (by year, opposition, ground or series), a row
 // a group: the group, the results as the team results write them, the matches.
+// The ground of the match of that Odi by the name of its latest match that names
+// its city; and its series.
+std::string groundNameOf(const char* odi)
+{
+    return std::string("(SELECT g.Ground FROM CricsheetMatches g WHERE g.GroundKey = (SELECT")
+        + " k.GroundKey FROM CricsheetMatches k WHERE k.Odi = " + odi
+        + ") ORDER BY instr(g.Ground, ',') > 0 DESC, g.Played DESC LIMIT 1)";
+}
+
+std::string seriesOf(const char* odi)
+{
+    return std::string("(SELECT m.Series FROM ODI m WHERE m.id = ") + odi + ")";
+}
+
 std::string teamResultsViewText(RecordView view)
 {
     std::string group;
@@ -691,12 +705,10 @@ std::string teamResultsViewText(RecordView view)
         break;
     case RecordView::Ground:
         // A ground by the name of its latest match that names its city.
-        group = "(SELECT g.Ground FROM CricsheetMatches g WHERE g.GroundKey = (SELECT k.GroundKey"
-                " FROM CricsheetMatches k WHERE k.Odi = filtered.Odi)"
-                " ORDER BY instr(g.Ground, ',') > 0 DESC, g.Played DESC LIMIT 1)";
+        group = groundNameOf("filtered.Odi");
         break;
     case RecordView::Series:
-        group = "(SELECT m.Series FROM ODI m WHERE m.id = filtered.Odi)";
+        group = seriesOf("filtered.Odi");
         break;
     case RecordView::Overall:
     case RecordView::Innings:
@@ -707,11 +719,43 @@ std::string teamResultsViewText(RecordView view)
         + (view == RecordView::Year ? "Grp" : "count(*) DESC, Grp");
 }
 
+// A side's best of a one-match record (a total, a win) in each group of its
+// matches, a row a group: the group, the best figure and its match, and how many
+// of the record's kind the group holds; years in time, the rest best first.
+std::string teamBestViewText(const TeamKindDef& def, RecordView view)
+{
+    std::string group;
+    switch (view) {
+    case RecordView::Year:
+        group = "(SELECT substr(c.Played, 1, 4) FROM CricsheetMatches c WHERE c.Odi = q.Odi)";
+        break;
+    case RecordView::Opposition:
+        group = "(SELECT CASE WHEN upper(o.Team1) = upper(q.Name) THEN o.Team2 ELSE o.Team1 END"
+                " FROM ODI o WHERE o.id = q.Odi)";
+        break;
+    case RecordView::Ground:
+        group = groundNameOf("q.Odi");
+        break;
+    case RecordView::Series:
+        group = seriesOf("q.Odi");
+        break;
+    case RecordView::Overall:
+    case RecordView::Innings:
+        break;
+    }
+    // The figure and the match are those of the group's best row, as the engine
+    // gives the other columns of a max().
+    return std::string(kSides) + "SELECT Grp, max(Sort), Figure, count(*), Grp, Grp, Odi FROM"
+        + " (SELECT " + group + " AS Grp, q.Sort, q.Figure, q.Odi FROM (" + def.query
+        + ") q) GROUP BY Grp ORDER BY "
+        + (view == RecordView::Year ? "Grp" : "max(Sort) DESC, Grp");
+}
+
 } // namespace
 
 bool HasTeamViews(TeamRecordKind kind, RecordView view)
 {
-    return kind == TeamRecordKind::TeamResults && view != RecordView::Overall
+    return kind != TeamRecordKind::HeadToHead && view != RecordView::Overall
         && view != RecordView::Innings;
 }
 
@@ -722,7 +766,10 @@ std::vector<RecordRow> RecordOfTeams(
         if (!HasTeamViews(kind, filter.view) || filter.team.trimmed().isEmpty()) {
             return {};
         }
-        sql::Statement view(connection, teamResultsViewText(filter.view));
+        sql::Statement view(connection,
+            kind == TeamRecordKind::TeamResults
+                ? teamResultsViewText(filter.view)
+                : teamBestViewText(kTeamKinds[static_cast<std::size_t>(kind)], filter.view));
         std::vector<RecordRow> rows = rowsOf(view, filter);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             rows[i].span.clear(); // the group is the row's name

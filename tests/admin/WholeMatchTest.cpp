@@ -1376,7 +1376,24 @@ TEST(PlayerRecords, EachKindOverTheMadeUpRecord)
         (Rows { { 1, "ALAND", "won 0, lost 2, tied 0, no result 0 (0.00%)", 2, "" } }));
     byYear.team.clear();
     EXPECT_TRUE(RecordOfTeams(db, TeamRecordKind::TeamResults, byYear).empty()) << "of one team";
-    EXPECT_FALSE(HasTeamViews(TeamRecordKind::HighestTotals, RecordView::Year));
+    // A team's best total or win group by group: the best of each group with its
+    // match, and how many the group holds.
+    RecordFilter alandBy;
+    alandBy.team = "Aland";
+    alandBy.view = RecordView::Opposition;
+    const Rows totals = RecordOfTeams(db, TeamRecordKind::HighestTotals, alandBy);
+    EXPECT_EQ(totals, (Rows { { 1, "BLAND", "10/0", 2, "" } }));
+    ASSERT_FALSE(totals.empty());
+    EXPECT_NE(totals[0].about.odi, 0) << "the row opens the match of its figure";
+    EXPECT_EQ(RecordOfTeams(db, TeamRecordKind::LargestWins, alandBy),
+        (Rows { { 1, "BLAND", "11 runs", 2, "" } }));
+    alandBy.view = RecordView::Year;
+    const Rows years = RecordOfTeams(db, TeamRecordKind::HighestTotals, alandBy);
+    ASSERT_EQ(years.size(), 2U);
+    EXPECT_EQ(years[0].person, "2020");
+    EXPECT_EQ(years[1].person, "2021");
+    EXPECT_EQ(QStringList({ years[0].figure, years[1].figure }).count("10/0"), 1);
+    EXPECT_FALSE(HasTeamViews(TeamRecordKind::HeadToHead, RecordView::Year));
 
     EXPECT_EQ(RecordCsv({ { 1, "A, B", "10*", 2, "2020-2021" } }),
         "Rank,Person,Figure,Matches,Span\r\n1,\"A, B\",10*,2,2020-2021\r\n");

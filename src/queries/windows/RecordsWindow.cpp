@@ -416,8 +416,8 @@ std::optional<RecordFilter> RecordsWindow::typedFilter()
             m_context.messages().tell(QStringLiteral("A view is of one player's record that adds "
                                                      "up (most runs, most wickets, ...): choose "
                                                      "the record and the player; or of one "
-                                                     "team's results: choose Team results and "
-                                                     "the team."),
+                                                     "team's results, best totals or wins: "
+                                                     "choose the team's record and the team."),
                 kMessageTitle);
             m_view->setFocus();
             return std::nullopt;
