@@ -521,9 +521,9 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     // The cards are made a window of files at a time (a batch's, at least 256), in
     // the order played, on the readers' threads: the next window is read while
     // this one is stored, and no more than the two are held, however many files
-    // there are. (Windows of 256 under batches of 1,000 held 80 MB less and took
-    // 70% longer; the settling with the engine's default cache, 70 MB less and
-    // 40% longer.)
+    // there are. (Measured at 100,000 files: windows of half a batch held 40 MB
+    // less and took 25% longer, windows of 256 80 MB less and 70% longer: a
+    // batch's work grows with how many batches there are.)
     const std::size_t window = std::max<std::size_t>(batchSize, 256);
     std::atomic<int> readCount { 0 }; // by the readers of the windows
     std::atomic<bool> stopReading { false };
