@@ -115,7 +115,11 @@ void BM_PlayerRecord(benchmark::State& state)
 {
     const auto kind = static_cast<RecordKind>(state.range(0));
     state.SetLabel(RecordKindName(kind).toStdString() + (state.range(2) != 0 ? " India" : ""));
-    measure(state, kind, RecordOfPlayers, RecordQueryText(kind));
+    RecordFilter asMeasured;
+    if (state.range(2) != 0) {
+        asMeasured.team = QStringLiteral("India");
+    }
+    measure(state, kind, RecordOfPlayers, RecordQueryText(kind, asMeasured));
 }
 
 void BM_TeamRecord(benchmark::State& state)

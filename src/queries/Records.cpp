@@ -33,6 +33,48 @@ constexpr const char* kSheetConditionsText
       " WHERE m.id = t.Odi))"
       " AND (?12 = '' OR (SELECT upper(m.Series) FROM ODI m WHERE m.id = c.Odi) = upper(?12))";
 
+// The filter's conditions as kSheetConditionsText writes them, the ones the
+// filter leaves empty left out: the engine of the file's age plans a statement
+// before it sees the values, and a condition that can never hold back a row
+// still costs it its test on every row (five times over, for the highest
+// innings). The numbers of the parameters are the same; none is a text of the
+// filter's.
+std::string activeConditions(const RecordFilter& filter)
+{
+    std::string text = " c.Women = ?1";
+    if (!filter.team.trimmed().isEmpty()) {
+        text += " AND upper(t.Team) = upper(?2)";
+    }
+    if (!filter.opposition.trimmed().isEmpty()) {
+        text += " AND EXISTS (SELECT 1 FROM TeamSheets o WHERE o.Odi = t.Odi"
+                " AND o.Team <> t.Team AND upper(o.Team) = upper(?3))";
+    }
+    if (!filter.ground.trimmed().isEmpty()) {
+        text += " AND (c.GroundKey = ?4 OR (substr(?4, -1) = '|' AND c.GroundKey > ?4"
+                " AND c.GroundKey < ?4 || char(1114111)))";
+    }
+    if (!filter.fromDate.trimmed().isEmpty() || filter.fromYear > 0) {
+        text += " AND c.Played >= ?5";
+    }
+    if (!filter.toDate.trimmed().isEmpty() || filter.toYear > 0) {
+        text += " AND c.Played <= ?6";
+    }
+    if (!filter.result.isEmpty()) {
+        text
+            += " AND ((?7 = 'won' AND c.Outcome = 'won' AND c.Winner = upper(t.Team))"
+               " OR (?7 = 'lost' AND c.Outcome = 'won' AND c.Winner <> upper(t.Team))"
+               " OR (?7 = 'tied' AND c.Outcome = 'tied') OR (?7 = 'no result' AND c.Outcome = ?7))";
+    }
+    if (filter.innings != 0) {
+        text += " AND (?11 = 1) = (SELECT upper(m.Team1) = upper(t.Team) FROM ODI m"
+                " WHERE m.id = t.Odi)";
+    }
+    if (!filter.series.trimmed().isEmpty()) {
+        text += " AND (SELECT upper(m.Series) FROM ODI m WHERE m.id = c.Odi) = upper(?12)";
+    }
+    return text;
+}
+
 struct KindDef
 {
     RecordKind kind;
@@ -167,12 +209,12 @@ std::string positionCondition(const KindDef& def)
         : std::string();
 }
 
-std::string figuresText(const KindDef& def)
+std::string figuresText(const KindDef& def, const RecordFilter& filter)
 {
     const std::string alias = def.alias;
     return std::string(def.select) + " FROM CricsheetMatches c CROSS JOIN " + def.table + " "
         + alias + " ON " + alias + ".Odi = c.Odi CROSS JOIN TeamSheets t ON t.Odi = " + alias
-        + ".Odi AND t.Person = " + alias + ".Person WHERE" + kSheetConditionsText
+        + ".Odi AND t.Person = " + alias + ".Person WHERE" + activeConditions(filter)
         + positionCondition(def) + def.rest;
 }
 
@@ -203,8 +245,9 @@ constexpr const char* kTheViewsPlayer
 // One player's figures of a record that adds up, a row a group: the group, the
 // figure, the player's matches in the group, in the order of the groups (years
 // in time, the rest by the figure).
-std::string viewText(const KindDef& def, RecordView view)
+std::string viewText(const KindDef& def, RecordView view, const RecordFilter& filter)
 {
+    const std::string conditions = activeConditions(filter);
     const std::string alias = def.alias;
     const std::string group = groupOf(view);
     std::string select = def.select;
@@ -214,12 +257,12 @@ std::string viewText(const KindDef& def, RecordView view)
     rest.insert(rest.find(by) + by.size(), ", Grp");
     return "WITH scope AS (SELECT t.Odi, " + group
         + " AS Grp FROM CricsheetMatches c CROSS JOIN TeamSheets t ON t.Odi = c.Odi WHERE"
-        + kSheetConditionsText + kTheViewsPlayer
+        + conditions + kTheViewsPlayer
         + "), played AS (SELECT Grp, count(*) AS Matches FROM scope GROUP BY Grp) SELECT f.Grp,"
           " f.Sort, f.Figure, pl.Matches, f.Grp, f.Grp, 0 FROM ("
         + select + " FROM CricsheetMatches c CROSS JOIN " + def.table + " " + alias + " ON " + alias
         + ".Odi = c.Odi CROSS JOIN TeamSheets t ON t.Odi = " + alias
-        + ".Odi AND t.Person = " + alias + ".Person WHERE" + kSheetConditionsText + kTheViewsPlayer
+        + ".Odi AND t.Person = " + alias + ".Person WHERE" + conditions + kTheViewsPlayer
         + positionCondition(def) + rest + ") f JOIN played pl ON pl.Grp IS f.Grp ORDER BY "
         + (view == RecordView::Year ? "f.Grp" : "f.Sort DESC, f.Grp");
 }
@@ -231,16 +274,14 @@ const KindDef& defOf(RecordKind kind)
 
 // The matches of the filter, one row a player of each, and each player's count
 // and span of them.
-const std::string& scopeText()
+std::string scopeText(const RecordFilter& filter)
 {
-    static const std::string text
-        = std::string("WITH scope AS (SELECT t.Odi, t.Person, t.Team, substr(c.Played, 1, 4)"
-                      " AS Year FROM CricsheetMatches c CROSS JOIN TeamSheets t ON t.Odi = c.Odi"
-                      " WHERE")
-        + kSheetConditionsText
+    return std::string("WITH scope AS (SELECT t.Odi, t.Person, t.Team, substr(c.Played, 1, 4)"
+                       " AS Year FROM CricsheetMatches c CROSS JOIN TeamSheets t ON t.Odi = c.Odi"
+                       " WHERE")
+        + activeConditions(filter)
         + "), played AS (SELECT Person, count(*) AS Matches, min(Year) AS First,"
           " max(Year) AS Last FROM scope GROUP BY Person) ";
-    return text;
 }
 
 // Reads the rows (name, sort, figure, matches, first and last year, the odi, and
@@ -527,7 +568,7 @@ std::vector<RecordRow> RecordOf(
                           : RecordOfTeams(connection, *choice.teams, filter);
 }
 
-std::string RecordQueryText(RecordKind kind)
+std::string RecordQueryText(RecordKind kind, const RecordFilter& filter)
 {
     if (kind == RecordKind::HighestPartnerships) {
         return PartnershipInningsText();
@@ -537,12 +578,12 @@ std::string RecordQueryText(RecordKind kind)
     }
     // A figure made in one match names it: the side it was against, the ground
     // and the day (none for a sum, whose Odi is 0).
-    return scopeText()
+    return scopeText(filter)
         + "SELECT p.Name, f.Sort, f.Figure, pl.Matches,"
           " pl.First, pl.Last, f.Odi, '',"
           " coalesce(CASE WHEN upper(o.Team1) = upper(ts.Team) THEN o.Team2 ELSE o.Team1 END, ''),"
           " coalesce(m.Ground, ''), coalesce(m.Played, '') FROM ("
-        + figuresText(defOf(kind))
+        + figuresText(defOf(kind), filter)
         // The figures first, then each one's player: the engine would otherwise scan
         // every match for each player of the filter (five times slower).
         + ") f CROSS JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
@@ -631,8 +672,9 @@ std::vector<RecordRow> inningsOf(
         return {};
     }
     sql::Statement statement(connection,
-        scopeText() + "SELECT p.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last, f.Odi FROM ("
-            + figuresText(defOf(*oneMatch)) + kTheViewsPlayer
+        scopeText(filter)
+            + "SELECT p.Name, f.Sort, f.Figure, pl.Matches, pl.First, pl.Last, f.Odi FROM ("
+            + figuresText(defOf(*oneMatch), filter) + kTheViewsPlayer
             + ") f CROSS JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = "
               "f.Person"
               " JOIN CricsheetMatches m ON m.Odi = f.Odi ORDER BY m.Played, m.MatchId");
@@ -663,7 +705,7 @@ std::vector<RecordRow> RecordOfPlayers(
         if (!HasGroupedViews(kind)) {
             return {};
         }
-        sql::Statement view(connection, viewText(defOf(kind), filter.view));
+        sql::Statement view(connection, viewText(defOf(kind), filter.view, filter));
         std::vector<RecordRow> rows = rowsOf(view, filter);
         // The group is the row's name; it has no span of its own to show.
         for (RecordRow& row : rows) {
@@ -671,7 +713,7 @@ std::vector<RecordRow> RecordOfPlayers(
         }
         return rows;
     }
-    sql::Statement statement(connection, RecordQueryText(kind));
+    sql::Statement statement(connection, RecordQueryText(kind, filter));
     return rowsOf(statement, filter);
 }
 

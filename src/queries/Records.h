@@ -179,9 +179,10 @@ std::vector<RecordRow> RecordOf(
     sql::Connection& connection, const RecordChoice& choice, const RecordFilter& filter);
 
 // The statement each record runs, with the filter's values bound to ?1 (women:
-// 1 or 0), ?2 team, ?3 opposition, ?4 ground, ?5 and ?6 the years (0 for none)
-// and ?7 the result ('' for none): for measuring it beside another engine.
-std::string RecordQueryText(RecordKind kind);
+// 1 or 0), ?2 team, ?3 opposition, ?4 ground, ?5 and ?6 the first and last day
+// ('' for none) and ?7 the result ('' for none): for measuring it beside another
+// engine. A player's record holds only the conditions the filter sets.
+std::string RecordQueryText(RecordKind kind, const RecordFilter& filter = {});
 std::string TeamRecordQueryText(TeamRecordKind kind);
 
 // Binds the filter to the numbered parameters above.
