@@ -87,23 +87,14 @@ std::vector<RecordRow> HighestPartnerships(sql::Connection& connection, const Re
 {
     sql::Statement statement(connection, PartnershipInningsText());
     bindStands(statement, filter);
-    std::vector<RecordRow> rows = rowsOf(statement);
-    for (RecordRow& row : rows) {
-        row.matches = 0;
-        row.span.clear();
-    }
-    return rows;
+    return rowsOf(statement);
 }
 
 std::vector<RecordRow> PairPartnerships(sql::Connection& connection, const RecordFilter& filter)
 {
     sql::Statement statement(connection, PairPartnershipsText());
     bindStands(statement, filter);
-    std::vector<RecordRow> rows = rowsOf(statement);
-    for (RecordRow& row : rows) {
-        row.about = {};
-    }
-    return rows;
+    return rowsOf(statement);
 }
 
 } // namespace zorek

@@ -16,61 +16,65 @@ namespace {
 // The filter over a team sheet's row t of a match c: ?1 women, ?2 team, ?3
 // opposition, ?4 ground, ?5 and ?6 the first and last days ('' for none), ?7 the result ('' for
 // none), ?11 the innings of the row's side (1 batting first, 2 second, 0 either),
-// ?12 the series ('' for any). ?8 to ?10 are the statements' own.
-constexpr const char* kSheetConditionsText
-    = " c.Women = ?1"
-      " AND (?2 = '' OR upper(t.Team) = upper(?2))"
-      " AND (?3 = '' OR EXISTS (SELECT 1 FROM TeamSheets o WHERE o.Odi = t.Odi"
-      " AND o.Team <> t.Team AND upper(o.Team) = upper(?3)))"
-      " AND (?4 = '' OR c.GroundKey = ?4 OR (substr(?4, -1) = '|' AND c.GroundKey > ?4"
-      " AND c.GroundKey < ?4 || char(1114111)))"
-      " AND (?5 = '' OR c.Played >= ?5)"
-      " AND (?6 = '' OR c.Played <= ?6)"
-      " AND (?7 = '' OR (?7 = 'won' AND c.Outcome = 'won' AND c.Winner = upper(t.Team))"
-      " OR (?7 = 'lost' AND c.Outcome = 'won' AND c.Winner <> upper(t.Team))"
-      " OR (?7 = 'tied' AND c.Outcome = 'tied') OR (?7 = 'no result' AND c.Outcome = ?7))"
-      " AND (?11 = 0 OR (?11 = 1) = (SELECT upper(m.Team1) = upper(t.Team) FROM ODI m"
-      " WHERE m.id = t.Odi))"
-      " AND (?12 = '' OR (SELECT upper(m.Series) FROM ODI m WHERE m.id = c.Odi) = upper(?12))";
+// ?12 the series ('' for any). ?8 to ?10 are the statements' own. Each condition
+// beyond the first holds unless its value is set (the guard), and is set when
+// the filter gives it a value.
+struct SheetCondition
+{
+    const char* guard;
+    const char* test;
+    bool (*set)(const RecordFilter& filter);
+};
 
-// The filter's conditions as kSheetConditionsText writes them, the ones the
-// filter leaves empty left out: the engine of the file's age plans a statement
-// before it sees the values, and a condition that can never hold back a row
-// still costs it its test on every row (five times over, for the highest
+constexpr SheetCondition kSheetConditions[] = {
+    { "?2 = ''", "upper(t.Team) = upper(?2)",
+        [](const RecordFilter& f) { return !f.team.trimmed().isEmpty(); } },
+    { "?3 = ''",
+        "EXISTS (SELECT 1 FROM TeamSheets o WHERE o.Odi = t.Odi AND o.Team <> t.Team"
+        " AND upper(o.Team) = upper(?3))",
+        [](const RecordFilter& f) { return !f.opposition.trimmed().isEmpty(); } },
+    { "?4 = ''",
+        "c.GroundKey = ?4 OR (substr(?4, -1) = '|' AND c.GroundKey > ?4"
+        " AND c.GroundKey < ?4 || char(1114111))",
+        [](const RecordFilter& f) { return !f.ground.trimmed().isEmpty(); } },
+    { "?5 = ''", "c.Played >= ?5",
+        [](const RecordFilter& f) { return !f.fromDate.trimmed().isEmpty() || f.fromYear > 0; } },
+    { "?6 = ''", "c.Played <= ?6",
+        [](const RecordFilter& f) { return !f.toDate.trimmed().isEmpty() || f.toYear > 0; } },
+    { "?7 = ''",
+        "(?7 = 'won' AND c.Outcome = 'won' AND c.Winner = upper(t.Team))"
+        " OR (?7 = 'lost' AND c.Outcome = 'won' AND c.Winner <> upper(t.Team))"
+        " OR (?7 = 'tied' AND c.Outcome = 'tied') OR (?7 = 'no result' AND c.Outcome = ?7)",
+        [](const RecordFilter& f) { return !f.result.isEmpty(); } },
+    { "?11 = 0",
+        "(?11 = 1) = (SELECT upper(m.Team1) = upper(t.Team) FROM ODI m WHERE m.id = t.Odi)",
+        [](const RecordFilter& f) { return f.innings != 0; } },
+    { "?12 = ''", "(SELECT upper(m.Series) FROM ODI m WHERE m.id = c.Odi) = upper(?12)",
+        [](const RecordFilter& f) { return !f.series.trimmed().isEmpty(); } },
+};
+
+// Every condition, each behind its guard, for a statement that serves any filter.
+std::string allConditions()
+{
+    std::string text = " c.Women = ?1";
+    for (const SheetCondition& condition : kSheetConditions) {
+        text += std::string(" AND (") + condition.guard + " OR " + condition.test + ")";
+    }
+    return text;
+}
+
+// The conditions the filter sets alone: the engine of the file's age plans a
+// statement before it sees the values, and a condition that can never hold back
+// a row still costs it its test on every row (five times over, for the highest
 // innings). The numbers of the parameters are the same; none is a text of the
 // filter's.
 std::string activeConditions(const RecordFilter& filter)
 {
     std::string text = " c.Women = ?1";
-    if (!filter.team.trimmed().isEmpty()) {
-        text += " AND upper(t.Team) = upper(?2)";
-    }
-    if (!filter.opposition.trimmed().isEmpty()) {
-        text += " AND EXISTS (SELECT 1 FROM TeamSheets o WHERE o.Odi = t.Odi"
-                " AND o.Team <> t.Team AND upper(o.Team) = upper(?3))";
-    }
-    if (!filter.ground.trimmed().isEmpty()) {
-        text += " AND (c.GroundKey = ?4 OR (substr(?4, -1) = '|' AND c.GroundKey > ?4"
-                " AND c.GroundKey < ?4 || char(1114111)))";
-    }
-    if (!filter.fromDate.trimmed().isEmpty() || filter.fromYear > 0) {
-        text += " AND c.Played >= ?5";
-    }
-    if (!filter.toDate.trimmed().isEmpty() || filter.toYear > 0) {
-        text += " AND c.Played <= ?6";
-    }
-    if (!filter.result.isEmpty()) {
-        text
-            += " AND ((?7 = 'won' AND c.Outcome = 'won' AND c.Winner = upper(t.Team))"
-               " OR (?7 = 'lost' AND c.Outcome = 'won' AND c.Winner <> upper(t.Team))"
-               " OR (?7 = 'tied' AND c.Outcome = 'tied') OR (?7 = 'no result' AND c.Outcome = ?7))";
-    }
-    if (filter.innings != 0) {
-        text += " AND (?11 = 1) = (SELECT upper(m.Team1) = upper(t.Team) FROM ODI m"
-                " WHERE m.id = t.Odi)";
-    }
-    if (!filter.series.trimmed().isEmpty()) {
-        text += " AND (SELECT upper(m.Series) FROM ODI m WHERE m.id = c.Odi) = upper(?12)";
+    for (const SheetCondition& condition : kSheetConditions) {
+        if (condition.set(filter)) {
+            text += std::string(" AND (") + condition.test + ")";
+        }
     }
     return text;
 }
@@ -512,7 +516,7 @@ std::vector<TeamRecordKind> TeamRecordKinds()
 
 std::string SheetConditionsText()
 {
-    return kSheetConditionsText;
+    return allConditions();
 }
 
 std::string TeamSidesText()
