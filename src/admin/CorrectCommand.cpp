@@ -92,19 +92,14 @@ std::optional<QString> setScorecardPlace(
                                          : QStringLiteral("a bowler"),
                 known.join(QStringLiteral(", ")));
     }
-    // The figures in the order ScorecardFiguresOf gives them.
     if (extras) {
-        QString* values[] = { &innings->extras.byes, &innings->extras.legByes,
-            &innings->extras.wides, &innings->extras.noBalls, &innings->extras.penalty };
-        *values[*at] = value;
+        FigureOf(innings->extras, *at) = value;
         return QString();
     }
     if (kind == u"batting") {
         for (CorrectableBatter& batter : innings->batters) {
             if (batter.name.compare(name, Qt::CaseInsensitive) == 0) {
-                QString* values[]
-                    = { &batter.runs, &batter.balls, &batter.fours, &batter.sixes, &batter.howOut };
-                *values[*at] = value.trimmed();
+                FigureOf(batter, *at) = value.trimmed();
                 return QString();
             }
         }
@@ -112,9 +107,7 @@ std::optional<QString> setScorecardPlace(
     }
     for (CorrectableBowler& bowler : innings->bowlers) {
         if (bowler.name.compare(name, Qt::CaseInsensitive) == 0) {
-            QString* values[] = { &bowler.overs, &bowler.maidens, &bowler.runs, &bowler.wickets,
-                &bowler.wides, &bowler.noBalls };
-            *values[*at] = value.trimmed();
+            FigureOf(bowler, *at) = value.trimmed();
             return QString();
         }
     }
@@ -130,33 +123,28 @@ void listScorecardChanges(
             lines.append(QStringLiteral("%1: '%2' -> '%3'").arg(place, before, after));
         }
     };
+    // Each row's figures in the order of their names, as ScorecardFiguresOf gives them.
+    const auto rowLines = [&line](const QString& at, ScorecardRowKind kind, const auto& before,
+                              const auto& after) {
+        const std::span<const ScorecardFigure> figures = ScorecardFiguresOf(kind);
+        for (std::size_t f = 0; f < figures.size(); ++f) {
+            line(at + QString::fromLatin1(figures[f].key), FigureOf(before, f), FigureOf(after, f));
+        }
+    };
     for (std::size_t i = 0; i < now.innings.size() && i < was.innings.size(); ++i) {
         const CorrectableInnings& a = was.innings[i];
         const CorrectableInnings& b = now.innings[i];
         const QString n = QString::number(b.number);
         for (std::size_t r = 0; r < b.batters.size(); ++r) {
-            const QString at = QStringLiteral("batting.") + n + u'.' + b.batters[r].name + u'.';
-            line(at + QStringLiteral("runs"), a.batters[r].runs, b.batters[r].runs);
-            line(at + QStringLiteral("balls"), a.batters[r].balls, b.batters[r].balls);
-            line(at + QStringLiteral("fours"), a.batters[r].fours, b.batters[r].fours);
-            line(at + QStringLiteral("sixes"), a.batters[r].sixes, b.batters[r].sixes);
-            line(at + QStringLiteral("howout"), a.batters[r].howOut, b.batters[r].howOut);
+            rowLines(QStringLiteral("batting.") + n + u'.' + b.batters[r].name + u'.',
+                ScorecardRowKind::Batter, a.batters[r], b.batters[r]);
         }
         for (std::size_t r = 0; r < b.bowlers.size(); ++r) {
-            const QString at = QStringLiteral("bowling.") + n + u'.' + b.bowlers[r].name + u'.';
-            line(at + QStringLiteral("overs"), a.bowlers[r].overs, b.bowlers[r].overs);
-            line(at + QStringLiteral("maidens"), a.bowlers[r].maidens, b.bowlers[r].maidens);
-            line(at + QStringLiteral("runs"), a.bowlers[r].runs, b.bowlers[r].runs);
-            line(at + QStringLiteral("wickets"), a.bowlers[r].wickets, b.bowlers[r].wickets);
-            line(at + QStringLiteral("wides"), a.bowlers[r].wides, b.bowlers[r].wides);
-            line(at + QStringLiteral("noballs"), a.bowlers[r].noBalls, b.bowlers[r].noBalls);
+            rowLines(QStringLiteral("bowling.") + n + u'.' + b.bowlers[r].name + u'.',
+                ScorecardRowKind::Bowler, a.bowlers[r], b.bowlers[r]);
         }
-        const QString at = QStringLiteral("extras.") + n + u'.';
-        line(at + QStringLiteral("byes"), a.extras.byes, b.extras.byes);
-        line(at + QStringLiteral("legbyes"), a.extras.legByes, b.extras.legByes);
-        line(at + QStringLiteral("wides"), a.extras.wides, b.extras.wides);
-        line(at + QStringLiteral("noballs"), a.extras.noBalls, b.extras.noBalls);
-        line(at + QStringLiteral("penalty"), a.extras.penalty, b.extras.penalty);
+        rowLines(
+            QStringLiteral("extras.") + n + u'.', ScorecardRowKind::Extras, a.extras, b.extras);
     }
 }
 

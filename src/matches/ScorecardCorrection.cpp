@@ -599,6 +599,36 @@ std::span<const ScorecardFigure> ScorecardFiguresOf(ScorecardRowKind kind)
     return kExtrasNamed;
 }
 
+QString& FigureOf(CorrectableBatter& row, std::size_t figure)
+{
+    return row.*kBatterFigures[figure].value;
+}
+
+QString& FigureOf(CorrectableBowler& row, std::size_t figure)
+{
+    return row.*kBowlerFigures[figure].value;
+}
+
+QString& FigureOf(CorrectableExtras& row, std::size_t figure)
+{
+    return row.*kExtrasFigures[figure].value;
+}
+
+const QString& FigureOf(const CorrectableBatter& row, std::size_t figure)
+{
+    return row.*kBatterFigures[figure].value;
+}
+
+const QString& FigureOf(const CorrectableBowler& row, std::size_t figure)
+{
+    return row.*kBowlerFigures[figure].value;
+}
+
+const QString& FigureOf(const CorrectableExtras& row, std::size_t figure)
+{
+    return row.*kExtrasFigures[figure].value;
+}
+
 QStringList DismissalKinds()
 {
     return { kNotOut, QStringLiteral("bowled"), QStringLiteral("caught"),

@@ -83,6 +83,13 @@ struct ScorecardFigure
     const char* label;
 };
 std::span<const ScorecardFigure> ScorecardFiguresOf(ScorecardRowKind kind);
+// A row's figure by its place among ScorecardFiguresOf its kind.
+QString& FigureOf(CorrectableBatter& row, std::size_t figure);
+QString& FigureOf(CorrectableBowler& row, std::size_t figure);
+QString& FigureOf(CorrectableExtras& row, std::size_t figure);
+const QString& FigureOf(const CorrectableBatter& row, std::size_t figure);
+const QString& FigureOf(const CorrectableBowler& row, std::size_t figure);
+const QString& FigureOf(const CorrectableExtras& row, std::size_t figure);
 
 // The kinds of dismissal a batter's row may take, "not out" first.
 QStringList DismissalKinds();

@@ -211,10 +211,9 @@ QWidget* ScorecardCorrectionWindow::makePage(const CorrectableInnings& innings, 
         const CorrectableBatter& batter = innings.batters[r];
         const int row = static_cast<int>(r);
         page.batters->setItem(row, kNameColumn, nameItem(batter.name));
-        const QString figures[]
-            = { batter.runs, batter.balls, batter.fours, batter.sixes, batter.howOut };
-        for (int f = 0; f < 5; ++f) {
-            page.batters->setItem(row, f + 1, new QTableWidgetItem(figures[f]));
+        for (std::size_t f = 0; f < ScorecardFiguresOf(ScorecardRowKind::Batter).size(); ++f) {
+            page.batters->setItem(
+                row, static_cast<int>(f) + 1, new QTableWidgetItem(FigureOf(batter, f)));
         }
     }
     page.bowlers = figuresTable(widget, QStringLiteral("Bowler"), ScorecardRowKind::Bowler,
@@ -223,10 +222,9 @@ QWidget* ScorecardCorrectionWindow::makePage(const CorrectableInnings& innings, 
         const CorrectableBowler& bowler = innings.bowlers[r];
         const int row = static_cast<int>(r);
         page.bowlers->setItem(row, kNameColumn, nameItem(bowler.name));
-        const QString figures[] = { bowler.overs, bowler.maidens, bowler.runs, bowler.wickets,
-            bowler.wides, bowler.noBalls };
-        for (int f = 0; f < 6; ++f) {
-            page.bowlers->setItem(row, f + 1, new QTableWidgetItem(figures[f]));
+        for (std::size_t f = 0; f < ScorecardFiguresOf(ScorecardRowKind::Bowler).size(); ++f) {
+            page.bowlers->setItem(
+                row, static_cast<int>(f) + 1, new QTableWidgetItem(FigureOf(bowler, f)));
         }
     }
     for (QTableWidget* table : { page.batters, page.bowlers }) {
@@ -236,11 +234,9 @@ QWidget* ScorecardCorrectionWindow::makePage(const CorrectableInnings& innings, 
     }
     auto* extras = new QGridLayout;
     const char* labels[] = { "B&yes:", "&Leg Byes:", "&Wides:", "&No Balls:", "&Penalty:" };
-    const QString values[] = { innings.extras.byes, innings.extras.legByes, innings.extras.wides,
-        innings.extras.noBalls, innings.extras.penalty };
     for (int f = 0; f < 5; ++f) {
         auto* label = new QLabel(QString::fromUtf8(labels[f]), widget);
-        auto* box = new QLineEdit(values[f], widget);
+        auto* box = new QLineEdit(FigureOf(innings.extras, static_cast<std::size_t>(f)), widget);
         box->setObjectName(QStringLiteral("Extras%1_%2").arg(innings.number).arg(f + 1));
         box->setMaxLength(5);
         toolkit::LabelFor(label, box);
@@ -293,25 +289,19 @@ CorrectableScorecard ScorecardCorrectionWindow::corrected() const
         for (std::size_t r = 0; r < innings.batters.size(); ++r) {
             CorrectableBatter& batter = innings.batters[r];
             const int row = static_cast<int>(r);
-            QString* figures[]
-                = { &batter.runs, &batter.balls, &batter.fours, &batter.sixes, &batter.howOut };
-            for (int f = 0; f < 5; ++f) {
-                *figures[f] = cellText(page.batters, row, f + 1);
+            for (std::size_t f = 0; f < ScorecardFiguresOf(ScorecardRowKind::Batter).size(); ++f) {
+                FigureOf(batter, f) = cellText(page.batters, row, static_cast<int>(f) + 1);
             }
         }
         for (std::size_t r = 0; r < innings.bowlers.size(); ++r) {
             CorrectableBowler& bowler = innings.bowlers[r];
             const int row = static_cast<int>(r);
-            QString* figures[] = { &bowler.overs, &bowler.maidens, &bowler.runs, &bowler.wickets,
-                &bowler.wides, &bowler.noBalls };
-            for (int f = 0; f < 6; ++f) {
-                *figures[f] = cellText(page.bowlers, row, f + 1);
+            for (std::size_t f = 0; f < ScorecardFiguresOf(ScorecardRowKind::Bowler).size(); ++f) {
+                FigureOf(bowler, f) = cellText(page.bowlers, row, static_cast<int>(f) + 1);
             }
         }
-        QString* extras[] = { &innings.extras.byes, &innings.extras.legByes, &innings.extras.wides,
-            &innings.extras.noBalls, &innings.extras.penalty };
         for (std::size_t f = 0; f < page.extras.size(); ++f) {
-            *extras[f] = page.extras[f]->text();
+            FigureOf(innings.extras, f) = page.extras[f]->text();
         }
     }
     card.award = m_award->currentData().toString();
