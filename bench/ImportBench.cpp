@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <sys/resource.h>
 
@@ -36,6 +37,14 @@ qint64 writeCopies(const QString& folder)
         { QStringLiteral(ZOREK_CRICSHEET_DIR), QStringLiteral(ZOREK_CRICSHEET_RECORD_DIR) });
 }
 
+// A new, empty database in the folder, open.
+std::unique_ptr<Session> newDatabaseIn(const QTemporaryDir& data)
+{
+    const QString path = QDir(data.path()).filePath(QStringLiteral("Info.mdb"));
+    CreateDataBase(path, kPassword, nullptr);
+    return OpenDataBase(path, kPassword);
+}
+
 void BM_ImportCricsheet(benchmark::State& state)
 {
     QTemporaryDir files;
@@ -44,9 +53,7 @@ void BM_ImportCricsheet(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir data;
-        const QString path = QDir(data.path()).filePath(QStringLiteral("Info.mdb"));
-        CreateDataBase(path, kPassword, nullptr);
-        auto session = OpenDataBase(path, kPassword);
+        auto session = newDatabaseIn(data);
         state.ResumeTiming();
         stored = ImportCricsheet(*session, { files.path() }).stored;
         state.PauseTiming();
@@ -98,9 +105,7 @@ void BM_ImportAgainstPythonParse(benchmark::State& state)
             return;
         }
         QTemporaryDir data;
-        const QString path = QDir(data.path()).filePath(QStringLiteral("Info.mdb"));
-        CreateDataBase(path, kPassword, nullptr);
-        auto session = OpenDataBase(path, kPassword);
+        auto session = newDatabaseIn(data);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         ImportCricsheet(*session, { files.path() });
@@ -128,9 +133,7 @@ void BM_ReimportOfTheWholeDownload(benchmark::State& state)
     QTemporaryDir files;
     writeCopies(files.path());
     QTemporaryDir data;
-    const QString path = QDir(data.path()).filePath(QStringLiteral("Info.mdb"));
-    CreateDataBase(path, kPassword, nullptr);
-    auto session = OpenDataBase(path, kPassword);
+    auto session = newDatabaseIn(data);
     ImportCricsheet(*session, { files.path() });
     int skipped = 0;
     for (auto _ : state) {
@@ -159,9 +162,7 @@ void BM_ImportOfAHundredThousandFiles(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir data;
-        const QString path = QDir(data.path()).filePath(QStringLiteral("Info.mdb"));
-        CreateDataBase(path, kPassword, nullptr);
-        auto session = OpenDataBase(path, kPassword);
+        auto session = newDatabaseIn(data);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         auto at = start;
