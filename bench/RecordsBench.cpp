@@ -7,6 +7,7 @@
 #include "SyntheticMatches.h"
 #include "cricsheet/CricsheetImport.h"
 #include "matches/EntryLists.h"
+#include "queries/RecordColumns.h"
 #include "queries/Records.h"
 #include "store/PageCache.h"
 #include "store/Session.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 using namespace zorek;
 using namespace zorek::bench;
@@ -87,6 +89,10 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
     }
     double ours = 0;
     std::size_t rows = 0;
+    // A player's record from the figures held in memory: their reading once, then
+    // each record.
+    double read = -1, fromColumns = -1;
+    std::size_t columnBytes = 0;
     {
         auto session
             = OpenDataBase(data.path, kBenchPassword, kBenchCipher, TableRows::ColumnsOnly);
@@ -97,6 +103,23 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
             rows = run(session->connection(), kind, filter).size();
             const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
             ours = ours == 0 ? seconds : std::min(ours, seconds);
+        }
+        if constexpr (std::is_same_v<Kind, RecordKind>) {
+            if (RecordColumns::Covers(kind, filter)) {
+                QElapsedTimer clock;
+                clock.start();
+                const RecordColumns columns(session->connection());
+                read = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+                columnBytes = columns.bytes();
+                for (int i = 0; i < 3; ++i) {
+                    clock.restart();
+                    if (columns.recordOf(kind, filter).size() != rows) {
+                        state.SkipWithError("the columns' record differs from the statements'");
+                    }
+                    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+                    fromColumns = fromColumns < 0 ? seconds : std::min(fromColumns, seconds);
+                }
+            }
         }
     } // the cache goes back before the session closes
     double peer = -1;
@@ -109,6 +132,12 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
     state.counters["ours_ms"] = ours * 1000;
     state.counters["sqlite3_ms"] = peer * 1000;
     state.counters["ratio"] = peer > 0 ? ours / peer : 0;
+    if (fromColumns >= 0) {
+        state.counters["columns_read_ms"] = read * 1000;
+        state.counters["columns_ms"] = fromColumns * 1000;
+        state.counters["columns_MB"] = static_cast<double>(columnBytes) / 1e6;
+        state.counters["columns_ratio"] = peer > 0 ? fromColumns / peer : 0;
+    }
 }
 
 void BM_PlayerRecord(benchmark::State& state)

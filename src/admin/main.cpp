@@ -12,6 +12,7 @@
 #include "cricsheet/ImportSummary.h"
 #include "cricsheet/ImportTimeLeft.h"
 #include "queries/FullScorecard.h"
+#include "queries/RecordColumns.h"
 #include "queries/RecordNames.h"
 #include "queries/Records.h"
 #include "queries/ScorecardPage.h"
@@ -491,9 +492,9 @@ int records(const QCommandLineParser& parser)
         complain("records: " + unknown->text().toStdString());
         return kUsage;
     }
-    const std::vector<zorek::RecordRow> rows = kind
-        ? zorek::RecordOfPlayers(session->connection(), *kind, filter)
-        : zorek::RecordOfTeams(session->connection(), *teamKind, filter);
+    zorek::CurrentRecordColumns columns;
+    const std::vector<zorek::RecordRow> rows
+        = zorek::RecordOf(session->connection(), { kind, teamKind }, filter, columns);
     std::cout << (filter.view != zorek::RecordView::Overall
                 && filter.view != zorek::RecordView::Innings
             ? zorek::RecordViewCsv(rows, filter.view)

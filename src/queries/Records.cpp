@@ -426,9 +426,10 @@ std::vector<decltype(Def::kind)> kindsOf(const std::array<Def, N>& defs)
 
 } // namespace
 
-void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
+RecordFilterValues RecordFilterValuesOf(const RecordFilter& filter)
 {
-    statement.bindInt(1, filter.women ? 1 : 0);
+    RecordFilterValues values;
+    values.women = filter.women;
     // In women's matches "India" is "India Women", as their cards name the side.
     const auto team = [&filter](const QString& typed) {
         const QString name = typed.trimmed();
@@ -437,12 +438,12 @@ void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
             ? name + QStringLiteral(" Women")
             : name;
     };
-    statement.bindText(2, team(filter.team));
-    statement.bindText(3, team(filter.opposition));
+    values.team = team(filter.team);
+    values.opposition = team(filter.opposition);
     // A ground by its key, whatever its spelling; one typed without its city is
     // the ground of that name in any city.
-    statement.bindText(
-        4, filter.ground.trimmed().isEmpty() ? QString() : GroundKeyOf(filter.ground.trimmed()));
+    values.groundKey
+        = filter.ground.trimmed().isEmpty() ? QString() : GroundKeyOf(filter.ground.trimmed());
     // The first and the last day, from the days given or else the years: the
     // record's days are "yyyy-mm-dd", so a text comparison orders them.
     const auto day = [](const QString& date, int year, const char* monthAndDay) {
@@ -453,28 +454,47 @@ void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
             ? QString::number(year).rightJustified(4, u'0') + QLatin1StringView(monthAndDay)
             : QString();
     };
-    statement.bindText(5, day(filter.fromDate, filter.fromYear, "-01-01"));
-    statement.bindText(6, day(filter.toDate, filter.toYear, "-12-31"));
-    statement.bindText(7, filter.result);
+    values.fromDay = day(filter.fromDate, filter.fromYear, "-01-01");
+    values.toDay = day(filter.toDate, filter.toYear, "-12-31");
+    values.result = filter.result;
+    values.minimum = filter.minimum;
+    values.innings = filter.innings;
+    values.series = filter.series.trimmed();
+    values.player = filter.player.trimmed();
+    values.position = filter.position;
+    values.limit = filter.limit > 0 ? filter.limit : -1;
+    return values;
+}
+
+void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter)
+{
+    const RecordFilterValues values = RecordFilterValuesOf(filter);
+    statement.bindInt(1, values.women ? 1 : 0);
+    statement.bindText(2, values.team);
+    statement.bindText(3, values.opposition);
+    statement.bindText(4, values.groundKey);
+    statement.bindText(5, values.fromDay);
+    statement.bindText(6, values.toDay);
+    statement.bindText(7, values.result);
     // Only the averages and rates take a minimum; a statement of its own may take
     // none of the rest.
     if (statement.parameterCount() >= 10) {
-        statement.bindInt(10, filter.minimum);
+        statement.bindInt(10, values.minimum);
     }
     if (statement.parameterCount() >= 12) {
-        statement.bindInt(11, filter.innings);
-        statement.bindText(12, filter.series.trimmed());
+        statement.bindInt(11, values.innings);
+        statement.bindText(12, values.series);
     }
     if (statement.parameterCount() >= 13) {
-        statement.bindText(13, filter.player.trimmed());
+        statement.bindText(13, values.player);
     }
     if (statement.parameterCount() >= 14) {
-        statement.bindInt(14, filter.position);
+        statement.bindInt(14, values.position);
     }
     // The rows asked for (-1 for all): the engine then keeps only the best while
     // it sorts. Rows of equal figure past the last are cut as the limit cuts them.
     if (statement.parameterCount() >= 16) {
-        statement.bindInt(16, filter.limit > 0 ? filter.limit : -1);
+        statement.bindInt(16, values.limit);
     }
 }
 
@@ -593,7 +613,9 @@ std::string RecordQueryText(RecordKind kind, const RecordFilter& filter)
         + ") f CROSS JOIN played pl ON pl.Person = f.Person JOIN People p ON p.Person = f.Person"
           " LEFT JOIN CricsheetMatches m ON m.Odi = f.Odi LEFT JOIN ODI o ON o.id = f.Odi"
           " LEFT JOIN TeamSheets ts ON ts.Odi = f.Odi AND ts.Person = f.Person"
-          " ORDER BY f.Sort DESC, p.Name LIMIT ?16";
+          // A player's equal innings in order of play, so that every way of reading
+          // the record gives its rows in one order.
+          " ORDER BY f.Sort DESC, p.Name, f.Odi, f.Figure LIMIT ?16";
 }
 
 std::string TeamRecordQueryText(TeamRecordKind kind)

@@ -185,6 +185,19 @@ std::vector<RecordRow> RecordOf(
 std::string RecordQueryText(RecordKind kind, const RecordFilter& filter = {});
 std::string TeamRecordQueryText(TeamRecordKind kind);
 
+// The values the filter binds to those parameters, as the statements compare
+// them: the team names of women's matches with their " Women", the ground's
+// key, the days; limit is -1 for all rows.
+struct RecordFilterValues
+{
+    bool women = false;
+    QString team, opposition, groundKey, fromDay, toDay, result;
+    int minimum = 0, innings = 0;
+    QString series, player;
+    int position = 0, limit = -1;
+};
+RecordFilterValues RecordFilterValuesOf(const RecordFilter& filter);
+
 // Binds the filter to the numbered parameters above.
 void BindRecordFilter(sql::Statement& statement, const RecordFilter& filter);
 // The filter, for other statements over the matches it takes: alone, over a

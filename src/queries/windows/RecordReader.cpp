@@ -81,7 +81,8 @@ void RecordReader::read(
                     const std::lock_guard guard(m_running);
                     m_runningOn = m_session.get();
                 }
-                std::vector<RecordRow> rows = RecordOf(m_session->connection(), choice, filter);
+                std::vector<RecordRow> rows
+                    = RecordOf(m_session->connection(), choice, filter, m_columns);
                 {
                     const std::lock_guard guard(m_running);
                     m_runningOn = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "queries/RecordColumns.h"
 #include "queries/Records.h"
 #include "store/StoreError.h"
 
@@ -45,6 +46,9 @@ private:
     QThread m_thread;
     QObject* m_worker; // lives on m_thread
     std::unique_ptr<Session> m_session; // used on m_thread only
+    // The figures in memory, read on m_thread with the first record that takes
+    // them and again after a write.
+    CurrentRecordColumns m_columns;
     // The connection a record runs on, for cancel() to interrupt from the
     // window's thread.
     std::mutex m_running;

@@ -1,0 +1,866 @@
+#include "RecordColumns.h"
+
+#include "store/Sqlite.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace zorek {
+
+namespace {
+
+// The engine's upper() (built without ICU): ASCII letters alone.
+std::string asciiUpper(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+// A number as the engine's printf('%.2f') writes it.
+QString twoPlaces(double value)
+{
+    char* text = sqlite3_mprintf("%.2f", value);
+    const QString written = QString::fromUtf8(text);
+    sqlite3_free(text);
+    return written;
+}
+
+// The engine's CAST(round(x) AS INTEGER).
+std::int64_t rounded(double value)
+{
+    return value >= 0 ? static_cast<std::int64_t>(value + 0.5)
+                      : -static_cast<std::int64_t>(-value + 0.5);
+}
+
+template<typename T> bool fitsIn(std::int64_t value)
+{
+    return value >= 0 && value <= std::numeric_limits<T>::max();
+}
+
+// Walks rows of a table in the order of the matches: the index of each row's
+// match, or none for a match the record does not hold.
+class MatchWalk
+{
+public:
+    explicit MatchWalk(const std::vector<std::int64_t>& odis)
+        : m_odis(odis)
+    { }
+    std::int64_t indexOf(std::int64_t odi)
+    {
+        if (odi != m_lastOdi) {
+            m_lastOdi = odi;
+            const auto found = std::lower_bound(m_odis.begin(), m_odis.end(), odi);
+            m_last = found != m_odis.end() && *found == odi ? found - m_odis.begin() : -1;
+        }
+        return m_last;
+    }
+
+private:
+    const std::vector<std::int64_t>& m_odis;
+    std::int64_t m_lastOdi = -1, m_last = -1;
+};
+
+// Makes begin[] of rows gathered as (match, row), in the order of the matches.
+template<typename Row>
+void gather(std::vector<std::pair<std::uint32_t, Row>>& made, std::size_t matches,
+    std::vector<Row>& rows, std::vector<std::uint32_t>& begin)
+{
+    std::stable_sort(
+        made.begin(), made.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    rows.clear();
+    rows.reserve(made.size());
+    begin.assign(matches + 1, 0);
+    for (const auto& [match, row] : made) {
+        ++begin[match + 1];
+        rows.push_back(row);
+    }
+    for (std::size_t m = 0; m < matches; ++m) {
+        begin[m + 1] += begin[m];
+    }
+}
+
+struct Kind
+{
+    enum Table
+    {
+        Batting,
+        Bowling,
+        Events
+    } table;
+    bool oneMatch;
+};
+
+Kind kindOf(RecordKind kind)
+{
+    switch (kind) {
+    case RecordKind::MostRuns:
+    case RecordKind::MostHundreds:
+    case RecordKind::MostFifties:
+    case RecordKind::MostDucks:
+    case RecordKind::MostFours:
+    case RecordKind::MostSixes:
+    case RecordKind::HighestAverage:
+    case RecordKind::BestStrikeRate:
+        return { Kind::Batting, false };
+    case RecordKind::HighestInnings:
+        return { Kind::Batting, true };
+    case RecordKind::MostWickets:
+    case RecordKind::MostMaidens:
+    case RecordKind::BestEconomy:
+    case RecordKind::MostFourWickets:
+    case RecordKind::MostFiveWickets:
+    case RecordKind::BestBowlingAverage:
+    case RecordKind::BestBowlingStrikeRate:
+        return { Kind::Bowling, false };
+    case RecordKind::BestBowling:
+        return { Kind::Bowling, true };
+    case RecordKind::MostAwards:
+    case RecordKind::MostCatches:
+    case RecordKind::MostStumpings:
+    case RecordKind::MostRunOuts:
+    case RecordKind::HighestPartnerships:
+    case RecordKind::MostPartnershipRuns:
+        break;
+    }
+    return { Kind::Events, false };
+}
+
+} // namespace
+
+std::uint32_t RecordColumns::textId(std::string_view text)
+{
+    const auto found = m_textIds.find(text);
+    if (found != m_textIds.end()) {
+        return found->second;
+    }
+    const auto id = static_cast<std::uint32_t>(m_texts.size());
+    m_texts.emplace_back(text);
+    m_textIds.emplace(std::string(text), id);
+    m_upper.push_back(id); // made below, once every text is in
+    return id;
+}
+
+std::uint32_t RecordColumns::foundText(std::string_view text) const
+{
+    const auto found = m_textIds.find(text);
+    return found == m_textIds.end() ? kNoText : found->second;
+}
+
+RecordColumns::RecordColumns(sql::Connection& connection)
+{
+    const auto text = [this](sql::Statement& row, int column) {
+        return row.isNull(column) ? kNoText : textId(row.columnText(column));
+    };
+    std::vector<std::int64_t> odis;
+    {
+        sql::Statement matches(connection,
+            "SELECT c.Odi, c.Played, c.GroundKey, c.Ground, c.Women, c.Outcome, c.Winner,"
+            " o.id IS NOT NULL, o.Team1, o.Team2, upper(o.Series) FROM CricsheetMatches c"
+            " LEFT JOIN ODI o ON o.id = c.Odi ORDER BY c.Odi");
+        while (matches.step()) {
+            Match match;
+            match.odi = matches.columnInt(0);
+            match.played = std::string(matches.columnText(1));
+            match.groundKey = text(matches, 2);
+            match.ground = text(matches, 3);
+            match.women = matches.columnInt(4) == 1;
+            const std::string_view outcome = matches.columnText(5);
+            match.outcome = outcome == "won" ? Outcome::Won
+                : outcome == "tied"          ? Outcome::Tied
+                : outcome == "no result"     ? Outcome::NoResult
+                                             : Outcome::Other;
+            // Which side won is settled with the sides, from the winner's text.
+            match.side[0] = text(matches, 6);
+            match.hasCard = matches.columnInt(7) != 0;
+            match.team1 = text(matches, 8);
+            match.team2 = text(matches, 9);
+            match.series = text(matches, 10);
+            odis.push_back(match.odi);
+            m_matches.push_back(std::move(match));
+        }
+    }
+    std::vector<std::uint32_t> winners(m_matches.size());
+    for (std::size_t m = 0; m < m_matches.size(); ++m) {
+        winners[m] = m_matches[m].side[0];
+        m_matches[m].side[0] = kNoText;
+    }
+
+    std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>> people;
+    const auto person = [&](std::string_view id) {
+        const auto found = people.find(id);
+        if (found != people.end()) {
+            return found->second;
+        }
+        const auto index = static_cast<std::int32_t>(m_names.size());
+        people.emplace(std::string(id), index);
+        m_names.emplace_back();
+        m_named.push_back(false);
+        return index;
+    };
+    {
+        sql::Statement names(connection, "SELECT Person, Name FROM People");
+        while (names.step()) {
+            const std::int32_t index = person(names.columnText(0));
+            m_names[static_cast<std::size_t>(index)] = std::string(names.columnText(1));
+            m_named[static_cast<std::size_t>(index)] = true;
+        }
+    }
+
+    // The team sheets give each match its two sides, and each player his.
+    {
+        std::vector<std::pair<std::uint32_t, SheetRow>> made;
+        MatchWalk walk(odis);
+        sql::Statement sheets(connection, "SELECT Odi, Team, Person FROM TeamSheets");
+        while (sheets.step()) {
+            const std::int64_t m = walk.indexOf(sheets.columnInt(0));
+            if (m < 0) {
+                continue;
+            }
+            Match& match = m_matches[static_cast<std::size_t>(m)];
+            const std::uint32_t team = textId(sheets.columnText(1));
+            std::uint8_t side = 0;
+            if (match.side[0] == kNoText || match.side[0] == team) {
+                match.side[0] = team;
+            } else if (match.side[1] == kNoText || match.side[1] == team) {
+                match.side[1] = team;
+                side = 1;
+            } else {
+                m_fits = false; // a third side: no record of ours has one
+            }
+            made.push_back(
+                { static_cast<std::uint32_t>(m), { person(sheets.columnText(2)), side } });
+        }
+        gather(made, m_matches.size(), m_sheets.rows, m_sheets.begin);
+    }
+    // The capitals of every text the filters compare, as texts of their own (a
+    // text in capitals is its own).
+    for (std::size_t id = 0, texts = m_texts.size(); id < texts; ++id) {
+        const std::uint32_t upper = textId(asciiUpper(m_texts[id]));
+        m_upper[id] = upper;
+    }
+    for (std::size_t m = 0; m < m_matches.size(); ++m) {
+        Match& match = m_matches[m];
+        for (int s = 0; s < 2; ++s) {
+            const std::uint32_t side = match.side[s];
+            if (side == kNoText) {
+                continue;
+            }
+            // The winner is the side in capitals; the first team the card's Team1.
+            match.sideWon[s] = winners[m] != kNoText && winners[m] == m_upper[side];
+            match.sideFirst[s] = match.team1 != kNoText && m_upper[match.team1] == m_upper[side];
+        }
+        m_groundKeys.push_back(match.groundKey);
+    }
+    std::sort(m_groundKeys.begin(), m_groundKeys.end());
+    m_groundKeys.erase(std::unique(m_groundKeys.begin(), m_groundKeys.end()), m_groundKeys.end());
+
+    // The side of a player in a match, from its sheet: none when he is not on it
+    // (the statements' join leaves such a row out).
+    const auto sideIn = [this](std::size_t m, std::int32_t who) -> int {
+        for (std::uint32_t r = m_sheets.begin[m]; r < m_sheets.begin[m + 1]; ++r) {
+            if (m_sheets.rows[r].person == who) {
+                return m_sheets.rows[r].side;
+            }
+        }
+        return -1;
+    };
+
+    std::vector<std::pair<std::uint32_t, EventRow>> events;
+    // The batting rows' dismissals by their place, for the fielders' rows.
+    enum class HowOut : std::uint8_t
+    {
+        Other,
+        Caught,
+        Stumped,
+        RunOut
+    };
+    struct Dismissal
+    {
+        std::int64_t odi, innings, position;
+        HowOut howOut;
+    };
+    std::vector<Dismissal> dismissals;
+    {
+        std::vector<std::pair<std::uint32_t, BattingRow>> made;
+        MatchWalk walk(odis);
+        sql::Statement batting(connection,
+            "SELECT Odi, Person, Position, Runs, Balls, Fours, Sixes, Out, Innings, HowOut,"
+            " Bowler FROM Batting");
+        while (batting.step()) {
+            const std::int64_t odi = batting.columnInt(0);
+            const std::string_view howOut = batting.columnText(9);
+            dismissals.push_back({ odi, batting.columnInt(8), batting.columnInt(2),
+                howOut == "caught"        ? HowOut::Caught
+                    : howOut == "stumped" ? HowOut::Stumped
+                    : howOut == "run out" ? HowOut::RunOut
+                                          : HowOut::Other });
+            const std::int64_t m = walk.indexOf(odi);
+            if (m < 0) {
+                continue;
+            }
+            const auto match = static_cast<std::size_t>(m);
+            // A catch off his own bowling is the bowler's.
+            if (howOut == "caught and bowled" && !batting.isNull(10)) {
+                const std::int32_t bowler = person(batting.columnText(10));
+                if (const int side = sideIn(match, bowler); side >= 0) {
+                    events.push_back({ static_cast<std::uint32_t>(match),
+                        { bowler, static_cast<std::uint8_t>(side), Event::Catch } });
+                }
+            }
+            const std::int32_t who = person(batting.columnText(1));
+            const int side = sideIn(match, who);
+            if (side < 0) {
+                continue;
+            }
+            const std::int64_t position = batting.columnInt(2), runs = batting.columnInt(3),
+                               balls = batting.columnInt(4), fours = batting.columnInt(5),
+                               sixes = batting.columnInt(6), out = batting.columnInt(7);
+            m_fits = m_fits && fitsIn<std::int16_t>(runs) && fitsIn<std::int16_t>(balls)
+                && fitsIn<std::uint8_t>(fours) && fitsIn<std::uint8_t>(sixes)
+                && fitsIn<std::uint8_t>(out) && fitsIn<std::uint8_t>(position);
+            made.push_back({ static_cast<std::uint32_t>(match),
+                { who, static_cast<std::int16_t>(runs), static_cast<std::int16_t>(balls),
+                    static_cast<std::uint8_t>(fours), static_cast<std::uint8_t>(sixes),
+                    static_cast<std::uint8_t>(out), static_cast<std::uint8_t>(side),
+                    static_cast<std::uint8_t>(position) } });
+        }
+        gather(made, m_matches.size(), m_batting.rows, m_batting.begin);
+    }
+    {
+        std::vector<std::pair<std::uint32_t, BowlingRow>> made;
+        MatchWalk walk(odis);
+        sql::Statement bowling(connection,
+            "SELECT Odi, Person, Balls, OverBalls, Runs, Maidens, Wickets FROM Bowling");
+        while (bowling.step()) {
+            const std::int64_t m = walk.indexOf(bowling.columnInt(0));
+            if (m < 0) {
+                continue;
+            }
+            const std::int32_t who = person(bowling.columnText(1));
+            const int side = sideIn(static_cast<std::size_t>(m), who);
+            if (side < 0) {
+                continue;
+            }
+            const std::int64_t balls = bowling.columnInt(2), overBalls = bowling.columnInt(3),
+                               runs = bowling.columnInt(4), maidens = bowling.columnInt(5),
+                               wickets = bowling.columnInt(6);
+            m_fits = m_fits && fitsIn<std::int16_t>(balls) && fitsIn<std::int16_t>(overBalls)
+                && fitsIn<std::int16_t>(runs) && fitsIn<std::uint8_t>(maidens)
+                && fitsIn<std::uint8_t>(wickets);
+            made.push_back({ static_cast<std::uint32_t>(m),
+                { who, static_cast<std::int16_t>(balls), static_cast<std::int16_t>(overBalls),
+                    static_cast<std::int16_t>(runs), static_cast<std::uint8_t>(maidens),
+                    static_cast<std::uint8_t>(wickets), static_cast<std::uint8_t>(side) } });
+        }
+        gather(made, m_matches.size(), m_bowling.rows, m_bowling.begin);
+    }
+    {
+        // The fielders by the batter's place, in the key's order as the batting
+        // rows are: a walk along both.
+        std::sort(dismissals.begin(), dismissals.end(), [](const Dismissal& a, const Dismissal& b) {
+            return std::tie(a.odi, a.innings, a.position) < std::tie(b.odi, b.innings, b.position);
+        });
+        MatchWalk walk(odis);
+        sql::Statement fielding(
+            connection, "SELECT Odi, Innings, Position, Person, Substitute FROM Fielding");
+        while (fielding.step()) {
+            const Dismissal place { fielding.columnInt(0), fielding.columnInt(1),
+                fielding.columnInt(2), HowOut::Other };
+            const auto found = std::lower_bound(dismissals.begin(), dismissals.end(), place,
+                [](const Dismissal& a, const Dismissal& b) {
+                    return std::tie(a.odi, a.innings, a.position)
+                        < std::tie(b.odi, b.innings, b.position);
+                });
+            if (found == dismissals.end() || found->odi != place.odi
+                || found->innings != place.innings || found->position != place.position) {
+                continue;
+            }
+            const bool substitute = fielding.columnInt(4) != 0;
+            Event event {};
+            if (found->howOut == HowOut::Caught && !substitute) {
+                event = Event::Catch;
+            } else if (found->howOut == HowOut::Stumped) {
+                event = Event::Stumping;
+            } else if (found->howOut == HowOut::RunOut && !substitute) {
+                event = Event::RunOut;
+            } else {
+                continue;
+            }
+            const std::int64_t m = walk.indexOf(place.odi);
+            if (m < 0) {
+                continue;
+            }
+            const std::int32_t who = person(fielding.columnText(3));
+            if (const int side = sideIn(static_cast<std::size_t>(m), who); side >= 0) {
+                events.push_back({ static_cast<std::uint32_t>(m),
+                    { who, static_cast<std::uint8_t>(side), event } });
+            }
+        }
+    }
+    {
+        MatchWalk walk(odis);
+        sql::Statement awards(connection, "SELECT Odi, Person FROM Awards");
+        while (awards.step()) {
+            const std::int64_t m = walk.indexOf(awards.columnInt(0));
+            if (m < 0) {
+                continue;
+            }
+            const std::int32_t who = person(awards.columnText(1));
+            if (const int side = sideIn(static_cast<std::size_t>(m), who); side >= 0) {
+                events.push_back({ static_cast<std::uint32_t>(m),
+                    { who, static_cast<std::uint8_t>(side), Event::Award } });
+            }
+        }
+    }
+    gather(events, m_matches.size(), m_events.rows, m_events.begin);
+
+    // Equal figures go in the order of the printed names, as the engine orders
+    // texts (byte by byte).
+    std::vector<std::int32_t> byName(m_names.size());
+    for (std::size_t i = 0; i < byName.size(); ++i) {
+        byName[i] = static_cast<std::int32_t>(i);
+    }
+    std::sort(byName.begin(), byName.end(), [this](std::int32_t a, std::int32_t b) {
+        return m_names[static_cast<std::size_t>(a)] < m_names[static_cast<std::size_t>(b)];
+    });
+    m_nameOrder.assign(m_names.size(), 0);
+    for (std::size_t place = 0; place < byName.size(); ++place) {
+        m_nameOrder[static_cast<std::size_t>(byName[place])] = static_cast<std::int32_t>(place);
+    }
+    m_textIds.rehash(0);
+}
+
+bool RecordColumns::Covers(RecordKind kind, const RecordFilter& filter)
+{
+    return filter.view == RecordView::Overall && kind != RecordKind::HighestPartnerships
+        && kind != RecordKind::MostPartnershipRuns;
+}
+
+std::vector<std::uint8_t> RecordColumns::sidesOf(const RecordFilterValues& filter) const
+{
+    const auto upperId = [this](const QString& typed) {
+        return typed.isEmpty() ? kNoText : foundText(asciiUpper(typed.toStdString()));
+    };
+    const bool byTeam = !filter.team.isEmpty(), byOpposition = !filter.opposition.isEmpty(),
+               bySeries = !filter.series.isEmpty();
+    const std::uint32_t team = upperId(filter.team), opposition = upperId(filter.opposition),
+                        series = upperId(filter.series);
+    const std::string from = filter.fromDay.toStdString(), to = filter.toDay.toStdString();
+    // The ground's key, or a key without its city: that name in every city.
+    std::vector<bool> ground;
+    if (!filter.groundKey.isEmpty()) {
+        const std::string key = filter.groundKey.toStdString();
+        const bool cityless = key.back() == '|';
+        ground.assign(m_texts.size(), false);
+        for (const std::uint32_t id : m_groundKeys) {
+            const std::string& its = m_texts[id];
+            ground[id] = its == key || (cityless && its > key && its.starts_with(key));
+        }
+    }
+    const QString& result = filter.result;
+    std::vector<std::uint8_t> sides(m_matches.size() * 2, 0);
+    for (std::size_t m = 0; m < m_matches.size(); ++m) {
+        const Match& match = m_matches[m];
+        if (match.women != filter.women || (!ground.empty() && !ground[match.groundKey])
+            || (!from.empty() && match.played < from) || (!to.empty() && match.played > to)
+            || (bySeries && (match.series == kNoText || match.series != series))) {
+            continue;
+        }
+        for (int s = 0; s < 2; ++s) {
+            const std::uint32_t side = match.side[s];
+            if (side == kNoText) {
+                continue;
+            }
+            const std::uint32_t other = match.side[1 - s];
+            bool takes = (!byTeam || m_upper[side] == team)
+                && (!byOpposition || (other != kNoText && m_upper[other] == opposition))
+                && (filter.innings == 0
+                    || (match.hasCard && (filter.innings == 1) == match.sideFirst[s]));
+            if (takes && !result.isEmpty()) {
+                takes = (result == u"won" && match.outcome == Outcome::Won && match.sideWon[s])
+                    || (result == u"lost" && match.outcome == Outcome::Won && !match.sideWon[s])
+                    || (result == u"tied" && match.outcome == Outcome::Tied)
+                    || (result == u"no result" && match.outcome == Outcome::NoResult);
+            }
+            sides[m * 2 + static_cast<std::size_t>(s)] = takes ? 1 : 0;
+        }
+    }
+    return sides;
+}
+
+std::vector<RecordColumns::Played> RecordColumns::playedOf(
+    const std::vector<std::uint8_t>& sides) const
+{
+    std::vector<Played> played(m_names.size());
+    for (std::size_t m = 0; m < m_matches.size(); ++m) {
+        if (sides[m * 2] == 0 && sides[m * 2 + 1] == 0) {
+            continue;
+        }
+        const std::string& day = m_matches[m].played;
+        for (std::uint32_t r = m_sheets.begin[m]; r < m_sheets.begin[m + 1]; ++r) {
+            const SheetRow& row = m_sheets.rows[r];
+            if (sides[m * 2 + row.side] == 0) {
+                continue;
+            }
+            Played& his = played[static_cast<std::size_t>(row.person)];
+            ++his.matches;
+            // Years compare as the first four letters of the days.
+            if (his.first == nullptr || day.compare(0, 4, *his.first, 0, 4) < 0) {
+                his.first = &day;
+            }
+            if (his.last == nullptr || day.compare(0, 4, *his.last, 0, 4) > 0) {
+                his.last = &day;
+            }
+        }
+    }
+    return played;
+}
+
+std::vector<RecordColumns::Figure> RecordColumns::sumsOf(
+    RecordKind kind, const RecordFilterValues& filter, const std::vector<std::uint8_t>& sides) const
+{
+    // What a person's rows of the record's table add up to.
+    struct Sum
+    {
+        std::int64_t rows = 0, runs = 0, balls = 0, fours = 0, sixes = 0, outs = 0, hundreds = 0,
+                     fifties = 0, ducks = 0;
+        std::int64_t wickets = 0, overBalls = 0, maidens = 0, fourWickets = 0, fiveWickets = 0;
+    };
+    std::vector<Sum> sums(m_names.size());
+    const Kind::Table table = kindOf(kind).table;
+    const Event wanted = kind == RecordKind::MostAwards ? Event::Award
+        : kind == RecordKind::MostStumpings             ? Event::Stumping
+        : kind == RecordKind::MostRunOuts               ? Event::RunOut
+                                                        : Event::Catch;
+    for (std::size_t m = 0; m < m_matches.size(); ++m) {
+        const std::uint8_t* taken = &sides[m * 2];
+        if (taken[0] == 0 && taken[1] == 0) {
+            continue;
+        }
+        if (table == Kind::Batting) {
+            for (std::uint32_t r = m_batting.begin[m]; r < m_batting.begin[m + 1]; ++r) {
+                const BattingRow& row = m_batting.rows[r];
+                if (taken[row.side] == 0
+                    || (filter.position != 0 && row.position != filter.position)) {
+                    continue;
+                }
+                Sum& sum = sums[static_cast<std::size_t>(row.person)];
+                ++sum.rows;
+                sum.runs += row.runs;
+                sum.balls += row.balls;
+                sum.fours += row.fours;
+                sum.sixes += row.sixes;
+                sum.outs += row.out;
+                sum.hundreds += row.runs >= 100 ? 1 : 0;
+                sum.fifties += row.runs >= 50 && row.runs < 100 ? 1 : 0;
+                sum.ducks += row.runs == 0 && row.out == 1 ? 1 : 0;
+            }
+        } else if (table == Kind::Bowling) {
+            for (std::uint32_t r = m_bowling.begin[m]; r < m_bowling.begin[m + 1]; ++r) {
+                const BowlingRow& row = m_bowling.rows[r];
+                if (taken[row.side] == 0) {
+                    continue;
+                }
+                Sum& sum = sums[static_cast<std::size_t>(row.person)];
+                ++sum.rows;
+                sum.runs += row.runs;
+                sum.balls += row.balls;
+                sum.overBalls += row.overBalls;
+                sum.maidens += row.maidens;
+                sum.wickets += row.wickets;
+                sum.fourWickets += row.wickets == 4 ? 1 : 0;
+                sum.fiveWickets += row.wickets >= 5 ? 1 : 0;
+            }
+        } else {
+            for (std::uint32_t r = m_events.begin[m]; r < m_events.begin[m + 1]; ++r) {
+                const EventRow& row = m_events.rows[r];
+                if (row.event == wanted && taken[row.side] != 0) {
+                    ++sums[static_cast<std::size_t>(row.person)].rows;
+                }
+            }
+        }
+    }
+    // The least an average or a rate is over: the filter's, or the record's own.
+    const auto least = [&filter](std::int64_t otherwise) {
+        return filter.minimum > 0 ? static_cast<std::int64_t>(filter.minimum) : otherwise;
+    };
+    const auto ratio = [](std::int64_t a, double by, std::int64_t b) {
+        return static_cast<double>(a) * by / static_cast<double>(b);
+    };
+    std::vector<Figure> figures;
+    for (std::size_t p = 0; p < sums.size(); ++p) {
+        const Sum& s = sums[p];
+        if (s.rows == 0) {
+            continue;
+        }
+        // A count or a sum is its own sort and is shown when above nothing (the
+        // runs even at nothing); an average or a rate is sorted finer than shown.
+        std::int64_t count = -1;
+        std::int64_t sort = 0;
+        QString text;
+        switch (kind) {
+        case RecordKind::MostRuns:
+            count = s.runs;
+            break;
+        case RecordKind::MostHundreds:
+            count = s.hundreds;
+            break;
+        case RecordKind::MostFifties:
+            count = s.fifties;
+            break;
+        case RecordKind::MostDucks:
+            count = s.ducks;
+            break;
+        case RecordKind::MostFours:
+            count = s.fours;
+            break;
+        case RecordKind::MostSixes:
+            count = s.sixes;
+            break;
+        case RecordKind::MostWickets:
+            count = s.wickets;
+            break;
+        case RecordKind::MostMaidens:
+            count = s.maidens;
+            break;
+        case RecordKind::MostFourWickets:
+            count = s.fourWickets;
+            break;
+        case RecordKind::MostFiveWickets:
+            count = s.fiveWickets;
+            break;
+        case RecordKind::MostAwards:
+        case RecordKind::MostCatches:
+        case RecordKind::MostStumpings:
+        case RecordKind::MostRunOuts:
+            count = s.rows;
+            break;
+        case RecordKind::HighestAverage:
+            if (s.outs <= 0 || s.rows < least(20)) {
+                continue;
+            }
+            sort = rounded(ratio(s.runs, 10000.0, s.outs));
+            text = twoPlaces(ratio(s.runs, 1.0, s.outs));
+            break;
+        case RecordKind::BestStrikeRate:
+            if (s.balls <= 0 || s.balls < least(500)) {
+                continue;
+            }
+            sort = rounded(ratio(s.runs, 1000000.0, s.balls));
+            text = twoPlaces(ratio(s.runs, 100.0, s.balls));
+            break;
+        case RecordKind::BestEconomy:
+            if (s.overBalls <= 0 || s.overBalls < least(600)) {
+                continue;
+            }
+            sort = -rounded(ratio(s.runs, 60000.0, s.overBalls));
+            text = twoPlaces(ratio(s.runs, 6.0, s.overBalls));
+            break;
+        case RecordKind::BestBowlingAverage:
+            if (s.wickets <= 0 || s.wickets < least(20)) {
+                continue;
+            }
+            sort = -rounded(ratio(s.runs, 10000.0, s.wickets));
+            text = twoPlaces(ratio(s.runs, 1.0, s.wickets));
+            break;
+        case RecordKind::BestBowlingStrikeRate:
+            if (s.wickets <= 0 || s.wickets < least(20)) {
+                continue;
+            }
+            sort = -rounded(ratio(s.balls, 10000.0, s.wickets));
+            text = twoPlaces(ratio(s.balls, 1.0, s.wickets));
+            break;
+        case RecordKind::HighestInnings:
+        case RecordKind::BestBowling:
+        case RecordKind::HighestPartnerships:
+        case RecordKind::MostPartnershipRuns:
+            continue;
+        }
+        if (count >= 0) {
+            if (count == 0 && kind != RecordKind::MostRuns) {
+                continue;
+            }
+            sort = count;
+            text = QString::number(count);
+        }
+        figures.push_back({ sort, static_cast<std::int32_t>(p), kNoMatch, 0, 0, 0, text });
+    }
+    return figures;
+}
+
+std::vector<RecordColumns::Figure> RecordColumns::bestOf(
+    RecordKind kind, const RecordFilterValues& filter, const std::vector<std::uint8_t>& sides) const
+{
+    std::vector<Figure> figures;
+    for (std::size_t m = 0; m < m_matches.size(); ++m) {
+        const std::uint8_t* taken = &sides[m * 2];
+        if (taken[0] == 0 && taken[1] == 0) {
+            continue;
+        }
+        const auto match = static_cast<std::uint32_t>(m);
+        if (kind == RecordKind::HighestInnings) {
+            for (std::uint32_t r = m_batting.begin[m]; r < m_batting.begin[m + 1]; ++r) {
+                const BattingRow& row = m_batting.rows[r];
+                if (taken[row.side] != 0
+                    && (filter.position == 0 || row.position == filter.position)) {
+                    // "50" before "50*": the not out writes longer.
+                    figures.push_back({ row.runs, row.person, match, row.side,
+                        static_cast<std::uint8_t>(row.out != 0 ? 0 : 1), row.runs, {} });
+                }
+            }
+        } else {
+            for (std::uint32_t r = m_bowling.begin[m]; r < m_bowling.begin[m + 1]; ++r) {
+                const BowlingRow& row = m_bowling.rows[r];
+                if (taken[row.side] != 0 && row.balls > 0) {
+                    // Most wickets, then fewest runs (no spell concedes 100,000).
+                    figures.push_back({ std::int64_t { row.wickets } * 100000 - row.runs,
+                        row.person, match, row.side, row.wickets, row.runs, {} });
+                }
+            }
+        }
+    }
+    return figures;
+}
+
+std::vector<RecordRow> RecordColumns::ranked(RecordKind kind, std::vector<Figure> figures,
+    const RecordFilterValues& filter, const std::vector<Played>& played) const
+{
+    // The record's rows are its named people's.
+    std::erase_if(
+        figures, [this](const Figure& f) { return !m_named[static_cast<std::size_t>(f.person)]; });
+    const auto odiOf = [this](const Figure& f) {
+        return f.match == kNoMatch ? std::int64_t { 0 } : m_matches[f.match].odi;
+    };
+    // Best first; equal figures by the printed name, then by their match.
+    const auto before = [&](const Figure& a, const Figure& b) {
+        if (a.sort != b.sort) {
+            return a.sort > b.sort;
+        }
+        const auto ap = static_cast<std::size_t>(a.person), bp = static_cast<std::size_t>(b.person);
+        if (m_nameOrder[ap] != m_nameOrder[bp]) {
+            return m_nameOrder[ap] < m_nameOrder[bp];
+        }
+        if (odiOf(a) != odiOf(b)) {
+            return odiOf(a) < odiOf(b);
+        }
+        return a.tie < b.tie;
+    };
+    const std::size_t kept = filter.limit > 0
+        ? std::min(figures.size(), static_cast<std::size_t>(filter.limit))
+        : figures.size();
+    std::partial_sort(figures.begin(), figures.begin() + static_cast<std::ptrdiff_t>(kept),
+        figures.end(), before);
+    figures.resize(kept);
+
+    const auto text = [this](std::uint32_t id) {
+        return id == kNoText ? QString() : QString::fromStdString(m_texts[id]);
+    };
+    std::vector<RecordRow> rows;
+    rows.reserve(figures.size());
+    for (const Figure& f : figures) {
+        const int rank = rows.empty() || f.sort != figures[rows.size() - 1].sort
+            ? static_cast<int>(rows.size()) + 1
+            : rows.back().rank;
+        const Played& his = played[static_cast<std::size_t>(f.person)];
+        const QString first
+            = his.first == nullptr ? QString() : QString::fromStdString(his.first->substr(0, 4));
+        const QString last
+            = his.last == nullptr ? QString() : QString::fromStdString(his.last->substr(0, 4));
+        QString figure = f.text;
+        if (kind == RecordKind::HighestInnings) {
+            figure = QString::number(f.b) + (f.tie == 0 ? QString() : QStringLiteral("*"));
+        } else if (kind == RecordKind::BestBowling) {
+            figure = QString::number(f.tie) + u'/' + QString::number(f.b);
+        }
+        RecordRow row { rank, QString::fromStdString(m_names[static_cast<std::size_t>(f.person)]),
+            figure, his.matches, first == last ? first : first + u'-' + last };
+        if (f.match != kNoMatch) {
+            // The match named as the statements name it: the side it was against
+            // by its card, its ground and day.
+            const Match& match = m_matches[f.match];
+            row.about.odi = match.odi;
+            if (match.hasCard) {
+                const bool againstSecond
+                    = match.team1 != kNoText && m_upper[match.team1] == m_upper[match.side[f.side]];
+                row.about.opposition = text(againstSecond ? match.team2 : match.team1);
+            }
+            row.about.ground = text(match.ground);
+            row.about.date = QString::fromStdString(match.played);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<RecordRow> RecordColumns::recordOf(RecordKind kind, const RecordFilter& filter) const
+{
+    const RecordFilterValues values = RecordFilterValuesOf(filter);
+    const std::vector<std::uint8_t> sides = sidesOf(values);
+    return ranked(kind,
+        kindOf(kind).oneMatch ? bestOf(kind, values, sides) : sumsOf(kind, values, sides), values,
+        playedOf(sides));
+}
+
+std::size_t RecordColumns::bytes() const
+{
+    std::size_t texts = 0;
+    for (const std::string& text : m_texts) {
+        texts += sizeof(std::string) + text.capacity();
+    }
+    for (const std::string& name : m_names) {
+        texts += sizeof(std::string) + name.capacity();
+    }
+    return texts + m_matches.capacity() * sizeof(Match)
+        + m_sheets.rows.capacity() * sizeof(SheetRow)
+        + m_batting.rows.capacity() * sizeof(BattingRow)
+        + m_bowling.rows.capacity() * sizeof(BowlingRow)
+        + m_events.rows.capacity() * sizeof(EventRow)
+        + (m_sheets.begin.capacity() + m_batting.begin.capacity() + m_bowling.begin.capacity()
+              + m_events.begin.capacity())
+        * sizeof(std::uint32_t);
+}
+
+CurrentRecordColumns::CurrentRecordColumns() = default;
+CurrentRecordColumns::~CurrentRecordColumns() = default;
+
+const RecordColumns& CurrentRecordColumns::of(sql::Connection& connection)
+{
+    // The file's version moves with every other connection's commit, the
+    // connection's own count of changes with its own.
+    sql::Statement version(connection, "PRAGMA data_version");
+    version.step();
+    const std::int64_t now = version.columnInt(0);
+    const std::int64_t changes = sqlite3_total_changes(connection.handle());
+    if (!m_columns || m_handle != connection.handle() || m_version != now || m_changes != changes) {
+        m_columns.reset();
+        m_columns = std::make_unique<RecordColumns>(connection);
+        m_handle = connection.handle();
+        m_version = now;
+        m_changes = changes;
+    }
+    return *m_columns;
+}
+
+std::vector<RecordRow> RecordOf(sql::Connection& connection, const RecordChoice& choice,
+    const RecordFilter& filter, CurrentRecordColumns& columns)
+{
+    if (choice.players && RecordColumns::Covers(*choice.players, filter)) {
+        const RecordColumns& read = columns.of(connection);
+        if (read.fits()) {
+            return read.recordOf(*choice.players, filter);
+        }
+    }
+    return RecordOf(connection, choice, filter);
+}
+
+} // namespace zorek

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "Records.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+
+namespace zorek {
+
+namespace sql {
+class Connection;
+}
+
+// The scorecards' figures of the imported matches, read once from the file
+// into compact columns, match by match, as the match table is held: a player's
+// record over them is one pass over memory, where the same record by statements
+// joins millions of rows on the engine of the file's age (four seconds for the
+// most runs of 100,000 matches). The rows are the statements' own, row for row;
+// the filter means what it means to them.
+class RecordColumns
+{
+public:
+    // Reads every imported match's team sheets, batting, bowling, dismissals
+    // in the field and awards.
+    explicit RecordColumns(sql::Connection& connection);
+
+    // Whether the columns answer the record: the overall view of a player's
+    // record (the partnerships come from the stands kept at import); and whether
+    // every figure of the file fitted them (a corrected figure past a column's
+    // range, or a match of three sides, leaves the record to the statements).
+    static bool Covers(RecordKind kind, const RecordFilter& filter);
+    bool fits() const { return m_fits; }
+    // The rows RecordOfPlayers gives for it.
+    std::vector<RecordRow> recordOf(RecordKind kind, const RecordFilter& filter) const;
+
+    // The memory the columns hold.
+    std::size_t bytes() const;
+
+private:
+    static constexpr std::uint32_t kNoText = 0xffffffffU;
+    enum class Outcome : std::uint8_t
+    {
+        Other,
+        Won,
+        Tied,
+        NoResult
+    };
+    struct Match
+    {
+        std::int64_t odi = 0;
+        std::string played; // "yyyy-mm-dd"
+        std::uint32_t groundKey = kNoText, ground = kNoText;
+        // The teams as the match's card names them; its series in capitals.
+        std::uint32_t team1 = kNoText, team2 = kNoText, series = kNoText;
+        bool hasCard = false, women = false;
+        Outcome outcome = Outcome::Other;
+        // The two sides as the team sheets name them, whether each won, and
+        // whether it is the card's first team (the side batting first).
+        std::uint32_t side[2] = { kNoText, kNoText };
+        bool sideWon[2] = { false, false }, sideFirst[2] = { false, false };
+    };
+    // Each table's rows in the order of the matches: a match's rows are
+    // begin[m] up to begin[m + 1]. side is 0 or 1, of the match's sides.
+    template<typename Row> struct Rows
+    {
+        std::vector<Row> rows;
+        std::vector<std::uint32_t> begin;
+    };
+    struct SheetRow
+    {
+        std::int32_t person;
+        std::uint8_t side;
+    };
+    struct BattingRow
+    {
+        std::int32_t person;
+        std::int16_t runs, balls;
+        std::uint8_t fours, sixes, out, side, position;
+    };
+    struct BowlingRow
+    {
+        std::int32_t person;
+        std::int16_t balls, overBalls, runs;
+        std::uint8_t maidens, wickets, side;
+    };
+    enum class Event : std::uint8_t
+    {
+        Catch,
+        Stumping,
+        RunOut,
+        Award
+    };
+    struct EventRow
+    {
+        std::int32_t person;
+        std::uint8_t side;
+        Event event;
+    };
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view> {}(text);
+        }
+    };
+
+    std::uint32_t textId(std::string_view text);
+    std::uint32_t foundText(std::string_view text) const;
+    // Which sides of which matches the filter takes: two flags a match.
+    std::vector<std::uint8_t> sidesOf(const RecordFilterValues& filter) const;
+    // A person's matches in the filter and the first and last of their days.
+    struct Played
+    {
+        int matches = 0;
+        const std::string* first = nullptr;
+        const std::string* last = nullptr;
+    };
+    std::vector<Played> playedOf(const std::vector<std::uint8_t>& sides) const;
+    // A row before it is ranked: a person's sum (the figure written), or one
+    // innings or spell (its match and side; tie and b the figure's parts: for an
+    // innings not out and runs, for a spell wickets and runs).
+    static constexpr std::uint32_t kNoMatch = 0xffffffffU;
+    struct Figure
+    {
+        std::int64_t sort;
+        std::int32_t person;
+        std::uint32_t match;
+        std::uint8_t side, tie;
+        std::int32_t b;
+        QString text;
+    };
+    std::vector<Figure> sumsOf(RecordKind kind, const RecordFilterValues& filter,
+        const std::vector<std::uint8_t>& sides) const;
+    std::vector<Figure> bestOf(RecordKind kind, const RecordFilterValues& filter,
+        const std::vector<std::uint8_t>& sides) const;
+    std::vector<RecordRow> ranked(RecordKind kind, std::vector<Figure> figures,
+        const RecordFilterValues& filter, const std::vector<Played>& played) const;
+
+    // Every text the columns hold once: grounds, teams, series; and the id of
+    // each one's capitals as the engine's upper() makes them.
+    std::vector<std::string> m_texts;
+    std::vector<std::uint32_t> m_upper;
+    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> m_textIds;
+    std::vector<std::uint32_t> m_groundKeys; // each once
+
+    std::vector<Match> m_matches;
+    // A person's printed name (empty without one: no row names him), and his
+    // place among the names in their order.
+    std::vector<std::string> m_names;
+    std::vector<bool> m_named;
+    std::vector<std::int32_t> m_nameOrder;
+    Rows<SheetRow> m_sheets;
+    Rows<BattingRow> m_batting;
+    Rows<BowlingRow> m_bowling;
+    Rows<EventRow> m_events;
+    // False when a figure does not fit its column, or a match has more than two
+    // sides: the statements answer then.
+    bool m_fits = true;
+};
+
+// A connection's columns, read when first asked for and read again once the
+// file has changed since (a write of any connection).
+class CurrentRecordColumns
+{
+public:
+    CurrentRecordColumns();
+    ~CurrentRecordColumns();
+    const RecordColumns& of(sql::Connection& connection);
+
+private:
+    std::unique_ptr<RecordColumns> m_columns;
+    sqlite3* m_handle = nullptr;
+    std::int64_t m_version = -1, m_changes = -1;
+};
+
+// The record, from the columns where they answer it, by the statements where
+// not.
+std::vector<RecordRow> RecordOf(sql::Connection& connection, const RecordChoice& choice,
+    const RecordFilter& filter, CurrentRecordColumns& columns);
+
+} // namespace zorek
