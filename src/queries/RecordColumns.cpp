@@ -162,10 +162,12 @@ RecordColumns::RecordColumns(sql::Connection& connection)
         return row.isNull(column) ? kNoText : textId(row.columnText(column));
     };
     std::vector<std::int64_t> odis;
+    std::vector<std::string> fileNames;
     {
         sql::Statement matches(connection,
             "SELECT c.Odi, c.Played, c.GroundKey, c.Ground, c.Women, c.Outcome, c.Winner,"
-            " o.id IS NOT NULL, o.Team1, o.Team2, upper(o.Series) FROM CricsheetMatches c"
+            " o.id IS NOT NULL, o.Team1, o.Team2, upper(o.Series), o.Series, c.MatchId"
+            " FROM CricsheetMatches c"
             " LEFT JOIN ODI o ON o.id = c.Odi ORDER BY c.Odi");
         while (matches.step()) {
             Match match;
@@ -185,8 +187,40 @@ RecordColumns::RecordColumns(sql::Connection& connection)
             match.team1 = text(matches, 8);
             match.team2 = text(matches, 9);
             match.series = text(matches, 10);
+            match.seriesName = text(matches, 11);
+            match.year = textId(std::string_view(match.played).substr(0, 4));
             odis.push_back(match.odi);
+            fileNames.emplace_back(matches.columnText(12));
             m_matches.push_back(std::move(match));
+        }
+    }
+    {
+        std::vector<std::uint32_t> order(m_matches.size());
+        for (std::size_t m = 0; m < order.size(); ++m) {
+            order[m] = static_cast<std::uint32_t>(m);
+        }
+        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return std::tie(m_matches[a].played, fileNames[a])
+                < std::tie(m_matches[b].played, fileNames[b]);
+        });
+        for (std::size_t place = 0; place < order.size(); ++place) {
+            m_matches[order[place]].playOrder = static_cast<std::uint32_t>(place);
+        }
+    }
+    // A ground is shown by the name of its latest match that names its city.
+    {
+        std::unordered_map<std::uint32_t, const Match*> shownBy;
+        for (const Match& match : m_matches) {
+            const Match*& best = shownBy[match.groundKey];
+            const auto rank = [this](const Match& m) {
+                return std::pair(m_texts[m.ground].find(',') != std::string::npos, m.played);
+            };
+            if (best == nullptr || rank(match) > rank(*best)) {
+                best = &match;
+            }
+        }
+        for (Match& match : m_matches) {
+            match.groundName = shownBy[match.groundKey]->ground;
         }
     }
     std::vector<std::uint32_t> winners(m_matches.size());
@@ -440,10 +474,9 @@ RecordColumns::RecordColumns(sql::Connection& connection)
     m_textIds.rehash(0);
 }
 
-bool RecordColumns::Covers(RecordKind kind, const RecordFilter& filter)
+bool RecordColumns::Covers(RecordKind kind)
 {
-    return filter.view == RecordView::Overall && kind != RecordKind::HighestPartnerships
-        && kind != RecordKind::MostPartnershipRuns;
+    return kind != RecordKind::HighestPartnerships && kind != RecordKind::MostPartnershipRuns;
 }
 
 std::vector<std::uint8_t> RecordColumns::sidesOf(const RecordFilterValues& filter) const
@@ -499,9 +532,9 @@ std::vector<std::uint8_t> RecordColumns::sidesOf(const RecordFilterValues& filte
 }
 
 std::vector<RecordColumns::Played> RecordColumns::playedOf(
-    const std::vector<std::uint8_t>& sides) const
+    const std::vector<std::uint8_t>& sides, const Slots& slots) const
 {
-    std::vector<Played> played(m_names.size());
+    std::vector<Played> played(slots.count);
     for (std::size_t m = 0; m < m_matches.size(); ++m) {
         if (sides[m * 2] == 0 && sides[m * 2 + 1] == 0) {
             continue;
@@ -509,10 +542,11 @@ std::vector<RecordColumns::Played> RecordColumns::playedOf(
         const std::string& day = m_matches[m].played;
         for (std::uint32_t r = m_sheets.begin[m]; r < m_sheets.begin[m + 1]; ++r) {
             const SheetRow& row = m_sheets.rows[r];
-            if (sides[m * 2 + row.side] == 0) {
+            const std::int32_t slot = slots.of(m, row.side, row.person);
+            if (sides[m * 2 + row.side] == 0 || slot < 0) {
                 continue;
             }
-            Played& his = played[static_cast<std::size_t>(row.person)];
+            Played& his = played[static_cast<std::size_t>(slot)];
             ++his.matches;
             // Years compare as the first four letters of the days.
             if (his.first == nullptr || day.compare(0, 4, *his.first, 0, 4) < 0) {
@@ -526,8 +560,9 @@ std::vector<RecordColumns::Played> RecordColumns::playedOf(
     return played;
 }
 
-std::vector<RecordColumns::Figure> RecordColumns::sumsOf(
-    RecordKind kind, const RecordFilterValues& filter, const std::vector<std::uint8_t>& sides) const
+std::vector<RecordColumns::Figure> RecordColumns::sumsOf(RecordKind kind,
+    const RecordFilterValues& filter, const std::vector<std::uint8_t>& sides,
+    const Slots& slots) const
 {
     // What a person's rows of the record's table add up to.
     struct Sum
@@ -536,7 +571,7 @@ std::vector<RecordColumns::Figure> RecordColumns::sumsOf(
                      fifties = 0, ducks = 0;
         std::int64_t wickets = 0, overBalls = 0, maidens = 0, fourWickets = 0, fiveWickets = 0;
     };
-    std::vector<Sum> sums(m_names.size());
+    std::vector<Sum> sums(slots.count);
     const Kind::Table table = kindOf(kind).table;
     const Event wanted = kind == RecordKind::MostAwards ? Event::Award
         : kind == RecordKind::MostStumpings             ? Event::Stumping
@@ -550,11 +585,12 @@ std::vector<RecordColumns::Figure> RecordColumns::sumsOf(
         if (table == Kind::Batting) {
             for (std::uint32_t r = m_batting.begin[m]; r < m_batting.begin[m + 1]; ++r) {
                 const BattingRow& row = m_batting.rows[r];
-                if (taken[row.side] == 0
+                const std::int32_t slot = slots.of(m, row.side, row.person);
+                if (taken[row.side] == 0 || slot < 0
                     || (filter.position != 0 && row.position != filter.position)) {
                     continue;
                 }
-                Sum& sum = sums[static_cast<std::size_t>(row.person)];
+                Sum& sum = sums[static_cast<std::size_t>(slot)];
                 ++sum.rows;
                 sum.runs += row.runs;
                 sum.balls += row.balls;
@@ -568,10 +604,11 @@ std::vector<RecordColumns::Figure> RecordColumns::sumsOf(
         } else if (table == Kind::Bowling) {
             for (std::uint32_t r = m_bowling.begin[m]; r < m_bowling.begin[m + 1]; ++r) {
                 const BowlingRow& row = m_bowling.rows[r];
-                if (taken[row.side] == 0) {
+                const std::int32_t slot = slots.of(m, row.side, row.person);
+                if (taken[row.side] == 0 || slot < 0) {
                     continue;
                 }
-                Sum& sum = sums[static_cast<std::size_t>(row.person)];
+                Sum& sum = sums[static_cast<std::size_t>(slot)];
                 ++sum.rows;
                 sum.runs += row.runs;
                 sum.balls += row.balls;
@@ -584,8 +621,9 @@ std::vector<RecordColumns::Figure> RecordColumns::sumsOf(
         } else {
             for (std::uint32_t r = m_events.begin[m]; r < m_events.begin[m + 1]; ++r) {
                 const EventRow& row = m_events.rows[r];
-                if (row.event == wanted && taken[row.side] != 0) {
-                    ++sums[static_cast<std::size_t>(row.person)].rows;
+                const std::int32_t slot = slots.of(m, row.side, row.person);
+                if (row.event == wanted && taken[row.side] != 0 && slot >= 0) {
+                    ++sums[static_cast<std::size_t>(slot)].rows;
                 }
             }
         }
@@ -698,8 +736,9 @@ std::vector<RecordColumns::Figure> RecordColumns::sumsOf(
     return figures;
 }
 
-std::vector<RecordColumns::Figure> RecordColumns::bestOf(
-    RecordKind kind, const RecordFilterValues& filter, const std::vector<std::uint8_t>& sides) const
+std::vector<RecordColumns::Figure> RecordColumns::bestOf(RecordKind kind,
+    const RecordFilterValues& filter, const std::vector<std::uint8_t>& sides,
+    std::int32_t player) const
 {
     std::vector<Figure> figures;
     for (std::size_t m = 0; m < m_matches.size(); ++m) {
@@ -711,7 +750,7 @@ std::vector<RecordColumns::Figure> RecordColumns::bestOf(
         if (kind == RecordKind::HighestInnings) {
             for (std::uint32_t r = m_batting.begin[m]; r < m_batting.begin[m + 1]; ++r) {
                 const BattingRow& row = m_batting.rows[r];
-                if (taken[row.side] != 0
+                if (taken[row.side] != 0 && (player < 0 || row.person == player)
                     && (filter.position == 0 || row.position == filter.position)) {
                     // "50" before "50*": the not out writes longer.
                     figures.push_back({ row.runs, row.person, match, row.side,
@@ -721,7 +760,7 @@ std::vector<RecordColumns::Figure> RecordColumns::bestOf(
         } else {
             for (std::uint32_t r = m_bowling.begin[m]; r < m_bowling.begin[m + 1]; ++r) {
                 const BowlingRow& row = m_bowling.rows[r];
-                if (taken[row.side] != 0 && row.balls > 0) {
+                if (taken[row.side] != 0 && (player < 0 || row.person == player) && row.balls > 0) {
                     // Most wickets, then fewest runs (no spell concedes 100,000).
                     figures.push_back({ std::int64_t { row.wickets } * 100000 - row.runs,
                         row.person, match, row.side, row.wickets, row.runs, {} });
@@ -776,28 +815,151 @@ std::vector<RecordRow> RecordColumns::ranked(RecordKind kind, std::vector<Figure
             = his.first == nullptr ? QString() : QString::fromStdString(his.first->substr(0, 4));
         const QString last
             = his.last == nullptr ? QString() : QString::fromStdString(his.last->substr(0, 4));
-        QString figure = f.text;
-        if (kind == RecordKind::HighestInnings) {
-            figure = QString::number(f.b) + (f.tie == 0 ? QString() : QStringLiteral("*"));
-        } else if (kind == RecordKind::BestBowling) {
-            figure = QString::number(f.tie) + u'/' + QString::number(f.b);
-        }
         RecordRow row { rank, QString::fromStdString(m_names[static_cast<std::size_t>(f.person)]),
-            figure, his.matches, first == last ? first : first + u'-' + last };
+            figureText(kind, f), his.matches, first == last ? first : first + u'-' + last };
         if (f.match != kNoMatch) {
-            // The match named as the statements name it: the side it was against
-            // by its card, its ground and day.
-            const Match& match = m_matches[f.match];
-            row.about.odi = match.odi;
-            if (match.hasCard) {
-                const bool againstSecond
-                    = match.team1 != kNoText && m_upper[match.team1] == m_upper[match.side[f.side]];
-                row.about.opposition = text(againstSecond ? match.team2 : match.team1);
-            }
-            row.about.ground = text(match.ground);
-            row.about.date = QString::fromStdString(match.played);
+            nameTheMatch(row, f);
+            row.about.ground = text(m_matches[f.match].ground);
+            row.about.date = QString::fromStdString(m_matches[f.match].played);
         }
         rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QString RecordColumns::figureText(RecordKind kind, const Figure& figure) const
+{
+    if (kind == RecordKind::HighestInnings) {
+        return QString::number(figure.b) + (figure.tie == 0 ? QString() : QStringLiteral("*"));
+    }
+    if (kind == RecordKind::BestBowling) {
+        return QString::number(figure.tie) + u'/' + QString::number(figure.b);
+    }
+    return figure.text;
+}
+
+void RecordColumns::nameTheMatch(RecordRow& row, const Figure& figure) const
+{
+    const Match& match = m_matches[figure.match];
+    row.about.odi = match.odi;
+    if (match.hasCard) {
+        const bool againstSecond
+            = match.team1 != kNoText && m_upper[match.team1] == m_upper[match.side[figure.side]];
+        const std::uint32_t against = againstSecond ? match.team2 : match.team1;
+        row.about.opposition
+            = against == kNoText ? QString() : QString::fromStdString(m_texts[against]);
+    }
+}
+
+std::int32_t RecordColumns::playerNamed(const QString& name) const
+{
+    const std::string wanted = asciiUpper(name.toStdString());
+    for (std::size_t p = 0; p < m_names.size(); ++p) {
+        if (m_named[p] && asciiUpper(m_names[p]) == wanted) {
+            return static_cast<std::int32_t>(p);
+        }
+    }
+    return -1;
+}
+
+std::vector<RecordRow> RecordColumns::inningsOf(
+    RecordKind kind, const RecordFilterValues& filter, const std::vector<std::uint8_t>& sides) const
+{
+    const std::optional<RecordKind> oneMatch = OneMatchKindOf(kind);
+    const std::int32_t player = playerNamed(filter.player);
+    if (!oneMatch || player < 0) {
+        return {};
+    }
+    std::vector<Figure> figures = bestOf(*oneMatch, filter, sides, player);
+    std::sort(figures.begin(), figures.end(), [this](const Figure& a, const Figure& b) {
+        return m_matches[a.match].playOrder < m_matches[b.match].playOrder;
+    });
+    if (filter.limit > 0 && figures.size() > static_cast<std::size_t>(filter.limit)) {
+        figures.resize(static_cast<std::size_t>(filter.limit));
+    }
+    const Played his
+        = playedOf(sides, { nullptr, -1, m_names.size() }).at(static_cast<std::size_t>(player));
+    const QString first
+        = his.first == nullptr ? QString() : QString::fromStdString(his.first->substr(0, 4));
+    const QString last
+        = his.last == nullptr ? QString() : QString::fromStdString(his.last->substr(0, 4));
+    const QString name = QString::fromStdString(m_names[static_cast<std::size_t>(player)]);
+    std::vector<RecordRow> rows;
+    for (const Figure& f : figures) {
+        // The innings' number in place of a rank.
+        RecordRow row { static_cast<int>(rows.size()) + 1, name, figureText(*oneMatch, f),
+            his.matches, first == last ? first : first + u'-' + last };
+        nameTheMatch(row, f);
+        if (m_matches[f.match].hasCard) {
+            row.about.ground = QString::fromStdString(m_texts[m_matches[f.match].ground]);
+            row.about.date = QString::fromStdString(m_matches[f.match].played);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<RecordRow> RecordColumns::viewOf(RecordKind kind, const RecordFilterValues& filter,
+    const std::vector<std::uint8_t>& sides, RecordView view) const
+{
+    // The player by his printed name, letter case aside: the first of the
+    // names' table that has it.
+    Slots slots;
+    slots.player = playerNamed(filter.player);
+    if (slots.player < 0) {
+        return {};
+    }
+    // Each match's group for either side, and the groups' texts (none is the
+    // engine's NULL: an opposition the sheets do not name).
+    std::vector<std::int32_t> groups(m_matches.size() * 2, -1);
+    std::vector<std::uint32_t> texts;
+    std::unordered_map<std::uint32_t, std::int32_t> slotOfText;
+    for (std::size_t m = 0; m < m_matches.size(); ++m) {
+        const Match& match = m_matches[m];
+        for (std::size_t s = 0; s < 2; ++s) {
+            const std::uint32_t text = view == RecordView::Year ? match.year
+                : view == RecordView::Opposition                ? match.side[1 - s]
+                : view == RecordView::Ground                    ? match.groundName
+                : match.hasCard                                 ? match.seriesName
+                                                                : kNoText;
+            const auto [at, added]
+                = slotOfText.try_emplace(text, static_cast<std::int32_t>(texts.size()));
+            if (added) {
+                texts.push_back(text);
+            }
+            groups[m * 2 + s] = at->second;
+        }
+    }
+    slots.groups = &groups;
+    slots.count = texts.size();
+    std::vector<Figure> figures = sumsOf(kind, filter, sides, slots);
+    const std::vector<Played> played = playedOf(sides, slots);
+    // Years in time, the other groups by the figure; a group with no name first.
+    const auto textOf = [&](const Figure& f) -> const std::string* {
+        const std::uint32_t id = texts[static_cast<std::size_t>(f.person)];
+        return id == kNoText ? nullptr : &m_texts[id];
+    };
+    const auto byText = [&](const Figure& a, const Figure& b) {
+        const std::string *at = textOf(a), *bt = textOf(b);
+        return bt != nullptr && (at == nullptr || *at < *bt);
+    };
+    std::sort(figures.begin(), figures.end(), [&](const Figure& a, const Figure& b) {
+        if (view != RecordView::Year && a.sort != b.sort) {
+            return a.sort > b.sort;
+        }
+        return byText(a, b);
+    });
+    if (filter.limit > 0 && figures.size() > static_cast<std::size_t>(filter.limit)) {
+        figures.resize(static_cast<std::size_t>(filter.limit));
+    }
+    std::vector<RecordRow> rows;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const Figure& f = figures[i];
+        const int rank
+            = i == 0 || f.sort != figures[i - 1].sort ? static_cast<int>(i) + 1 : rows.back().rank;
+        const std::string* group = textOf(f);
+        rows.push_back({ rank, group == nullptr ? QString() : QString::fromStdString(*group),
+            f.text, played[static_cast<std::size_t>(f.person)].matches, QString() });
     }
     return rows;
 }
@@ -806,9 +968,17 @@ std::vector<RecordRow> RecordColumns::recordOf(RecordKind kind, const RecordFilt
 {
     const RecordFilterValues values = RecordFilterValuesOf(filter);
     const std::vector<std::uint8_t> sides = sidesOf(values);
+    if (filter.view == RecordView::Innings) {
+        return inningsOf(kind, values, sides);
+    }
+    if (filter.view != RecordView::Overall) {
+        return HasGroupedViews(kind) ? viewOf(kind, values, sides, filter.view)
+                                     : std::vector<RecordRow> {};
+    }
+    const Slots everyone { nullptr, -1, m_names.size() };
     return ranked(kind,
-        kindOf(kind).oneMatch ? bestOf(kind, values, sides) : sumsOf(kind, values, sides), values,
-        playedOf(sides));
+        kindOf(kind).oneMatch ? bestOf(kind, values, sides) : sumsOf(kind, values, sides, everyone),
+        values, playedOf(sides, everyone));
 }
 
 std::size_t RecordColumns::bytes() const
@@ -854,7 +1024,7 @@ const RecordColumns& CurrentRecordColumns::of(sql::Connection& connection)
 std::vector<RecordRow> RecordOf(sql::Connection& connection, const RecordChoice& choice,
     const RecordFilter& filter, CurrentRecordColumns& columns)
 {
-    if (choice.players && RecordColumns::Covers(*choice.players, filter)) {
+    if (choice.players && RecordColumns::Covers(*choice.players)) {
         const RecordColumns& read = columns.of(connection);
         if (read.fits()) {
             return read.recordOf(*choice.players, filter);

@@ -32,11 +32,11 @@ public:
     // in the field and awards.
     explicit RecordColumns(sql::Connection& connection);
 
-    // Whether the columns answer the record: the overall view of a player's
-    // record (the partnerships come from the stands kept at import); and whether
+    // Whether the columns answer the record: a player's, in every view (the
+    // partnerships come from the stands kept at import); and whether
     // every figure of the file fitted them (a corrected figure past a column's
     // range, or a match of three sides, leaves the record to the statements).
-    static bool Covers(RecordKind kind, const RecordFilter& filter);
+    static bool Covers(RecordKind kind);
     bool fits() const { return m_fits; }
     // The rows RecordOfPlayers gives for it.
     std::vector<RecordRow> recordOf(RecordKind kind, const RecordFilter& filter) const;
@@ -58,8 +58,11 @@ private:
         std::int64_t odi = 0;
         std::string played; // "yyyy-mm-dd"
         std::uint32_t groundKey = kNoText, ground = kNoText;
-        // The teams as the match's card names them; its series in capitals.
-        std::uint32_t team1 = kNoText, team2 = kNoText, series = kNoText;
+        // The teams as the match's card names them; its series in capitals and
+        // as written; the year of its day; its ground by the name it is shown by.
+        std::uint32_t team1 = kNoText, team2 = kNoText, series = kNoText, seriesName = kNoText;
+        std::uint32_t year = kNoText, groundName = kNoText;
+        std::uint32_t playOrder = 0; // by day, then by the file's name
         bool hasCard = false, women = false;
         Outcome outcome = Outcome::Other;
         // The two sides as the team sheets name them, whether each won, and
@@ -124,7 +127,19 @@ private:
         const std::string* first = nullptr;
         const std::string* last = nullptr;
     };
-    std::vector<Played> playedOf(const std::vector<std::uint8_t>& sides) const;
+    // What a row counts for: its person's slot over the whole filter, or for a
+    // view one player's group of the row's match and side (none for another's).
+    struct Slots
+    {
+        const std::vector<std::int32_t>* groups = nullptr; // two a match
+        std::int32_t player = -1;
+        std::size_t count = 0;
+        std::int32_t of(std::size_t m, std::uint8_t side, std::int32_t person) const
+        {
+            return groups == nullptr ? person : person == player ? (*groups)[m * 2 + side] : -1;
+        }
+    };
+    std::vector<Played> playedOf(const std::vector<std::uint8_t>& sides, const Slots& slots) const;
     // A row before it is ranked: a person's sum (the figure written), or one
     // innings or spell (its match and side; tie and b the figure's parts: for an
     // innings not out and runs, for a spell wickets and runs).
@@ -139,9 +154,23 @@ private:
         QString text;
     };
     std::vector<Figure> sumsOf(RecordKind kind, const RecordFilterValues& filter,
-        const std::vector<std::uint8_t>& sides) const;
+        const std::vector<std::uint8_t>& sides, const Slots& slots) const;
+    // A player's record group by group: the groups' texts, the rows ranked.
+    std::vector<RecordRow> viewOf(RecordKind kind, const RecordFilterValues& filter,
+        const std::vector<std::uint8_t>& sides, RecordView view) const;
+    // Every innings or spell of the filter, or of one player's (-1 for all).
     std::vector<Figure> bestOf(RecordKind kind, const RecordFilterValues& filter,
+        const std::vector<std::uint8_t>& sides, std::int32_t player = -1) const;
+    // The player of a view by his printed name, letter case aside: the first of
+    // the names' table that has it; -1 for none.
+    std::int32_t playerNamed(const QString& name) const;
+    // His innings (or spells) of the filter one by one, in the order played.
+    std::vector<RecordRow> inningsOf(RecordKind kind, const RecordFilterValues& filter,
         const std::vector<std::uint8_t>& sides) const;
+    QString figureText(RecordKind kind, const Figure& figure) const;
+    // Names a one-match row's match as the statements do: the side it was
+    // against by its card, its ground and its day.
+    void nameTheMatch(RecordRow& row, const Figure& figure) const;
     std::vector<RecordRow> ranked(RecordKind kind, std::vector<Figure> figures,
         const RecordFilterValues& filter, const std::vector<Played>& played) const;
 

@@ -666,9 +666,9 @@ void nameTheMatches(sql::Connection& connection, std::vector<RecordRow>& rows)
     }
 }
 
-// The one-match record a record that adds up is made of: a batter's innings, a
-// bowler's spells; none for the rest (the catches, the awards).
-std::optional<RecordKind> oneMatchKindOf(RecordKind kind)
+} // namespace
+
+std::optional<RecordKind> OneMatchKindOf(RecordKind kind)
 {
     switch (kind) {
     case RecordKind::MostRuns:
@@ -688,12 +688,14 @@ std::optional<RecordKind> oneMatchKindOf(RecordKind kind)
     }
 }
 
+namespace {
+
 // The player's innings (or spells) of the filter, in the order played, each
 // numbered and naming its match.
 std::vector<RecordRow> inningsOf(
     sql::Connection& connection, RecordKind kind, const RecordFilter& filter)
 {
-    const std::optional<RecordKind> oneMatch = oneMatchKindOf(kind);
+    const std::optional<RecordKind> oneMatch = OneMatchKindOf(kind);
     if (!oneMatch) {
         return {};
     }

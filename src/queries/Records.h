@@ -101,6 +101,10 @@ struct RecordFilter
 // Whether the record adds up over matches, so that it can be viewed group by
 // group (most runs, most sixes, ...): not a best innings or spell, nor an average.
 bool HasGroupedViews(RecordKind kind);
+// The one-match record a record that adds up is made of, for its view innings
+// by innings: a batter's innings, a bowler's spells; none for the rest (the
+// catches, the awards).
+std::optional<RecordKind> OneMatchKindOf(RecordKind kind);
 
 // One line of a record: its rank (shared by equal figures, as "1, 2, 2, 4"),
 // the person, the figure as scorecards print it ("264", "183*", "7/12"), the

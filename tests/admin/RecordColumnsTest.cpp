@@ -128,24 +128,37 @@ TEST(RecordColumns, EveryRecordUnderEveryFilterIsTheStatementsRowForRow)
              f.minimum = 2;
          }) },
     };
+    // The busiest player's figures group by group and innings by innings, under
+    // some of the filters.
+    const QString player = firstOf(db,
+        "SELECT p.Name FROM TeamSheets t JOIN People p ON p.Person = t.Person"
+        " GROUP BY t.Person ORDER BY count(*) DESC, p.Name LIMIT 1");
+    std::vector<Case> all = cases;
+    for (const RecordView view : { RecordView::Year, RecordView::Opposition, RecordView::Ground,
+             RecordView::Series, RecordView::Innings }) {
+        for (std::size_t i : { 0, 1, 11, 15, 22 }) { // none, team, won, first, the first rows
+            Case c = cases.at(i);
+            c.filter.view = view;
+            c.filter.player = player.toLower();
+            all.push_back(c);
+        }
+    }
     int rows = 0;
     for (const RecordKind kind : RecordKinds()) {
-        for (const Case& c : cases) {
-            if (!RecordColumns::Covers(kind, c.filter)) {
+        for (const Case& c : all) {
+            if (!RecordColumns::Covers(kind)) {
                 continue;
             }
             const std::vector<std::string> ours = writtenRows(columns.recordOf(kind, c.filter));
             EXPECT_EQ(ours, writtenRows(RecordOfPlayers(db, kind, c.filter)))
-                << RecordKindName(kind).toStdString() << ", " << c.what;
+                << RecordKindName(kind).toStdString() << ", " << c.what << ", "
+                << RecordViewName(c.filter.view).toStdString();
             rows += static_cast<int>(ours.size());
         }
     }
     EXPECT_GT(rows, 10000) << "the cases hold rows to compare";
-    // No view but the whole filter's, nor the partnerships, is the columns'.
-    RecordFilter byYear;
-    byYear.view = RecordView::Year;
-    EXPECT_FALSE(RecordColumns::Covers(RecordKind::MostRuns, byYear));
-    EXPECT_FALSE(RecordColumns::Covers(RecordKind::HighestPartnerships, {}));
+    // The partnerships are read from the stands.
+    EXPECT_FALSE(RecordColumns::Covers(RecordKind::HighestPartnerships));
 }
 
 // What another connection writes, and what this one writes, reaches the next
