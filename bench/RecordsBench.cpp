@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -37,12 +39,23 @@ struct ImportedDownload
     QString plain;
 };
 
+// ZOREK_BENCH_KEEP names a folder where they are kept from one run to the next
+// (the 100,000 take minutes to make).
 const ImportedDownload& download(int kFiles)
 {
     static std::map<int, std::unique_ptr<ImportedDownload>> made;
     std::unique_ptr<ImportedDownload>& sized = made[kFiles];
+    const QString kept = qEnvironmentVariable("ZOREK_BENCH_KEEP");
+    if (!sized && !kept.isEmpty()) {
+        const QString folder = QDir(kept).filePath(QString::number(kFiles));
+        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("plain.db")))) {
+            sized = std::make_unique<ImportedDownload>();
+            sized->path = QDir(folder).filePath(QStringLiteral("Info.mdb"));
+            sized->plain = QDir(folder).filePath(QStringLiteral("plain.db"));
+        }
+    }
     if (!sized) {
-        sized = [kFiles] {
+        sized = [kFiles, &kept] {
             auto made = std::make_unique<ImportedDownload>();
             const QString files = QDir(made->folder.path()).filePath(QStringLiteral("files"));
             QDir().mkpath(files);
@@ -56,6 +69,14 @@ const ImportedDownload& download(int kFiles)
                 ImportCricsheet(*session, { files });
             }
             made->plain = PlainCopyOf(made->path);
+            if (!kept.isEmpty()) {
+                const QString folder = QDir(kept).filePath(QString::number(kFiles));
+                QDir().mkpath(folder);
+                QFile::rename(made->path, QDir(folder).filePath(QStringLiteral("Info.mdb")));
+                QFile::rename(made->plain, QDir(folder).filePath(QStringLiteral("plain.db")));
+                made->path = QDir(folder).filePath(QStringLiteral("Info.mdb"));
+                made->plain = QDir(folder).filePath(QStringLiteral("plain.db"));
+            }
             return made;
         }();
     }
@@ -108,7 +129,12 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
             if (RecordColumns::Covers(kind)) {
                 QElapsedTimer clock;
                 clock.start();
-                const RecordColumns columns(session->connection());
+                // Its tables side by side on readers of their own, as the program
+                // reads them.
+                const RecordColumns columns(session->connection(), [&data] {
+                    return OpenDataBase(data.path, kBenchPassword, kBenchCipher,
+                        TableRows::ColumnsOnly, Access::Read);
+                });
                 read = static_cast<double>(clock.nsecsElapsed()) / 1e9;
                 columnBytes = columns.bytes();
                 for (int i = 0; i < 3; ++i) {

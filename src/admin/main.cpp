@@ -492,7 +492,13 @@ int records(const QCommandLineParser& parser)
         complain("records: " + unknown->text().toStdString());
         return kUsage;
     }
-    zorek::CurrentRecordColumns columns;
+    // A player's figures are read into memory, their tables side by side on
+    // readers of their own.
+    const QString folder = folderOf(parser);
+    zorek::CurrentRecordColumns columns([folder] {
+        return zorek::OpenFolderDataBase(
+            folder, zorek::TableRows::ColumnsOnly, zorek::Access::Read);
+    });
     const std::vector<zorek::RecordRow> rows
         = zorek::RecordOf(session->connection(), { kind, teamKind }, filter, columns);
     std::cout << (filter.view != zorek::RecordView::Overall

@@ -14,6 +14,13 @@ namespace zorek {
 
 namespace {
 
+std::int64_t dataVersionOf(sql::Connection& connection)
+{
+    sql::Statement version(connection, "PRAGMA data_version");
+    version.step();
+    return version.columnInt(0);
+}
+
 // The engine's upper() (built without ICU): ASCII letters alone.
 std::string asciiUpper(std::string_view text)
 {
@@ -156,7 +163,39 @@ std::uint32_t RecordColumns::foundText(std::string_view text) const
     return found == m_textIds.end() ? kNoText : found->second;
 }
 
-RecordColumns::RecordColumns(sql::Connection& connection)
+RecordColumns::RecordColumns(
+    sql::Connection& connection, const OpenTableReader& open, std::size_t sideBySideFrom)
+{
+    // The tables read side by side each read a moment of the file's of their
+    // own: a write between them is read again, and past a few, all are read
+    // within one read of the file's, which holds the writers back meanwhile.
+    for (int attempt = 0;; ++attempt) {
+        const std::int64_t before = dataVersionOf(connection);
+        const bool last = attempt == 2 || !open;
+        const bool begun = last && sqlite3_get_autocommit(connection.handle()) != 0;
+        if (begun) {
+            connection.execute("BEGIN");
+        }
+        try {
+            read(connection, last ? OpenTableReader() : open, sideBySideFrom);
+        } catch (...) {
+            if (begun) {
+                sqlite3_exec(connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            throw;
+        }
+        if (begun) {
+            connection.execute("COMMIT");
+        }
+        if (last || dataVersionOf(connection) == before) {
+            return;
+        }
+        *this = RecordColumns();
+    }
+}
+
+void RecordColumns::read(
+    sql::Connection& connection, const OpenTableReader& open, std::size_t sideBySideFrom)
 {
     const auto text = [this](sql::Statement& row, int column) {
         return row.isNull(column) ? kNoText : textId(row.columnText(column));
@@ -249,19 +288,34 @@ RecordColumns::RecordColumns(sql::Connection& connection)
             m_named[static_cast<std::size_t>(index)] = true;
         }
     }
+    const ScorecardTables tables = ReadScorecardTables(
+        connection, m_matches.size() >= sideBySideFrom ? open : OpenTableReader());
+    // Each table's texts as the people they are.
+    const auto peopleOf = [&person](const ScorecardTables::Texts& texts) {
+        std::vector<std::int32_t> ids;
+        ids.reserve(texts.list.size());
+        for (const std::string& text : texts.list) {
+            ids.push_back(person(text));
+        }
+        return ids;
+    };
 
     // The team sheets give each match its two sides, and each player his.
     {
+        const std::vector<std::int32_t> who = peopleOf(tables.sheets.texts);
+        std::vector<std::uint32_t> teams;
+        for (const std::string& text : tables.sheets.texts.list) {
+            teams.push_back(textId(text));
+        }
         std::vector<std::pair<std::uint32_t, SheetRow>> made;
         MatchWalk walk(odis);
-        sql::Statement sheets(connection, "SELECT Odi, Team, Person FROM TeamSheets");
-        while (sheets.step()) {
-            const std::int64_t m = walk.indexOf(sheets.columnInt(0));
+        for (const ScorecardTables::Sheet& sheet : tables.sheets.rows) {
+            const std::int64_t m = walk.indexOf(sheet.odi);
             if (m < 0) {
                 continue;
             }
             Match& match = m_matches[static_cast<std::size_t>(m)];
-            const std::uint32_t team = textId(sheets.columnText(1));
+            const std::uint32_t team = teams[static_cast<std::size_t>(sheet.team)];
             std::uint8_t side = 0;
             if (match.side[0] == kNoText || match.side[0] == team) {
                 match.side[0] = team;
@@ -271,8 +325,8 @@ RecordColumns::RecordColumns(sql::Connection& connection)
             } else {
                 m_fits = false; // a third side: no record of ours has one
             }
-            made.push_back(
-                { static_cast<std::uint32_t>(m), { person(sheets.columnText(2)), side } });
+            made.push_back({ static_cast<std::uint32_t>(m),
+                { who[static_cast<std::size_t>(sheet.person)], side } });
         }
         gather(made, m_matches.size(), m_sheets.rows, m_sheets.begin);
     }
@@ -309,150 +363,127 @@ RecordColumns::RecordColumns(sql::Connection& connection)
         return -1;
     };
 
+    using HowOut = ScorecardTables::HowOut;
     std::vector<std::pair<std::uint32_t, EventRow>> events;
-    // The batting rows' dismissals by their place, for the fielders' rows.
-    enum class HowOut : std::uint8_t
     {
-        Other,
-        Caught,
-        Stumped,
-        RunOut
-    };
-    struct Dismissal
-    {
-        std::int64_t odi, innings, position;
-        HowOut howOut;
-    };
-    std::vector<Dismissal> dismissals;
-    {
+        const std::vector<std::int32_t> who = peopleOf(tables.batting.texts);
         std::vector<std::pair<std::uint32_t, BattingRow>> made;
         MatchWalk walk(odis);
-        sql::Statement batting(connection,
-            "SELECT Odi, Person, Position, Runs, Balls, Fours, Sixes, Out, Innings, HowOut,"
-            " Bowler FROM Batting");
-        while (batting.step()) {
-            const std::int64_t odi = batting.columnInt(0);
-            const std::string_view howOut = batting.columnText(9);
-            dismissals.push_back({ odi, batting.columnInt(8), batting.columnInt(2),
-                howOut == "caught"        ? HowOut::Caught
-                    : howOut == "stumped" ? HowOut::Stumped
-                    : howOut == "run out" ? HowOut::RunOut
-                                          : HowOut::Other });
-            const std::int64_t m = walk.indexOf(odi);
+        for (const ScorecardTables::Batting& row : tables.batting.rows) {
+            const std::int64_t m = walk.indexOf(row.odi);
             if (m < 0) {
                 continue;
             }
             const auto match = static_cast<std::size_t>(m);
             // A catch off his own bowling is the bowler's.
-            if (howOut == "caught and bowled" && !batting.isNull(10)) {
-                const std::int32_t bowler = person(batting.columnText(10));
+            if (row.howOut == HowOut::CaughtAndBowled && row.bowler >= 0) {
+                const std::int32_t bowler = who[static_cast<std::size_t>(row.bowler)];
                 if (const int side = sideIn(match, bowler); side >= 0) {
                     events.push_back({ static_cast<std::uint32_t>(match),
                         { bowler, static_cast<std::uint8_t>(side), Event::Catch } });
                 }
             }
-            const std::int32_t who = person(batting.columnText(1));
-            const int side = sideIn(match, who);
+            const std::int32_t batter = who[static_cast<std::size_t>(row.person)];
+            const int side = sideIn(match, batter);
             if (side < 0) {
                 continue;
             }
-            const std::int64_t position = batting.columnInt(2), runs = batting.columnInt(3),
-                               balls = batting.columnInt(4), fours = batting.columnInt(5),
-                               sixes = batting.columnInt(6), out = batting.columnInt(7);
-            m_fits = m_fits && fitsIn<std::int16_t>(runs) && fitsIn<std::int16_t>(balls)
-                && fitsIn<std::uint8_t>(fours) && fitsIn<std::uint8_t>(sixes)
-                && fitsIn<std::uint8_t>(out) && fitsIn<std::uint8_t>(position);
+            m_fits = m_fits && fitsIn<std::int16_t>(row.runs) && fitsIn<std::int16_t>(row.balls)
+                && fitsIn<std::uint8_t>(row.fours) && fitsIn<std::uint8_t>(row.sixes)
+                && fitsIn<std::uint8_t>(row.out) && fitsIn<std::uint8_t>(row.position);
             made.push_back({ static_cast<std::uint32_t>(match),
-                { who, static_cast<std::int16_t>(runs), static_cast<std::int16_t>(balls),
-                    static_cast<std::uint8_t>(fours), static_cast<std::uint8_t>(sixes),
-                    static_cast<std::uint8_t>(out), static_cast<std::uint8_t>(side),
-                    static_cast<std::uint8_t>(position) } });
+                { batter, static_cast<std::int16_t>(row.runs), static_cast<std::int16_t>(row.balls),
+                    static_cast<std::uint8_t>(row.fours), static_cast<std::uint8_t>(row.sixes),
+                    static_cast<std::uint8_t>(row.out), static_cast<std::uint8_t>(side),
+                    static_cast<std::uint8_t>(row.position) } });
         }
         gather(made, m_matches.size(), m_batting.rows, m_batting.begin);
     }
     {
+        const std::vector<std::int32_t> who = peopleOf(tables.bowling.texts);
         std::vector<std::pair<std::uint32_t, BowlingRow>> made;
         MatchWalk walk(odis);
-        sql::Statement bowling(connection,
-            "SELECT Odi, Person, Balls, OverBalls, Runs, Maidens, Wickets FROM Bowling");
-        while (bowling.step()) {
-            const std::int64_t m = walk.indexOf(bowling.columnInt(0));
+        for (const ScorecardTables::Bowling& row : tables.bowling.rows) {
+            const std::int64_t m = walk.indexOf(row.odi);
             if (m < 0) {
                 continue;
             }
-            const std::int32_t who = person(bowling.columnText(1));
-            const int side = sideIn(static_cast<std::size_t>(m), who);
+            const std::int32_t bowler = who[static_cast<std::size_t>(row.person)];
+            const int side = sideIn(static_cast<std::size_t>(m), bowler);
             if (side < 0) {
                 continue;
             }
-            const std::int64_t balls = bowling.columnInt(2), overBalls = bowling.columnInt(3),
-                               runs = bowling.columnInt(4), maidens = bowling.columnInt(5),
-                               wickets = bowling.columnInt(6);
-            m_fits = m_fits && fitsIn<std::int16_t>(balls) && fitsIn<std::int16_t>(overBalls)
-                && fitsIn<std::int16_t>(runs) && fitsIn<std::uint8_t>(maidens)
-                && fitsIn<std::uint8_t>(wickets);
+            m_fits = m_fits && fitsIn<std::int16_t>(row.balls)
+                && fitsIn<std::int16_t>(row.overBalls) && fitsIn<std::int16_t>(row.runs)
+                && fitsIn<std::uint8_t>(row.maidens) && fitsIn<std::uint8_t>(row.wickets);
             made.push_back({ static_cast<std::uint32_t>(m),
-                { who, static_cast<std::int16_t>(balls), static_cast<std::int16_t>(overBalls),
-                    static_cast<std::int16_t>(runs), static_cast<std::uint8_t>(maidens),
-                    static_cast<std::uint8_t>(wickets), static_cast<std::uint8_t>(side) } });
+                { bowler, static_cast<std::int16_t>(row.balls),
+                    static_cast<std::int16_t>(row.overBalls), static_cast<std::int16_t>(row.runs),
+                    static_cast<std::uint8_t>(row.maidens), static_cast<std::uint8_t>(row.wickets),
+                    static_cast<std::uint8_t>(side) } });
         }
         gather(made, m_matches.size(), m_bowling.rows, m_bowling.begin);
     }
     {
-        // The fielders by the batter's place, in the key's order as the batting
-        // rows are: a walk along both.
-        std::sort(dismissals.begin(), dismissals.end(), [](const Dismissal& a, const Dismissal& b) {
-            return std::tie(a.odi, a.innings, a.position) < std::tie(b.odi, b.innings, b.position);
-        });
+        // The fielders by the batter's place: the batting rows in the order of
+        // their key, looked up by it.
+        struct Dismissal
+        {
+            std::int64_t odi;
+            std::int32_t innings, position;
+            HowOut howOut;
+            auto key() const { return std::tie(odi, innings, position); }
+        };
+        std::vector<Dismissal> dismissals;
+        dismissals.reserve(tables.batting.rows.size());
+        for (const ScorecardTables::Batting& row : tables.batting.rows) {
+            dismissals.push_back({ row.odi, row.innings, row.position, row.howOut });
+        }
+        const auto before
+            = [](const Dismissal& a, const Dismissal& b) { return a.key() < b.key(); };
+        std::sort(dismissals.begin(), dismissals.end(), before);
+        const std::vector<std::int32_t> who = peopleOf(tables.fielding.texts);
         MatchWalk walk(odis);
-        sql::Statement fielding(
-            connection, "SELECT Odi, Innings, Position, Person, Substitute FROM Fielding");
-        while (fielding.step()) {
-            const Dismissal place { fielding.columnInt(0), fielding.columnInt(1),
-                fielding.columnInt(2), HowOut::Other };
-            const auto found = std::lower_bound(dismissals.begin(), dismissals.end(), place,
-                [](const Dismissal& a, const Dismissal& b) {
-                    return std::tie(a.odi, a.innings, a.position)
-                        < std::tie(b.odi, b.innings, b.position);
-                });
-            if (found == dismissals.end() || found->odi != place.odi
-                || found->innings != place.innings || found->position != place.position) {
+        for (const ScorecardTables::Fielding& row : tables.fielding.rows) {
+            const Dismissal place { row.odi, row.innings, row.position, HowOut::Other };
+            const auto found
+                = std::lower_bound(dismissals.begin(), dismissals.end(), place, before);
+            if (found == dismissals.end() || found->key() != place.key()) {
                 continue;
             }
-            const bool substitute = fielding.columnInt(4) != 0;
             Event event {};
-            if (found->howOut == HowOut::Caught && !substitute) {
+            if (found->howOut == HowOut::Caught && !row.substitute) {
                 event = Event::Catch;
             } else if (found->howOut == HowOut::Stumped) {
                 event = Event::Stumping;
-            } else if (found->howOut == HowOut::RunOut && !substitute) {
+            } else if (found->howOut == HowOut::RunOut && !row.substitute) {
                 event = Event::RunOut;
             } else {
                 continue;
             }
-            const std::int64_t m = walk.indexOf(place.odi);
+            const std::int64_t m = walk.indexOf(row.odi);
             if (m < 0) {
                 continue;
             }
-            const std::int32_t who = person(fielding.columnText(3));
-            if (const int side = sideIn(static_cast<std::size_t>(m), who); side >= 0) {
+            const std::int32_t fielder = who[static_cast<std::size_t>(row.person)];
+            if (const int side = sideIn(static_cast<std::size_t>(m), fielder); side >= 0) {
                 events.push_back({ static_cast<std::uint32_t>(m),
-                    { who, static_cast<std::uint8_t>(side), event } });
+                    { fielder, static_cast<std::uint8_t>(side), event } });
             }
         }
     }
     {
+        const std::vector<std::int32_t> who = peopleOf(tables.awards.texts);
         MatchWalk walk(odis);
-        sql::Statement awards(connection, "SELECT Odi, Person FROM Awards");
-        while (awards.step()) {
-            const std::int64_t m = walk.indexOf(awards.columnInt(0));
+        for (const ScorecardTables::Award& row : tables.awards.rows) {
+            const std::int64_t m = walk.indexOf(row.odi);
             if (m < 0) {
                 continue;
             }
-            const std::int32_t who = person(awards.columnText(1));
-            if (const int side = sideIn(static_cast<std::size_t>(m), who); side >= 0) {
+            const std::int32_t awarded = who[static_cast<std::size_t>(row.person)];
+            if (const int side = sideIn(static_cast<std::size_t>(m), awarded); side >= 0) {
                 events.push_back({ static_cast<std::uint32_t>(m),
-                    { who, static_cast<std::uint8_t>(side), Event::Award } });
+                    { awarded, static_cast<std::uint8_t>(side), Event::Award } });
             }
         }
     }
@@ -1000,20 +1031,20 @@ std::size_t RecordColumns::bytes() const
         * sizeof(std::uint32_t);
 }
 
-CurrentRecordColumns::CurrentRecordColumns() = default;
+CurrentRecordColumns::CurrentRecordColumns(OpenTableReader open)
+    : m_open(std::move(open))
+{ }
 CurrentRecordColumns::~CurrentRecordColumns() = default;
 
 const RecordColumns& CurrentRecordColumns::of(sql::Connection& connection)
 {
     // The file's version moves with every other connection's commit, the
     // connection's own count of changes with its own.
-    sql::Statement version(connection, "PRAGMA data_version");
-    version.step();
-    const std::int64_t now = version.columnInt(0);
+    const std::int64_t now = dataVersionOf(connection);
     const std::int64_t changes = sqlite3_total_changes(connection.handle());
     if (!m_columns || m_handle != connection.handle() || m_version != now || m_changes != changes) {
         m_columns.reset();
-        m_columns = std::make_unique<RecordColumns>(connection);
+        m_columns = std::make_unique<RecordColumns>(connection, m_open);
         m_handle = connection.handle();
         m_version = now;
         m_changes = changes;

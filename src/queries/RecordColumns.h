@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Records.h"
+#include "ScorecardTables.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,8 +30,13 @@ class RecordColumns
 {
 public:
     // Reads every imported match's team sheets, batting, bowling, dismissals
-    // in the field and awards.
-    explicit RecordColumns(sql::Connection& connection);
+    // in the field and awards: the tables side by side on readers open() gives,
+    // where it is given and the file holds so many matches. Each reader opened
+    // derives the file's key (a few hundredths of a second): worth it where
+    // the tables take seconds to read, not for a download's.
+    static constexpr std::size_t kSideBySideFrom = 20000;
+    explicit RecordColumns(sql::Connection& connection, const OpenTableReader& open = {},
+        std::size_t sideBySideFrom = kSideBySideFrom);
 
     // Whether the columns answer the record: a player's, in every view (the
     // partnerships come from the stands kept at import); and whether
@@ -45,6 +51,9 @@ public:
     std::size_t bytes() const;
 
 private:
+    RecordColumns() = default;
+    void read(sql::Connection& connection, const OpenTableReader& open, std::size_t sideBySideFrom);
+
     static constexpr std::uint32_t kNoText = 0xffffffffU;
     enum class Outcome : std::uint8_t
     {
@@ -201,11 +210,14 @@ private:
 class CurrentRecordColumns
 {
 public:
-    CurrentRecordColumns();
+    // open() gives the readers the columns' tables are read on side by side;
+    // without it they are read on the connection asked for.
+    explicit CurrentRecordColumns(OpenTableReader open = {});
     ~CurrentRecordColumns();
     const RecordColumns& of(sql::Connection& connection);
 
 private:
+    OpenTableReader m_open;
     std::unique_ptr<RecordColumns> m_columns;
     sqlite3* m_handle = nullptr;
     std::int64_t m_version = -1, m_changes = -1;

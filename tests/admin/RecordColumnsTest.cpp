@@ -50,7 +50,16 @@ TEST(RecordColumns, EveryRecordUnderEveryFilterIsTheStatementsRowForRow)
     auto session = OpenDataBase(folder.databasePath(), kTestPassword);
     ASSERT_EQ(ImportCricsheet(*session, { kRecord, kCards }).stored, 50);
     sql::Connection& db = session->connection();
-    const RecordColumns columns(db);
+    // Its tables read side by side, each on a reader of its own, however few
+    // the matches.
+    const QString path = folder.databasePath();
+    const RecordColumns columns(
+        db,
+        [path] {
+            return OpenDataBase(path, kTestPassword, CipherSettings::Existing(),
+                TableRows::ColumnsOnly, Access::Read);
+        },
+        0);
     ASSERT_TRUE(columns.fits());
 
     // The filters' values as the file holds them: its busiest team, a ground of

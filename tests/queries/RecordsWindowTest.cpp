@@ -7,6 +7,7 @@
 #include "TestDatabase.h"
 #include "cricsheet/CricsheetImport.h"
 #include "players/windows/PlayerCardWindow.h"
+#include "queries/windows/RecordReader.h"
 #include "shell/MainWindow.h"
 #include "store/Session.h"
 #include "store/Sqlite.h"
@@ -421,6 +422,39 @@ TEST_F(RecordsWindowTest, ASlowRecordLeavesTheWindowFreeAndCanBeStopped)
     RecordFilter india;
     india.team = QStringLiteral("India");
     EXPECT_EQ(window->shownRows(), stored({ RecordKind::MostRuns, std::nullopt }, india));
+}
+
+// A long record comes in two: its first rows while the rest are made, then the
+// whole, whose head they are.
+TEST_F(RecordsWindowTest, ALongRecordsFirstRowsComeWhileTheRestAreMade)
+{
+    RecordReader reader([this] { return desktop.app.context.openReader(); }, nullptr);
+    std::vector<std::vector<RecordRow>> delivered;
+    bool done = false;
+    bool readingAtTheHead = false;
+    reader.read(
+        { RecordKind::HighestInnings, std::nullopt }, {},
+        [&](std::vector<RecordRow> rows) {
+            delivered.push_back(std::move(rows));
+            done = true;
+        },
+        [&](const StoreError&) { done = true; },
+        [&](std::vector<RecordRow> rows) {
+            delivered.push_back(std::move(rows));
+            readingAtTheHead = reader.reading();
+        });
+    for (int waited = 0; !done && waited < 10000; waited += 10) {
+        QTest::qWait(10);
+    }
+    ASSERT_EQ(delivered.size(), 2U);
+    EXPECT_TRUE(readingAtTheHead) << "the rest is still being read";
+    const std::vector<RecordRow>& head = delivered[0];
+    const std::vector<RecordRow>& whole = delivered[1];
+    ASSERT_EQ(head.size(), static_cast<std::size_t>(RecordReader::kFirstRows));
+    ASSERT_GT(whole.size(), head.size());
+    EXPECT_EQ(
+        head, std::vector<RecordRow>(whole.begin(), whole.begin() + RecordReader::kFirstRows));
+    EXPECT_EQ(whole, stored({ RecordKind::HighestInnings, std::nullopt }, {}));
 }
 
 } // namespace

@@ -14,6 +14,7 @@ RecordReader::RecordReader(OpenReader openReader, QObject* parent)
     : QObject(parent)
     , m_open(std::move(openReader))
     , m_worker(new QObject)
+    , m_columns(m_open)
 {
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
@@ -47,7 +48,7 @@ void RecordReader::cancel()
 }
 
 void RecordReader::read(
-    const RecordChoice& choice, const RecordFilter& filter, Found found, Failed failed)
+    const RecordChoice& choice, const RecordFilter& filter, Found found, Failed failed, Found first)
 {
     cancel();
     const int generation = m_generation;
@@ -55,12 +56,12 @@ void RecordReader::read(
     QPointer<RecordReader> self(this);
     // What comes back is delivered on the window's thread, unless the record was
     // given up since.
-    const auto deliver = [self, generation](std::function<void()> step) {
+    const auto deliver = [self, generation](std::function<void()> step, bool done = true) {
         QMetaObject::invokeMethod(
             self,
-            [self, generation, step = std::move(step)] {
+            [self, generation, step = std::move(step), done] {
                 if (self != nullptr && self->m_generation == generation) {
-                    self->m_reading = false;
+                    self->m_reading = !done;
                     step();
                 }
             },
@@ -69,7 +70,7 @@ void RecordReader::read(
     QMetaObject::invokeMethod(
         m_worker,
         [this, generation, choice, filter, found = std::move(found), failed = std::move(failed),
-            deliver] {
+            first = std::move(first), deliver] {
             if (generation != m_generation) {
                 return; // given up before it began
             }
@@ -80,6 +81,22 @@ void RecordReader::read(
                 {
                     const std::lock_guard guard(m_running);
                     m_runningOn = m_session.get();
+                }
+                // The head first, where the figures in memory make it in a moment
+                // and the record may be long.
+                if (first && choice.players && RecordColumns::Covers(*choice.players)
+                    && (filter.limit == 0 || filter.limit > kFirstRows)
+                    && m_columns.of(m_session->connection()).fits()) {
+                    RecordFilter head = filter;
+                    head.limit = kFirstRows;
+                    std::vector<RecordRow> rows
+                        = RecordOf(m_session->connection(), choice, head, m_columns);
+                    if (rows.size() == static_cast<std::size_t>(kFirstRows)
+                        && generation == m_generation) {
+                        deliver(
+                            [first, rows = std::move(rows)]() mutable { first(std::move(rows)); },
+                            false);
+                    }
                 }
                 std::vector<RecordRow> rows
                     = RecordOf(m_session->connection(), choice, filter, m_columns);

@@ -35,7 +35,12 @@ public:
     RecordReader(OpenReader openReader, QObject* parent);
     ~RecordReader() override;
 
-    void read(const RecordChoice& choice, const RecordFilter& filter, Found found, Failed failed);
+    // first, where given, has the record's first rows while the rest are
+    // still made: a long record (the highest innings of a large file, a million
+    // rows and more) shows its head at once.
+    void read(const RecordChoice& choice, const RecordFilter& filter, Found found, Failed failed,
+        Found first = {});
+    static constexpr int kFirstRows = 100;
     void cancel();
     bool reading() const { return m_reading; }
 
@@ -47,7 +52,8 @@ private:
     QObject* m_worker; // lives on m_thread
     std::unique_ptr<Session> m_session; // used on m_thread only
     // The figures in memory, read on m_thread with the first record that takes
-    // them and again after a write.
+    // them and again after a write; their tables side by side, on readers of
+    // their own.
     CurrentRecordColumns m_columns;
     // The connection a record runs on, for cancel() to interrupt from the
     // window's thread.

@@ -226,7 +226,7 @@ RecordsWindow::RecordsWindow(AppContext& context)
     m_slowRead->setSingleShot(true);
     m_slowRead->setInterval(500);
     connect(m_slowRead, &QTimer::timeout, this, [this] {
-        if (m_reader->reading()) {
+        if (m_reader->reading() && !m_headShown) {
             m_count->setText(QStringLiteral("Reading the record…"));
             m_stop->show();
         }
@@ -477,7 +477,7 @@ void RecordsWindow::showRecord()
         return;
     }
     const RecordFilter asked = *filter;
-    readRecord(choice, asked, [this, choice, asked](std::vector<RecordRow> found) {
+    const auto show = [this, choice, asked](std::vector<RecordRow> found) {
         showRows(std::move(found), choice, asked);
         if (m_rows->rowCount() == 0) {
             showChartsOf(nullptr);
@@ -487,11 +487,20 @@ void RecordsWindow::showRecord()
         m_table->resizeColumnsToContents();
         m_table->setFocus();
         m_table->setCurrentIndex(m_sorted->index(0, RecordTableModel::Name));
+    };
+    // A long record shows its first rows while the rest are made.
+    readRecord(choice, asked, show, [this, show](std::vector<RecordRow> first) {
+        show(std::move(first));
+        m_headShown = true;
+        m_count->setText(
+            QStringLiteral("The first %1 rows: reading the rest…").arg(m_rows->rowCount()));
+        m_stop->show();
     });
 }
 
 void RecordsWindow::readRecord(const RecordChoice& choice, const RecordFilter& filter,
-    std::function<void(std::vector<RecordRow>)> found)
+    std::function<void(std::vector<RecordRow>)> found,
+    std::function<void(std::vector<RecordRow>)> first)
 {
     m_reader->read(
         choice, filter,
@@ -503,7 +512,9 @@ void RecordsWindow::readRecord(const RecordChoice& choice, const RecordFilter& f
             endReading();
             // Told as it is, never as "No Match Found....": the record stays as shown.
             m_context.tellFailure(QStringLiteral("The record could not be read"), error);
-        });
+        },
+        std::move(first));
+    m_headShown = false;
     // A record that takes a moment says so, and can be stopped.
     m_slowRead->start();
 }
@@ -519,7 +530,9 @@ void RecordsWindow::stopReading()
 {
     m_reader->cancel();
     endReading();
-    m_count->setText(QStringLiteral("Stopped: the record shown is the one before"));
+    m_count->setText(m_headShown
+            ? QStringLiteral("Stopped: the first %1 rows are shown").arg(m_rows->rowCount())
+            : QStringLiteral("Stopped: the record shown is the one before"));
 }
 
 bool RecordsWindow::reading() const

@@ -72,9 +72,11 @@ private:
     // the lists and the record shown are read again, quietly, the boxes as typed.
     void readAgain();
     // Reads the record off the window's thread; found() gets its rows on the
-    // window's. Past half a second the count says so and "Stop" shows.
+    // window's, and first(), where given, a long record's first rows before.
+    // Past half a second the count says so and "Stop" shows.
     void readRecord(const RecordChoice& choice, const RecordFilter& filter,
-        std::function<void(std::vector<RecordRow>)> found);
+        std::function<void(std::vector<RecordRow>)> found,
+        std::function<void(std::vector<RecordRow>)> first = {});
     void endReading();
     void stopReading();
     void buildLayout();
@@ -112,6 +114,8 @@ private:
     QPushButton* m_stop;
     RecordReader* m_reader;
     QTimer* m_slowRead;
+    // Whether the record being read shows its first rows already.
+    bool m_headShown = false;
     std::vector<QSvgWidget*> m_charts;
     std::vector<BarChart> m_rowCharts; // what m_charts show: the row in hand's
 
