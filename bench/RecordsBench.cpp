@@ -126,7 +126,7 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
             ours = ours == 0 ? seconds : std::min(ours, seconds);
         }
         if constexpr (std::is_same_v<Kind, RecordKind>) {
-            if (RecordColumns::Covers(kind)) {
+            {
                 QElapsedTimer clock;
                 clock.start();
                 // Its tables side by side on readers of their own, as the program

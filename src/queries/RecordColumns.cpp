@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace zorek {
@@ -262,10 +264,9 @@ void RecordColumns::read(
             match.groundName = shownBy[match.groundKey]->ground;
         }
     }
-    std::vector<std::uint32_t> winners(m_matches.size());
-    for (std::size_t m = 0; m < m_matches.size(); ++m) {
-        winners[m] = m_matches[m].side[0];
-        m_matches[m].side[0] = kNoText;
+    for (Match& match : m_matches) {
+        match.winner = match.side[0];
+        match.side[0] = kNoText;
     }
 
     std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>> people;
@@ -344,7 +345,7 @@ void RecordColumns::read(
                 continue;
             }
             // The winner is the side in capitals; the first team the card's Team1.
-            match.sideWon[s] = winners[m] != kNoText && winners[m] == m_upper[side];
+            match.sideWon[s] = match.winner != kNoText && match.winner == m_upper[side];
             match.sideFirst[s] = match.team1 != kNoText && m_upper[match.team1] == m_upper[side];
         }
         m_groundKeys.push_back(match.groundKey);
@@ -364,6 +365,33 @@ void RecordColumns::read(
     };
 
     using HowOut = ScorecardTables::HowOut;
+    // The batting rows by their place, in the order of their key: the fielders'
+    // rows and the stands name batters by it.
+    struct Place
+    {
+        std::int64_t odi;
+        std::int32_t innings, position;
+        HowOut howOut;
+        std::int32_t person;
+        auto key() const { return std::tie(odi, innings, position); }
+    };
+    std::vector<Place> places;
+    {
+        const std::vector<std::int32_t> who = peopleOf(tables.batting.texts);
+        places.reserve(tables.batting.rows.size());
+        for (const ScorecardTables::Batting& row : tables.batting.rows) {
+            places.push_back({ row.odi, row.innings, row.position, row.howOut,
+                who[static_cast<std::size_t>(row.person)] });
+        }
+    }
+    const auto before = [](const Place& a, const Place& b) { return a.key() < b.key(); };
+    std::sort(places.begin(), places.end(), before);
+    const auto placeOf
+        = [&](std::int64_t odi, std::int32_t innings, std::int32_t position) -> const Place* {
+        const Place wanted { odi, innings, position, HowOut::Other, -1 };
+        const auto found = std::lower_bound(places.begin(), places.end(), wanted, before);
+        return found == places.end() || found->key() != wanted.key() ? nullptr : &*found;
+    };
     std::vector<std::pair<std::uint32_t, EventRow>> events;
     {
         const std::vector<std::int32_t> who = peopleOf(tables.batting.texts);
@@ -425,30 +453,11 @@ void RecordColumns::read(
         gather(made, m_matches.size(), m_bowling.rows, m_bowling.begin);
     }
     {
-        // The fielders by the batter's place: the batting rows in the order of
-        // their key, looked up by it.
-        struct Dismissal
-        {
-            std::int64_t odi;
-            std::int32_t innings, position;
-            HowOut howOut;
-            auto key() const { return std::tie(odi, innings, position); }
-        };
-        std::vector<Dismissal> dismissals;
-        dismissals.reserve(tables.batting.rows.size());
-        for (const ScorecardTables::Batting& row : tables.batting.rows) {
-            dismissals.push_back({ row.odi, row.innings, row.position, row.howOut });
-        }
-        const auto before
-            = [](const Dismissal& a, const Dismissal& b) { return a.key() < b.key(); };
-        std::sort(dismissals.begin(), dismissals.end(), before);
         const std::vector<std::int32_t> who = peopleOf(tables.fielding.texts);
         MatchWalk walk(odis);
         for (const ScorecardTables::Fielding& row : tables.fielding.rows) {
-            const Dismissal place { row.odi, row.innings, row.position, HowOut::Other };
-            const auto found
-                = std::lower_bound(dismissals.begin(), dismissals.end(), place, before);
-            if (found == dismissals.end() || found->key() != place.key()) {
+            const Place* found = placeOf(row.odi, row.innings, row.position);
+            if (found == nullptr) {
                 continue;
             }
             Event event {};
@@ -488,6 +497,37 @@ void RecordColumns::read(
         }
     }
     gather(events, m_matches.size(), m_events.rows, m_events.begin);
+    {
+        std::vector<std::pair<std::uint32_t, StandRow>> made;
+        MatchWalk walk(odis);
+        for (const ScorecardTables::Stand& row : tables.stands) {
+            const std::int64_t m = walk.indexOf(row.odi);
+            const Place* first = placeOf(row.odi, row.innings, row.first);
+            const Place* second = placeOf(row.odi, row.innings, row.second);
+            if (m < 0 || first == nullptr || second == nullptr) {
+                continue;
+            }
+            m_fits = m_fits && fitsIn<std::int16_t>(row.runs) && fitsIn<std::int16_t>(row.balls)
+                && fitsIn<std::uint16_t>(row.number) && fitsIn<std::uint8_t>(row.innings)
+                && fitsIn<std::uint8_t>(row.wicket) && fitsIn<std::uint8_t>(row.unbroken);
+            made.push_back({ static_cast<std::uint32_t>(m),
+                { first->person, second->person, static_cast<std::int16_t>(row.runs),
+                    static_cast<std::int16_t>(row.balls), static_cast<std::uint16_t>(row.number),
+                    static_cast<std::uint8_t>(row.innings), static_cast<std::uint8_t>(row.wicket),
+                    static_cast<std::uint8_t>(row.unbroken) } });
+        }
+        gather(made, m_matches.size(), m_stands.rows, m_stands.begin);
+    }
+    // The persons' ids in their order, as the engine orders texts.
+    {
+        std::vector<std::pair<std::string_view, std::int32_t>> ids(people.begin(), people.end());
+        std::sort(ids.begin(), ids.end());
+        m_idOrder.assign(m_names.size(), 0);
+        for (std::size_t place = 0; place < ids.size(); ++place) {
+            m_idOrder[static_cast<std::size_t>(ids[place].second)]
+                = static_cast<std::int32_t>(place);
+        }
+    }
 
     // Equal figures go in the order of the printed names, as the engine orders
     // texts (byte by byte).
@@ -505,9 +545,20 @@ void RecordColumns::read(
     m_textIds.rehash(0);
 }
 
-bool RecordColumns::Covers(RecordKind kind)
+std::vector<bool> RecordColumns::groundsOf(const RecordFilterValues& filter) const
 {
-    return kind != RecordKind::HighestPartnerships && kind != RecordKind::MostPartnershipRuns;
+    // The ground's key, or a key without its city: that name in every city.
+    std::vector<bool> ground;
+    if (!filter.groundKey.isEmpty()) {
+        const std::string key = filter.groundKey.toStdString();
+        const bool cityless = key.back() == '|';
+        ground.assign(m_texts.size(), false);
+        for (const std::uint32_t id : m_groundKeys) {
+            const std::string& its = m_texts[id];
+            ground[id] = its == key || (cityless && its > key && its.starts_with(key));
+        }
+    }
+    return ground;
 }
 
 std::vector<std::uint8_t> RecordColumns::sidesOf(const RecordFilterValues& filter) const
@@ -520,17 +571,7 @@ std::vector<std::uint8_t> RecordColumns::sidesOf(const RecordFilterValues& filte
     const std::uint32_t team = upperId(filter.team), opposition = upperId(filter.opposition),
                         series = upperId(filter.series);
     const std::string from = filter.fromDay.toStdString(), to = filter.toDay.toStdString();
-    // The ground's key, or a key without its city: that name in every city.
-    std::vector<bool> ground;
-    if (!filter.groundKey.isEmpty()) {
-        const std::string key = filter.groundKey.toStdString();
-        const bool cityless = key.back() == '|';
-        ground.assign(m_texts.size(), false);
-        for (const std::uint32_t id : m_groundKeys) {
-            const std::string& its = m_texts[id];
-            ground[id] = its == key || (cityless && its > key && its.starts_with(key));
-        }
-    }
+    const std::vector<bool> ground = groundsOf(filter);
     const QString& result = filter.result;
     std::vector<std::uint8_t> sides(m_matches.size() * 2, 0);
     for (std::size_t m = 0; m < m_matches.size(); ++m) {
@@ -995,9 +1036,182 @@ std::vector<RecordRow> RecordColumns::viewOf(RecordKind kind, const RecordFilter
     return rows;
 }
 
+std::vector<std::uint8_t> RecordColumns::cardSidesOf(const RecordFilterValues& filter) const
+{
+    // The sides the cards name, not the sheets: the team and the opposition
+    // are the card's first and second team, the innings the side's place on it.
+    const auto upperId = [this](const QString& typed) {
+        return typed.isEmpty() ? kNoText : foundText(asciiUpper(typed.toStdString()));
+    };
+    const bool byTeam = !filter.team.isEmpty(), byOpposition = !filter.opposition.isEmpty(),
+               bySeries = !filter.series.isEmpty();
+    const std::uint32_t team = upperId(filter.team), opposition = upperId(filter.opposition),
+                        series = upperId(filter.series);
+    const std::string from = filter.fromDay.toStdString(), to = filter.toDay.toStdString();
+    const std::vector<bool> ground = groundsOf(filter);
+    const QString& result = filter.result;
+    std::vector<std::uint8_t> sides(m_matches.size() * 2, 0);
+    for (std::size_t m = 0; m < m_matches.size(); ++m) {
+        const Match& match = m_matches[m];
+        if (!match.hasCard || match.women != filter.women
+            || (!ground.empty() && !ground[match.groundKey])
+            || (!from.empty() && match.played < from) || (!to.empty() && match.played > to)
+            || (bySeries && (match.series == kNoText || match.series != series))) {
+            continue;
+        }
+        for (std::size_t s = 0; s < 2; ++s) {
+            const std::uint32_t its = s == 0 ? match.team1 : match.team2;
+            const std::uint32_t other = s == 0 ? match.team2 : match.team1;
+            const std::uint32_t upper = its == kNoText ? kNoText : m_upper[its];
+            const bool won = upper != kNoText && match.winner == upper;
+            bool takes = (!byTeam || (upper != kNoText && upper == team))
+                && (!byOpposition || (other != kNoText && m_upper[other] == opposition))
+                && (filter.innings == 0 || filter.innings == static_cast<int>(s) + 1);
+            if (takes && !result.isEmpty()) {
+                takes = (result == u"won" && match.outcome == Outcome::Won && won)
+                    || (result == u"lost" && match.outcome == Outcome::Won && upper != kNoText
+                        && !won)
+                    || (result == u"tied" && match.outcome == Outcome::Tied)
+                    || (result == u"no result" && match.outcome == Outcome::NoResult);
+            }
+            sides[m * 2 + s] = takes ? 1 : 0;
+        }
+    }
+    return sides;
+}
+
+std::vector<RecordRow> RecordColumns::partnershipsOf(
+    RecordKind kind, const RecordFilter& filter, const RecordFilterValues& values) const
+{
+    const std::vector<std::uint8_t> sides = cardSidesOf(values);
+    struct Taken
+    {
+        std::uint32_t match;
+        const StandRow* stand;
+    };
+    std::vector<Taken> taken;
+    for (std::size_t m = 0; m < m_matches.size(); ++m) {
+        if (sides[m * 2] == 0 && sides[m * 2 + 1] == 0) {
+            continue;
+        }
+        for (std::uint32_t r = m_stands.begin[m]; r < m_stands.begin[m + 1]; ++r) {
+            const StandRow& stand = m_stands.rows[r];
+            // The first innings is the card's first team's.
+            if ((stand.innings == 1 || stand.innings == 2) && sides[m * 2 + stand.innings - 1] != 0
+                && (filter.wicket == 0 || stand.wicket == filter.wicket)
+                && m_named[static_cast<std::size_t>(stand.first)]
+                && m_named[static_cast<std::size_t>(stand.second)]) {
+                taken.push_back({ static_cast<std::uint32_t>(m), &stand });
+            }
+        }
+    }
+    const auto nameOf = [this](std::int32_t person) {
+        return QString::fromStdString(m_names[static_cast<std::size_t>(person)]);
+    };
+    const auto textOf = [this](std::uint32_t id) {
+        return id == kNoText ? QString() : QString::fromStdString(m_texts[id]);
+    };
+    const std::size_t limit = filter.limit > 0 ? static_cast<std::size_t>(filter.limit) : 0;
+    std::vector<RecordRow> rows;
+    const auto rankOf = [&rows](std::int64_t sort, std::int64_t previous) {
+        return rows.empty() || sort != previous ? static_cast<int>(rows.size()) + 1
+                                                : rows.back().rank;
+    };
+    if (kind == RecordKind::HighestPartnerships) {
+        // Most runs first; of equal runs, the fewer balls, then the earlier match.
+        const auto before = [this](const Taken& a, const Taken& b) {
+            const auto key = [this](const Taken& t) {
+                return std::make_tuple(-t.stand->runs, t.stand->balls, m_matches[t.match].odi,
+                    t.stand->innings, t.stand->number);
+            };
+            return key(a) < key(b);
+        };
+        const std::size_t kept = limit > 0 ? std::min(limit, taken.size()) : taken.size();
+        std::partial_sort(
+            taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(kept), taken.end(), before);
+        taken.resize(kept);
+        rows.reserve(kept);
+        std::int64_t previous = -1;
+        for (const Taken& t : taken) {
+            const Match& match = m_matches[t.match];
+            const std::size_t side = t.stand->innings - 1U;
+            RecordRow row { rankOf(t.stand->runs, previous),
+                nameOf(t.stand->first) + QStringLiteral(" & ") + nameOf(t.stand->second),
+                QString::number(t.stand->runs)
+                    + (t.stand->unbroken == 1 ? QStringLiteral("*") : QString()),
+                0, QString() };
+            previous = t.stand->runs;
+            row.about.odi = match.odi;
+            row.about.team = textOf(side == 0 ? match.team1 : match.team2);
+            row.about.opposition = textOf(side == 0 ? match.team2 : match.team1);
+            row.about.ground = textOf(match.ground);
+            row.about.date = QString::fromStdString(match.played);
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+    if (filter.view != RecordView::Overall) {
+        return rows;
+    }
+    // A pair is the two persons in the order of their ids, whoever came in first.
+    struct Pair
+    {
+        std::int32_t a, b;
+        std::int64_t runs = 0, stands = 0;
+        const std::string* first = nullptr;
+        const std::string* last = nullptr;
+    };
+    std::map<std::pair<std::int32_t, std::int32_t>, Pair> pairs;
+    for (const Taken& t : taken) {
+        std::int32_t a = t.stand->first, b = t.stand->second;
+        if (m_idOrder[static_cast<std::size_t>(b)] < m_idOrder[static_cast<std::size_t>(a)]) {
+            std::swap(a, b);
+        }
+        Pair& pair = pairs.try_emplace({ a, b }, Pair { a, b }).first->second;
+        pair.runs += t.stand->runs;
+        ++pair.stands;
+        const std::string& day = m_matches[t.match].played;
+        if (pair.first == nullptr || day.compare(0, 4, *pair.first, 0, 4) < 0) {
+            pair.first = &day;
+        }
+        if (pair.last == nullptr || day.compare(0, 4, *pair.last, 0, 4) > 0) {
+            pair.last = &day;
+        }
+    }
+    std::vector<const Pair*> ordered;
+    for (const auto& [key, pair] : pairs) {
+        ordered.push_back(&pair);
+    }
+    // Most runs first, of equal runs the fewer stands.
+    const auto before = [this](const Pair* x, const Pair* y) {
+        const auto key = [this](const Pair* p) {
+            return std::make_tuple(-p->runs, p->stands, m_idOrder[static_cast<std::size_t>(p->a)],
+                m_idOrder[static_cast<std::size_t>(p->b)]);
+        };
+        return key(x) < key(y);
+    };
+    const std::size_t kept = limit > 0 ? std::min(limit, ordered.size()) : ordered.size();
+    std::partial_sort(ordered.begin(), ordered.begin() + static_cast<std::ptrdiff_t>(kept),
+        ordered.end(), before);
+    ordered.resize(kept);
+    std::int64_t previous = -1;
+    for (const Pair* pair : ordered) {
+        const QString first = QString::fromStdString(pair->first->substr(0, 4));
+        const QString last = QString::fromStdString(pair->last->substr(0, 4));
+        rows.push_back({ rankOf(pair->runs, previous),
+            nameOf(pair->a) + QStringLiteral(" & ") + nameOf(pair->b), QString::number(pair->runs),
+            static_cast<int>(pair->stands), first == last ? first : first + u'-' + last });
+        previous = pair->runs;
+    }
+    return rows;
+}
+
 std::vector<RecordRow> RecordColumns::recordOf(RecordKind kind, const RecordFilter& filter) const
 {
     const RecordFilterValues values = RecordFilterValuesOf(filter);
+    if (kind == RecordKind::HighestPartnerships || kind == RecordKind::MostPartnershipRuns) {
+        return partnershipsOf(kind, filter, values);
+    }
     const std::vector<std::uint8_t> sides = sidesOf(values);
     if (filter.view == RecordView::Innings) {
         return inningsOf(kind, values, sides);
@@ -1025,9 +1239,9 @@ std::size_t RecordColumns::bytes() const
         + m_sheets.rows.capacity() * sizeof(SheetRow)
         + m_batting.rows.capacity() * sizeof(BattingRow)
         + m_bowling.rows.capacity() * sizeof(BowlingRow)
-        + m_events.rows.capacity() * sizeof(EventRow)
+        + m_events.rows.capacity() * sizeof(EventRow) + m_stands.rows.capacity() * sizeof(StandRow)
         + (m_sheets.begin.capacity() + m_batting.begin.capacity() + m_bowling.begin.capacity()
-              + m_events.begin.capacity())
+              + m_events.begin.capacity() + m_stands.begin.capacity())
         * sizeof(std::uint32_t);
 }
 
@@ -1055,7 +1269,7 @@ const RecordColumns& CurrentRecordColumns::of(sql::Connection& connection)
 std::vector<RecordRow> RecordOf(sql::Connection& connection, const RecordChoice& choice,
     const RecordFilter& filter, CurrentRecordColumns& columns)
 {
-    if (choice.players && RecordColumns::Covers(*choice.players)) {
+    if (choice.players) {
         const RecordColumns& read = columns.of(connection);
         if (read.fits()) {
             return read.recordOf(*choice.players, filter);

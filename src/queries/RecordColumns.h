@@ -38,11 +38,9 @@ public:
     explicit RecordColumns(sql::Connection& connection, const OpenTableReader& open = {},
         std::size_t sideBySideFrom = kSideBySideFrom);
 
-    // Whether the columns answer the record: a player's, in every view (the
-    // partnerships come from the stands kept at import); and whether
-    // every figure of the file fitted them (a corrected figure past a column's
-    // range, or a match of three sides, leaves the record to the statements).
-    static bool Covers(RecordKind kind);
+    // Whether every figure of the file fitted the columns: a corrected figure
+    // past a column's range, or a match of three sides, leaves the records to
+    // the statements.
     bool fits() const { return m_fits; }
     // The rows RecordOfPlayers gives for it.
     std::vector<RecordRow> recordOf(RecordKind kind, const RecordFilter& filter) const;
@@ -72,6 +70,7 @@ private:
         std::uint32_t team1 = kNoText, team2 = kNoText, series = kNoText, seriesName = kNoText;
         std::uint32_t year = kNoText, groundName = kNoText;
         std::uint32_t playOrder = 0; // by day, then by the file's name
+        std::uint32_t winner = kNoText; // as the match's row names it
         bool hasCard = false, women = false;
         Outcome outcome = Outcome::Other;
         // The two sides as the team sheets name them, whether each won, and
@@ -103,6 +102,13 @@ private:
         std::int16_t balls, overBalls, runs;
         std::uint8_t maidens, wickets, side;
     };
+    struct StandRow
+    {
+        std::int32_t first, second; // the batters
+        std::int16_t runs, balls;
+        std::uint16_t number;
+        std::uint8_t innings, wicket, unbroken;
+    };
     enum class Event : std::uint8_t
     {
         Catch,
@@ -129,6 +135,8 @@ private:
     std::uint32_t foundText(std::string_view text) const;
     // Which sides of which matches the filter takes: two flags a match.
     std::vector<std::uint8_t> sidesOf(const RecordFilterValues& filter) const;
+    // Which ground keys the filter takes (empty: every one).
+    std::vector<bool> groundsOf(const RecordFilterValues& filter) const;
     // A person's matches in the filter and the first and last of their days.
     struct Played
     {
@@ -177,6 +185,11 @@ private:
     std::vector<RecordRow> inningsOf(RecordKind kind, const RecordFilterValues& filter,
         const std::vector<std::uint8_t>& sides) const;
     QString figureText(RecordKind kind, const Figure& figure) const;
+    // The sides of the filter as the cards name them: side 0 the first team's,
+    // batting first, side 1 the second's (the teams' and partnerships' records).
+    std::vector<std::uint8_t> cardSidesOf(const RecordFilterValues& filter) const;
+    std::vector<RecordRow> partnershipsOf(
+        RecordKind kind, const RecordFilter& filter, const RecordFilterValues& values) const;
     // Names a one-match row's match as the statements do: the side it was
     // against by its card, its ground and its day.
     void nameTheMatch(RecordRow& row, const Figure& figure) const;
@@ -200,6 +213,9 @@ private:
     Rows<BattingRow> m_batting;
     Rows<BowlingRow> m_bowling;
     Rows<EventRow> m_events;
+    Rows<StandRow> m_stands;
+    // A person's place among the persons' ids in their order, for the pairs.
+    std::vector<std::int32_t> m_idOrder;
     // False when a figure does not fit its column, or a match has more than two
     // sides: the statements answer then.
     bool m_fits = true;

@@ -94,6 +94,21 @@ void readAwards(sql::Connection& connection, ScorecardTables::Table<ScorecardTab
     }
 }
 
+void readStands(sql::Connection& connection, std::vector<ScorecardTables::Stand>& to)
+{
+    sql::Statement stands(connection,
+        "SELECT Odi, Innings, Number, Wicket, First, Second, Runs, Balls, Unbroken FROM Stands");
+    while (stands.step()) {
+        ScorecardTables::Stand stand { stands.columnInt(0), 0, 0, 0, 0, 0, 0, 0, 0 };
+        std::int32_t* const fields[] = { &stand.innings, &stand.number, &stand.wicket, &stand.first,
+            &stand.second, &stand.runs, &stand.balls, &stand.unbroken };
+        for (int i = 0; i < 8; ++i) {
+            *fields[i] = narrowed(stands.columnInt(i + 1));
+        }
+        to.push_back(stand);
+    }
+}
+
 } // namespace
 
 ScorecardTables ReadScorecardTables(sql::Connection& connection, const OpenTableReader& open)
@@ -105,6 +120,7 @@ ScorecardTables ReadScorecardTables(sql::Connection& connection, const OpenTable
         [&tables](sql::Connection& c) { readBowling(c, tables.bowling); },
         [&tables](sql::Connection& c) { readFielding(c, tables.fielding); },
         [&tables](sql::Connection& c) { readAwards(c, tables.awards); },
+        [&tables](sql::Connection& c) { readStands(c, tables.stands); },
     };
     if (!open) {
         for (const auto& read : reads) {

@@ -73,6 +73,12 @@ struct ScorecardTables
         std::int64_t odi;
         std::int32_t person;
     };
+    // A partnership: its innings' batters by their places in the order.
+    struct Stand
+    {
+        std::int64_t odi;
+        std::int32_t innings, number, wicket, first, second, runs, balls, unbroken;
+    };
     template<typename Row> struct Table
     {
         Texts texts;
@@ -83,6 +89,7 @@ struct ScorecardTables
     Table<Bowling> bowling;
     Table<Fielding> fielding;
     Table<Award> awards;
+    std::vector<Stand> stands;
 };
 
 // Opens the file again as a reader, for a table read beside the others.

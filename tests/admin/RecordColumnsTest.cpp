@@ -129,6 +129,7 @@ TEST(RecordColumns, EveryRecordUnderEveryFilterIsTheStatementsRowForRow)
          }) },
         { "series", with([&](RecordFilter& f) { f.series = series.toUpper(); }) },
         { "openers", with([](RecordFilter& f) { f.position = 1; }) },
+        { "the second wicket's", with([](RecordFilter& f) { f.wicket = 2; }) },
         { "number eleven", with([](RecordFilter& f) { f.position = 11; }) },
         { "a low minimum", with([](RecordFilter& f) { f.minimum = 1; }) },
         { "a minimum no one reaches", with([](RecordFilter& f) { f.minimum = 100000; }) },
@@ -145,7 +146,7 @@ TEST(RecordColumns, EveryRecordUnderEveryFilterIsTheStatementsRowForRow)
     std::vector<Case> all = cases;
     for (const RecordView view : { RecordView::Year, RecordView::Opposition, RecordView::Ground,
              RecordView::Series, RecordView::Innings }) {
-        for (std::size_t i : { 0, 1, 11, 15, 22 }) { // none, team, won, first, the first rows
+        for (std::size_t i : { 0, 1, 11, 15, 23 }) { // none, team, won, first, the first rows
             Case c = cases.at(i);
             c.filter.view = view;
             c.filter.player = player.toLower();
@@ -155,9 +156,6 @@ TEST(RecordColumns, EveryRecordUnderEveryFilterIsTheStatementsRowForRow)
     int rows = 0;
     for (const RecordKind kind : RecordKinds()) {
         for (const Case& c : all) {
-            if (!RecordColumns::Covers(kind)) {
-                continue;
-            }
             const std::vector<std::string> ours = writtenRows(columns.recordOf(kind, c.filter));
             EXPECT_EQ(ours, writtenRows(RecordOfPlayers(db, kind, c.filter)))
                 << RecordKindName(kind).toStdString() << ", " << c.what << ", "
@@ -166,8 +164,6 @@ TEST(RecordColumns, EveryRecordUnderEveryFilterIsTheStatementsRowForRow)
         }
     }
     EXPECT_GT(rows, 10000) << "the cases hold rows to compare";
-    // The partnerships are read from the stands.
-    EXPECT_FALSE(RecordColumns::Covers(RecordKind::HighestPartnerships));
 }
 
 // What another connection writes, and what this one writes, reaches the next
