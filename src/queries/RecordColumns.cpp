@@ -339,15 +339,6 @@ void RecordColumns::read(
     }
     for (std::size_t m = 0; m < m_matches.size(); ++m) {
         Match& match = m_matches[m];
-        for (int s = 0; s < 2; ++s) {
-            const std::uint32_t side = match.side[s];
-            if (side == kNoText) {
-                continue;
-            }
-            // The winner is the side in capitals; the first team the card's Team1.
-            match.sideWon[s] = match.winner != kNoText && match.winner == m_upper[side];
-            match.sideFirst[s] = match.team1 != kNoText && m_upper[match.team1] == m_upper[side];
-        }
         m_groundKeys.push_back(match.groundKey);
     }
     std::sort(m_groundKeys.begin(), m_groundKeys.end());
@@ -561,7 +552,8 @@ std::vector<bool> RecordColumns::groundsOf(const RecordFilterValues& filter) con
     return ground;
 }
 
-std::vector<std::uint8_t> RecordColumns::sidesOf(const RecordFilterValues& filter) const
+std::vector<std::uint8_t> RecordColumns::sidesOf(
+    const RecordFilterValues& filter, SidesBy sidesBy) const
 {
     const auto upperId = [this](const QString& typed) {
         return typed.isEmpty() ? kNoText : foundText(asciiUpper(typed.toStdString()));
@@ -573,31 +565,42 @@ std::vector<std::uint8_t> RecordColumns::sidesOf(const RecordFilterValues& filte
     const std::string from = filter.fromDay.toStdString(), to = filter.toDay.toStdString();
     const std::vector<bool> ground = groundsOf(filter);
     const QString& result = filter.result;
+    const bool byCards = sidesBy == SidesBy::Cards;
     std::vector<std::uint8_t> sides(m_matches.size() * 2, 0);
     for (std::size_t m = 0; m < m_matches.size(); ++m) {
         const Match& match = m_matches[m];
-        if (match.women != filter.women || (!ground.empty() && !ground[match.groundKey])
+        if ((byCards && !match.hasCard) || match.women != filter.women
+            || (!ground.empty() && !ground[match.groundKey])
             || (!from.empty() && match.played < from) || (!to.empty() && match.played > to)
             || (bySeries && (match.series == kNoText || match.series != series))) {
             continue;
         }
-        for (int s = 0; s < 2; ++s) {
-            const std::uint32_t side = match.side[s];
-            if (side == kNoText) {
+        for (std::size_t s = 0; s < 2; ++s) {
+            // The side as the sheets name it, or as the card does: its first team
+            // is the side batting first.
+            const std::uint32_t its
+                = byCards ? (s == 0 ? match.team1 : match.team2) : match.side[s];
+            const std::uint32_t other
+                = byCards ? (s == 0 ? match.team2 : match.team1) : match.side[1 - s];
+            if (its == kNoText) {
                 continue;
             }
-            const std::uint32_t other = match.side[1 - s];
-            bool takes = (!byTeam || m_upper[side] == team)
+            const std::uint32_t upper = m_upper[its];
+            const bool won = match.winner != kNoText && match.winner == upper;
+            const bool batsFirst = byCards ? filter.innings == static_cast<int>(s) + 1
+                                           : match.hasCard
+                    && (filter.innings == 1)
+                        == (match.team1 != kNoText && m_upper[match.team1] == upper);
+            bool takes = (!byTeam || upper == team)
                 && (!byOpposition || (other != kNoText && m_upper[other] == opposition))
-                && (filter.innings == 0
-                    || (match.hasCard && (filter.innings == 1) == match.sideFirst[s]));
+                && (filter.innings == 0 || batsFirst);
             if (takes && !result.isEmpty()) {
-                takes = (result == u"won" && match.outcome == Outcome::Won && match.sideWon[s])
-                    || (result == u"lost" && match.outcome == Outcome::Won && !match.sideWon[s])
+                takes = (result == u"won" && match.outcome == Outcome::Won && won)
+                    || (result == u"lost" && match.outcome == Outcome::Won && !won)
                     || (result == u"tied" && match.outcome == Outcome::Tied)
                     || (result == u"no result" && match.outcome == Outcome::NoResult);
             }
-            sides[m * 2 + static_cast<std::size_t>(s)] = takes ? 1 : 0;
+            sides[m * 2 + s] = takes ? 1 : 0;
         }
     }
     return sides;
@@ -1036,54 +1039,10 @@ std::vector<RecordRow> RecordColumns::viewOf(RecordKind kind, const RecordFilter
     return rows;
 }
 
-std::vector<std::uint8_t> RecordColumns::cardSidesOf(const RecordFilterValues& filter) const
-{
-    // The sides the cards name, not the sheets: the team and the opposition
-    // are the card's first and second team, the innings the side's place on it.
-    const auto upperId = [this](const QString& typed) {
-        return typed.isEmpty() ? kNoText : foundText(asciiUpper(typed.toStdString()));
-    };
-    const bool byTeam = !filter.team.isEmpty(), byOpposition = !filter.opposition.isEmpty(),
-               bySeries = !filter.series.isEmpty();
-    const std::uint32_t team = upperId(filter.team), opposition = upperId(filter.opposition),
-                        series = upperId(filter.series);
-    const std::string from = filter.fromDay.toStdString(), to = filter.toDay.toStdString();
-    const std::vector<bool> ground = groundsOf(filter);
-    const QString& result = filter.result;
-    std::vector<std::uint8_t> sides(m_matches.size() * 2, 0);
-    for (std::size_t m = 0; m < m_matches.size(); ++m) {
-        const Match& match = m_matches[m];
-        if (!match.hasCard || match.women != filter.women
-            || (!ground.empty() && !ground[match.groundKey])
-            || (!from.empty() && match.played < from) || (!to.empty() && match.played > to)
-            || (bySeries && (match.series == kNoText || match.series != series))) {
-            continue;
-        }
-        for (std::size_t s = 0; s < 2; ++s) {
-            const std::uint32_t its = s == 0 ? match.team1 : match.team2;
-            const std::uint32_t other = s == 0 ? match.team2 : match.team1;
-            const std::uint32_t upper = its == kNoText ? kNoText : m_upper[its];
-            const bool won = upper != kNoText && match.winner == upper;
-            bool takes = (!byTeam || (upper != kNoText && upper == team))
-                && (!byOpposition || (other != kNoText && m_upper[other] == opposition))
-                && (filter.innings == 0 || filter.innings == static_cast<int>(s) + 1);
-            if (takes && !result.isEmpty()) {
-                takes = (result == u"won" && match.outcome == Outcome::Won && won)
-                    || (result == u"lost" && match.outcome == Outcome::Won && upper != kNoText
-                        && !won)
-                    || (result == u"tied" && match.outcome == Outcome::Tied)
-                    || (result == u"no result" && match.outcome == Outcome::NoResult);
-            }
-            sides[m * 2 + s] = takes ? 1 : 0;
-        }
-    }
-    return sides;
-}
-
 std::vector<RecordRow> RecordColumns::partnershipsOf(
     RecordKind kind, const RecordFilter& filter, const RecordFilterValues& values) const
 {
-    const std::vector<std::uint8_t> sides = cardSidesOf(values);
+    const std::vector<std::uint8_t> sides = sidesOf(values, SidesBy::Cards);
     struct Taken
     {
         std::uint32_t match;
@@ -1212,7 +1171,7 @@ std::vector<RecordRow> RecordColumns::recordOf(RecordKind kind, const RecordFilt
     if (kind == RecordKind::HighestPartnerships || kind == RecordKind::MostPartnershipRuns) {
         return partnershipsOf(kind, filter, values);
     }
-    const std::vector<std::uint8_t> sides = sidesOf(values);
+    const std::vector<std::uint8_t> sides = sidesOf(values, SidesBy::Sheets);
     if (filter.view == RecordView::Innings) {
         return inningsOf(kind, values, sides);
     }

@@ -73,10 +73,8 @@ private:
         std::uint32_t winner = kNoText; // as the match's row names it
         bool hasCard = false, women = false;
         Outcome outcome = Outcome::Other;
-        // The two sides as the team sheets name them, whether each won, and
-        // whether it is the card's first team (the side batting first).
+        // The two sides as the team sheets name them.
         std::uint32_t side[2] = { kNoText, kNoText };
-        bool sideWon[2] = { false, false }, sideFirst[2] = { false, false };
     };
     // Each table's rows in the order of the matches: a match's rows are
     // begin[m] up to begin[m + 1]. side is 0 or 1, of the match's sides.
@@ -133,8 +131,15 @@ private:
 
     std::uint32_t textId(std::string_view text);
     std::uint32_t foundText(std::string_view text) const;
-    // Which sides of which matches the filter takes: two flags a match.
-    std::vector<std::uint8_t> sidesOf(const RecordFilterValues& filter) const;
+    // Which sides of which matches the filter takes, two flags a match: the
+    // sides the team sheets name (a player's records) or the cards' first and
+    // second teams (the teams' and partnerships' records).
+    enum class SidesBy
+    {
+        Sheets,
+        Cards
+    };
+    std::vector<std::uint8_t> sidesOf(const RecordFilterValues& filter, SidesBy sidesBy) const;
     // Which ground keys the filter takes (empty: every one).
     std::vector<bool> groundsOf(const RecordFilterValues& filter) const;
     // A person's matches in the filter and the first and last of their days.
@@ -185,9 +190,6 @@ private:
     std::vector<RecordRow> inningsOf(RecordKind kind, const RecordFilterValues& filter,
         const std::vector<std::uint8_t>& sides) const;
     QString figureText(RecordKind kind, const Figure& figure) const;
-    // The sides of the filter as the cards name them: side 0 the first team's,
-    // batting first, side 1 the second's (the teams' and partnerships' records).
-    std::vector<std::uint8_t> cardSidesOf(const RecordFilterValues& filter) const;
     std::vector<RecordRow> partnershipsOf(
         RecordKind kind, const RecordFilter& filter, const RecordFilterValues& values) const;
     // Names a one-match row's match as the statements do: the side it was
