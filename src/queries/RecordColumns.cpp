@@ -84,8 +84,12 @@ template<typename Row>
 void gather(std::vector<std::pair<std::uint32_t, Row>>& made, std::size_t matches,
     std::vector<Row>& rows, std::vector<std::uint32_t>& begin)
 {
-    std::stable_sort(
-        made.begin(), made.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The tables come in the order of their keys, which begin with the match:
+    // only the rows gathered from more than one table need sorting.
+    const auto byMatch = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(made.begin(), made.end(), byMatch)) {
+        std::stable_sort(made.begin(), made.end(), byMatch);
+    }
     rows.clear();
     rows.reserve(made.size());
     begin.assign(matches + 1, 0);
@@ -174,20 +178,12 @@ RecordColumns::RecordColumns(
     for (int attempt = 0;; ++attempt) {
         const std::int64_t before = dataVersionOf(connection);
         const bool last = attempt == 2 || !open;
-        const bool begun = last && sqlite3_get_autocommit(connection.handle()) != 0;
-        if (begun) {
-            connection.execute("BEGIN");
-        }
-        try {
-            read(connection, last ? OpenTableReader() : open, sideBySideFrom);
-        } catch (...) {
-            if (begun) {
-                sqlite3_exec(connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-            }
-            throw;
-        }
-        if (begun) {
-            connection.execute("COMMIT");
+        if (last) {
+            sql::Transaction moment(connection, sql::Transaction::Intent::Read);
+            read(connection, OpenTableReader(), sideBySideFrom);
+            moment.commit();
+        } else {
+            read(connection, open, sideBySideFrom);
         }
         if (last || dataVersionOf(connection) == before) {
             return;
@@ -376,7 +372,9 @@ void RecordColumns::read(
         }
     }
     const auto before = [](const Place& a, const Place& b) { return a.key() < b.key(); };
-    std::sort(places.begin(), places.end(), before);
+    if (!std::is_sorted(places.begin(), places.end(), before)) {
+        std::sort(places.begin(), places.end(), before);
+    }
     const auto placeOf
         = [&](std::int64_t odi, std::int32_t innings, std::int32_t position) -> const Place* {
         const Place wanted { odi, innings, position, HowOut::Other, -1 };

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -154,26 +155,38 @@ std::unique_ptr<Session> OpenDataBase(const QString& path, const QString& passwo
         connection->execute("PRAGMA foreign_keys = ON");
         sql::Connection& engine = *connection;
         std::unique_ptr<Session> session(new Session(path, std::move(connection)));
-        // Declared after the session, so a failure rolls back before the connection closes.
-        sql::Transaction lock(engine);
+        // Declared after the session, so a failure rolls back before the connection
+        // closes. A reader's open reads beside other readers (several open at
+        // once for a record's tables) and beside a writer's transaction.
+        auto lock = std::make_unique<sql::Transaction>(engine,
+            access == Access::Read ? sql::Transaction::Intent::Read
+                                   : sql::Transaction::Intent::Write);
         engine.execute("SELECT count(*) FROM sqlite_master"); // a wrong key fails here
         keyAccepted = true;
-        const int version = schemaVersion(engine);
+        int version = schemaVersion(engine);
         if (version > schema::LayoutVersion()) {
             throw OpenError(OpenFailure::Damaged, "database made by a newer ZOREK");
         }
         // An older file is brought to today's layout before any table is read, so
         // the tables load with every column and the check finds what it needs; a
-        // reader does so as the writer it then is for the moment.
+        // reader does so as the writer it then is for the moment, and reads the
+        // version again once it is (another may have upgraded it meanwhile).
         if (version < schema::LayoutVersion()) {
             if (!writer) {
                 writer = WriterLock::Take(path);
             }
-            schema::UpgradeTables(engine, version);
+            if (access == Access::Read) {
+                lock.reset();
+                lock = std::make_unique<sql::Transaction>(engine);
+                version = schemaVersion(engine);
+            }
+            if (version < schema::LayoutVersion()) {
+                schema::UpgradeTables(engine, version);
+            }
         }
         session->openTables(rows);
         session->checkColumns();
-        lock.commit();
+        lock->commit();
         if (access == Access::Read) {
             writer.reset(); // an upgrade is done and landed
             engine.execute("PRAGMA query_only = 1");

@@ -277,12 +277,12 @@ QString Statement::columnQString(int column) const
 
 // A transaction begun inside another is a savepoint of it: it can be taken back
 // alone, and lands only when the outer one does.
-Transaction::Transaction(Connection& connection)
+Transaction::Transaction(Connection& connection, Intent intent)
     : m_connection(connection)
     , m_depth(connection.m_transactionDepth)
 {
     if (m_depth == 0) {
-        m_connection.execute("BEGIN IMMEDIATE");
+        m_connection.execute(intent == Intent::Read ? "BEGIN" : "BEGIN IMMEDIATE");
     } else {
         m_connection.execute(("SAVEPOINT zorek_" + std::to_string(m_depth)).c_str());
     }

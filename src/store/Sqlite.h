@@ -106,10 +106,18 @@ private:
 
 // Rolls back in its destructor unless committed, so a write that fails half way
 // leaves the file as it was. Begun while another is open, it is part of that one.
+// A write takes the engine's reserved lock at once, so two writers wait for each
+// other at the start rather than fail half way; a read only the shared lock, at
+// its first read, beside other readers: what it reads is one moment of the file's.
 class Transaction
 {
 public:
-    explicit Transaction(Connection& connection);
+    enum class Intent
+    {
+        Write,
+        Read
+    };
+    explicit Transaction(Connection& connection, Intent intent = Intent::Write);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
