@@ -110,8 +110,6 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
     }
     double ours = 0;
     std::size_t rows = 0;
-    // A player's record from the figures held in memory: their reading once, then
-    // each record.
     double read = -1, fromColumns = -1;
     std::size_t columnBytes = 0;
     {
@@ -125,26 +123,36 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
             const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
             ours = ours == 0 ? seconds : std::min(ours, seconds);
         }
-        if constexpr (std::is_same_v<Kind, RecordKind>) {
-            {
-                QElapsedTimer clock;
-                clock.start();
-                // Its tables side by side on readers of their own, as the program
-                // reads them.
-                const RecordColumns columns(session->connection(), [&data] {
-                    return OpenDataBase(data.path, kBenchPassword, kBenchCipher,
-                        TableRows::ColumnsOnly, Access::Read);
-                });
-                read = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-                columnBytes = columns.bytes();
-                for (int i = 0; i < 3; ++i) {
-                    clock.restart();
-                    if (columns.recordOf(kind, filter).size() != rows) {
-                        state.SkipWithError("the columns' record differs from the statements'");
-                    }
-                    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-                    fromColumns = fromColumns < 0 ? seconds : std::min(fromColumns, seconds);
+        // The same record from the figures held in memory: their reading once
+        // (the tables side by side on readers of their own, as the program reads
+        // them), then each record.
+        const auto fromMemory = [&](const RecordColumns& columns) {
+            if constexpr (std::is_same_v<Kind, RecordKind>) {
+                return columns.recordOf(kind, filter);
+            } else {
+                return columns.teamRecordOf(kind, filter);
+            }
+        };
+        bool held = true;
+        if constexpr (std::is_same_v<Kind, TeamRecordKind>) {
+            held = RecordColumns::HoldsTeamRecord(kind, filter);
+        }
+        if (held) {
+            QElapsedTimer clock;
+            clock.start();
+            const RecordColumns columns(session->connection(), [&data] {
+                return OpenDataBase(
+                    data.path, kBenchPassword, kBenchCipher, TableRows::ColumnsOnly, Access::Read);
+            });
+            read = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+            columnBytes = columns.bytes();
+            for (int i = 0; i < 3; ++i) {
+                clock.restart();
+                if (fromMemory(columns).size() != rows) {
+                    state.SkipWithError("the columns' record differs from the statements'");
                 }
+                const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+                fromColumns = fromColumns < 0 ? seconds : std::min(fromColumns, seconds);
             }
         }
     } // the cache goes back before the session closes

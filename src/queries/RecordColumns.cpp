@@ -1,5 +1,6 @@
 #include "RecordColumns.h"
 
+#include "EngineValues.h"
 #include "store/Sqlite.h"
 
 #include <sqlite3.h>
@@ -16,39 +17,18 @@ namespace zorek {
 
 namespace {
 
+// A margin the columns can hold; a larger one leaves the records to the
+// statements.
+std::int32_t narrowedMargin(std::int64_t margin)
+{
+    return margin >= 0 && margin < 100000 ? static_cast<std::int32_t>(margin) : -2;
+}
+
 std::int64_t dataVersionOf(sql::Connection& connection)
 {
     sql::Statement version(connection, "PRAGMA data_version");
     version.step();
     return version.columnInt(0);
-}
-
-// The engine's upper() (built without ICU): ASCII letters alone.
-std::string asciiUpper(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return upper;
-}
-
-// A number as the engine's printf('%.2f') writes it.
-QString twoPlaces(double value)
-{
-    char* text = sqlite3_mprintf("%.2f", value);
-    const QString written = QString::fromUtf8(text);
-    sqlite3_free(text);
-    return written;
-}
-
-// The engine's CAST(round(x) AS INTEGER).
-std::int64_t rounded(double value)
-{
-    return value >= 0 ? static_cast<std::int64_t>(value + 0.5)
-                      : -static_cast<std::int64_t>(-value + 0.5);
 }
 
 template<typename T> bool fitsIn(std::int64_t value)
@@ -203,7 +183,8 @@ void RecordColumns::read(
     {
         sql::Statement matches(connection,
             "SELECT c.Odi, c.Played, c.GroundKey, c.Ground, c.Women, c.Outcome, c.Winner,"
-            " o.id IS NOT NULL, o.Team1, o.Team2, upper(o.Series), o.Series, c.MatchId"
+            " o.id IS NOT NULL, o.Team1, o.Team2, upper(o.Series), o.Series, c.MatchId,"
+            " o.TRuns1, o.Wkt1, o.Ovr1, o.TRuns2, o.Wkt2, o.Ovr2, c.ByRuns, c.ByWickets"
             " FROM CricsheetMatches c"
             " LEFT JOIN ODI o ON o.id = c.Odi ORDER BY c.Odi");
         while (matches.step()) {
@@ -226,6 +207,17 @@ void RecordColumns::read(
             match.series = text(matches, 10);
             match.seriesName = text(matches, 11);
             match.year = textId(std::string_view(match.played).substr(0, 4));
+            for (int side = 0; side < 2; ++side) {
+                match.runs[side] = text(matches, 13 + side * 3);
+                match.wickets[side] = text(matches, 14 + side * 3);
+                match.overs[side] = text(matches, 15 + side * 3);
+            }
+            const auto margin = [&matches](int column) {
+                return matches.isNull(column) ? -1 : narrowedMargin(matches.columnInt(column));
+            };
+            match.byRuns = margin(19);
+            match.byWickets = margin(20);
+            m_fits = m_fits && match.byRuns != -2 && match.byWickets != -2;
             odis.push_back(match.odi);
             fileNames.emplace_back(matches.columnText(12));
             m_matches.push_back(std::move(match));
@@ -330,7 +322,7 @@ void RecordColumns::read(
     // The capitals of every text the filters compare, as texts of their own (a
     // text in capitals is its own).
     for (std::size_t id = 0, texts = m_texts.size(); id < texts; ++id) {
-        const std::uint32_t upper = textId(asciiUpper(m_texts[id]));
+        const std::uint32_t upper = textId(EngineUpper(m_texts[id]));
         m_upper[id] = upper;
     }
     for (std::size_t m = 0; m < m_matches.size(); ++m) {
@@ -554,7 +546,7 @@ std::vector<std::uint8_t> RecordColumns::sidesOf(
     const RecordFilterValues& filter, SidesBy sidesBy) const
 {
     const auto upperId = [this](const QString& typed) {
-        return typed.isEmpty() ? kNoText : foundText(asciiUpper(typed.toStdString()));
+        return typed.isEmpty() ? kNoText : foundText(EngineUpper(typed.toStdString()));
     };
     const bool byTeam = !filter.team.isEmpty(), byOpposition = !filter.opposition.isEmpty(),
                bySeries = !filter.series.isEmpty();
@@ -760,36 +752,36 @@ std::vector<RecordColumns::Figure> RecordColumns::sumsOf(RecordKind kind,
             if (s.outs <= 0 || s.rows < least(20)) {
                 continue;
             }
-            sort = rounded(ratio(s.runs, 10000.0, s.outs));
-            text = twoPlaces(ratio(s.runs, 1.0, s.outs));
+            sort = EngineRounded(ratio(s.runs, 10000.0, s.outs));
+            text = EngineTwoPlaces(ratio(s.runs, 1.0, s.outs));
             break;
         case RecordKind::BestStrikeRate:
             if (s.balls <= 0 || s.balls < least(500)) {
                 continue;
             }
-            sort = rounded(ratio(s.runs, 1000000.0, s.balls));
-            text = twoPlaces(ratio(s.runs, 100.0, s.balls));
+            sort = EngineRounded(ratio(s.runs, 1000000.0, s.balls));
+            text = EngineTwoPlaces(ratio(s.runs, 100.0, s.balls));
             break;
         case RecordKind::BestEconomy:
             if (s.overBalls <= 0 || s.overBalls < least(600)) {
                 continue;
             }
-            sort = -rounded(ratio(s.runs, 60000.0, s.overBalls));
-            text = twoPlaces(ratio(s.runs, 6.0, s.overBalls));
+            sort = -EngineRounded(ratio(s.runs, 60000.0, s.overBalls));
+            text = EngineTwoPlaces(ratio(s.runs, 6.0, s.overBalls));
             break;
         case RecordKind::BestBowlingAverage:
             if (s.wickets <= 0 || s.wickets < least(20)) {
                 continue;
             }
-            sort = -rounded(ratio(s.runs, 10000.0, s.wickets));
-            text = twoPlaces(ratio(s.runs, 1.0, s.wickets));
+            sort = -EngineRounded(ratio(s.runs, 10000.0, s.wickets));
+            text = EngineTwoPlaces(ratio(s.runs, 1.0, s.wickets));
             break;
         case RecordKind::BestBowlingStrikeRate:
             if (s.wickets <= 0 || s.wickets < least(20)) {
                 continue;
             }
-            sort = -rounded(ratio(s.balls, 10000.0, s.wickets));
-            text = twoPlaces(ratio(s.balls, 1.0, s.wickets));
+            sort = -EngineRounded(ratio(s.balls, 10000.0, s.wickets));
+            text = EngineTwoPlaces(ratio(s.balls, 1.0, s.wickets));
             break;
         case RecordKind::HighestInnings:
         case RecordKind::BestBowling:
@@ -926,9 +918,9 @@ void RecordColumns::nameTheMatch(RecordRow& row, const Figure& figure) const
 
 std::int32_t RecordColumns::playerNamed(const QString& name) const
 {
-    const std::string wanted = asciiUpper(name.toStdString());
+    const std::string wanted = EngineUpper(name.toStdString());
     for (std::size_t p = 0; p < m_names.size(); ++p) {
-        if (m_named[p] && asciiUpper(m_names[p]) == wanted) {
+        if (m_named[p] && EngineUpper(m_names[p]) == wanted) {
             return static_cast<std::int32_t>(p);
         }
     }
@@ -1226,10 +1218,11 @@ const RecordColumns& CurrentRecordColumns::of(sql::Connection& connection)
 std::vector<RecordRow> RecordOf(sql::Connection& connection, const RecordChoice& choice,
     const RecordFilter& filter, CurrentRecordColumns& columns)
 {
-    if (choice.players) {
+    if (choice.players || RecordColumns::HoldsTeamRecord(*choice.teams, filter)) {
         const RecordColumns& read = columns.of(connection);
         if (read.fits()) {
-            return read.recordOf(*choice.players, filter);
+            return choice.players ? read.recordOf(*choice.players, filter)
+                                  : read.teamRecordOf(*choice.teams, filter);
         }
     }
     return RecordOf(connection, choice, filter);

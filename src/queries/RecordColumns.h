@@ -44,6 +44,12 @@ public:
     bool fits() const { return m_fits; }
     // The rows RecordOfPlayers gives for it.
     std::vector<RecordRow> recordOf(RecordKind kind, const RecordFilter& filter) const;
+    // Whether the columns hold a team's record: every one over the whole
+    // filter, and a team's results group by group (a team's best of each group
+    // is the statements').
+    static bool HoldsTeamRecord(TeamRecordKind kind, const RecordFilter& filter);
+    // The rows RecordOfTeams gives for it.
+    std::vector<RecordRow> teamRecordOf(TeamRecordKind kind, const RecordFilter& filter) const;
 
     // The memory the columns hold.
     std::size_t bytes() const;
@@ -71,6 +77,11 @@ private:
         std::uint32_t year = kNoText, groundName = kNoText;
         std::uint32_t playOrder = 0; // by day, then by the file's name
         std::uint32_t winner = kNoText; // as the match's row names it
+        // Each side's total as its card writes it: runs, wickets, overs.
+        std::uint32_t runs[2] = { kNoText, kNoText }, wickets[2] = { kNoText, kNoText },
+                      overs[2] = { kNoText, kNoText };
+        // The margin of a win, or -1.
+        std::int32_t byRuns = -1, byWickets = -1;
         bool hasCard = false, women = false;
         Outcome outcome = Outcome::Other;
         // The two sides as the team sheets name them.

@@ -637,7 +637,7 @@ std::string TeamRecordQueryText(TeamRecordKind kind)
           " ''), coalesce(m.Ground, ''), coalesce(m.Played, '') FROM ("
         + def.query
         + ") f CROSS JOIN played pl ON pl.Team = f.Name LEFT JOIN CricsheetMatches m"
-          " ON m.Odi = f.Odi LEFT JOIN ODI o ON o.id = f.Odi ORDER BY f.Sort DESC, f.Name";
+          " ON m.Odi = f.Odi LEFT JOIN ODI o ON o.id = f.Odi ORDER BY f.Sort DESC, f.Name, f.Odi";
 }
 
 namespace {

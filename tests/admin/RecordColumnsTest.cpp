@@ -163,6 +163,28 @@ TEST(RecordColumns, EveryRecordUnderEveryFilterIsTheStatementsRowForRow)
             rows += static_cast<int>(ours.size());
         }
     }
+    // The teams' records, and a team's results group by group.
+    std::vector<Case> teamCases = cases;
+    for (const RecordView view :
+        { RecordView::Year, RecordView::Opposition, RecordView::Ground, RecordView::Series }) {
+        for (std::size_t i : { 1, 12, 16 }) { // team, lost, batting second
+            Case c = cases.at(i);
+            c.filter.view = view;
+            teamCases.push_back(c);
+        }
+    }
+    for (const TeamRecordKind kind : TeamRecordKinds()) {
+        for (const Case& c : teamCases) {
+            if (!RecordColumns::HoldsTeamRecord(kind, c.filter)) {
+                continue;
+            }
+            const std::vector<std::string> ours = writtenRows(columns.teamRecordOf(kind, c.filter));
+            EXPECT_EQ(ours, writtenRows(RecordOfTeams(db, kind, c.filter)))
+                << TeamRecordKindName(kind).toStdString() << ", " << c.what << ", "
+                << RecordViewName(c.filter.view).toStdString();
+            rows += static_cast<int>(ours.size());
+        }
+    }
     EXPECT_GT(rows, 10000) << "the cases hold rows to compare";
 }
 

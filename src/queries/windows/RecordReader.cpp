@@ -84,7 +84,9 @@ void RecordReader::read(
                 }
                 // The head first, where the figures in memory make it in a moment
                 // and the record may be long.
-                if (first && choice.players && (filter.limit == 0 || filter.limit > kFirstRows)
+                const bool inMemory
+                    = choice.players || RecordColumns::HoldsTeamRecord(*choice.teams, filter);
+                if (first && inMemory && (filter.limit == 0 || filter.limit > kFirstRows)
                     && m_columns.of(m_session->connection()).fits()) {
                     RecordFilter head = filter;
                     head.limit = kFirstRows;
