@@ -277,8 +277,15 @@ void RecordColumns::read(
             m_named[static_cast<std::size_t>(index)] = true;
         }
     }
-    const ScorecardTables tables = ReadScorecardTables(
-        connection, m_matches.size() >= sideBySideFrom ? open : OpenTableReader());
+    // Side by side, each table in four runs of as many matches.
+    const bool sideBySide = open && m_matches.size() >= sideBySideFrom;
+    std::vector<std::int64_t> splits;
+    constexpr std::size_t kRuns = 4;
+    for (std::size_t r = 1; sideBySide && r < kRuns && !odis.empty(); ++r) {
+        splits.push_back(odis[odis.size() * r / kRuns]);
+    }
+    const ScorecardTables tables
+        = ReadScorecardTables(connection, sideBySide ? open : OpenTableReader(), splits);
     // Each table's texts as the people they are.
     const auto peopleOf = [&person](const ScorecardTables::Texts& texts) {
         std::vector<std::int32_t> ids;
@@ -481,7 +488,7 @@ void RecordColumns::read(
     {
         std::vector<std::pair<std::uint32_t, StandRow>> made;
         MatchWalk walk(odis);
-        for (const ScorecardTables::Stand& row : tables.stands) {
+        for (const ScorecardTables::Stand& row : tables.stands.rows) {
             const std::int64_t m = walk.indexOf(row.odi);
             const Place* first = placeOf(row.odi, row.innings, row.first);
             const Place* second = placeOf(row.odi, row.innings, row.second);

@@ -89,14 +89,16 @@ struct ScorecardTables
     Table<Bowling> bowling;
     Table<Fielding> fielding;
     Table<Award> awards;
-    std::vector<Stand> stands;
+    Table<Stand> stands; // no texts
 };
 
 // Opens the file again as a reader, for a table read beside the others.
 using OpenTableReader = std::function<std::unique_ptr<Session>()>;
 
-// Reads the tables: each on a connection open() gives, all at once, where it is
-// given; one after another on connection otherwise.
-ScorecardTables ReadScorecardTables(sql::Connection& connection, const OpenTableReader& open);
+// Reads the tables: where open() is given, on readers it opens, several at once,
+// each table in runs of matches between the splits (Odis, in order), each run a
+// read of its own; one after another on connection otherwise.
+ScorecardTables ReadScorecardTables(sql::Connection& connection, const OpenTableReader& open,
+    const std::vector<std::int64_t>& splits = {});
 
 } // namespace zorek
