@@ -21,16 +21,16 @@ class Connection;
 }
 
 // The scorecards' figures of the imported matches, read once from the file
-// into compact columns, match by match, as the match table is held: a player's
-// record over them is one pass over memory, where the same record by statements
-// joins millions of rows on the engine of the file's age (four seconds for the
-// most runs of 100,000 matches). The rows are the statements' own, row for row;
-// the filter means what it means to them.
+// into compact columns, match by match, as the match table is held: a record
+// over them is one pass over memory, where the same record by statements joins
+// millions of rows on the engine of the file's age (five seconds for the most
+// runs of 100,000 matches). The rows are the statements' own, row for row; the
+// filter means what it means to them.
 class RecordColumns
 {
 public:
     // Reads every imported match's team sheets, batting, bowling, dismissals
-    // in the field and awards: the tables side by side on readers open() gives,
+    // in the field, awards and stands: the tables side by side on readers open() gives,
     // where it is given and the file holds so many matches. Each reader opened
     // derives the file's key (a few hundredths of a second): worth it where
     // the tables take seconds to read, not for a download's.
@@ -42,7 +42,7 @@ public:
     // past a column's range, or a match of three sides, leaves the records to
     // the statements.
     bool fits() const { return m_fits; }
-    // The rows RecordOfPlayers gives for it.
+    // The rows RecordOfPlayers gives for a player's record, in every view.
     std::vector<RecordRow> recordOf(RecordKind kind, const RecordFilter& filter) const;
     // Whether the columns hold a team's record: every one over the whole
     // filter, and a team's results group by group (a team's best of each group
