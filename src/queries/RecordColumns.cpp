@@ -328,11 +328,24 @@ void RecordColumns::read(
     if (!std::is_sorted(places.begin(), places.end(), before)) {
         std::sort(places.begin(), places.end(), before);
     }
-    const auto placeOf
-        = [&](std::int64_t odi, std::int32_t innings, std::int32_t position) -> const Place* {
-        const Place wanted { odi, innings, position, HowOut::Other, -1 };
-        const auto found = std::lower_bound(places.begin(), places.end(), wanted, before);
-        return found == places.end() || found->key() != wanted.key() ? nullptr : &*found;
+    // The fielders' rows and the stands come in the order of their matches too:
+    // each walk along the places goes forward, looking within one match's.
+    struct PlaceWalk
+    {
+        const std::vector<Place>& places;
+        std::size_t from = 0;
+        const Place* find(std::int64_t odi, std::int32_t innings, std::int32_t position)
+        {
+            while (from < places.size() && places[from].odi < odi) {
+                ++from;
+            }
+            for (std::size_t i = from; i < places.size() && places[i].odi == odi; ++i) {
+                if (places[i].innings == innings && places[i].position == position) {
+                    return &places[i];
+                }
+            }
+            return nullptr;
+        }
     };
     std::vector<std::pair<std::uint32_t, EventRow>> events;
     {
@@ -397,8 +410,9 @@ void RecordColumns::read(
     {
         const std::vector<std::int32_t> who = peopleOf(tables.fielding.texts);
         MatchWalk walk(odis);
+        PlaceWalk placeOf { places };
         for (const ScorecardTables::Fielding& row : tables.fielding.rows) {
-            const Place* found = placeOf(row.odi, row.innings, row.position);
+            const Place* found = placeOf.find(row.odi, row.innings, row.position);
             if (found == nullptr) {
                 continue;
             }
@@ -442,10 +456,11 @@ void RecordColumns::read(
     {
         std::vector<std::pair<std::uint32_t, StandRow>> made;
         MatchWalk walk(odis);
+        PlaceWalk placeOf { places };
         for (const ScorecardTables::Stand& row : tables.stands.rows) {
             const std::int64_t m = walk.indexOf(row.odi);
-            const Place* first = placeOf(row.odi, row.innings, row.first);
-            const Place* second = placeOf(row.odi, row.innings, row.second);
+            const Place* first = placeOf.find(row.odi, row.innings, row.first);
+            const Place* second = placeOf.find(row.odi, row.innings, row.second);
             if (m < 0 || first == nullptr || second == nullptr) {
                 continue;
             }
