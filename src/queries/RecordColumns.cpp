@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <map>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -132,6 +134,37 @@ void RecordColumns::read(
     const auto text = [this](sql::Statement& row, int column) {
         return row.isNull(column) ? kNoText : textId(row.columnText(column));
     };
+    // A large file's tables are read side by side on readers of their own, each
+    // in runs of matches of even spans of their Odis, while this connection
+    // reads the matches and the people.
+    std::vector<std::int64_t> splits;
+    bool sideBySide = false;
+    {
+        sql::Statement span(
+            connection, "SELECT count(*), min(Odi), max(Odi) FROM CricsheetMatches");
+        span.step();
+        sideBySide = open && static_cast<std::size_t>(span.columnInt(0)) >= sideBySideFrom
+            && span.columnInt(0) > 0;
+        const std::int64_t first = span.columnInt(1), last = span.columnInt(2);
+        const std::size_t runs = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8);
+        for (std::size_t r = 1; sideBySide && r < runs; ++r) {
+            splits.push_back(first
+                + static_cast<std::int64_t>(static_cast<double>(last - first + 1)
+                    * static_cast<double>(r) / static_cast<double>(runs)));
+        }
+    }
+    ScorecardTables tables;
+    std::exception_ptr unread;
+    std::jthread tablesRead;
+    if (sideBySide) {
+        tablesRead = std::jthread([&] {
+            try {
+                tables = ReadScorecardTables(connection, open, splits);
+            } catch (...) {
+                unread = std::current_exception();
+            }
+        });
+    }
     std::vector<std::int64_t> odis;
     std::vector<std::string> fileNames;
     {
@@ -231,15 +264,14 @@ void RecordColumns::read(
             m_named[static_cast<std::size_t>(index)] = true;
         }
     }
-    // Side by side, each table in four runs of as many matches.
-    const bool sideBySide = open && m_matches.size() >= sideBySideFrom;
-    std::vector<std::int64_t> splits;
-    constexpr std::size_t kRuns = 4;
-    for (std::size_t r = 1; sideBySide && r < kRuns && !odis.empty(); ++r) {
-        splits.push_back(odis[odis.size() * r / kRuns]);
+    if (sideBySide) {
+        tablesRead.join();
+        if (unread) {
+            std::rethrow_exception(unread);
+        }
+    } else {
+        tables = ReadScorecardTables(connection, OpenTableReader());
     }
-    const ScorecardTables tables
-        = ReadScorecardTables(connection, sideBySide ? open : OpenTableReader(), splits);
     // Each table's texts as the people they are.
     const auto peopleOf = [&person](const ScorecardTables::Texts& texts) {
         std::vector<std::int32_t> ids;

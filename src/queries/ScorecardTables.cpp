@@ -219,7 +219,7 @@ ScorecardTables ReadScorecardTables(sql::Connection& connection, const OpenTable
         // the engine reads a connection's statements one at a time, and most of a
         // table's reading is its pages' decryption.
         const std::size_t readers = std::min<std::size_t>(
-            reads.size(), std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8));
+            reads.size(), std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 12));
         std::atomic<std::size_t> next = 0;
         std::vector<std::exception_ptr> failures(readers);
         {
