@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 namespace zorek {
 
@@ -307,10 +308,8 @@ std::vector<RecordRow> RecordColumns::ranked(RecordKind kind, std::vector<Figure
     // The record's rows are its named people's.
     std::erase_if(
         figures, [this](const Figure& f) { return !m_named[static_cast<std::size_t>(f.person)]; });
-    const auto odiOf = [this](const Figure& f) {
-        return f.match == kNoMatch ? std::int64_t { 0 } : m_matches[f.match].odi;
-    };
-    // Best first; equal figures by the printed name, then by their match.
+    // Best first; equal figures by the printed name, then by their match (the
+    // matches are held in the order of their Odis).
     const auto before = [&](const Figure& a, const Figure& b) {
         if (a.sort != b.sort) {
             return a.sort > b.sort;
@@ -319,8 +318,8 @@ std::vector<RecordRow> RecordColumns::ranked(RecordKind kind, std::vector<Figure
         if (m_nameOrder[ap] != m_nameOrder[bp]) {
             return m_nameOrder[ap] < m_nameOrder[bp];
         }
-        if (odiOf(a) != odiOf(b)) {
-            return odiOf(a) < odiOf(b);
+        if (a.match != b.match) {
+            return a.match < b.match;
         }
         return a.tie < b.tie;
     };
@@ -331,26 +330,43 @@ std::vector<RecordRow> RecordColumns::ranked(RecordKind kind, std::vector<Figure
         figures.end(), before);
     figures.resize(kept);
 
-    const auto text = [this](std::uint32_t id) {
-        return id == kNoText ? QString() : QString::fromStdString(m_texts[id]);
-    };
+    RowTexts texts(*this);
+    // A person's span, and a one-match figure, made once too.
+    std::vector<QString> spans(m_names.size());
+    std::unordered_map<std::int64_t, QString> written;
     std::vector<RecordRow> rows;
     rows.reserve(figures.size());
     for (const Figure& f : figures) {
         const int rank = rows.empty() || f.sort != figures[rows.size() - 1].sort
             ? static_cast<int>(rows.size()) + 1
             : rows.back().rank;
-        const Played& his = played[static_cast<std::size_t>(f.person)];
-        const QString first
-            = his.first == nullptr ? QString() : QString::fromStdString(his.first->substr(0, 4));
-        const QString last
-            = his.last == nullptr ? QString() : QString::fromStdString(his.last->substr(0, 4));
-        RecordRow row { rank, QString::fromStdString(m_names[static_cast<std::size_t>(f.person)]),
-            figureText(kind, f), his.matches, first == last ? first : first + u'-' + last };
+        const auto person = static_cast<std::size_t>(f.person);
+        const Played& his = played[person];
+        if (spans[person].isNull()) {
+            const QString first = his.first == nullptr
+                ? QString()
+                : QString::fromStdString(his.first->substr(0, 4));
+            const QString last
+                = his.last == nullptr ? QString() : QString::fromStdString(his.last->substr(0, 4));
+            spans[person] = first == last ? first : first + u'-' + last;
+        }
+        QString figure;
         if (f.match != kNoMatch) {
-            nameTheMatch(row, f);
-            row.about.ground = text(m_matches[f.match].ground);
-            row.about.date = QString::fromStdString(m_matches[f.match].played);
+            QString& made
+                = written[(std::int64_t { f.tie } << 32) | static_cast<std::uint32_t>(f.b)];
+            if (made.isNull()) {
+                made = figureText(kind, f);
+            }
+            figure = made;
+        } else {
+            figure = figureText(kind, f);
+        }
+        RecordRow row { rank, texts.name(f.person), figure, his.matches, spans[person] };
+        if (f.match != kNoMatch) {
+            row.about.odi = m_matches[f.match].odi;
+            row.about.opposition = texts.text(againstOf(f));
+            row.about.ground = texts.text(m_matches[f.match].ground);
+            row.about.date = texts.day(f.match);
         }
         rows.push_back(std::move(row));
     }
@@ -368,17 +384,58 @@ QString RecordColumns::figureText(RecordKind kind, const Figure& figure) const
     return figure.text;
 }
 
-void RecordColumns::nameTheMatch(RecordRow& row, const Figure& figure) const
+std::uint32_t RecordColumns::againstOf(const Figure& figure) const
 {
     const Match& match = m_matches[figure.match];
-    row.about.odi = match.odi;
-    if (match.hasCard) {
-        const bool againstSecond
-            = match.team1 != kNoText && m_upper[match.team1] == m_upper[match.side[figure.side]];
-        const std::uint32_t against = againstSecond ? match.team2 : match.team1;
-        row.about.opposition
-            = against == kNoText ? QString() : QString::fromStdString(m_texts[against]);
+    if (!match.hasCard) {
+        return kNoText;
     }
+    const bool againstSecond
+        = match.team1 != kNoText && m_upper[match.team1] == m_upper[match.side[figure.side]];
+    return againstSecond ? match.team2 : match.team1;
+}
+
+RecordColumns::RowTexts::RowTexts(const RecordColumns& columns)
+    : m_columns(columns)
+{ }
+
+const QString& RecordColumns::RowTexts::text(std::uint32_t id)
+{
+    if (id == kNoText) {
+        return m_none;
+    }
+    if (m_texts.empty()) {
+        m_texts.resize(m_columns.m_texts.size());
+    }
+    QString& made = m_texts[id];
+    if (made.isNull()) {
+        made = QString::fromStdString(m_columns.m_texts[id]);
+    }
+    return made;
+}
+
+const QString& RecordColumns::RowTexts::name(std::int32_t person)
+{
+    if (m_names.empty()) {
+        m_names.resize(m_columns.m_names.size());
+    }
+    QString& made = m_names[static_cast<std::size_t>(person)];
+    if (made.isNull()) {
+        made = QString::fromStdString(m_columns.m_names[static_cast<std::size_t>(person)]);
+    }
+    return made;
+}
+
+const QString& RecordColumns::RowTexts::day(std::uint32_t match)
+{
+    if (m_days.empty()) {
+        m_days.resize(m_columns.m_matches.size());
+    }
+    QString& made = m_days[match];
+    if (made.isNull()) {
+        made = QString::fromStdString(m_columns.m_matches[match].played);
+    }
+    return made;
 }
 
 std::int32_t RecordColumns::playerNamed(const QString& name) const
@@ -419,7 +476,9 @@ std::vector<RecordRow> RecordColumns::inningsOf(
         // The innings' number in place of a rank.
         RecordRow row { static_cast<int>(rows.size()) + 1, name, figureText(*oneMatch, f),
             his.matches, first == last ? first : first + u'-' + last };
-        nameTheMatch(row, f);
+        row.about.odi = m_matches[f.match].odi;
+        row.about.opposition
+            = againstOf(f) == kNoText ? QString() : QString::fromStdString(m_texts[againstOf(f)]);
         if (m_matches[f.match].hasCard) {
             row.about.ground = QString::fromStdString(m_texts[m_matches[f.match].ground]);
             row.about.date = QString::fromStdString(m_matches[f.match].played);
@@ -519,12 +578,9 @@ std::vector<RecordRow> RecordColumns::partnershipsOf(
             }
         }
     }
-    const auto nameOf = [this](std::int32_t person) {
-        return QString::fromStdString(m_names[static_cast<std::size_t>(person)]);
-    };
-    const auto textOf = [this](std::uint32_t id) {
-        return id == kNoText ? QString() : QString::fromStdString(m_texts[id]);
-    };
+    RowTexts texts(*this);
+    const auto nameOf = [&texts](std::int32_t person) { return texts.name(person); };
+    const auto textOf = [&texts](std::uint32_t id) { return texts.text(id); };
     const std::size_t limit = filter.limit > 0 ? static_cast<std::size_t>(filter.limit) : 0;
     std::vector<RecordRow> rows;
     const auto rankOf = [&rows](std::int64_t sort, std::int64_t previous) {
@@ -535,8 +591,8 @@ std::vector<RecordRow> RecordColumns::partnershipsOf(
         // Most runs first; of equal runs, the fewer balls, then the earlier match.
         const auto before = [this](const Taken& a, const Taken& b) {
             const auto key = [this](const Taken& t) {
-                return std::make_tuple(-t.stand->runs, t.stand->balls, m_matches[t.match].odi,
-                    t.stand->innings, t.stand->number);
+                return std::make_tuple(
+                    -t.stand->runs, t.stand->balls, t.match, t.stand->innings, t.stand->number);
             };
             return key(a) < key(b);
         };
@@ -545,12 +601,19 @@ std::vector<RecordRow> RecordColumns::partnershipsOf(
             taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(kept), taken.end(), before);
         taken.resize(kept);
         rows.reserve(kept);
+        std::unordered_map<std::uint64_t, QString> pairNames; // each pair's, made once
         std::int64_t previous = -1;
         for (const Taken& t : taken) {
             const Match& match = m_matches[t.match];
             const std::size_t side = t.stand->innings - 1U;
-            RecordRow row { rankOf(t.stand->runs, previous),
-                nameOf(t.stand->first) + QStringLiteral(" & ") + nameOf(t.stand->second),
+            QString& pair
+                = pairNames[(static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.stand->first))
+                                << 32)
+                    | static_cast<std::uint32_t>(t.stand->second)];
+            if (pair.isNull()) {
+                pair = nameOf(t.stand->first) + QStringLiteral(" & ") + nameOf(t.stand->second);
+            }
+            RecordRow row { rankOf(t.stand->runs, previous), pair,
                 QString::number(t.stand->runs)
                     + (t.stand->unbroken == 1 ? QStringLiteral("*") : QString()),
                 0, QString() };
@@ -559,7 +622,7 @@ std::vector<RecordRow> RecordColumns::partnershipsOf(
             row.about.team = textOf(side == 0 ? match.team1 : match.team2);
             row.about.opposition = textOf(side == 0 ? match.team2 : match.team1);
             row.about.ground = textOf(match.ground);
-            row.about.date = QString::fromStdString(match.played);
+            row.about.date = texts.day(t.match);
             rows.push_back(std::move(row));
         }
         return rows;

@@ -203,9 +203,24 @@ private:
     QString figureText(RecordKind kind, const Figure& figure) const;
     std::vector<RecordRow> partnershipsOf(
         RecordKind kind, const RecordFilter& filter, const RecordFilterValues& values) const;
-    // Names a one-match row's match as the statements do: the side it was
-    // against by its card, its ground and its day.
-    void nameTheMatch(RecordRow& row, const Figure& figure) const;
+    // The side a one-match row's match was against, by its card, as the
+    // statements name it (none without a card).
+    std::uint32_t againstOf(const Figure& figure) const;
+    // The texts of a record's rows, each made once and shared by the rows that
+    // show it: a million rows of a few thousand names, grounds and days.
+    class RowTexts
+    {
+    public:
+        explicit RowTexts(const RecordColumns& columns);
+        const QString& text(std::uint32_t id);
+        const QString& name(std::int32_t person);
+        const QString& day(std::uint32_t match);
+
+    private:
+        const RecordColumns& m_columns;
+        std::vector<QString> m_texts, m_names, m_days;
+        QString m_none;
+    };
     std::vector<RecordRow> ranked(RecordKind kind, std::vector<Figure> figures,
         const RecordFilterValues& filter, const std::vector<Played>& played) const;
 

@@ -295,15 +295,21 @@ std::vector<RecordRow> RecordColumns::teamRecordOf(
     std::partial_sort(
         best.begin(), best.begin() + static_cast<std::ptrdiff_t>(kept), best.end(), before);
     best.resize(kept);
+    RowTexts texts(*this);
+    std::map<std::uint32_t, QString> spans; // a team's, made once
     for (const Best& b : best) {
         const Match& match = m_matches[b.side->match];
         const Results& results = teams.at(m_texts[b.side->team]);
-        RecordRow row { 0, text(b.side->team), b.figure, static_cast<int>(results.played),
-            results.span() };
+        QString& span = spans[b.side->team];
+        if (span.isNull()) {
+            span = results.span();
+        }
+        RecordRow row { 0, texts.text(b.side->team), b.figure, static_cast<int>(results.played),
+            span };
         row.about.odi = match.odi;
-        row.about.opposition = text(b.side->other);
-        row.about.ground = text(match.ground);
-        row.about.date = QString::fromStdString(match.played);
+        row.about.opposition = texts.text(b.side->other);
+        row.about.ground = texts.text(match.ground);
+        row.about.date = texts.day(b.side->match);
         rows.push_back(std::move(row));
         sorts.push_back(b.sort);
     }
