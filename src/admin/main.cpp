@@ -492,15 +492,19 @@ int records(const QCommandLineParser& parser)
         complain("records: " + unknown->text().toStdString());
         return kUsage;
     }
-    // A player's figures are read into memory, their tables side by side on
-    // readers of their own.
+    // A player's record reads the scorecards' figures into memory, their tables
+    // side by side on readers of their own: quicker, for one record, than the
+    // statements' joins of every scorecard row. A team's record reads the
+    // matches' rows alone, which its statements do in less than the figures'
+    // reading takes.
     const QString folder = folderOf(parser);
     zorek::CurrentRecordColumns columns([folder] {
         return zorek::OpenFolderDataBase(
             folder, zorek::TableRows::ColumnsOnly, zorek::Access::Read);
     });
-    const std::vector<zorek::RecordRow> rows
-        = zorek::RecordOf(session->connection(), { kind, teamKind }, filter, columns);
+    const std::vector<zorek::RecordRow> rows = kind
+        ? zorek::RecordOf(session->connection(), { kind, std::nullopt }, filter, columns)
+        : zorek::RecordOfTeams(session->connection(), *teamKind, filter);
     std::cout << (filter.view != zorek::RecordView::Overall
                 && filter.view != zorek::RecordView::Innings
             ? zorek::RecordViewCsv(rows, filter.view)
