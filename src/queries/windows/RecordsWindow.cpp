@@ -553,7 +553,19 @@ void RecordsWindow::showRows(
     // Innings by innings, each row is one match's, as a one-match record's are.
     const bool oneMatchRows = (filter.view == RecordView::Overall && IsOneMatchRecord(choice))
         || filter.view == RecordView::Innings;
-    m_rows->setRows(std::move(rows), !choice.players, oneMatchRows, heading);
+    // The rows come in the order of their ranks: shown in that order they need
+    // no sort on the window's thread (a million rows of a large file would hold
+    // it for seconds). A column the operator sorts by is sorted as before.
+    const QHeaderView* header = m_table->horizontalHeader();
+    if (header->sortIndicatorSection() == RecordTableModel::Rank
+        && header->sortIndicatorOrder() == Qt::AscendingOrder) {
+        m_sorted->setSourceModel(nullptr);
+        m_sorted->sort(-1);
+        m_rows->setRows(std::move(rows), !choice.players, oneMatchRows, heading);
+        m_sorted->setSourceModel(m_rows);
+    } else {
+        m_rows->setRows(std::move(rows), !choice.players, oneMatchRows, heading);
+    }
     // The sort box names the columns as the table heads them.
     m_sort->setItemText(
         3, m_rows->headerData(RecordTableModel::Matches, Qt::Horizontal).toString());
