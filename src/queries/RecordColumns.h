@@ -45,8 +45,7 @@ public:
     // The rows RecordOfPlayers gives for a player's record, in every view.
     std::vector<RecordRow> recordOf(RecordKind kind, const RecordFilter& filter) const;
     // Whether the columns hold a team's record: every one over the whole
-    // filter, and a team's results group by group (a team's best of each group
-    // is the statements').
+    // filter, and a team's group by group (the head-to-head has no groups).
     static bool HoldsTeamRecord(TeamRecordKind kind, const RecordFilter& filter);
     // The rows RecordOfTeams gives for it.
     std::vector<RecordRow> teamRecordOf(TeamRecordKind kind, const RecordFilter& filter) const;

@@ -813,12 +813,17 @@ std::string teamBestViewText(const TeamKindDef& def, RecordView view)
     case RecordView::Innings:
         break;
     }
-    // The figure and the match are those of the group's best row, as the engine
-    // gives the other columns of a max().
-    return std::string(kSides) + "SELECT Grp, max(Sort), Figure, count(*), Grp, Grp, Odi FROM"
-        + " (SELECT " + group + " AS Grp, q.Sort, q.Figure, q.Odi FROM (" + def.query
-        + ") q) GROUP BY Grp ORDER BY "
-        + (view == RecordView::Year ? "Grp" : "max(Sort) DESC, Grp");
+    // The figure and the match are those of the group's best row, the earliest
+    // match's of equal best rows.
+    const std::string best = "FROM grouped b WHERE b.Grp IS g.Grp AND b.Sort = g.Best"
+                             " ORDER BY b.Odi LIMIT 1)";
+    return std::string(kSides) + ", grouped AS (SELECT " + group
+        + " AS Grp, q.Sort, q.Figure, q.Odi FROM (" + def.query + ") q)"
+        + " SELECT g.Grp, g.Best, (SELECT b.Figure " + best + ", g.Count, g.Grp, g.Grp,"
+        + " (SELECT b.Odi " + best
+        + " FROM (SELECT Grp, max(Sort) AS Best, count(*) AS Count FROM grouped GROUP BY Grp) g"
+          " ORDER BY "
+        + (view == RecordView::Year ? "g.Grp" : "g.Best DESC, g.Grp");
 }
 
 } // namespace

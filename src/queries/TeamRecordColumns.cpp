@@ -12,8 +12,7 @@ namespace zorek {
 
 bool RecordColumns::HoldsTeamRecord(TeamRecordKind kind, const RecordFilter& filter)
 {
-    return filter.view == RecordView::Overall
-        || (kind == TeamRecordKind::TeamResults && HasTeamViews(kind, filter.view));
+    return filter.view == RecordView::Overall || HasTeamViews(kind, filter.view);
 }
 
 namespace {
@@ -277,6 +276,56 @@ std::vector<RecordRow> RecordColumns::teamRecordOf(
             figure += QStringLiteral(" (") + text(overs) + QStringLiteral(" ov)");
         }
         best.push_back({ -total, &side, figure });
+    }
+    if (filter.view != RecordView::Overall) {
+        // The team's best of each group, the earliest match's of equal bests, and
+        // how many the group holds: years in time, the rest best first.
+        struct Group
+        {
+            const Best* best = nullptr;
+            int count = 0;
+        };
+        std::map<std::uint32_t, Group> groups;
+        for (const Best& b : best) {
+            const Match& match = m_matches[b.side->match];
+            const std::uint32_t group = filter.view == RecordView::Year ? match.year
+                : filter.view == RecordView::Opposition                 ? b.side->other
+                : filter.view == RecordView::Ground                     ? match.groundName
+                                                                        : match.seriesName;
+            Group& its = groups[group];
+            ++its.count;
+            // The matches are held in the order of their Odis.
+            if (its.best == nullptr || b.sort > its.best->sort
+                || (b.sort == its.best->sort && b.side->match < its.best->side->match)) {
+                its.best = &b;
+            }
+        }
+        std::vector<std::pair<std::uint32_t, const Group*>> ordered;
+        for (const auto& [group, its] : groups) {
+            ordered.emplace_back(group, &its);
+        }
+        std::sort(ordered.begin(), ordered.end(), [&](const auto& a, const auto& b) {
+            if (filter.view != RecordView::Year && a.second->best->sort != b.second->best->sort) {
+                return a.second->best->sort > b.second->best->sort;
+            }
+            return textBefore(a.first, b.first);
+        });
+        for (const auto& [group, its] : ordered) {
+            if (full()) {
+                break;
+            }
+            RecordRow row { 0, text(group), its->best->figure, its->count, QString() };
+            row.about.odi = m_matches[its->best->side->match].odi;
+            rows.push_back(std::move(row));
+            sorts.push_back(its->best->sort);
+        }
+        rank(rows, sorts);
+        if (filter.view == RecordView::Year) {
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                rows[i].rank = static_cast<int>(i) + 1; // years in time, not ranked
+            }
+        }
+        return rows;
     }
     const auto before = [this](const Best& a, const Best& b) {
         if (a.sort != b.sort) {
