@@ -47,6 +47,29 @@ void RecordReader::cancel()
     interruptRunning();
 }
 
+void RecordReader::prepare()
+{
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this] {
+            try {
+                if (!m_session) {
+                    m_session = m_open();
+                }
+                {
+                    const std::lock_guard guard(m_running);
+                    m_runningOn = m_session.get();
+                }
+                m_columns.of(m_session->connection());
+            } catch (const std::exception&) {
+                // Met again, and told, by the next record.
+            }
+            const std::lock_guard guard(m_running);
+            m_runningOn = nullptr;
+        },
+        Qt::QueuedConnection);
+}
+
 void RecordReader::read(
     const RecordChoice& choice, const RecordFilter& filter, Found found, Failed failed, Found first)
 {

@@ -42,6 +42,10 @@ public:
         Found first = {});
     static constexpr int kFirstRows = 100;
     void cancel();
+    // Opens the reader and reads the figures into memory ahead of the first
+    // record, while the operator chooses it. A failure here says nothing: the
+    // record asked for next meets it again, and tells it.
+    void prepare();
     bool reading() const { return m_reading; }
 
 private:

@@ -247,6 +247,8 @@ RecordsWindow::RecordsWindow(AppContext& context)
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this] { showChartsOf(currentRow()); });
     connect(&m_context.changes(), &ChangeUndoStack::recordChanged, this, &RecordsWindow::readAgain);
+    // The figures are read while the operator chooses the first record.
+    m_reader->prepare();
 }
 
 void RecordsWindow::buildLayout()
