@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -83,6 +84,26 @@ const ImportedDownload& download(int kFiles)
     return *sized;
 }
 
+// A line of the process's status, in megabytes ("VmRSS:", "VmHWM:").
+double residentMegabytes(const char* line)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& text : status.readAll().split('\n')) {
+        if (text.startsWith(line)) {
+            return text.mid(static_cast<qsizetype>(std::strlen(line)))
+                       .trimmed()
+                       .split(' ')
+                       .at(0)
+                       .toDouble()
+                / 1024;
+        }
+    }
+    return 0;
+}
+
 // The statement as the command line takes it: the filter's values set first,
 // as BindRecordFilter binds them, with the partnerships' wicket (?15) and the rows
 // asked for (?16, all).
@@ -110,7 +131,7 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
     }
     double ours = 0;
     std::size_t rows = 0;
-    double read = -1, fromColumns = -1;
+    double read = -1, fromColumns = -1, readingPeak = 0;
     std::size_t columnBytes = 0;
     {
         auto session
@@ -138,6 +159,13 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
             held = RecordColumns::HoldsTeamRecord(kind, filter);
         }
         if (held) {
+            // The peak of resident memory is counted afresh from here.
+            QFile clear(QStringLiteral("/proc/self/clear_refs"));
+            if (clear.open(QIODevice::WriteOnly)) {
+                clear.write("5");
+                clear.close();
+            }
+            const double before = residentMegabytes("VmRSS:");
             QElapsedTimer clock;
             clock.start();
             const RecordColumns columns(session->connection(), [&data] {
@@ -145,6 +173,7 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
                     data.path, kBenchPassword, kBenchCipher, TableRows::ColumnsOnly, Access::Read);
             });
             read = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+            readingPeak = residentMegabytes("VmHWM:") - before;
             columnBytes = columns.bytes();
             for (int i = 0; i < 3; ++i) {
                 clock.restart();
@@ -170,6 +199,7 @@ void measure(benchmark::State& state, Kind kind, Run run, const std::string& que
         state.counters["columns_read_ms"] = read * 1000;
         state.counters["columns_ms"] = fromColumns * 1000;
         state.counters["columns_MB"] = static_cast<double>(columnBytes) / 1e6;
+        state.counters["reading_peak_MB"] = readingPeak;
         state.counters["columns_ratio"] = peer > 0 ? fromColumns / peer : 0;
     }
 }

@@ -61,28 +61,68 @@ private:
     std::int64_t m_lastOdi = -1, m_last = -1;
 };
 
-// Makes begin[] of rows gathered as (match, row), in the order of the matches.
-template<typename Row>
-void gather(std::vector<std::pair<std::uint32_t, Row>>& made, std::size_t matches,
-    std::vector<Row>& rows, std::vector<std::uint32_t>& begin)
+// Makes a table's rows in the order of the matches, a match's rows begin[m] up
+// to begin[m + 1], from rows given with their match. The tables are read in the
+// order of their keys, which begin with the match: those rows are kept as given,
+// and only rows given from several tables (the dismissals and awards) are put in
+// order after.
+template<typename Rows> class RowsMaker
 {
-    // The tables come in the order of their keys, which begin with the match:
-    // only the rows gathered from more than one table need sorting.
-    const auto byMatch = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(made.begin(), made.end(), byMatch)) {
-        std::stable_sort(made.begin(), made.end(), byMatch);
+public:
+    using Row = typename decltype(Rows::rows)::value_type;
+    RowsMaker(Rows& into, std::size_t matches, std::size_t expected)
+        : m_into(into)
+        , m_matches(matches)
+    {
+        m_into.rows.clear();
+        m_into.rows.reserve(expected);
+        m_matchOf.reserve(expected);
     }
-    rows.clear();
-    rows.reserve(made.size());
-    begin.assign(matches + 1, 0);
-    for (const auto& [match, row] : made) {
-        ++begin[match + 1];
-        rows.push_back(row);
+    void add(std::uint32_t match, const Row& row)
+    {
+        m_inOrder = m_inOrder && match >= m_last;
+        m_last = match;
+        m_matchOf.push_back(match);
+        m_into.rows.push_back(row);
     }
-    for (std::size_t m = 0; m < matches; ++m) {
-        begin[m + 1] += begin[m];
+    void finish()
+    {
+        std::vector<Row>& rows = m_into.rows;
+        if (!m_inOrder) {
+            std::vector<std::uint32_t> order(rows.size());
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                order[i] = static_cast<std::uint32_t>(i);
+            }
+            std::stable_sort(order.begin(), order.end(),
+                [this](std::uint32_t a, std::uint32_t b) { return m_matchOf[a] < m_matchOf[b]; });
+            std::vector<Row> sorted;
+            sorted.reserve(rows.size());
+            std::vector<std::uint32_t> matchOf;
+            matchOf.reserve(rows.size());
+            for (const std::uint32_t i : order) {
+                sorted.push_back(rows[i]);
+                matchOf.push_back(m_matchOf[i]);
+            }
+            rows = std::move(sorted);
+            m_matchOf = std::move(matchOf);
+        }
+        m_into.begin.assign(m_matches + 1, 0);
+        for (const std::uint32_t match : m_matchOf) {
+            ++m_into.begin[match + 1];
+        }
+        for (std::size_t m = 0; m < m_matches; ++m) {
+            m_into.begin[m + 1] += m_into.begin[m];
+        }
+        m_matchOf = {};
     }
-}
+
+private:
+    Rows& m_into;
+    std::size_t m_matches;
+    std::vector<std::uint32_t> m_matchOf;
+    std::uint32_t m_last = 0;
+    bool m_inOrder = true;
+};
 
 } // namespace
 
@@ -289,7 +329,7 @@ void RecordColumns::read(
         for (const std::string& text : tables.sheets.texts.list) {
             teams.push_back(textId(text));
         }
-        std::vector<std::pair<std::uint32_t, SheetRow>> made;
+        RowsMaker made(m_sheets, m_matches.size(), tables.sheets.rows.size());
         MatchWalk walk(odis);
         for (const ScorecardTables::Sheet& sheet : tables.sheets.rows) {
             const std::int64_t m = walk.indexOf(sheet.odi);
@@ -307,10 +347,11 @@ void RecordColumns::read(
             } else {
                 m_fits = false; // a third side: no record of ours has one
             }
-            made.push_back({ static_cast<std::uint32_t>(m),
-                { who[static_cast<std::size_t>(sheet.person)], side } });
+            made.add(static_cast<std::uint32_t>(m),
+                { who[static_cast<std::size_t>(sheet.person)], side });
         }
-        gather(made, m_matches.size(), m_sheets.rows, m_sheets.begin);
+        made.finish();
+        tables.sheets = {}; // read: its memory goes
     }
     // The capitals of every text the filters compare, as texts of their own (a
     // text in capitals is its own).
@@ -379,10 +420,10 @@ void RecordColumns::read(
             return nullptr;
         }
     };
-    std::vector<std::pair<std::uint32_t, EventRow>> events;
+    RowsMaker events(m_events, m_matches.size(), 0);
     {
         const std::vector<std::int32_t> who = peopleOf(tables.batting.texts);
-        std::vector<std::pair<std::uint32_t, BattingRow>> made;
+        RowsMaker made(m_batting, m_matches.size(), tables.batting.rows.size());
         MatchWalk walk(odis);
         for (const ScorecardTables::Batting& row : tables.batting.rows) {
             const std::int64_t m = walk.indexOf(row.odi);
@@ -394,8 +435,8 @@ void RecordColumns::read(
             if (row.howOut == HowOut::CaughtAndBowled && row.bowler >= 0) {
                 const std::int32_t bowler = who[static_cast<std::size_t>(row.bowler)];
                 if (const int side = sideIn(match, bowler); side >= 0) {
-                    events.push_back({ static_cast<std::uint32_t>(match),
-                        { bowler, static_cast<std::uint8_t>(side), Event::Catch } });
+                    events.add(static_cast<std::uint32_t>(match),
+                        { bowler, static_cast<std::uint8_t>(side), Event::Catch });
                 }
             }
             const std::int32_t batter = who[static_cast<std::size_t>(row.person)];
@@ -406,17 +447,18 @@ void RecordColumns::read(
             m_fits = m_fits && fitsIn<std::int16_t>(row.runs) && fitsIn<std::int16_t>(row.balls)
                 && fitsIn<std::uint8_t>(row.fours) && fitsIn<std::uint8_t>(row.sixes)
                 && fitsIn<std::uint8_t>(row.out) && fitsIn<std::uint8_t>(row.position);
-            made.push_back({ static_cast<std::uint32_t>(match),
+            made.add(static_cast<std::uint32_t>(match),
                 { batter, static_cast<std::int16_t>(row.runs), static_cast<std::int16_t>(row.balls),
                     static_cast<std::uint8_t>(row.fours), static_cast<std::uint8_t>(row.sixes),
                     static_cast<std::uint8_t>(row.out), static_cast<std::uint8_t>(side),
-                    static_cast<std::uint8_t>(row.position) } });
+                    static_cast<std::uint8_t>(row.position) });
         }
-        gather(made, m_matches.size(), m_batting.rows, m_batting.begin);
+        made.finish();
+        tables.batting = {};
     }
     {
         const std::vector<std::int32_t> who = peopleOf(tables.bowling.texts);
-        std::vector<std::pair<std::uint32_t, BowlingRow>> made;
+        RowsMaker made(m_bowling, m_matches.size(), tables.bowling.rows.size());
         MatchWalk walk(odis);
         for (const ScorecardTables::Bowling& row : tables.bowling.rows) {
             const std::int64_t m = walk.indexOf(row.odi);
@@ -431,13 +473,14 @@ void RecordColumns::read(
             m_fits = m_fits && fitsIn<std::int16_t>(row.balls)
                 && fitsIn<std::int16_t>(row.overBalls) && fitsIn<std::int16_t>(row.runs)
                 && fitsIn<std::uint8_t>(row.maidens) && fitsIn<std::uint8_t>(row.wickets);
-            made.push_back({ static_cast<std::uint32_t>(m),
+            made.add(static_cast<std::uint32_t>(m),
                 { bowler, static_cast<std::int16_t>(row.balls),
                     static_cast<std::int16_t>(row.overBalls), static_cast<std::int16_t>(row.runs),
                     static_cast<std::uint8_t>(row.maidens), static_cast<std::uint8_t>(row.wickets),
-                    static_cast<std::uint8_t>(side) } });
+                    static_cast<std::uint8_t>(side) });
         }
-        gather(made, m_matches.size(), m_bowling.rows, m_bowling.begin);
+        made.finish();
+        tables.bowling = {};
     }
     {
         const std::vector<std::int32_t> who = peopleOf(tables.fielding.texts);
@@ -464,8 +507,8 @@ void RecordColumns::read(
             }
             const std::int32_t fielder = who[static_cast<std::size_t>(row.person)];
             if (const int side = sideIn(static_cast<std::size_t>(m), fielder); side >= 0) {
-                events.push_back({ static_cast<std::uint32_t>(m),
-                    { fielder, static_cast<std::uint8_t>(side), event } });
+                events.add(static_cast<std::uint32_t>(m),
+                    { fielder, static_cast<std::uint8_t>(side), event });
             }
         }
     }
@@ -479,14 +522,16 @@ void RecordColumns::read(
             }
             const std::int32_t awarded = who[static_cast<std::size_t>(row.person)];
             if (const int side = sideIn(static_cast<std::size_t>(m), awarded); side >= 0) {
-                events.push_back({ static_cast<std::uint32_t>(m),
-                    { awarded, static_cast<std::uint8_t>(side), Event::Award } });
+                events.add(static_cast<std::uint32_t>(m),
+                    { awarded, static_cast<std::uint8_t>(side), Event::Award });
             }
         }
     }
-    gather(events, m_matches.size(), m_events.rows, m_events.begin);
+    events.finish();
+    tables.fielding = {};
+    tables.awards = {};
     {
-        std::vector<std::pair<std::uint32_t, StandRow>> made;
+        RowsMaker made(m_stands, m_matches.size(), tables.stands.rows.size());
         MatchWalk walk(odis);
         PlaceWalk placeOf { places };
         for (const ScorecardTables::Stand& row : tables.stands.rows) {
@@ -499,13 +544,15 @@ void RecordColumns::read(
             m_fits = m_fits && fitsIn<std::int16_t>(row.runs) && fitsIn<std::int16_t>(row.balls)
                 && fitsIn<std::uint16_t>(row.number) && fitsIn<std::uint8_t>(row.innings)
                 && fitsIn<std::uint8_t>(row.wicket) && fitsIn<std::uint8_t>(row.unbroken);
-            made.push_back({ static_cast<std::uint32_t>(m),
+            made.add(static_cast<std::uint32_t>(m),
                 { first->person, second->person, static_cast<std::int16_t>(row.runs),
                     static_cast<std::int16_t>(row.balls), static_cast<std::uint16_t>(row.number),
                     static_cast<std::uint8_t>(row.innings), static_cast<std::uint8_t>(row.wicket),
-                    static_cast<std::uint8_t>(row.unbroken) } });
+                    static_cast<std::uint8_t>(row.unbroken) });
         }
-        gather(made, m_matches.size(), m_stands.rows, m_stands.begin);
+        made.finish();
+        tables.stands = {};
+        places = {};
     }
     // The persons' ids in their order, as the engine orders texts.
     {
@@ -532,7 +579,7 @@ void RecordColumns::read(
         m_nameOrder[static_cast<std::size_t>(byName[place])] = static_cast<std::int32_t>(place);
     }
     m_textIds.rehash(0);
-}
+} // namespace
 
 std::vector<bool> RecordColumns::groundsOf(const RecordFilterValues& filter) const
 {

@@ -25,6 +25,13 @@ std::int32_t ScorecardTables::Texts::of(std::string_view text)
 
 namespace {
 
+std::int16_t figure(std::int64_t value)
+{
+    return value < 0 || value > std::numeric_limits<std::int16_t>::max()
+        ? std::int16_t { -1 }
+        : static_cast<std::int16_t>(value);
+}
+
 std::int32_t narrowed(std::int64_t value)
 {
     return value < std::numeric_limits<std::int32_t>::min()
@@ -67,12 +74,12 @@ void readBatting(sql::Connection& connection, Matches matches,
         matches);
     while (batting.step()) {
         const std::string_view howOut = batting.columnText(10);
-        to.rows.push_back({ batting.columnInt(0), narrowed(batting.columnInt(1)),
-            narrowed(batting.columnInt(2)), to.texts.of(batting.columnText(3)),
+        to.rows.push_back({ batting.columnInt(0), figure(batting.columnInt(1)),
+            figure(batting.columnInt(2)), to.texts.of(batting.columnText(3)),
             batting.isNull(4) ? -1 : to.texts.of(batting.columnText(4)),
-            narrowed(batting.columnInt(5)), narrowed(batting.columnInt(6)),
-            narrowed(batting.columnInt(7)), narrowed(batting.columnInt(8)),
-            narrowed(batting.columnInt(9)),
+            figure(batting.columnInt(5)), figure(batting.columnInt(6)),
+            figure(batting.columnInt(7)), figure(batting.columnInt(8)),
+            figure(batting.columnInt(9)),
             howOut == "caught"                  ? HowOut::Caught
                 : howOut == "stumped"           ? HowOut::Stumped
                 : howOut == "run out"           ? HowOut::RunOut
@@ -88,9 +95,9 @@ void readBowling(sql::Connection& connection, Matches matches,
         "SELECT Odi, Person, Balls, OverBalls, Runs, Maidens, Wickets FROM Bowling", matches);
     while (bowling.step()) {
         to.rows.push_back({ bowling.columnInt(0), to.texts.of(bowling.columnText(1)),
-            narrowed(bowling.columnInt(2)), narrowed(bowling.columnInt(3)),
-            narrowed(bowling.columnInt(4)), narrowed(bowling.columnInt(5)),
-            narrowed(bowling.columnInt(6)) });
+            figure(bowling.columnInt(2)), figure(bowling.columnInt(3)),
+            figure(bowling.columnInt(4)), figure(bowling.columnInt(5)),
+            figure(bowling.columnInt(6)) });
     }
 }
 
@@ -123,10 +130,10 @@ void readStands(sql::Connection& connection, Matches matches,
         matches);
     while (stands.step()) {
         ScorecardTables::Stand stand { stands.columnInt(0), 0, 0, 0, 0, 0, 0, 0, 0 };
-        std::int32_t* const fields[] = { &stand.innings, &stand.number, &stand.wicket, &stand.first,
+        std::int16_t* const fields[] = { &stand.innings, &stand.number, &stand.wicket, &stand.first,
             &stand.second, &stand.runs, &stand.balls, &stand.unbroken };
         for (int i = 0; i < 8; ++i) {
-            *fields[i] = narrowed(stands.columnInt(i + 1));
+            *fields[i] = figure(stands.columnInt(i + 1));
         }
         to.rows.push_back(stand);
     }
@@ -158,14 +165,21 @@ template<typename Row> void renumber(Row& row, const std::vector<std::int32_t>& 
 template<typename Row>
 void merge(std::vector<ScorecardTables::Table<Row>>& parts, ScorecardTables::Table<Row>& into)
 {
+    // The whole room at once: the rows are written into it as each part goes,
+    // so that the parts and the whole are not held twice over.
+    std::size_t rows = 0;
+    for (const auto& part : parts) {
+        rows += part.rows.size();
+    }
     into = std::move(parts.front());
+    parts.front() = {};
+    into.rows.reserve(rows);
     for (std::size_t p = 1; p < parts.size(); ++p) {
         std::vector<std::int32_t> ids;
         ids.reserve(parts[p].texts.list.size());
         for (const std::string& text : parts[p].texts.list) {
             ids.push_back(into.texts.of(text));
         }
-        into.rows.reserve(into.rows.size() + parts[p].rows.size());
         for (Row& row : parts[p].rows) {
             renumber(row, ids);
             into.rows.push_back(row);

@@ -36,7 +36,8 @@ struct ScorecardTables
         std::unordered_map<std::string, std::int32_t, Hash, std::equal_to<>> ids;
         std::int32_t of(std::string_view text);
     };
-    // A figure too large for 32 bits is read as -1, which no column takes.
+    // A figure too large for its field here is read as -1, which no column
+    // takes: the figures' columns then give way to the statements.
     struct Sheet
     {
         std::int64_t odi;
@@ -53,14 +54,16 @@ struct ScorecardTables
     struct Batting
     {
         std::int64_t odi;
-        std::int32_t innings, position, person, bowler; // bowler -1 when none
-        std::int32_t runs, balls, fours, sixes, out;
+        std::int16_t innings, position;
+        std::int32_t person, bowler; // bowler -1 when none
+        std::int16_t runs, balls, fours, sixes, out;
         HowOut howOut;
     };
     struct Bowling
     {
         std::int64_t odi;
-        std::int32_t person, balls, overBalls, runs, maidens, wickets;
+        std::int32_t person;
+        std::int16_t balls, overBalls, runs, maidens, wickets;
     };
     struct Fielding
     {
@@ -77,7 +80,7 @@ struct ScorecardTables
     struct Stand
     {
         std::int64_t odi;
-        std::int32_t innings, number, wicket, first, second, runs, balls, unbroken;
+        std::int16_t innings, number, wicket, first, second, runs, balls, unbroken;
     };
     template<typename Row> struct Table
     {
