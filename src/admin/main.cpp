@@ -7,6 +7,7 @@
 #include "app/CoreDumps.h"
 #include "app/FolderDataBase.h"
 #include "app/OpenFailureText.h"
+#include "app/ProcessMemory.h"
 #include "app/Settings.h"
 #include "cricsheet/CricsheetImport.h"
 #include "cricsheet/ImportSummary.h"
@@ -872,6 +873,8 @@ int main(int argc, char* argv[])
 {
     // Before anything makes a file: every file and folder is the operator's alone.
     zorek::MakeNewFilesPrivate();
+    // Before any thread starts: what the import's readers let go of goes back.
+    zorek::KeepFreedMemoryReturnable();
     zorek::TurnOffCoreDumps();
     // Another opener of the file learns that a command, not the program, has it.
     zorek::SetWriterOfThisProgram(zorek::Writer::Command);

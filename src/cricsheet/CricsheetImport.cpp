@@ -465,8 +465,10 @@ ImportReport ImportCricsheet(Session& session, const QStringList& paths,
     };
     OpenTable& matches = session.matches();
     // The import touches the scorecards' indexes all over: a page cache that holds
-    // them spares reading and decrypting the same pages again and again.
-    const PageCache largeCache(session.connection(), 64);
+    // them spares reading and decrypting the same pages again and again. (Measured
+    // at 100,000 files: 64 MiB held the import at 327 MB at its peak, 32 MiB at
+    // 284 MB, in 185-201 s either way.)
+    const PageCache largeCache(session.connection(), 32);
     ImportedRecord record(session.connection());
     std::map<QString, ImportedMatch> imported = record.importedMatches();
     std::set<std::int64_t> importedRows;
