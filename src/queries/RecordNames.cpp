@@ -120,7 +120,12 @@ QStringList ClosestNames(const QString& typed, const QStringList& names, int mos
 std::optional<UnknownName> UnknownFilterName(
     sql::Connection& connection, const RecordFilter& filter)
 {
-    const QStringList teams = teamsOf(connection, filter.women);
+    // The teams are read only for a filter that names one: every team sheet is
+    // read for them (over a second at 100,000 matches).
+    const QStringList teams
+        = filter.team.trimmed().isEmpty() && filter.opposition.trimmed().isEmpty()
+        ? QStringList()
+        : teamsOf(connection, filter.women);
     for (const auto& [what, typed] : { std::pair { QStringLiteral("team"), filter.team },
              std::pair { QStringLiteral("opposition"), filter.opposition } }) {
         if (!typed.trimmed().isEmpty() && !isTeam(teams, typed, filter.women)) {
