@@ -51,6 +51,19 @@ QStringList teamsOf(sql::Connection& connection, bool women)
     return column(teams);
 }
 
+// The same teams as the matches' rows name them, two a match: quick to read
+// where the team sheets are twenty-two a match (a second at 100,000 matches).
+// Each is a sheet's team, its letter case aside.
+QStringList cardTeamsOf(sql::Connection& connection, bool women)
+{
+    sql::Statement teams(connection,
+        "SELECT o.Team1 FROM ODI o JOIN CricsheetMatches c ON c.Odi = o.id WHERE c.Women = ?1"
+        " UNION SELECT o.Team2 FROM ODI o JOIN CricsheetMatches c ON c.Odi = o.id"
+        " WHERE c.Women = ?1");
+    teams.bindInt(1, women ? 1 : 0);
+    return column(teams);
+}
+
 bool isTeam(const QStringList& teams, const QString& typed, bool women)
 {
     const QString name = typed.trimmed();
@@ -120,16 +133,23 @@ QStringList ClosestNames(const QString& typed, const QStringList& names, int mos
 std::optional<UnknownName> UnknownFilterName(
     sql::Connection& connection, const RecordFilter& filter)
 {
-    // The teams are read only for a filter that names one: every team sheet is
-    // read for them (over a second at 100,000 matches).
-    const QStringList teams
-        = filter.team.trimmed().isEmpty() && filter.opposition.trimmed().isEmpty()
-        ? QStringList()
-        : teamsOf(connection, filter.women);
+    // The teams are read only for a filter that names one, from the matches' rows;
+    // the team sheets' names, every one, only for a name those do not hold, to
+    // tell which it may have meant.
+    QStringList cardTeams;
     for (const auto& [what, typed] : { std::pair { QStringLiteral("team"), filter.team },
              std::pair { QStringLiteral("opposition"), filter.opposition } }) {
-        if (!typed.trimmed().isEmpty() && !isTeam(teams, typed, filter.women)) {
-            return UnknownName { what, typed.trimmed(), ClosestNames(typed, teams) };
+        if (typed.trimmed().isEmpty()) {
+            continue;
+        }
+        if (cardTeams.isEmpty()) {
+            cardTeams = cardTeamsOf(connection, filter.women);
+        }
+        if (!isTeam(cardTeams, typed, filter.women)) {
+            const QStringList teams = teamsOf(connection, filter.women);
+            if (!isTeam(teams, typed, filter.women)) {
+                return UnknownName { what, typed.trimmed(), ClosestNames(typed, teams) };
+            }
         }
     }
     if (!filter.series.trimmed().isEmpty()) {
