@@ -405,11 +405,11 @@ const QString& RecordColumns::RowTexts::text(std::uint32_t id)
         return m_none;
     }
     if (m_texts.empty()) {
-        m_texts.resize(m_columns.m_texts.size());
+        m_texts.resize(m_columns.m_textTable.list.size());
     }
     QString& made = m_texts[id];
     if (made.isNull()) {
-        made = QString::fromStdString(m_columns.m_texts[id]);
+        made = QString::fromStdString(m_columns.m_textTable.list[id]);
     }
     return made;
 }
@@ -477,10 +477,11 @@ std::vector<RecordRow> RecordColumns::inningsOf(
         RecordRow row { static_cast<int>(rows.size()) + 1, name, figureText(*oneMatch, f),
             his.matches, first == last ? first : first + u'-' + last };
         row.about.odi = m_matches[f.match].odi;
-        row.about.opposition
-            = againstOf(f) == kNoText ? QString() : QString::fromStdString(m_texts[againstOf(f)]);
+        row.about.opposition = againstOf(f) == kNoText
+            ? QString()
+            : QString::fromStdString(m_textTable.list[againstOf(f)]);
         if (m_matches[f.match].hasCard) {
-            row.about.ground = QString::fromStdString(m_texts[m_matches[f.match].ground]);
+            row.about.ground = QString::fromStdString(m_textTable.list[m_matches[f.match].ground]);
             row.about.date = QString::fromStdString(m_matches[f.match].played);
         }
         rows.push_back(std::move(row));
@@ -526,7 +527,7 @@ std::vector<RecordRow> RecordColumns::viewOf(RecordKind kind, const RecordFilter
     // Years in time, the other groups by the figure; a group with no name first.
     const auto textOf = [&](const Figure& f) -> const std::string* {
         const std::uint32_t id = texts[static_cast<std::size_t>(f.person)];
-        return id == kNoText ? nullptr : &m_texts[id];
+        return id == kNoText ? nullptr : &m_textTable.list[id];
     };
     const auto byText = [&](const Figure& a, const Figure& b) {
         const std::string *at = textOf(a), *bt = textOf(b);
@@ -579,8 +580,6 @@ std::vector<RecordRow> RecordColumns::partnershipsOf(
         }
     }
     RowTexts texts(*this);
-    const auto nameOf = [&texts](std::int32_t person) { return texts.name(person); };
-    const auto textOf = [&texts](std::uint32_t id) { return texts.text(id); };
     const std::size_t limit = filter.limit > 0 ? static_cast<std::size_t>(filter.limit) : 0;
     std::vector<RecordRow> rows;
     const auto rankOf = [&rows](std::int64_t sort, std::int64_t previous) {
@@ -611,7 +610,8 @@ std::vector<RecordRow> RecordColumns::partnershipsOf(
                                 << 32)
                     | static_cast<std::uint32_t>(t.stand->second)];
             if (pair.isNull()) {
-                pair = nameOf(t.stand->first) + QStringLiteral(" & ") + nameOf(t.stand->second);
+                pair = texts.name(t.stand->first) + QStringLiteral(" & ")
+                    + texts.name(t.stand->second);
             }
             RecordRow row { rankOf(t.stand->runs, previous), pair,
                 QString::number(t.stand->runs)
@@ -619,9 +619,9 @@ std::vector<RecordRow> RecordColumns::partnershipsOf(
                 0, QString() };
             previous = t.stand->runs;
             row.about.odi = match.odi;
-            row.about.team = textOf(side == 0 ? match.team1 : match.team2);
-            row.about.opposition = textOf(side == 0 ? match.team2 : match.team1);
-            row.about.ground = textOf(match.ground);
+            row.about.team = texts.text(side == 0 ? match.team1 : match.team2);
+            row.about.opposition = texts.text(side == 0 ? match.team2 : match.team1);
+            row.about.ground = texts.text(match.ground);
             row.about.date = texts.day(t.match);
             rows.push_back(std::move(row));
         }
@@ -676,8 +676,9 @@ std::vector<RecordRow> RecordColumns::partnershipsOf(
         const QString first = QString::fromStdString(pair->first->substr(0, 4));
         const QString last = QString::fromStdString(pair->last->substr(0, 4));
         rows.push_back({ rankOf(pair->runs, previous),
-            nameOf(pair->a) + QStringLiteral(" & ") + nameOf(pair->b), QString::number(pair->runs),
-            static_cast<int>(pair->stands), first == last ? first : first + u'-' + last });
+            texts.name(pair->a) + QStringLiteral(" & ") + texts.name(pair->b),
+            QString::number(pair->runs), static_cast<int>(pair->stands),
+            first == last ? first : first + u'-' + last });
         previous = pair->runs;
     }
     return rows;

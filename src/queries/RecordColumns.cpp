@@ -13,6 +13,7 @@
 #include <map>
 #include <thread>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace zorek {
@@ -128,21 +129,18 @@ private:
 
 std::uint32_t RecordColumns::textId(std::string_view text)
 {
-    const auto found = m_textIds.find(text);
-    if (found != m_textIds.end()) {
-        return found->second;
+    const std::size_t known = m_textTable.list.size();
+    const auto id = static_cast<std::uint32_t>(m_textTable.of(text));
+    if (m_textTable.list.size() > known) {
+        m_upper.push_back(id); // made once every text is in
     }
-    const auto id = static_cast<std::uint32_t>(m_texts.size());
-    m_texts.emplace_back(text);
-    m_textIds.emplace(std::string(text), id);
-    m_upper.push_back(id); // made below, once every text is in
     return id;
 }
 
 std::uint32_t RecordColumns::foundText(std::string_view text) const
 {
-    const auto found = m_textIds.find(text);
-    return found == m_textIds.end() ? kNoText : found->second;
+    const auto found = m_textTable.ids.find(text);
+    return found == m_textTable.ids.end() ? kNoText : static_cast<std::uint32_t>(found->second);
 }
 
 RecordColumns::RecordColumns(
@@ -269,7 +267,8 @@ void RecordColumns::read(
         for (const Match& match : m_matches) {
             const Match*& best = shownBy[match.groundKey];
             const auto rank = [this](const Match& m) {
-                return std::pair(m_texts[m.ground].find(',') != std::string::npos, m.played);
+                return std::pair(
+                    m_textTable.list[m.ground].find(',') != std::string::npos, m.played);
             };
             if (best == nullptr || rank(match) > rank(*best)) {
                 best = &match;
@@ -284,16 +283,14 @@ void RecordColumns::read(
         match.side[0] = kNoText;
     }
 
-    std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>> people;
+    // The people by their ids, each a place in m_names.
+    ScorecardTables::Texts people;
     const auto person = [&](std::string_view id) {
-        const auto found = people.find(id);
-        if (found != people.end()) {
-            return found->second;
+        const std::int32_t index = people.of(id);
+        if (static_cast<std::size_t>(index) == m_names.size()) {
+            m_names.emplace_back();
+            m_named.push_back(false);
         }
-        const auto index = static_cast<std::int32_t>(m_names.size());
-        people.emplace(std::string(id), index);
-        m_names.emplace_back();
-        m_named.push_back(false);
         return index;
     };
     {
@@ -355,8 +352,8 @@ void RecordColumns::read(
     }
     // The capitals of every text the filters compare, as texts of their own (a
     // text in capitals is its own).
-    for (std::size_t id = 0, texts = m_texts.size(); id < texts; ++id) {
-        const std::uint32_t upper = textId(EngineUpper(m_texts[id]));
+    for (std::size_t id = 0, texts = m_textTable.list.size(); id < texts; ++id) {
+        const std::uint32_t upper = textId(EngineUpper(m_textTable.list[id]));
         m_upper[id] = upper;
     }
     for (std::size_t m = 0; m < m_matches.size(); ++m) {
@@ -388,9 +385,11 @@ void RecordColumns::read(
         std::int32_t person;
         auto key() const { return std::tie(odi, innings, position); }
     };
+    // The batting table's texts as the people they are, for its places and its rows.
+    const std::vector<std::int32_t> batters = peopleOf(tables.batting.texts);
     std::vector<Place> places;
     {
-        const std::vector<std::int32_t> who = peopleOf(tables.batting.texts);
+        const std::vector<std::int32_t>& who = batters;
         places.reserve(tables.batting.rows.size());
         for (const ScorecardTables::Batting& row : tables.batting.rows) {
             places.push_back({ row.odi, row.innings, row.position, row.howOut,
@@ -422,7 +421,7 @@ void RecordColumns::read(
     };
     RowsMaker events(m_events, m_matches.size(), 0);
     {
-        const std::vector<std::int32_t> who = peopleOf(tables.batting.texts);
+        const std::vector<std::int32_t>& who = batters;
         RowsMaker made(m_batting, m_matches.size(), tables.batting.rows.size());
         MatchWalk walk(odis);
         for (const ScorecardTables::Batting& row : tables.batting.rows) {
@@ -556,7 +555,8 @@ void RecordColumns::read(
     }
     // The persons' ids in their order, as the engine orders texts.
     {
-        std::vector<std::pair<std::string_view, std::int32_t>> ids(people.begin(), people.end());
+        std::vector<std::pair<std::string_view, std::int32_t>> ids(
+            people.ids.begin(), people.ids.end());
         std::sort(ids.begin(), ids.end());
         m_idOrder.assign(m_names.size(), 0);
         for (std::size_t place = 0; place < ids.size(); ++place) {
@@ -578,7 +578,6 @@ void RecordColumns::read(
     for (std::size_t place = 0; place < byName.size(); ++place) {
         m_nameOrder[static_cast<std::size_t>(byName[place])] = static_cast<std::int32_t>(place);
     }
-    m_textIds.rehash(0);
 } // namespace
 
 std::vector<bool> RecordColumns::groundsOf(const RecordFilterValues& filter) const
@@ -588,9 +587,9 @@ std::vector<bool> RecordColumns::groundsOf(const RecordFilterValues& filter) con
     if (!filter.groundKey.isEmpty()) {
         const std::string key = filter.groundKey.toStdString();
         const bool cityless = key.back() == '|';
-        ground.assign(m_texts.size(), false);
+        ground.assign(m_textTable.list.size(), false);
         for (const std::uint32_t id : m_groundKeys) {
-            const std::string& its = m_texts[id];
+            const std::string& its = m_textTable.list[id];
             ground[id] = its == key || (cityless && its > key && its.starts_with(key));
         }
     }
@@ -654,7 +653,7 @@ std::vector<std::uint8_t> RecordColumns::sidesOf(
 std::size_t RecordColumns::bytes() const
 {
     std::size_t texts = 0;
-    for (const std::string& text : m_texts) {
+    for (const std::string& text : m_textTable.list) {
         texts += sizeof(std::string) + text.capacity();
     }
     for (const std::string& name : m_names) {

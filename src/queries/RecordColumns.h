@@ -5,11 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -130,14 +128,6 @@ private:
         std::uint8_t side;
         Event event;
     };
-    struct TextHash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const
-        {
-            return std::hash<std::string_view> {}(text);
-        }
-    };
 
     std::uint32_t textId(std::string_view text);
     std::uint32_t foundText(std::string_view text) const;
@@ -225,9 +215,8 @@ private:
 
     // Every text the columns hold once: grounds, teams, series; and the id of
     // each one's capitals as the engine's upper() makes them.
-    std::vector<std::string> m_texts;
+    ScorecardTables::Texts m_textTable;
     std::vector<std::uint32_t> m_upper;
-    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> m_textIds;
     std::vector<std::uint32_t> m_groundKeys; // each once
 
     std::vector<Match> m_matches;

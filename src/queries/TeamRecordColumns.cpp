@@ -84,7 +84,7 @@ std::vector<RecordRow> RecordColumns::teamRecordOf(
     }
     const std::vector<std::uint8_t> sides = sidesOf(values, SidesBy::Cards);
     const auto text = [this](std::uint32_t id) {
-        return id == kNoText ? QString() : QString::fromStdString(m_texts[id]);
+        return id == kNoText ? QString() : QString::fromStdString(m_textTable.list[id]);
     };
     // Each side taken, its team, the other, and how its match went for it.
     struct Side
@@ -117,7 +117,7 @@ std::vector<RecordRow> RecordColumns::teamRecordOf(
     };
     // Texts compare as the engine compares them, a missing one (NULL) first.
     const auto textBefore = [this](std::uint32_t a, std::uint32_t b) {
-        return b != kNoText && (a == kNoText || m_texts[a] < m_texts[b]);
+        return b != kNoText && (a == kNoText || m_textTable.list[a] < m_textTable.list[b]);
     };
 
     if (kind == TeamRecordKind::TeamResults && filter.view != RecordView::Overall) {
@@ -164,7 +164,7 @@ std::vector<RecordRow> RecordColumns::teamRecordOf(
     // Each team's matches in the filter, by its name as the cards write it.
     std::map<std::string_view, Results> teams;
     for (const Side& side : taken) {
-        count(teams[m_texts[side.team]], side, m_matches[side.match].played);
+        count(teams[m_textTable.list[side.team]], side, m_matches[side.match].played);
     }
     std::vector<RecordRow> rows;
     std::vector<std::int64_t> sorts;
@@ -200,7 +200,7 @@ std::vector<RecordRow> RecordColumns::teamRecordOf(
             if (side.other == kNoText) {
                 continue; // the engine's GROUP BY keeps it, its name NULL: none here
             }
-            count(pairs[{ m_texts[side.team], m_texts[side.other] }], side,
+            count(pairs[{ m_textTable.list[side.team], m_textTable.list[side.other] }], side,
                 m_matches[side.match].played);
         }
         std::vector<std::pair<std::pair<std::string_view, std::string_view>, const Results*>>
@@ -255,10 +255,10 @@ std::vector<RecordRow> RecordColumns::teamRecordOf(
                                              : QStringLiteral(" wickets"))) });
             continue;
         }
-        if (runs == kNoText || m_texts[runs].empty()) {
+        if (runs == kNoText || m_textTable.list[runs].empty()) {
             continue;
         }
-        const std::int64_t total = EngineInteger(m_texts[runs]);
+        const std::int64_t total = EngineInteger(m_textTable.list[runs]);
         QString figure = wickets == kNoText ? QString() : text(runs) + u'/' + text(wickets);
         if (kind == TeamRecordKind::HighestTotals) {
             best.push_back({ total, &side, figure });
@@ -271,8 +271,8 @@ std::vector<RecordRow> RecordColumns::teamRecordOf(
             continue;
         }
         const std::uint32_t overs = match.overs[side.side];
-        if (wickets != kNoText && overs != kNoText && EngineInteger(m_texts[wickets]) < 10
-            && EngineReal(m_texts[overs]) < 50 && !figure.isNull()) {
+        if (wickets != kNoText && overs != kNoText && EngineInteger(m_textTable.list[wickets]) < 10
+            && EngineReal(m_textTable.list[overs]) < 50 && !figure.isNull()) {
             figure += QStringLiteral(" (") + text(overs) + QStringLiteral(" ov)");
         }
         best.push_back({ -total, &side, figure });
@@ -331,8 +331,8 @@ std::vector<RecordRow> RecordColumns::teamRecordOf(
         if (a.sort != b.sort) {
             return a.sort > b.sort;
         }
-        const std::string& at = m_texts[a.side->team];
-        const std::string& bt = m_texts[b.side->team];
+        const std::string& at = m_textTable.list[a.side->team];
+        const std::string& bt = m_textTable.list[b.side->team];
         if (at != bt) {
             return at < bt;
         }
@@ -348,7 +348,7 @@ std::vector<RecordRow> RecordColumns::teamRecordOf(
     std::map<std::uint32_t, QString> spans; // a team's, made once
     for (const Best& b : best) {
         const Match& match = m_matches[b.side->match];
-        const Results& results = teams.at(m_texts[b.side->team]);
+        const Results& results = teams.at(m_textTable.list[b.side->team]);
         QString& span = spans[b.side->team];
         if (span.isNull()) {
             span = results.span();
